@@ -1,0 +1,35 @@
+#pragma once
+// The install-control lists: paused, cancelled and installing game ids.
+// The page marks and unmarks ids; the downloader, the install pipeline and
+// verification poll them at their checkpoints. Ids are compared byte for
+// byte (case-sensitive, untrimmed). Every function is safe from any thread.
+
+#include <string_view>
+
+namespace zl::install {
+
+// Error texts of a step that stopped because of a mark. Callers recognise
+// them by equality with the whole error text, never by a prefix.
+inline constexpr std::string_view kPausedMarker = "__zolvex_paused__";
+inline constexpr std::string_view kCancelledMarker = "Cancelled.";
+
+bool is_paused_marker(std::string_view error_text);
+bool is_cancelled_marker(std::string_view error_text);
+
+// PAUSED_INSTALLS: added by pause_install, removed by resume_install.
+void mark_paused(std::string_view id);
+void unmark_paused(std::string_view id);
+bool is_paused(std::string_view id);
+
+// CANCELLED_INSTALLS: added by cancel_install, cleared by install_game.
+void mark_cancelled(std::string_view id);
+void unmark_cancelled(std::string_view id);
+bool is_cancelled(std::string_view id);
+
+// ACTIVE_INSTALLS: ids of installs under way. try_mark_installing adds the id
+// and answers true, or answers false when an equal id is already there.
+bool try_mark_installing(std::string_view id);
+void unmark_installing(std::string_view id);
+bool is_installing(std::string_view id);
+
+}  // namespace zl::install

@@ -1,0 +1,66 @@
+#include "install_manager/install_controls.hpp"
+
+#include <array>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+namespace zl::install {
+namespace {
+
+TEST(install_controls, pause_mark_is_kept_once) {
+  mark_paused("twice");
+  mark_paused("twice");
+  EXPECT_TRUE(is_paused("twice"));
+  unmark_paused("twice");
+  EXPECT_FALSE(is_paused("twice"));
+  unmark_paused("never-marked");  // no effect, no report
+  EXPECT_FALSE(is_paused("never-marked"));
+}
+
+TEST(install_controls, ids_are_compared_byte_for_byte) {
+  mark_cancelled("Game-A");
+  struct Row { std::string_view id; bool cancelled; };
+  constexpr std::array rows{
+      Row{"Game-A", true}, Row{"game-a", false}, Row{"GAME-A", false},
+      Row{"Game-A ", false}, Row{" Game-A", false}, Row{"Game-", false},
+      Row{std::string_view("Game-A\0", 7), false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.id);
+    EXPECT_EQ(is_cancelled(row.id), row.cancelled);
+    EXPECT_FALSE(is_paused(row.id));  // the lists are separate
+  }
+  unmark_cancelled("Game-A");
+  EXPECT_FALSE(is_cancelled("Game-A"));
+}
+
+TEST(install_controls, installing_refuses_a_second_equal_id) {
+  EXPECT_TRUE(try_mark_installing("busy"));
+  EXPECT_FALSE(try_mark_installing("busy"));
+  EXPECT_TRUE(try_mark_installing("Busy"));
+  EXPECT_TRUE(is_installing("busy"));
+  unmark_installing("busy");
+  unmark_installing("Busy");
+  EXPECT_FALSE(is_installing("busy"));
+  EXPECT_TRUE(try_mark_installing("busy"));
+  unmark_installing("busy");
+}
+
+TEST(install_controls, markers_match_the_whole_text_only) {
+  struct Row { std::string_view text; bool paused; bool cancelled; };
+  constexpr std::array rows{
+      Row{"__zolvex_paused__", true, false}, Row{"__zolvex_paused__ ", false, false},
+      Row{"__zolvex_paused", false, false},  Row{"Cancelled.", false, true},
+      Row{"cancelled.", false, false},       Row{"Cancelled", false, false},
+      Row{"Cancelled. ", false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(is_paused_marker(row.text), row.paused);
+    EXPECT_EQ(is_cancelled_marker(row.text), row.cancelled);
+  }
+}
+
+}  // namespace
+}  // namespace zl::install
