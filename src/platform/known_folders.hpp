@@ -1,0 +1,18 @@
+#pragma once
+// The Linux places of the Windows known folders the launcher uses.
+
+#include <filesystem>
+
+namespace zl::platform {
+
+// Roaming application data: $APPDATA, else $XDG_DATA_HOME, else ~/.local/share.
+std::filesystem::path roaming_app_data();
+
+// Local application data (the logs live here): $LOCALAPPDATA, else
+// $XDG_STATE_HOME, else ~/.local/state. Empty when none of these is known.
+std::filesystem::path local_app_data();
+
+// The application cache folder: $XDG_CACHE_HOME, else ~/.cache.
+std::filesystem::path app_cache();
+
+}  // namespace zl::platform
