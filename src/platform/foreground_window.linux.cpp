@@ -1,0 +1,60 @@
+#include "platform/foreground_window.hpp"
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits.h>
+#include <string>
+
+#include <glib.h>
+
+#include "platform/x11_connection.hpp"
+
+namespace zl::platform {
+namespace {
+
+// The first 32-bit value of a property, none when it is absent or malformed.
+std::optional<std::uint32_t> cardinal_property(xcb_connection_t* connection, xcb_window_t window,
+                                               xcb_atom_t property, xcb_atom_t type) {
+  const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 1);
+  x11::Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr));
+  if (!reply || reply->type != type || reply->format != 32 ||
+      xcb_get_property_value_length(reply.get()) < 4) {
+    return std::nullopt;
+  }
+  std::uint32_t value = 0;
+  std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
+  return value;
+}
+
+std::optional<std::string> executable_of(std::uint32_t pid) {
+  const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+  char buffer[PATH_MAX];
+  const ssize_t length = readlink(link.c_str(), buffer, sizeof buffer);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return std::nullopt;
+  // Paths are bytes; parts that are not UTF-8 become U+FFFD.
+  gchar* valid = g_utf8_make_valid(buffer, length);
+  std::string path(valid);
+  g_free(valid);
+  return path;
+}
+
+}  // namespace
+
+std::optional<std::string> foreground_executable_path() {
+  auto display = x11::connect_display();
+  if (!display) return std::nullopt;
+  xcb_connection_t* connection = display->connection.get();
+  const xcb_atom_t active = x11::existing_atom(connection, "_NET_ACTIVE_WINDOW");
+  const xcb_atom_t wm_pid = x11::existing_atom(connection, "_NET_WM_PID");
+  if (active == XCB_ATOM_NONE || wm_pid == XCB_ATOM_NONE) return std::nullopt;
+  const auto window = cardinal_property(connection, display->screen->root, active, XCB_ATOM_WINDOW);
+  if (!window || *window == XCB_WINDOW_NONE) return std::nullopt;
+  const auto pid = cardinal_property(connection, *window, wm_pid, XCB_ATOM_CARDINAL);
+  if (!pid || *pid == 0) return std::nullopt;
+  return executable_of(*pid);
+}
+
+}  // namespace zl::platform

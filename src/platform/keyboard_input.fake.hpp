@@ -1,0 +1,39 @@
+#pragma once
+// Recording keyboard double: keeps every batch, can refuse after N records.
+
+#include <cstddef>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+#include "platform/keyboard_input.hpp"
+
+namespace zl::platform {
+
+class FakeKeyboardInput final : public KeyboardInput {
+ public:
+  std::size_t send(std::span<const KeyInputRecord> records) override {
+    std::lock_guard lock(mutex_);
+    batches_.emplace_back(records.begin(), records.end());
+    const std::size_t room = accept_left_;
+    const std::size_t inserted = records.size() < room ? records.size() : room;
+    accept_left_ -= inserted;
+    return inserted;
+  }
+  // Records beyond the next `count` are refused.
+  void accept_only(std::size_t count) {
+    std::lock_guard lock(mutex_);
+    accept_left_ = count;
+  }
+  std::vector<std::vector<KeyInputRecord>> batches() const {
+    std::lock_guard lock(mutex_);
+    return batches_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::vector<KeyInputRecord>> batches_;
+  std::size_t accept_left_ = std::numeric_limits<std::size_t>::max();
+};
+
+}  // namespace zl::platform
