@@ -1,57 +1,37 @@
 #include "install_manager/install_controls.hpp"
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "main/process_state.hpp"
 
 namespace zl::install {
 namespace {
 
-// One lock guarding a list of owned ids; created on first use, never freed.
-class IdList {
- public:
-  // Adds the id unless an equal one is present; answers whether it was added.
-  bool add(std::string_view id) {
-    std::lock_guard lock(mutex_);
-    if (contains_locked(id)) return false;
-    ids_.emplace_back(id);
-    return true;
-  }
+using IdList = BreakableLock<std::vector<std::string>>;
 
-  void remove(std::string_view id) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(ids_, [id](const std::string& entry) { return entry == id; });
-  }
-
-  bool contains(std::string_view id) {
-    std::lock_guard lock(mutex_);
-    return contains_locked(id);
-  }
-
- private:
-  bool contains_locked(std::string_view id) const {
-    return std::any_of(ids_.begin(), ids_.end(),
-                       [id](const std::string& entry) { return entry == id; });
-  }
-
-  std::mutex mutex_;
-  std::vector<std::string> ids_;
-};
-
-IdList& paused_installs() {
-  static auto* list = new IdList();
-  return *list;
+bool contains(const std::vector<std::string>& ids, std::string_view id) {
+  return std::any_of(ids.begin(), ids.end(), [id](const std::string& entry) { return entry == id; });
 }
 
-IdList& cancelled_installs() {
-  static auto* list = new IdList();
-  return *list;
+// Adds the id unless an equal one is present; answers whether it was added.
+bool add(IdList& list, std::string_view id) {
+  auto ids = list.lock();
+  if (contains(*ids, id)) return false;
+  ids->emplace_back(id);
+  return true;
 }
 
-IdList& active_installs() {
-  static auto* list = new IdList();
-  return *list;
+// Removes every entry equal to the id, keeping the order of the others.
+void remove(IdList& list, std::string_view id) {
+  auto ids = list.lock();
+  std::erase_if(*ids, [id](const std::string& entry) { return entry == id; });
+}
+
+bool has(IdList& list, std::string_view id) {
+  auto ids = list.lock();
+  return contains(*ids, id);
 }
 
 }  // namespace
@@ -59,16 +39,16 @@ IdList& active_installs() {
 bool is_paused_marker(std::string_view error_text) { return error_text == kPausedMarker; }
 bool is_cancelled_marker(std::string_view error_text) { return error_text == kCancelledMarker; }
 
-void mark_paused(std::string_view id) { paused_installs().add(id); }
-void unmark_paused(std::string_view id) { paused_installs().remove(id); }
-bool is_paused(std::string_view id) { return paused_installs().contains(id); }
+void mark_paused(std::string_view id) { add(state::PAUSED_INSTALLS(), id); }
+void unmark_paused(std::string_view id) { remove(state::PAUSED_INSTALLS(), id); }
+bool is_paused(std::string_view id) { return has(state::PAUSED_INSTALLS(), id); }
 
-void mark_cancelled(std::string_view id) { cancelled_installs().add(id); }
-void unmark_cancelled(std::string_view id) { cancelled_installs().remove(id); }
-bool is_cancelled(std::string_view id) { return cancelled_installs().contains(id); }
+void mark_cancelled(std::string_view id) { add(state::CANCELLED_INSTALLS(), id); }
+void unmark_cancelled(std::string_view id) { remove(state::CANCELLED_INSTALLS(), id); }
+bool is_cancelled(std::string_view id) { return has(state::CANCELLED_INSTALLS(), id); }
 
-bool try_mark_installing(std::string_view id) { return active_installs().add(id); }
-void unmark_installing(std::string_view id) { active_installs().remove(id); }
-bool is_installing(std::string_view id) { return active_installs().contains(id); }
+bool try_mark_installing(std::string_view id) { return add(state::ACTIVE_INSTALLS(), id); }
+void unmark_installing(std::string_view id) { remove(state::ACTIVE_INSTALLS(), id); }
+bool is_installing(std::string_view id) { return has(state::ACTIVE_INSTALLS(), id); }
 
 }  // namespace zl::install
