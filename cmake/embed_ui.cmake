@@ -1,0 +1,44 @@
+# The compiled-in page: every file of the built page folder, Brotli-compressed
+# into generated C++ (zl::config::embedded_assets()), added to zl_config.
+#   - ui/package.json present and ZL_BUILD_UI on: `npm ci && npm run build` on a
+#     copy of ui/ inside the build folder, then that copy's dist/ is embedded;
+#   - else ui/dist/index.html present: ui/dist is embedded as it is;
+#   - else the small built-in page of tools/embed/fallback.
+pkg_check_modules(EMBEDDEPS REQUIRED IMPORTED_TARGET libbrotlienc libcrypto)
+add_executable(zl-embed-assets ${PROJECT_SOURCE_DIR}/tools/embed/embed_assets.cpp)
+target_link_libraries(zl-embed-assets PRIVATE PkgConfig::EMBEDDEPS)
+
+set(ui_dir ${PROJECT_SOURCE_DIR}/ui)
+set(embedded_cpp ${PROJECT_BINARY_DIR}/generated/config/embedded_assets.cpp)
+# Adding or removing ui/package.json or ui/dist re-runs the configuration.
+file(GLOB ui_top CONFIGURE_DEPENDS ${ui_dir}/*)
+
+if(ZL_BUILD_UI AND EXISTS ${ui_dir}/package.json)
+  set(page_work ${PROJECT_BINARY_DIR}/ui-build)
+  set(page_stamp ${PROJECT_BINARY_DIR}/ui-build.stamp)
+  file(GLOB_RECURSE ui_sources CONFIGURE_DEPENDS
+    ${ui_dir}/src/* ${ui_dir}/public/* ${ui_dir}/scripts/*
+    ${ui_dir}/*.json ${ui_dir}/*.html ${ui_dir}/*.ts ${ui_dir}/*.js ${ui_dir}/*.mjs ${ui_dir}/.npmrc)
+  list(FILTER ui_sources EXCLUDE REGEX "/(node_modules|dist)/")
+  add_custom_command(OUTPUT ${page_stamp}
+    COMMAND ${CMAKE_COMMAND} -DUI_SOURCE=${ui_dir} -DWORK=${page_work} -DSTAMP=${page_stamp}
+            -P ${PROJECT_SOURCE_DIR}/tools/embed/build_page.cmake
+    DEPENDS ${ui_sources} ${PROJECT_SOURCE_DIR}/tools/embed/build_page.cmake
+    COMMENT "Building the page (npm ci, npm run build)"
+    USES_TERMINAL)
+  set(page_dir ${page_work}/dist)
+  set(page_deps ${page_stamp})
+elseif(EXISTS ${ui_dir}/dist/index.html)
+  set(page_dir ${ui_dir}/dist)
+  file(GLOB_RECURSE page_deps CONFIGURE_DEPENDS ${page_dir}/*)
+else()
+  set(page_dir ${PROJECT_SOURCE_DIR}/tools/embed/fallback)
+  file(GLOB_RECURSE page_deps CONFIGURE_DEPENDS ${page_dir}/*)
+endif()
+
+add_custom_command(OUTPUT ${embedded_cpp}
+  COMMAND zl-embed-assets ${page_dir} ${embedded_cpp}
+  DEPENDS zl-embed-assets ${page_deps}
+  COMMENT "Embedding the page from ${page_dir}")
+set_source_files_properties(${embedded_cpp} PROPERTIES GENERATED TRUE COMPILE_OPTIONS "-Wno-overlength-strings")
+target_sources(zl_config PRIVATE ${embedded_cpp})

@@ -1,0 +1,32 @@
+# Builds the page from a copy of ui/ inside the build folder, so that nothing
+# is written outside the build folder:  cmake -DUI_SOURCE=<ui> -DWORK=<dir> -DSTAMP=<file> -P build_page.cmake
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${UI_SOURCE}/ DESTINATION ${WORK}
+  PATTERN node_modules EXCLUDE
+  PATTERN dist EXCLUDE
+  PATTERN .vite EXCLUDE)
+file(REMOVE_RECURSE ${WORK}/dist)
+
+# npm ci only when the lock file changed since the last install.
+file(SHA256 ${WORK}/package-lock.json lock_hash)
+set(lock_stamp ${WORK}/.zl-lock-installed)
+set(installed "")
+if(EXISTS ${lock_stamp})
+  file(READ ${lock_stamp} installed)
+endif()
+if(NOT installed STREQUAL lock_hash OR NOT EXISTS ${WORK}/node_modules)
+  execute_process(COMMAND npm ci --no-audit --no-fund WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "npm ci failed in ${WORK} (${rc})")
+  endif()
+  file(WRITE ${lock_stamp} "${lock_hash}")
+endif()
+
+execute_process(COMMAND npm run build WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "npm run build failed in ${WORK} (${rc})")
+endif()
+if(NOT EXISTS ${WORK}/dist/index.html)
+  message(FATAL_ERROR "the page build left no dist/index.html in ${WORK}")
+endif()
+file(TOUCH ${STAMP})
