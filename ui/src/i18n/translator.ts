@@ -1,0 +1,39 @@
+import type { Dictionary, DictionaryFamilies } from './dictionary';
+import { DICTIONARY_FAMILIES } from './families';
+import type { LanguageCode } from './languages';
+
+export type TranslateVars = Readonly<Record<string, string | number>>;
+
+/** The translator: a key's text in the chosen language with its placeholders filled. */
+export type Translate = (key: string, vars?: TranslateVars) => string;
+
+/** The families that form the English base, in merge order. */
+const ENGLISH_BASE_FAMILIES = ['base', 'account', 'patch', 'streamTools', 'creator'] as const;
+
+/** The families of a language layer, in merge order. */
+const LANGUAGE_LAYER_FAMILIES = [...ENGLISH_BASE_FAMILIES, 'effectTexts', 'gameDescriptions'] as const;
+
+/**
+ * The lookup table of one language: the English base (later families replace earlier
+ * keys) with the language's own records of every family laid over it in order.
+ */
+export function lookupTable(code: LanguageCode, families: DictionaryFamilies = DICTIONARY_FAMILIES): Dictionary {
+  const table: Record<string, string> = {};
+  for (const family of ENGLISH_BASE_FAMILIES) Object.assign(table, families[family].en);
+  for (const family of LANGUAGE_LAYER_FAMILIES) Object.assign(table, families[family][code]);
+  return table;
+}
+
+/** Replaces every "{name}" of each var, in the vars' order; unknown placeholders stay. */
+export function fillPlaceholders(text: string, vars?: TranslateVars): string {
+  if (!vars) return text;
+  let filled = text;
+  for (const [name, value] of Object.entries(vars)) filled = filled.split(`{${name}}`).join(String(value));
+  return filled;
+}
+
+/** Builds the translator of one language; a key no family holds gives the key itself. */
+export function makeTranslator(code: LanguageCode, families: DictionaryFamilies = DICTIONARY_FAMILIES): Translate {
+  const table = lookupTable(code, families);
+  return (key, vars) => fillPlaceholders(Object.hasOwn(table, key) ? table[key] : key, vars);
+}
