@@ -15,4 +15,8 @@ std::filesystem::path local_app_data();
 // The application cache folder: $XDG_CACHE_HOME, else ~/.cache.
 std::filesystem::path app_cache();
 
+// The user's configuration folder (the registry store lives under it):
+// $XDG_CONFIG_HOME, else ~/.config. Empty when neither is known.
+std::filesystem::path user_config();
+
 }  // namespace zl::platform

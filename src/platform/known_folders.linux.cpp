@@ -41,4 +41,6 @@ std::filesystem::path local_app_data() { return first_of("LOCALAPPDATA", "XDG_ST
 
 std::filesystem::path app_cache() { return first_of("XDG_CACHE_HOME", nullptr, ".cache"); }
 
+std::filesystem::path user_config() { return first_of("XDG_CONFIG_HOME", nullptr, ".config"); }
+
 }  // namespace zl::platform

@@ -32,6 +32,7 @@ inline constexpr int kDirNotEmpty = 145;
 inline constexpr int kAlreadyExists = 183;
 inline constexpr int kFilenameTooLong = 206;
 inline constexpr int kMoreData = 234;
+inline constexpr int kBadDb = 1009;
 inline constexpr int kUnsupportedType = 1630;
 // Bit 29 marks application-defined codes; an errno without a Win32
 // counterpart is reported as kApplicationBit | errno, so it never collides

@@ -70,6 +70,8 @@ std::string win32_error_text(int win32_code) {
       break;
     case win32::kFilenameTooLong: message = "The filename or extension is too long."; break;
     case win32::kMoreData: message = "More data is available."; break;
+    case win32::kBadDb: message = "The configuration registry database is corrupt."; break;
+    case win32::kUnsupportedType: message = "The data type is unsupported."; break;
     default: message = "Unknown error"; break;
   }
   return std::string(message) + " (os error " + std::to_string(win32_code) + ")";
