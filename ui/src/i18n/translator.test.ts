@@ -1,0 +1,72 @@
+import { describe, expect, it } from 'vitest';
+import type { DictionaryFamilies } from './dictionary';
+import { DICTIONARY_FAMILIES } from './families';
+import { LANGUAGES } from './languages';
+import { makeTranslator } from './translator';
+
+// A small set of families where every merge step leaves a visible trace.
+const FIXTURE: DictionaryFamilies = {
+  base: {
+    en: { greet: 'Hello', shared: 'base en', onlyBase: 'base only', twice: '{n} of {n}', mixed: '{n} left, {m} known' },
+    tr: { greet: 'Merhaba', shared: 'base tr' },
+  },
+  account: { en: { shared: 'account en', account: 'Account' }, tr: { shared: 'account tr' } },
+  patch: { en: { shared: 'patch en' }, tr: {} },
+  streamTools: { en: {}, tr: {} },
+  creator: { en: { crTitle: 'Creator' }, ar: { crTitle: 'المبدع' } },
+  effectTexts: { tr: { fxJump: 'Zıpla', shared: 'effect tr' } },
+  gameDescriptions: { tr: { gdOrbit: 'Yörünge' } },
+};
+
+describe('makeTranslator', () => {
+  it.each([
+    { name: 'a later English family replaces an earlier key', code: 'en', key: 'shared', text: 'patch en' },
+    { name: 'the language layer wins over the English base', code: 'tr', key: 'greet', text: 'Merhaba' },
+    { name: 'the last language family wins within the layer', code: 'tr', key: 'shared', text: 'effect tr' },
+    { name: 'a key the language lacks falls back to English', code: 'tr', key: 'account', text: 'Account' },
+    { name: 'creator keys fall back to English outside en and ar', code: 'tr', key: 'crTitle', text: 'Creator' },
+    { name: 'creator keys are translated in Arabic', code: 'ar', key: 'crTitle', text: 'المبدع' },
+    { name: 'effect texts reach the language layer', code: 'tr', key: 'fxJump', text: 'Zıpla' },
+    { name: 'effect texts have no English', code: 'en', key: 'fxJump', text: 'fxJump' },
+    { name: 'a key no family holds gives itself', code: 'ar', key: 'noSuchKey', text: 'noSuchKey' },
+  ] as const)('$name', ({ code, key, text }) => {
+    expect(makeTranslator(code, FIXTURE)(key)).toBe(text);
+  });
+
+  it('fills placeholders: every occurrence, unknown ones left, values made text', () => {
+    const t = makeTranslator('en', FIXTURE);
+    expect(t('twice', { n: 3 })).toBe('3 of 3');
+    expect(t('mixed', { n: 2 })).toBe('2 left, {m} known');
+    expect(t('mixed', { m: 'x', n: 0 })).toBe('0 left, x known');
+    expect(t('greet', { unused: 1 })).toBe('Hello');
+  });
+
+  it('does not read keys off the object prototype', () => {
+    expect(makeTranslator('en', FIXTURE)('constructor')).toBe('constructor');
+  });
+});
+
+describe('the dictionaries', () => {
+  const placeholders = (text: string) => [...text.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort();
+  const english = { ...DICTIONARY_FAMILIES.base.en, ...DICTIONARY_FAMILIES.account.en, ...DICTIONARY_FAMILIES.patch.en };
+
+  it.each(LANGUAGES.map((l) => l))('$code carries its locale, direction and short code', (language) => {
+    const t = makeTranslator(language.code);
+    expect(t('dir')).toBe(language.dir);
+    expect(t('code')).toBe(language.code.toUpperCase());
+    expect(() => new Intl.DateTimeFormat(t('locale'))).not.toThrow();
+  });
+
+  it.each(LANGUAGES.filter((l) => l.code !== 'en'))('$code translates every English key with the same placeholders', ({ code }) => {
+    const own = { ...DICTIONARY_FAMILIES.base[code], ...DICTIONARY_FAMILIES.account[code], ...DICTIONARY_FAMILIES.patch[code] };
+    expect(Object.keys(own).sort()).toEqual(Object.keys(english).sort());
+    for (const [key, text] of Object.entries(own)) {
+      expect({ key, placeholders: placeholders(text) }).toEqual({ key, placeholders: placeholders(english[key]) });
+    }
+  });
+
+  it('Arabic also holds every creator key', () => {
+    const { en = {}, ar = {} } = DICTIONARY_FAMILIES.creator;
+    expect(Object.keys(ar).sort()).toEqual(Object.keys(en).sort());
+  });
+});
