@@ -1,0 +1,37 @@
+# Runs one of the page's test steps with node:
+#   cmake -DMODE=deps|unit|e2e -DBUILD_COPY=<dir> -DSOURCE=<dir> -DARTIFACTS=<dir> -P run_page_test.cmake
+# It uses the copy of ui/ that the build installed and built (BUILD_COPY) when that
+# has its node_modules, else ui/ itself, installing it with `npm ci` when needed.
+# Nothing is downloaded but the locked npm packages; the browser is Debian's chromium.
+if(EXISTS ${BUILD_COPY}/node_modules AND EXISTS ${BUILD_COPY}/package.json)
+  set(dir ${BUILD_COPY})
+else()
+  set(dir ${SOURCE})
+endif()
+set(ENV{PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD} 1)
+
+function(run)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "`${ARGN}` failed in ${dir} (${rc})")
+  endif()
+endfunction()
+
+if(MODE STREQUAL "deps")
+  if(NOT EXISTS ${dir}/node_modules)
+    run(npm ci --no-audit --no-fund)
+  endif()
+elseif(MODE STREQUAL "unit")
+  run(npm test -- --maxWorkers=2)
+elseif(MODE STREQUAL "e2e")
+  if(NOT EXISTS ${dir}/dist/index.html)
+    run(npm run build)
+  endif()
+  if(NOT DEFINED ENV{CHROMIUM})
+    set(ENV{CHROMIUM} /usr/bin/chromium)
+  endif()
+  set(ENV{ZL_UI_ARTIFACTS} ${ARTIFACTS})
+  run(node --test e2e/page.test.mjs)
+else()
+  message(FATAL_ERROR "unknown MODE '${MODE}'")
+endif()

@@ -1,0 +1,150 @@
+// The built page in Chromium (Debian's, never a downloaded one), served from our
+// own origin with every other request blocked and a fake shell bridge injected.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serveFolder } from './static-server.mjs';
+
+const uiDir = join(dirname(fileURLToPath(import.meta.url)), '..');
+const distDir = join(uiDir, 'dist');
+const artifacts = process.env.ZL_UI_ARTIFACTS ?? join(uiDir, 'e2e', 'artifacts');
+const executablePath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+let server;
+let browser;
+
+before(async () => {
+  assert.ok(existsSync(join(distDir, 'index.html')), `no built page in ${distDir}: run npm run build`);
+  mkdirSync(artifacts, { recursive: true });
+  server = await serveFolder(distDir);
+  browser = await chromium.launch({
+    executablePath,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run', '--disable-dev-shm-usage'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+/** A fresh page with the fake bridge, recording off-origin requests and console errors. */
+async function openPage({ reducedMotion = 'no-preference' } = {}) {
+  const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 1280, height: 800 }, reducedMotion });
+  const blocked = [];
+  const fonts = [];
+  const errors = [];
+  await context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (new URL(url).origin === server.origin) return route.continue();
+    blocked.push(url);
+    return route.abort('blockedbyclient');
+  });
+  await context.addInitScript({ path: join(uiDir, 'e2e', 'fake-bridge.js') });
+  const page = await context.newPage();
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('response', (response) => {
+    if (response.request().resourceType() === 'font') fonts.push({ url: response.url(), status: response.status() });
+  });
+  await page.goto(`${server.origin}/`, { waitUntil: 'networkidle' });
+  await page.waitForSelector('select');
+  return { context, page, blocked, fonts, errors };
+}
+
+/** Loaded faces per family, after asking the browser to load the ones the page uses. */
+async function loadedFamilies(page) {
+  return page.evaluate(async () => {
+    await document.fonts.load('18px "Material Symbols Rounded"', 'keyboard');
+    await document.fonts.ready;
+    const loaded = {};
+    for (const face of document.fonts) {
+      if (face.status === 'loaded') loaded[face.family.replace(/["']/g, '')] = true;
+    }
+    return loaded;
+  });
+}
+
+describe('the built page', () => {
+  it('renders with the icon font and the text fonts from its own origin only', async () => {
+    const { context, page, blocked, fonts, errors } = await openPage();
+    try {
+      assert.equal(await page.title(), 'Zolvex Larkspin');
+      const families = await loadedFamilies(page);
+      for (const family of ['Material Symbols Rounded', 'Archivo', 'JetBrains Mono']) {
+        assert.ok(families[family], `${family} did not load`);
+      }
+      // With the ligature each icon is one glyph about as wide as its size; as
+      // plain text "backspace" would be several times wider.
+      const icons = await page.$$eval('.zl-icon', (spans) =>
+        spans.map((s) => ({ name: s.textContent, width: s.getBoundingClientRect().width, size: parseFloat(getComputedStyle(s).fontSize) })));
+      assert.ok(icons.length >= 7, 'the frame shows its icons');
+      for (const icon of icons) assert.ok(icon.width <= icon.size * 1.25, `icon ${icon.name} is ${icon.width}px wide at ${icon.size}px`);
+
+      assert.ok(fonts.some((f) => f.url === `${server.origin}/fonts/material-symbols-rounded.woff2` && f.status === 200));
+      for (const font of fonts) assert.ok(font.url.startsWith(server.origin) && font.status === 200, `font ${font.url} ${font.status}`);
+      assert.deepEqual(blocked, []);
+      assert.deepEqual(errors, []);
+      await page.screenshot({ path: join(artifacts, 'page-en.png') });
+    } finally {
+      await context.close();
+    }
+  });
+
+  it('passes the settings to the native side at start', async () => {
+    const { context, page } = await openPage();
+    try {
+      await page.waitForFunction(() => window.__fakeIpcCalls.some((c) => c.cmd === 'get_autostart'));
+      const calls = await page.evaluate(() => window.__fakeIpcCalls);
+      assert.deepEqual(calls.find((c) => c.cmd === 'set_autostart').args, { enabled: true, startMinimized: false });
+      assert.deepEqual(calls.find((c) => c.cmd === 'set_window_behaviour').args, { closeToTrayEnabled: true });
+      const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('zolvex.settings.v1')));
+      assert.equal(stored.hotkeys.railUp, 'Control+Alt+PageUp');
+    } finally {
+      await context.close();
+    }
+  });
+
+  it('switches to Arabic: right to left, the Arabic font, and kept after a reload', async () => {
+    const { context, page, blocked, errors } = await openPage();
+    try {
+      await page.selectOption('select', 'ar');
+      await page.waitForFunction(() => document.documentElement.dir === 'rtl');
+      assert.equal(await page.getAttribute('html', 'lang'), 'ar');
+      assert.ok((await loadedFamilies(page))['IBM Plex Sans Arabic'], 'the Arabic text font did not load');
+      // Accelerators stay left to right inside the right-to-left layout.
+      assert.ok(await page.getByText('Ctrl + Alt + Page Up').isVisible());
+      // Pop-ups grow from the bottom left corner in right-to-left layout.
+      const origin = await page.evaluate(() => {
+        const pop = Object.assign(document.createElement('div'), { className: 'zl-pop' });
+        document.body.append(pop);
+        const value = getComputedStyle(pop).transformOrigin;
+        pop.remove();
+        return value;
+      });
+      assert.match(origin, /^0px \d+(\.\d+)?px$/);
+      await page.screenshot({ path: join(artifacts, 'page-ar.png') });
+
+      await page.reload({ waitUntil: 'networkidle' });
+      assert.equal(await page.getAttribute('html', 'dir'), 'rtl');
+      assert.deepEqual(blocked, []);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it('shows screens without their entrance animation when reduced motion is asked for', async () => {
+    const { context, page } = await openPage({ reducedMotion: 'reduce' });
+    try {
+      const animation = await page.$eval('.zl-page', (el) => getComputedStyle(el).animationName);
+      assert.equal(animation, 'none');
+    } finally {
+      await context.close();
+    }
+  });
+});
