@@ -1,0 +1,48 @@
+#pragma once
+// PartState: the resume state of a segmented download, kept beside the
+// download file as compact {"total":N,"done":[…]} in the file named after
+// it with the extension "parts" (".g.download" and ".g.patch" → ".g.parts").
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/result.hpp"
+
+namespace zl {
+
+struct PartState {
+  std::uint64_t total = 0;
+  // Per segment: the absolute offset of the next byte it still has to
+  // fetch; 0 while the segment has never saved.
+  std::vector<std::uint64_t> done;
+  friend bool operator==(const PartState&, const PartState&) = default;
+};
+
+// The resume file of a download file: its extension replaced by "parts".
+std::filesystem::path part_state_path(const std::filesystem::path& download_file);
+
+// Reads the resume file's text (object in any key order, or [total, done]).
+Result<PartState> parse_part_state(std::string_view text);
+
+// The exact text of the resume file: {"total":N,"done":[a,b]}.
+std::string part_state_json(const PartState& state);
+
+// The stored state when its total and its entry count match; otherwise a
+// fresh state of `count` zeros. Never fails, never writes. Takes no lock.
+PartState load_part_state(const std::filesystem::path& download_file, std::uint64_t total, std::size_t count);
+
+// Sets done[index] = position in the resume file (padding with zeros; an
+// unreadable file starts from total 0 and no entries), under the one
+// process-wide lock so concurrent segments never lose each other's entry.
+// Failures are silent.
+void save_segment_progress(const std::filesystem::path& download_file, std::size_t index,
+                           std::uint64_t position);
+
+// Writes a whole state to the resume file (replacing it); false on failure.
+bool write_part_state(const std::filesystem::path& download_file, const PartState& state);
+
+}  // namespace zl
