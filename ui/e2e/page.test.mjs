@@ -118,15 +118,21 @@ describe('the built page', () => {
       assert.ok((await loadedFamilies(page))['IBM Plex Sans Arabic'], 'the Arabic text font did not load');
       // Accelerators stay left to right inside the right-to-left layout.
       assert.ok(await page.getByText('Ctrl + Alt + Page Up').isVisible());
-      // Pop-ups grow from the bottom left corner in right-to-left layout.
-      const origin = await page.evaluate(() => {
+      // Pop-ups grow from the bottom left corner and sliders fill from the right.
+      const { origin, track } = await page.evaluate(() => {
         const pop = Object.assign(document.createElement('div'), { className: 'zl-pop' });
-        document.body.append(pop);
-        const value = getComputedStyle(pop).transformOrigin;
+        const range = Object.assign(document.createElement('input'), { type: 'range', className: 'zl-range' });
+        document.body.append(pop, range);
+        const values = {
+          origin: getComputedStyle(pop).transformOrigin,
+          track: getComputedStyle(range).getPropertyValue('--zl-range-track'),
+        };
         pop.remove();
-        return value;
+        range.remove();
+        return values;
       });
       assert.match(origin, /^0px \d+(\.\d+)?px$/);
+      assert.match(track, /to left/);
       await page.screenshot({ path: join(artifacts, 'page-ar.png') });
 
       await page.reload({ waitUntil: 'networkidle' });

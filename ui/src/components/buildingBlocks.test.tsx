@@ -1,0 +1,80 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { BrandLockup } from './BrandLockup';
+import { Field } from './Field';
+import { PrimaryButton } from './PrimaryButton';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+let root: Root | null = null;
+let host: HTMLElement;
+
+function render(node: React.ReactNode): HTMLElement {
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+  act(() => root!.render(node));
+  return host;
+}
+
+afterEach(() => {
+  act(() => root?.unmount());
+  host?.remove();
+  root = null;
+});
+
+describe('PrimaryButton', () => {
+  it.each([
+    { name: 'enabled', props: {}, clicks: 1, spinner: false, grey: false },
+    { name: 'busy', props: { busy: true }, clicks: 0, spinner: true, grey: true },
+    { name: 'disabled', props: { disabled: true }, clicks: 0, spinner: false, grey: true },
+  ])('$name', ({ props, clicks, spinner, grey }) => {
+    const action = vi.fn();
+    const button = render(<PrimaryButton label="Install" action={action} {...props} />).querySelector('button')!;
+    act(() => button.click());
+    expect(action).toHaveBeenCalledTimes(clicks);
+    expect(button.querySelector('.zl-icon')?.textContent === 'progress_activity').toBe(spinner);
+    expect(/#39404f|rgb\(57, ?64, ?79\)/i.test(button.style.background)).toBe(grey);
+  });
+
+  it('fills the width unless told otherwise', () => {
+    expect(render(<PrimaryButton label="Go" />).querySelector('button')!.style.width).toBe('100%');
+    act(() => root!.render(<PrimaryButton label="Go" full={false} />));
+    expect(host.querySelector('button')!.style.width).toBe('');
+  });
+});
+
+describe('Field', () => {
+  it.each([
+    { name: 'an error wins over the hint', error: 'Enter a phone number.', hint: 'With country code', shown: 'Enter a phone number.', icon: true },
+    { name: 'the hint shows without an error', error: undefined, hint: 'With country code', shown: 'With country code', icon: false },
+    { name: 'nothing shows without either', error: undefined, hint: undefined, shown: null, icon: false },
+  ])('$name', ({ error, hint, shown, icon }) => {
+    const el = render(
+      <Field label="Phone" hint={hint} error={error}>
+        <input />
+      </Field>,
+    ).firstElementChild!;
+    const [label, control, below] = Array.from(el.children);
+    expect(label.textContent).toBe('Phone');
+    expect(control.tagName).toBe('INPUT');
+    expect(below?.lastChild?.textContent ?? null).toBe(shown);
+    expect(below?.querySelector('.zl-icon')?.textContent === 'error').toBe(icon);
+  });
+});
+
+describe('BrandLockup', () => {
+  it.each([
+    { height: undefined, mark: 34, text: 21.08, gap: 10.2 },
+    { height: 17, mark: 17, text: 10.54, gap: 5.1 },
+  ])('draws the mark at $mark px with the word mark scaled to it', ({ height, mark, text, gap }) => {
+    const lockup = render(<BrandLockup height={height} />).firstElementChild as HTMLElement;
+    const img = lockup.querySelector('img')!;
+    const word = lockup.querySelector('span')!;
+    expect(img.getAttribute('height')).toBe(String(mark));
+    expect(parseFloat(word.style.fontSize)).toBeCloseTo(text, 5);
+    expect(parseFloat(lockup.style.gap)).toBeCloseTo(gap, 5);
+    expect(word.textContent).toBe('ZOLVEX');
+  });
+});
