@@ -144,13 +144,24 @@ describe('the built page', () => {
     }
   });
 
-  it('shows screens without their entrance animation when reduced motion is asked for', async () => {
-    const { context, page } = await openPage({ reducedMotion: 'reduce' });
+  it('with reduced motion shows screens without their entrance and moves nothing on hover', async () => {
+    const transformOnHover = async (page, selector) => {
+      await page.hover(selector);
+      await page.waitForTimeout(300);
+      return page.$eval(selector, (el) => getComputedStyle(el).transform);
+    };
+    const reduced = await openPage({ reducedMotion: 'reduce' });
+    const normal = await openPage();
     try {
-      const animation = await page.$eval('.zl-page', (el) => getComputedStyle(el).animationName);
-      assert.equal(animation, 'none');
+      assert.equal(await reduced.page.$eval('.zl-page', (el) => getComputedStyle(el).animationName), 'none');
+      assert.notEqual(await normal.page.$eval('.zl-page', (el) => getComputedStyle(el).animationName), 'none');
+      for (const selector of ['.zl-btn-ghost', '.zl-btn-primary']) {
+        assert.equal(await transformOnHover(reduced.page, selector), 'none', `${selector} moved`);
+        assert.notEqual(await transformOnHover(normal.page, selector), 'none', `${selector} did not lift`);
+      }
     } finally {
-      await context.close();
+      await reduced.context.close();
+      await normal.context.close();
     }
   });
 });
