@@ -1,0 +1,32 @@
+#pragma once
+// The command table: each of the 43 command names with how it runs and the
+// handler that decodes its arguments and runs its arm.
+
+#include <span>
+#include <string_view>
+
+#include "commands/answer.hpp"
+#include "commands/argument_decoders.hpp"
+#include "commands/invocation.hpp"
+
+namespace zl::commands {
+
+enum class Runs {
+  inline_now,  // on the calling thread, answered before dispatch returns
+  as_task,     // moved into a task on the async runtime, answered when it ends
+};
+
+struct CommandSpec {
+  std::string_view name;
+  Runs runs;
+  // Decodes the arguments (stopping at the first failure) and runs the arm.
+  Answer (*handle)(const Call& call, const AppHandle& app);
+};
+
+// Every command, in the table's order.
+std::span<const CommandSpec> command_table();
+
+// The command of that exact name (byte for byte), or nullptr. Allocates nothing.
+const CommandSpec* find_command(std::string_view name);
+
+}  // namespace zl::commands

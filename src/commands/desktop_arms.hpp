@@ -1,0 +1,31 @@
+#pragma once
+// Command arms of the desktop family: autostart, close-to-tray, the machine
+// fingerprint, key presses, the foreground process, hotkeys and the folder
+// picker. Each function takes its command's decoded arguments and answers
+// the command's JSON value or its error sentence.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/answer.hpp"
+#include "commands/invocation.hpp"
+#include "model/json_value.hpp"
+
+namespace zl::commands {
+
+Answer set_autostart(bool enabled, bool start_minimized);
+Answer get_autostart();
+Answer set_window_behaviour(bool close_to_tray_enabled);
+Answer machine_fingerprint();
+// Runs as a task; the presses themselves take a thread of the blocking pool.
+Answer press_keys(const std::vector<std::string>& combo, std::uint64_t hold_ms,
+                  std::uint32_t repeat, std::uint64_t gap_ms, const std::string& target_process);
+Answer foreground_process();
+Answer set_hotkeys(const AppHandle& app, const json::Value& bindings);
+// Runs as a task.
+Answer pick_folder(const AppHandle& app, const std::string& title,
+                   const std::optional<std::string>& start_in);
+
+}  // namespace zl::commands
