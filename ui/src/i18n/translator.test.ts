@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { DictionaryFamilies } from './dictionary';
+import { HOTKEY_ACTIONS } from '../foundation/hotkeys';
 import { DICTIONARY_FAMILIES } from './families';
 import { LANGUAGES } from './languages';
 import { makeTranslator } from './translator';
@@ -68,5 +69,22 @@ describe('the dictionaries', () => {
   it('Arabic also holds every creator key', () => {
     const { en = {}, ar = {} } = DICTIONARY_FAMILIES.creator;
     expect(Object.keys(ar).sort()).toEqual(Object.keys(en).sort());
+  });
+});
+
+describe('the keys the page asks for', () => {
+  const sources = import.meta.glob(['../**/*.{ts,tsx}', '!../**/*.test.{ts,tsx}'], {
+    query: '?raw',
+    import: 'default',
+    eager: true,
+  }) as Record<string, string>;
+  const literalKeys = Object.values(sources).flatMap((text) => [...text.matchAll(/\bt\('(\w+)'/g)].map((m) => m[1]));
+  const hotkeyKeys = HOTKEY_ACTIONS.flatMap((a) => [a.label, a.hint]);
+
+  it('all have an English text', () => {
+    const t = makeTranslator('en');
+    expect(literalKeys.length).toBeGreaterThan(0);
+    const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(key) === key);
+    expect(missing).toEqual([]);
   });
 });
