@@ -1,0 +1,73 @@
+#include "install_manager/download_client.hpp"
+
+#include <cstdlib>
+
+namespace zl::install {
+namespace {
+
+constexpr long kMaxRedirects = 10;
+constexpr long kReceiveBufferBytes = 256 * 1024;
+
+// The hosts curl must reach directly: the environment's list plus the
+// loopback names.
+std::string no_proxy_list() {
+  const char* env = std::getenv("no_proxy");
+  if (env == nullptr || *env == '\0') env = std::getenv("NO_PROXY");
+  const std::string from_env = env != nullptr ? env : "";
+  if (from_env == "*") return from_env;
+  const std::string loopback = "127.0.0.1,localhost";
+  return from_env.empty() ? loopback : from_env + "," + loopback;
+}
+
+}  // namespace
+
+void ensure_curl_global_init() {
+  static const bool initialised = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return true;
+  }();
+  (void)initialised;
+}
+
+std::shared_ptr<DownloadClient> DownloadClient::create(std::chrono::seconds stall_window) {
+  ensure_curl_global_init();
+  return std::shared_ptr<DownloadClient>(new DownloadClient(stall_window));
+}
+
+DownloadClient::DownloadClient(std::chrono::seconds stall_window)
+    : stall_window_(stall_window), no_proxy_(no_proxy_list()), share_(curl_share_init()) {
+  if (share_) {
+    curl_share_setopt(share_.get(), CURLSHOPT_LOCKFUNC, &DownloadClient::lock);
+    curl_share_setopt(share_.get(), CURLSHOPT_UNLOCKFUNC, &DownloadClient::unlock);
+    curl_share_setopt(share_.get(), CURLSHOPT_USERDATA, this);
+    curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  }
+}
+
+void DownloadClient::lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+  static_cast<DownloadClient*>(self)->locks_[data].lock();
+}
+
+void DownloadClient::unlock(CURL*, curl_lock_data data, void* self) {
+  static_cast<DownloadClient*>(self)->locks_[data].unlock();
+}
+
+CurlEasy DownloadClient::new_handle() const {
+  CurlEasy easy(curl_easy_init());
+  if (!easy) return easy;
+  CURL* h = easy.get();
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_NOPROXY, no_proxy_.c_str());
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall_window_.count()));
+  curl_easy_setopt(h, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+  if (share_) curl_easy_setopt(h, CURLOPT_SHARE, share_.get());
+  return easy;
+}
+
+}  // namespace zl::install

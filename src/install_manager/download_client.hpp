@@ -1,0 +1,43 @@
+#pragma once
+// The HTTP client of one download: built fresh for every download_package
+// call and shared (by shared_ptr) by its probe, its single stream and all its
+// segment tasks. Safe for concurrent use: each transfer takes its own easy
+// handle, and the handles share one DNS and TLS-session cache.
+//
+// Settings: redirects followed (at most 10); only http and https, also after
+// a redirect; proxies from the environment, never for 127.0.0.1 and
+// localhost; no time-out, user agent, extra header or compression; a
+// transfer that moves less than 1 byte/s for `stall_window` fails.
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "install_manager/curl_handles.hpp"
+
+namespace zl::install {
+
+class DownloadClient {
+ public:
+  static std::shared_ptr<DownloadClient> create(std::chrono::seconds stall_window);
+
+  DownloadClient(const DownloadClient&) = delete;
+  DownloadClient& operator=(const DownloadClient&) = delete;
+
+  // A new easy handle with the client's settings; nullptr when libcurl
+  // cannot make one.
+  CurlEasy new_handle() const;
+
+ private:
+  explicit DownloadClient(std::chrono::seconds stall_window);
+  static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self);
+  static void unlock(CURL*, curl_lock_data data, void* self);
+
+  std::chrono::seconds stall_window_;
+  std::string no_proxy_;
+  CurlShare share_;
+  std::mutex locks_[CURL_LOCK_DATA_LAST];
+};
+
+}  // namespace zl::install

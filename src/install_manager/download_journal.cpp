@@ -1,0 +1,36 @@
+#include "install_manager/download_journal.hpp"
+
+#include <system_error>
+
+#include "main/log_writer.hpp"
+#include "model/part_state.hpp"
+
+namespace zl::install {
+
+void journal_line(std::string_view message) { append_log("games.log", message); }
+
+std::vector<std::uint64_t> load_segment_positions(const std::filesystem::path& download, std::uint64_t total,
+                                                  std::uint64_t count) {
+  return load_part_state(download, total, static_cast<std::size_t>(count)).done;
+}
+
+bool resume_file_exists(const std::filesystem::path& download) {
+  std::error_code error;
+  const auto status = std::filesystem::status(part_state_path(download), error);
+  return !error && std::filesystem::exists(status);
+}
+
+void write_fresh_positions(const std::filesystem::path& download, std::uint64_t total, std::uint64_t count) {
+  (void)write_part_state(download, PartState{total, std::vector<std::uint64_t>(static_cast<std::size_t>(count), 0)});
+}
+
+void record_segment_position(const std::filesystem::path& download, std::uint64_t index, std::uint64_t position) {
+  save_segment_progress(download, static_cast<std::size_t>(index), position);
+}
+
+void remove_resume_file(const std::filesystem::path& download) {
+  std::error_code ignored;
+  std::filesystem::remove(part_state_path(download), ignored);
+}
+
+}  // namespace zl::install

@@ -1,0 +1,51 @@
+#pragma once
+// download_package: the one downloader of the launcher, used by game installs
+// (package and patch files) and by the launcher update.
+//
+// It first probes the url with "Range: bytes=0-0" (headers only). A 206 answer
+// for a file of 4,194,304 bytes or more gives a segmented download: the
+// destination is sized to its final length and eight segment tasks fetch
+// their ranges in parallel, each retrying on its own (download_segment) and
+// recording its position in the resume file beside the destination (its
+// extension replaced by "parts"); a later call resumes from there when the
+// probe finds the same size and the file still has that length. Anything else
+// is fetched as one stream from the start.
+//
+// Pause and cancel: the download stops with "__zolvex_paused__" when `id` is
+// marked paused (install_controls.hpp) and with "Cancelled." when it is marked
+// cancelled; both are seen within about a second, also while no bytes arrive.
+// A paused segmented download keeps its file and resume file for the next
+// call; a stopped single stream removes its partial file.
+//
+// Progress: `progress` receives {gameId = id, received, total, bytesPerSec}
+// at most every 250 ms, on the calling thread; `received` never decreases and
+// counts resumed bytes. There is no final report.
+//
+// Errors (whole texts): "download failed: {}", "download failed: HTTP {code
+// reason}", "cannot write download: {}", "cannot seek download: {}", "cannot
+// size download: {}", "download interrupted: {}", "download task failed: {}",
+// "{} (gave up after 6 attempts)", "Cancelled.", "__zolvex_paused__".
+// Decisions go to games.log.
+//
+// Blocks the calling thread until the download ends; the segments run on
+// threads of their own, so the caller may be a runtime pool thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "install_manager/download_options.hpp"
+#include "install_manager/download_progress.hpp"
+#include "model/result.hpp"
+
+namespace zl::install {
+
+// id: the download id (a game's manifest id as the page sent it, or
+// "launcher"); url: http or https; destination: the file to write;
+// expected_size: the announced size, used when the server tells none.
+Status download_package(std::string_view id, const std::string& url, const std::filesystem::path& destination,
+                        std::uint64_t expected_size, const DownloadProgressSink& progress,
+                        const DownloadOptions& options = {});
+
+}  // namespace zl::install

@@ -1,0 +1,38 @@
+#pragma once
+// One segment of a segmented download: fetches the bytes start..end
+// (inclusive) of the url into the destination at the same offsets, in up to
+// six attempts, recording its position in the resume file after every
+// attempt. Shared by game installs and the launcher update.
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "install_manager/download_client.hpp"
+#include "install_manager/download_options.hpp"
+#include "model/result.hpp"
+
+namespace zl::install {
+
+struct SegmentJob {
+  std::string id;                                   // download id (log lines, pause and cancel marks)
+  std::filesystem::path path;                       // destination; exists with its final length
+  std::string url;
+  std::shared_ptr<const DownloadClient> client;     // the download's client
+  std::shared_ptr<std::atomic<std::uint64_t>> counter;  // bytes received by the whole download
+  std::uint64_t start = 0;                          // first offset still to fetch
+  std::uint64_t index = 0;                          // segment number, 0 to 7
+  std::uint64_t end = 0;                            // last offset of the segment, inclusive
+};
+
+// Runs the segment to its end. Answers success, "Cancelled.",
+// "__zolvex_paused__" or "{last error} (gave up after 6 attempts)". Before
+// each retry it logs the retry line to games.log and sleeps 1, 2, 4, 8 or
+// 16 s through options.sleep_before_retry. A segment request must be answered
+// with 206 and the requested Content-Range; anything else fails the attempt.
+// Blocks its thread for the whole segment; run it as a task of its own.
+Status download_segment(const SegmentJob& job, const DownloadOptions& options = {});
+
+}  // namespace zl::install

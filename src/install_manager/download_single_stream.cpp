@@ -1,0 +1,108 @@
+#include "install_manager/download_single_stream.hpp"
+
+#include <chrono>
+#include <optional>
+#include <system_error>
+
+#include "install_manager/download_file.hpp"
+#include "install_manager/download_http_status.hpp"
+#include "install_manager/download_texts.hpp"
+#include "install_manager/download_transfer.hpp"
+#include "install_manager/install_controls.hpp"
+
+namespace zl::install {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class SingleStream {
+ public:
+  SingleStream(const SingleStreamJob& job, const DownloadProgressSink& progress) : job_(job), progress_(progress) {}
+
+  Status run(const DownloadClient& client) {
+    CurlEasy handle = client.new_handle();
+    if (!handle) return fail(download_text::failed("cannot create an HTTP handle"));
+    TransferHooks hooks;
+    hooks.on_head = [this](const ResponseHead& head) { return open_for(head); };
+    hooks.on_chunk = [this](std::string_view chunk) { return take(chunk); };
+    hooks.on_check = [this] { return check_marks(); };
+    const TransferOutcome outcome = run_transfer(handle.get(), job_.url, std::nullopt, hooks);
+
+    Status closed = file_ ? file_->close() : Status{};
+    switch (outcome.kind) {
+      case TransferOutcome::Kind::no_response: return fail(download_text::failed(outcome.text));
+      case TransferOutcome::Kind::stopped_by_hook: return fail(outcome.text);
+      case TransferOutcome::Kind::broken_body: return fail(download_text::interrupted(outcome.text));
+      case TransferOutcome::Kind::completed:
+      case TransferOutcome::Kind::headers_only: break;
+    }
+    if (!closed) return fail(download_text::cannot_write(closed.message()));
+    if (stated_length_ && received_ != *stated_length_) {
+      return fail(download_text::interrupted("received " + std::to_string(received_) + " of " +
+                                             std::to_string(*stated_length_) + " bytes"));
+    }
+    return {};
+  }
+
+ private:
+  Status open_for(const ResponseHead& head) {
+    if (head.status < 200 || head.status > 299) return fail(download_text::failed("HTTP " + http_status_text(head.status)));
+    stated_length_ = head.content_length;
+    total_ = head.content_length.value_or(job_.size);
+    auto file = DownloadFile::create_truncated(job_.path);
+    if (!file) return fail(download_text::cannot_write(file.message()));
+    file_.emplace(std::move(file.value()));
+    started_ = Clock::now();
+    last_emission_ = started_;
+    return {};
+  }
+
+  Status take(std::string_view chunk) {
+    if (Status marks = check_marks(); !marks) return marks;
+    if (Status written = file_->write_all(chunk); !written) return fail(download_text::cannot_write(written.message()));
+    received_ += chunk.size();
+    const auto now = Clock::now();
+    if (now - last_emission_ >= kProgressInterval) {
+      const double elapsed = std::chrono::duration<double>(now - started_).count();
+      if (progress_) progress_(DownloadProgress{job_.id, received_, total_, bytes_per_sec(received_, elapsed)});
+      last_emission_ = now;
+    }
+    return {};
+  }
+
+  // Pause and cancel end the stream and remove what it wrote.
+  Status check_marks() {
+    if (is_cancelled(job_.id)) return discard(kCancelledMarker);
+    if (is_paused(job_.id)) return discard(kPausedMarker);
+    return {};
+  }
+
+  Status discard(std::string_view marker) {
+    if (file_) {
+      (void)file_->close();
+      file_.reset();
+      std::error_code ignored;
+      std::filesystem::remove(job_.path, ignored);
+    }
+    return fail(std::string(marker));
+  }
+
+  const SingleStreamJob& job_;
+  const DownloadProgressSink& progress_;
+  std::optional<DownloadFile> file_;
+  std::optional<std::uint64_t> stated_length_;
+  std::uint64_t total_ = 0;
+  std::uint64_t received_ = 0;
+  Clock::time_point started_;
+  Clock::time_point last_emission_;
+};
+
+}  // namespace
+
+Status download_single_stream(const DownloadClient& client, const SingleStreamJob& job,
+                              const DownloadProgressSink& progress) {
+  SingleStream stream(job, progress);
+  return stream.run(client);
+}
+
+}  // namespace zl::install

@@ -1,0 +1,165 @@
+#include "install_manager/download_transfer.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+
+namespace zl::install {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kCheckInterval = std::chrono::milliseconds(100);
+
+std::string_view trim_header_text(std::string_view text) {
+  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool name_is(std::string_view name, std::string_view wanted) {
+  return name.size() == wanted.size() &&
+         std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+std::optional<std::uint64_t> parse_length(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+class Transfer {
+ public:
+  Transfer(CURL* handle, const TransferHooks& hooks) : handle_(handle), hooks_(hooks) {}
+
+  TransferOutcome run(const std::string& url, const std::optional<std::string>& range) {
+    char error_buffer[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(handle_, CURLOPT_RANGE, range ? range->c_str() : nullptr);
+    curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, error_buffer);
+    curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &Transfer::on_header_line);
+    curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::on_body);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, &Transfer::on_progress);
+    curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode code = curl_easy_perform(handle_);
+    if (code == CURLE_OK && !head_final_) finish_head();
+    curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, nullptr);
+
+    TransferOutcome outcome;
+    outcome.head = head_;
+    if (hook_error_) {
+      outcome.kind = TransferOutcome::Kind::stopped_by_hook;
+      outcome.text = *hook_error_;
+    } else if (stopped_after_head_) {
+      outcome.kind = TransferOutcome::Kind::headers_only;
+    } else if (code == CURLE_OK) {
+      outcome.kind = TransferOutcome::Kind::completed;
+    } else {
+      outcome.kind = head_final_ ? TransferOutcome::Kind::broken_body : TransferOutcome::Kind::no_response;
+      outcome.text = error_buffer[0] != '\0' ? std::string(error_buffer) : std::string(curl_easy_strerror(code));
+    }
+    return outcome;
+  }
+
+ private:
+  static size_t on_header_line(char* data, size_t size, size_t count, void* self) {
+    return static_cast<Transfer*>(self)->header_line(std::string_view(data, size * count)) ? size * count : 0;
+  }
+  static size_t on_body(char* data, size_t size, size_t count, void* self) {
+    return static_cast<Transfer*>(self)->body(std::string_view(data, size * count)) ? size * count : 0;
+  }
+  static int on_progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(self)->check() ? 0 : 1;
+  }
+
+  bool header_line(std::string_view line) {
+    if (line.starts_with("HTTP/")) {
+      head_ = ResponseHead{};
+      has_location_ = false;
+      return true;
+    }
+    const std::string_view trimmed = trim_header_text(line);
+    if (trimmed.empty()) return end_of_headers();
+    const auto colon = trimmed.find(':');
+    if (colon == std::string_view::npos) return true;
+    const std::string_view name = trim_header_text(trimmed.substr(0, colon));
+    const std::string_view value = trim_header_text(trimmed.substr(colon + 1));
+    if (name_is(name, "Content-Length")) head_.content_length = parse_length(value);
+    if (name_is(name, "Content-Range")) head_.content_range = std::string(value);
+    if (name_is(name, "Location")) has_location_ = true;
+    return true;
+  }
+
+  // The blank line after a header block: an informational answer or a
+  // redirect that libcurl follows is not the final answer.
+  bool end_of_headers() {
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 100 && status < 200) return true;
+    if (status >= 300 && status < 400 && has_location_) return true;
+    return finish_head();
+  }
+
+  bool finish_head() {
+    head_final_ = true;
+    if (head_.status == 0) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &head_.status);
+    if (hooks_.on_head) {
+      Status status = hooks_.on_head(head_);
+      if (!status) return stop_with(status.message());
+    }
+    if (hooks_.headers_only) {
+      stopped_after_head_ = true;
+      return false;
+    }
+    return true;
+  }
+
+  bool body(std::string_view chunk) {
+    if (!head_final_ && !finish_head()) return false;
+    if (!hooks_.on_chunk) return true;
+    Status status = hooks_.on_chunk(chunk);
+    return status ? true : stop_with(status.message());
+  }
+
+  bool check() {
+    if (!hooks_.on_check || hook_error_ || stopped_after_head_) return true;
+    const auto now = Clock::now();
+    if (now - last_check_ < kCheckInterval) return true;
+    last_check_ = now;
+    Status status = hooks_.on_check();
+    return status ? true : stop_with(status.message());
+  }
+
+  bool stop_with(const std::string& text) {
+    hook_error_ = text;
+    return false;
+  }
+
+  CURL* handle_;
+  const TransferHooks& hooks_;
+  ResponseHead head_;
+  bool has_location_ = false;
+  bool head_final_ = false;
+  bool stopped_after_head_ = false;
+  std::optional<std::string> hook_error_;
+  Clock::time_point last_check_ = Clock::now();
+};
+
+}  // namespace
+
+TransferOutcome run_transfer(CURL* handle, const std::string& url, const std::optional<std::string>& range,
+                             const TransferHooks& hooks) {
+  Transfer transfer(handle, hooks);
+  return transfer.run(url, range);
+}
+
+}  // namespace zl::install

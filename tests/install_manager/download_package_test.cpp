@@ -1,0 +1,231 @@
+// download_package against the loopback server: the probe, the choice of
+// mode, the segment ranges, retries and give-up, answers that are not the
+// requested range, and progress.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "install_manager/download_package.hpp"
+#include "install_manager/download_plan.hpp"
+#include "support/download_server.hpp"
+#include "download_fixture.hpp"
+
+namespace zl::install {
+namespace {
+
+using testing::count_containing;
+using testing::games_log_messages;
+using zl::test::DownloadServer;
+using zl::test::Reply;
+using zl::test::ServedRequest;
+
+class DownloadPackage : public testing::DownloadTest {};
+
+// The segment a request's first offset falls into, for a body of `size`.
+std::uint64_t segment_of(const ServedRequest& request, std::uint64_t size) {
+  return request.first.value_or(0) / segment_length(size);
+}
+
+TEST_F(DownloadPackage, SegmentedDownloadRequestsTheEightRangesOnce) {
+  DownloadServer server(testing::body_of(10'000'000));
+  const Status result = download_package(id_, server.url(), destination(), 0, nullptr);
+  ASSERT_TRUE(result) << result.message();
+
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 9u);
+  EXPECT_EQ(requests[0].range, "bytes=0-0");
+  std::vector<std::string> ranges;
+  for (const auto& request : server.ranged_requests()) ranges.push_back(request.range.value_or(""));
+  std::sort(ranges.begin(), ranges.end());
+  const std::vector<std::string> expected{
+      "bytes=0-1249999",       "bytes=1250000-2499999", "bytes=2500000-3749999", "bytes=3750000-4999999",
+      "bytes=5000000-6249999", "bytes=6250000-7499999", "bytes=7500000-8749999", "bytes=8750000-9999999"};
+  EXPECT_EQ(ranges, expected);
+  EXPECT_EQ(testing::read_file(destination()), server.body());
+  EXPECT_FALSE(std::filesystem::exists(resume_file()));
+  EXPECT_EQ(count_containing(games_log_messages(), "download: 8 segments for " + id_ + " (10000000 bytes)"), 1u);
+}
+
+// The threshold and what the probe's answer decides.
+TEST_F(DownloadPackage, ProbeAnswerChoosesTheMode) {
+  struct Row {
+    const char* name;
+    std::size_t size;
+    bool ranges;
+    bool unknown_total;
+    std::uint64_t announced;
+    std::size_t requests;    // probe included
+    std::string log_line;    // expected in games.log ("{id}" stands for the id)
+  };
+  const std::array rows{
+      Row{"one byte below the threshold", 4'194'303, true, false, 0, 2,
+          "download: single stream for {id} \u2014 too small to segment (4194303 bytes) (len 4194303, url "},
+      Row{"at the threshold", 4'194'304, true, false, 0, 9, "download: 8 segments for {id} (4194304 bytes)"},
+      Row{"unknown total takes the announced size", 4'194'304, true, true, 4'194'304, 9,
+          "download: 8 segments for {id} (4194304 bytes)"},
+      Row{"unknown total and nothing announced", 4'194'304, true, true, 0, 2,
+          "download: single stream for {id} \u2014 too small to segment (0 bytes) (len 0, url "},
+      Row{"server ignores Range", 5'000'000, false, false, 0, 2,
+          "download: single stream for {id} \u2014 server ignored Range and answered 200 (len 5000000, url "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string id = id_ + "-" + std::to_string(&row - rows.data());
+    DownloadServer server(testing::body_of(row.size));
+    server.set_ranges(row.ranges);
+    server.set_unknown_total(row.unknown_total);
+    const auto path = library_ / ("." + id + ".download");
+    const Status result = download_package(id, server.url(), path, row.announced, nullptr);
+    ASSERT_TRUE(result) << result.message();
+    EXPECT_EQ(server.requests().size(), row.requests);
+    EXPECT_EQ(testing::read_file(path), server.body());
+    std::string line = row.log_line;
+    line.replace(line.find("{id}"), 4, id);
+    EXPECT_EQ(count_containing(games_log_messages(), line), 1u) << line;
+  }
+}
+
+TEST_F(DownloadPackage, ProbeNeverReadsTheBodyOfAServerThatIgnoresRange) {
+  // Larger than the loopback socket buffers: a probe that read the body
+  // would have let the server send all of it.
+  DownloadServer server(testing::body_of(48 * 1024 * 1024));
+  server.set_ranges(false);
+  ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, nullptr));
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].range, "bytes=0-0");
+  EXPECT_FALSE(requests[0].body_completed);
+  EXPECT_LT(requests[0].body_bytes_sent, server.body().size() / 2);
+  EXPECT_EQ(requests[1].range, std::nullopt);
+  EXPECT_TRUE(requests[1].body_completed);
+}
+
+TEST_F(DownloadPackage, ProbeThatCannotConnectFallsBackToOneFailingStream) {
+  std::string url;
+  {
+    DownloadServer gone("x");
+    url = gone.url();
+  }
+  const Status result = download_package(id_, url, destination(), 123, nullptr);
+  ASSERT_FALSE(result);
+  EXPECT_TRUE(result.message().starts_with("download failed: ")) << result.message();
+  EXPECT_EQ(count_containing(games_log_messages(), "download: single stream for " + id_ +
+                                                       " \u2014 range probe could not connect (len 123, url " + url + ")"),
+            1u);
+  EXPECT_FALSE(std::filesystem::exists(destination()));
+}
+
+TEST_F(DownloadPackage, FailedAttemptsAreRetriedWithTheirLogLines) {
+  constexpr std::uint64_t kSize = 10'000'000;
+  DownloadServer server(testing::body_of(kSize));
+  std::atomic<int> segment3_requests{0};
+  server.set_script([&](const ServedRequest& request) {
+    if (request.range == "bytes=0-0" || segment_of(request, kSize) != 3) return Reply{};
+    const int n = segment3_requests++;
+    if (n == 0) return Reply{Reply::Kind::status, 503};
+    if (n == 1) return Reply{Reply::Kind::break_off, 0, 100'000};  // the body breaks off
+    return Reply{};
+  });
+  testing::FastRetries retries;
+  const Status result = download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
+  ASSERT_TRUE(result) << result.message();
+  EXPECT_EQ(testing::read_file(destination()), server.body());
+
+  const std::vector<std::chrono::milliseconds> waits{std::chrono::seconds(1), std::chrono::seconds(2)};
+  EXPECT_EQ(retries.waits, waits);
+  const auto log = games_log_messages();
+  EXPECT_EQ(count_containing(log, "download: " + id_ +
+                                      " segment 3 retry 1/5 in 1s after download failed: HTTP 503 Service Unavailable"),
+            1u);
+  EXPECT_EQ(count_containing(log, "download: " + id_ + " segment 3 retry 2/5 in 2s after download interrupted: "), 1u);
+  // The third request continues where the broken body stopped.
+  std::vector<std::string> segment3;
+  for (const auto& request : server.ranged_requests()) {
+    if (segment_of(request, kSize) == 3) segment3.push_back(*request.range);
+  }
+  const std::vector<std::string> expected{"bytes=3750000-4999999", "bytes=3750000-4999999", "bytes=3850000-4999999"};
+  EXPECT_EQ(segment3, expected);
+}
+
+// Segments that never succeed: the others still finish, and the
+// highest-numbered failure is the answer.
+TEST_F(DownloadPackage, SegmentsThatGiveUp) {
+  constexpr std::uint64_t kSize = 10'000'000;
+  struct Row {
+    const char* name;
+    std::vector<std::pair<std::uint64_t, Reply>> failing;
+    std::string error;
+  };
+  const std::array rows{
+      Row{"one segment", {{5, Reply{Reply::Kind::status, 503}}},
+          "download failed: HTTP 503 Service Unavailable (gave up after 6 attempts)"},
+      Row{"two segments report the higher one",
+          {{2, Reply{Reply::Kind::status, 500}}, {6, Reply{Reply::Kind::status, 404}}},
+          "download failed: HTTP 404 Not Found (gave up after 6 attempts)"},
+      Row{"a whole body for a range is never written",
+          {{4, Reply{Reply::Kind::whole_body}}},
+          "download failed: server ignored Range and answered 200 (gave up after 6 attempts)"},
+      Row{"another range than the one asked for",
+          {{1, Reply{Reply::Kind::other_range}}},
+          "download failed: server answered range \"bytes 1250001-2500000/10000000\" instead of bytes "
+          "1250000-2499999 (gave up after 6 attempts)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string id = id_ + "-" + std::to_string(&row - rows.data());
+    const auto path = library_ / ("." + id + ".download");
+    DownloadServer server(testing::body_of(kSize));
+    server.set_script([&](const ServedRequest& request) {
+      if (request.range == "bytes=0-0") return Reply{};
+      for (const auto& [segment, reply] : row.failing) {
+        if (segment_of(request, kSize) == segment) return reply;
+      }
+      return Reply{};
+    });
+    testing::FastRetries retries;
+    const Status result = download_package(id, server.url(), path, 0, nullptr, retries.options());
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.message(), row.error);
+    EXPECT_EQ(server.ranged_requests().size(), 8 - row.failing.size() + 6 * row.failing.size());
+    EXPECT_EQ(retries.waits.size(), 5 * row.failing.size());
+    EXPECT_EQ(count_containing(games_log_messages(), "download: " + id + " failed \u2014 " + row.error + "; keeping " +
+                                                         path.string() + " for resume"),
+              1u);
+    EXPECT_TRUE(std::filesystem::exists(path.parent_path() / ("." + id + ".parts")));
+
+    // The bytes of the failing segments were never overwritten by a wrong body.
+    const std::string written = testing::read_file(path);
+    ASSERT_EQ(written.size(), kSize);
+    const std::uint64_t L = segment_length(kSize);
+    for (std::uint64_t segment = 0; segment < 8; ++segment) {
+      const bool failed = std::any_of(row.failing.begin(), row.failing.end(),
+                                      [&](const auto& failing) { return failing.first == segment; });
+      const std::string expected = failed ? std::string(L, '\0') : server.body().substr(segment * L, L);
+      EXPECT_EQ(written.substr(segment * L, L) == expected, true) << "segment " << segment;
+    }
+  }
+}
+
+TEST_F(DownloadPackage, SegmentedProgressIsThrottledAndMonotonic) {
+  constexpr std::uint64_t kSize = 6'000'000;
+  DownloadServer server(testing::body_of(kSize));
+  server.set_pace(600'000);  // per connection: about 1.25 s for a segment
+  testing::ProgressLog progress;
+  ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, progress.sink()));
+
+  ASSERT_GE(progress.entries.size(), 3u);
+  for (std::size_t i = 0; i < progress.entries.size(); ++i) {
+    const auto& entry = progress.entries[i];
+    EXPECT_EQ(entry.progress.game_id, id_);
+    EXPECT_EQ(entry.progress.total, kSize);
+    EXPECT_LE(entry.progress.received, kSize);
+    if (i == 0) continue;
+    const auto& before = progress.entries[i - 1];
+    EXPECT_GE(entry.progress.received, before.progress.received);
+    EXPECT_GE(entry.at - before.at, std::chrono::milliseconds(240));
+  }
+  EXPECT_GT(progress.entries.back().progress.bytes_per_sec, 0u);
+}
+
+}  // namespace
+}  // namespace zl::install
