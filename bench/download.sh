@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Downloader benchmark: one 1 GiB file served from tmpfs by nginx on
+# 127.0.0.1, fetched three times each by our downloader (zl-download-bench),
+# by aria2c -x8 -s8 -k1M and by curl -o, all writing to tmpfs. Prints the
+# median wall time of each and the ratios ours/aria2c and ours/curl.
+# Target: ours <= 1.0x aria2c and <= 1.1x curl.
+#
+# Usage: bench/download.sh [build-dir]   (default: build; needs target zl-download-bench)
+# Installs nginx-light and aria2 with apt-get when they are missing.
+set -euo pipefail
+
+BUILD_DIR="${1:-build}"
+BENCH_BIN="$BUILD_DIR/zl-download-bench"
+SIZE=$((1024 * 1024 * 1024))
+RUNS=3
+PORT="${ZL_BENCH_PORT:-18431}"
+
+if [ ! -x "$BENCH_BIN" ]; then
+  echo "missing $BENCH_BIN: cmake --build $BUILD_DIR --target zl-download-bench" >&2
+  exit 1
+fi
+
+need=()
+command -v nginx >/dev/null 2>&1 || [ -x /usr/sbin/nginx ] || need+=(nginx-light)
+command -v aria2c >/dev/null 2>&1 || need+=(aria2)
+command -v curl >/dev/null 2>&1 || need+=(curl)
+if [ "${#need[@]}" -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${need[@]}"
+fi
+NGINX="$(command -v nginx || echo /usr/sbin/nginx)"
+
+WORK="$(mktemp -d /dev/shm/zl-download-bench.XXXXXX)"
+NGINX_PID=""
+cleanup() {
+  if [ -n "$NGINX_PID" ] && kill -0 "$NGINX_PID" 2>/dev/null; then
+    kill -QUIT "$NGINX_PID" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$NGINX_PID" 2>/dev/null || break; sleep 0.1; done
+  fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+mkdir -p "$WORK/www" "$WORK/out" "$WORK/nginx" "$WORK/home"
+chmod 755 "$WORK" "$WORK/www"
+head -c "$SIZE" /dev/urandom > "$WORK/www/file.bin"
+chmod 644 "$WORK/www/file.bin"
+EXPECTED_SHA="$(sha256sum "$WORK/www/file.bin" | cut -d' ' -f1)"
+
+cat > "$WORK/nginx/nginx.conf" <<CONF
+worker_processes 4;
+pid $WORK/nginx/nginx.pid;
+error_log $WORK/nginx/error.log warn;
+events { worker_connections 256; }
+http {
+  access_log off;
+  sendfile on;
+  tcp_nopush on;
+  keepalive_timeout 30;
+  client_body_temp_path $WORK/nginx;
+  proxy_temp_path $WORK/nginx;
+  fastcgi_temp_path $WORK/nginx;
+  uwsgi_temp_path $WORK/nginx;
+  scgi_temp_path $WORK/nginx;
+  server {
+    listen 127.0.0.1:$PORT;
+    root $WORK/www;
+  }
+}
+CONF
+"$NGINX" -p "$WORK/nginx" -c "$WORK/nginx/nginx.conf"
+for _ in $(seq 50); do [ -s "$WORK/nginx/nginx.pid" ] && break; sleep 0.1; done
+NGINX_PID="$(cat "$WORK/nginx/nginx.pid")"
+URL="http://127.0.0.1:$PORT/file.bin"
+
+# time_run <command...>: prints the wall seconds of one run.
+time_run() {
+  local start end
+  start=$(date +%s.%N)
+  "$@" >/dev/null 2>&1
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
+}
+
+check() {
+  local got
+  got="$(sha256sum "$1" | cut -d' ' -f1)"
+  if [ "$got" != "$EXPECTED_SHA" ]; then echo "checksum mismatch for $2" >&2; exit 1; fi
+  rm -f "$1"
+}
+
+median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
+
+ours=(); aria=(); plain=()
+for run in $(seq "$RUNS"); do
+  rm -f "$WORK/out/"*
+  ours+=("$(time_run env HOME="$WORK/home" "$BENCH_BIN" "$URL" "$WORK/out/ours.bin" "$SIZE")")
+  check "$WORK/out/ours.bin" ours
+  aria+=("$(time_run aria2c -q -x8 -s8 -k1M --allow-overwrite=true --auto-file-renaming=false \
+             -d "$WORK/out" -o aria.bin "$URL")")
+  check "$WORK/out/aria.bin" aria2c
+  plain+=("$(time_run curl -s -o "$WORK/out/curl.bin" "$URL")")
+  check "$WORK/out/curl.bin" curl
+done
+
+m_ours=$(median "${ours[@]}"); m_aria=$(median "${aria[@]}"); m_curl=$(median "${plain[@]}")
+printf 'runs: ours %s | aria2c %s | curl %s\n' "${ours[*]}" "${aria[*]}" "${plain[*]}"
+printf 'median wall time (s): ours %.3f  aria2c %.3f  curl %.3f\n' "$m_ours" "$m_aria" "$m_curl"
+awk -v o="$m_ours" -v a="$m_aria" -v c="$m_curl" 'BEGIN { printf "ratio ours/aria2c %.3f  ours/curl %.3f\n", o / a, o / c }'

@@ -1,0 +1,21 @@
+// Downloads one url with the launcher's downloader, for bench/download.sh:
+//   zl-download-bench <url> <destination> <size>
+// Exits 0 on success; prints the error text otherwise.
+#include <cstdio>
+#include <cstdlib>
+
+#include "install_manager/download_package.hpp"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <url> <destination> <size>\n", argv[0]);
+    return 2;
+  }
+  const zl::Status result =
+      zl::install::download_package("bench", argv[1], argv[2], std::strtoull(argv[3], nullptr, 10), nullptr);
+  if (!result) {
+    std::fprintf(stderr, "%s\n", result.message().c_str());
+    return 1;
+  }
+  return 0;
+}
