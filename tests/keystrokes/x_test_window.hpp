@@ -27,9 +27,20 @@ inline bool have_display() {
   return display != nullptr && *display != '\0';
 }
 
+// Xvfb resets itself when its last client leaves, and refuses connections
+// for a moment while it does: retry for a while.
+inline Display* open_display() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (true) {
+    if (Display* display = XOpenDisplay(nullptr)) return display;
+    if (std::chrono::steady_clock::now() > deadline) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
 class TestWindow {
  public:
-  TestWindow() : display_(XOpenDisplay(nullptr)) {
+  TestWindow() : display_(open_display()) {
     if (!display_) return;
     root_ = DefaultRootWindow(display_);
     window_ = XCreateSimpleWindow(display_, root_, 0, 0, 200, 100, 0, 0, 0);
