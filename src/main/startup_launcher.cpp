@@ -1,0 +1,96 @@
+#include "main/startup_launcher.hpp"
+
+#include <cstdio>
+#include <optional>
+
+#include "config/app_context.hpp"
+#include "main/log_writer.hpp"
+#include "main/startup_config_thread.hpp"
+#include "main/startup_handlers.hpp"
+#include "main/startup_hooks.hpp"
+#include "platform/known_folders.hpp"
+#include "shell/shell.hpp"
+#include "shell/single_instance.hpp"
+#include "shell/ui_thread.hpp"
+
+namespace zl::startup {
+
+namespace {
+
+int fatal(const std::string& text) {
+  std::fprintf(stderr, "error while running Zolvex Larkspin launcher: %s\n", text.c_str());
+  return 101;
+}
+
+#if __has_include("commands/dispatcher.hpp")
+}  // namespace
+}  // namespace zl::startup
+#include "commands/dispatcher.hpp"
+namespace zl::startup {
+namespace {
+// Hands one page call to the command dispatcher.
+void run_program_command(shell::App& app, const std::string&, const std::string& command, json::Value args,
+                         shell::CommandResponder respond) {
+  commands::Invocation call;
+  call.command = command;
+  call.args = InvokeArgs{false, std::move(args)};
+  call.app.exit_application = [&app](int code) { shell::post_to_ui([&app, code] { app.exit(code); }); };
+  call.respond = [respond = std::move(respond)](commands::Answer answer) { respond(std::move(answer)); };
+  commands::dispatch(std::move(call));
+}
+#else
+void run_program_command(shell::App&, const std::string&, const std::string& command, json::Value,
+                         shell::CommandResponder respond) {
+  respond(fail("Command " + command + " not found"));
+}
+#endif
+
+}  // namespace
+
+int launcher_main(const std::vector<std::string>& args) {
+  append_log("launcher.log", "launcher starting");
+
+  // The shell application and what it is built with; the app reference is
+  // bound once the shell exists.
+  shell::ShellOptions options;
+  options.args = args;
+  shell::App* app = nullptr;
+  options.hooks.setup = [](shell::App& a) { return setup_app(a); };
+  options.hooks.second_instance = [](shell::App& a, const std::vector<std::string>& argv, const std::string& cwd) {
+    handle_second_instance(a, argv, cwd);
+  };
+  options.hooks.command = [&app](const std::string& label, const std::string& command, json::Value a,
+                                 shell::CommandResponder respond) {
+    run_program_command(*app, label, command, std::move(a), std::move(respond));
+  };
+  options.hooks.window_event = [](shell::App& a, shell::WindowEvent& e) { handle_window_event(a, e); };
+
+  std::optional<config::AppContext> context;
+  auto thread = run_on_sized_thread("zl-gen-context", kConfigThreadStack,
+                                    [&context] { context = config::generate_context(config::embedded_assets()); });
+  if (!thread) {
+    std::fprintf(stderr, "%s\n", thread.message().c_str());
+    return 101;
+  }
+  if (!context) {
+    std::fprintf(stderr, "the generated application context failed during creation\n");
+    return 101;
+  }
+
+  const auto& id = context->config.identifier;
+  options.context = &*context;
+  options.data_dir = platform::roaming_app_data() / id / "webview";
+  options.cache_dir = platform::app_cache() / id / "webview";
+  options.instance_socket = shell::default_instance_socket();
+
+  auto shell = shell::Shell::create(std::move(options));
+  if (!shell) return fatal(shell.message());
+  app = &shell.value()->app();
+  auto handed_over = shell.value()->hand_over_to_running_instance();
+  if (!handed_over) return fatal(handed_over.message());
+  if (*handed_over) return 0;
+  if (auto started = shell.value()->start(); !started) return fatal("setup hook failed: " + started.message());
+  return shell.value()->run();
+}
+
+}  // namespace zl::startup
