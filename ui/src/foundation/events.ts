@@ -1,6 +1,9 @@
-import { isDesktopApp, listen, type Unlisten } from '../native';
+import { isDesktopApp, listen } from '../native';
 import { InstallProgressSchema, UpdateProgressSchema, type InstallProgress, type UpdateProgress } from './records';
 import { parseOrNull, z } from './validator';
+
+/** Ends a subscription. */
+export type Unlisten = () => void;
 
 /** The native events the page subscribes to. */
 export const NATIVE_EVENTS = {

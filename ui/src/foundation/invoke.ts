@@ -10,14 +10,14 @@ export type CommandArgs = Record<string, unknown>;
  */
 export function invokeSafe(command: string, args?: CommandArgs): Promise<unknown> {
   if (!isDesktopApp()) return Promise.resolve(null);
-  return args === undefined ? invoke(command) : invoke(command, args);
+  return invoke(command, args ?? {});
 }
 
 /** Calls a command where only success matters: true when it answered, false otherwise. */
 export async function invokeVoid(command: string, args?: CommandArgs): Promise<boolean> {
   if (!isDesktopApp()) return false;
   try {
-    await (args === undefined ? invoke(command) : invoke(command, args));
+    await invoke(command, args ?? {});
     return true;
   } catch (error) {
     console.error(`[zolvex] ${command} failed`, error);

@@ -1,5 +1,12 @@
 // A scripted stand-in for the shell's IPC bridge, installed on window for one test.
-import type { ZolvexIpc } from '../native';
+
+/** The shape of the bridge the shell injects as window.__ZOLVEX_IPC__. */
+interface IpcBridge {
+  invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
+  listen(event: string, handler: (payload: unknown) => void): () => void;
+}
+
+const globalScope = window as unknown as { __ZOLVEX_IPC__?: IpcBridge };
 
 export type FakeHandler = (args: Record<string, unknown> | undefined) => unknown;
 
@@ -18,7 +25,7 @@ export interface FakeBridge {
 export function installFakeBridge(handlers: Record<string, FakeHandler> = {}): FakeBridge {
   const listeners = new Map<string, Set<(payload: unknown) => void>>();
   const calls: FakeBridge['calls'] = [];
-  const ipc: ZolvexIpc = {
+  const ipc: IpcBridge = {
     invoke(cmd, args) {
       calls.push({ cmd, args });
       try {
@@ -34,7 +41,7 @@ export function installFakeBridge(handlers: Record<string, FakeHandler> = {}): F
       return () => set.delete(handler);
     },
   };
-  window.__ZOLVEX_IPC__ = ipc;
+  globalScope.__ZOLVEX_IPC__ = ipc;
   return {
     calls,
     emit: (event, payload) => listeners.get(event)?.forEach((handler) => handler(payload)),
@@ -43,5 +50,5 @@ export function installFakeBridge(handlers: Record<string, FakeHandler> = {}): F
 }
 
 export function removeFakeBridge(): void {
-  delete window.__ZOLVEX_IPC__;
+  delete globalScope.__ZOLVEX_IPC__;
 }
