@@ -69,15 +69,13 @@ TEST(LogWriter, LocalAppDataComesFirst) {
   EXPECT_TRUE(std::filesystem::exists(home.path() / "local/Zolvex Larkspin/logs/games.log"));
 }
 
-TEST(LogWriter, ReadOnlyFolderIsIgnored) {
+TEST(LogWriter, UnwritablePlaceIsIgnored) {
   test::TempHome home;
-  const auto dir = logs_dir();
-  std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  home.set_env("LOCALAPPDATA", (home.path() / "local").string());
+  std::filesystem::create_directories(home.path() / "local");
+  std::ofstream(home.path() / "local/Zolvex Larkspin") << "a file where the folder should be";
   append_log("updater.log", "lost");  // returns normally
-  std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-  if (std::filesystem::exists(dir / "updater.log")) {
-    GTEST_SKIP() << "running with rights that ignore folder permissions";
-  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(home.path() / "local/Zolvex Larkspin"));
 }
 
 TEST(LogWriter, ConcurrentLinesNeverInterleave) {
