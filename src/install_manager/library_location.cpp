@@ -1,0 +1,106 @@
+#include "install_manager/library_location.hpp"
+
+#include "install_manager/folder_equality.hpp"
+#include "install_manager/install_log.hpp"
+#include "install_manager/library_history.hpp"
+#include "install_manager/library_registry.hpp"
+#include "install_manager/path_text.hpp"
+#include "install_manager/text_file.hpp"
+#include "install_manager/unicode_trim.hpp"
+#include "platform/known_folders.hpp"
+
+namespace zl::install {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kAppIdentifier = "com.zolvex.larkspin";
+
+Result<fs::path> in_app_data(std::string_view name) {
+  auto dir = app_data_dir();
+  if (!dir.ok()) return fail("no app data dir: " + dir.message());
+  return *dir / name;
+}
+
+// The stored library, else the text of library.txt moved into the store.
+std::optional<std::string> configured_library() {
+  if (auto stored = read_library_path()) return stored;
+  const auto legacy = legacy_library_file_path();
+  if (!legacy.ok()) return std::nullopt;
+  const auto text = read_utf8_file(*legacy);
+  if (!text.ok()) return std::nullopt;
+  const std::string trimmed(trim_unicode_space(*text));
+  if (trimmed.empty()) return std::nullopt;
+  const auto saved = save_library_path(trimmed);
+  if (saved.ok()) {
+    std::error_code ignored;
+    fs::remove(*legacy, ignored);
+    append_games_log("library " + trimmed + " moved into the registry");
+  } else {
+    append_games_log("could not move the library into the registry: " + saved.message());
+  }
+  return trimmed;
+}
+
+}  // namespace
+
+Result<fs::path> app_data_dir() {
+  const fs::path roaming = platform::roaming_app_data();
+  if (roaming.empty()) return fail("unknown path");
+  return roaming / kAppIdentifier;
+}
+
+Result<fs::path> default_library_dir() { return in_app_data("games"); }
+Result<fs::path> library_history_path() { return in_app_data("library-history.txt"); }
+Result<fs::path> legacy_library_file_path() { return in_app_data("library.txt"); }
+
+Result<fs::path> library_folder_resolve() {
+  fs::path candidate;
+  if (const auto configured = configured_library()) {
+    candidate = *configured;
+    std::error_code ec;
+    fs::create_directories(candidate, ec);
+    if (ec) {
+      append_games_log("library " + path_text(candidate) + " is unreachable; falling back to the default");
+      auto fallback = default_library_dir();
+      if (!fallback.ok()) return fallback.error();
+      candidate = *fallback;
+    }
+  } else {
+    auto fallback = default_library_dir();
+    if (!fallback.ok()) return fallback.error();
+    candidate = *fallback;
+  }
+  std::error_code ec;
+  fs::create_directories(candidate, ec);
+  if (ec) return fail("cannot create " + path_text(candidate) + ": " + system_error_text(ec));
+  return candidate;
+}
+
+Result<std::string> get_library_path() {
+  auto library = library_folder_resolve();
+  if (!library.ok()) return library.error();
+  return path_text(*library);
+}
+
+Result<std::string> set_library_path(std::string_view path) {
+  const std::string folder(trim_unicode_space(path));
+  if (folder.empty()) return fail("Choose a folder for the library.");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return fail("cannot use " + folder + ": " + system_error_text(ec));
+  const fs::path probe = fs::path(folder) / ".zolvex-write-test";
+  if (const auto written = write_file_bytes(probe, "ok"); !written.ok()) {
+    return fail("cannot write to " + folder + ": " + written.message());
+  }
+  fs::remove(probe, ec);
+
+  if (const auto old_library = library_folder_resolve(); old_library.ok()) {
+    if (!same_folder(path_text(*old_library), folder)) remember_library(*old_library);
+  }
+  if (const auto saved = save_library_path(folder); !saved.ok()) return saved.error();
+  append_games_log("library set to " + folder);
+  return folder;
+}
+
+}  // namespace zl::install

@@ -1,0 +1,117 @@
+#include "install_manager/library_registry.hpp"
+
+#include <cstdint>
+#include <vector>
+
+#include "install_manager/unicode_trim.hpp"
+#include "platform/registry.hpp"
+
+namespace zl::install {
+namespace {
+
+constexpr std::string_view kKeyPath = "Software\\Zolvex\\Larkspin";
+constexpr std::string_view kValueName = "LibraryPath";
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
+std::string from_utf16(const std::vector<char16_t>& units) {
+  std::string out;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char16_t u = units[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] <= 0xDFFF) {
+      append_utf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00));
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      append_utf8(out, 0xFFFD);
+    } else {
+      append_utf8(out, u);
+    }
+  }
+  return out;
+}
+
+// UTF-8 (valid, as every text here is) to UTF-16 units.
+std::vector<char16_t> to_utf16(std::string_view text) {
+  std::vector<char16_t> units;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b0 = static_cast<std::uint8_t>(text[i]);
+    char32_t c = 0xFFFD;
+    std::size_t length = 1;
+    if (b0 < 0x80) {
+      c = b0;
+    } else if ((b0 & 0xE0) == 0xC0 && i + 1 < text.size()) {
+      c = ((b0 & 0x1F) << 6) | (text[i + 1] & 0x3F);
+      length = 2;
+    } else if ((b0 & 0xF0) == 0xE0 && i + 2 < text.size()) {
+      c = ((b0 & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+      length = 3;
+    } else if ((b0 & 0xF8) == 0xF0 && i + 3 < text.size()) {
+      c = ((b0 & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) |
+          (text[i + 3] & 0x3F);
+      length = 4;
+    }
+    i += length;
+    if (c >= 0x10000) {
+      units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      units.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return units;
+}
+
+}  // namespace
+
+std::optional<std::string> read_library_path() {
+  auto& store = platform::registry();
+  std::uint32_t size = 0;
+  if (store.get_value(kKeyPath, kValueName, platform::reg_flags::rt_reg_sz, nullptr, nullptr, &size) != 0 ||
+      size == 0) {
+    return std::nullopt;
+  }
+  std::vector<char16_t> units((size + 1) / 2, u'\0');
+  if (store.get_value(kKeyPath, kValueName, platform::reg_flags::rt_reg_sz, nullptr, units.data(), &size) != 0) {
+    return std::nullopt;
+  }
+  std::string text = from_utf16(units);
+  while (!text.empty() && text.back() == '\0') text.pop_back();
+  std::string trimmed(trim_unicode_space(text));
+  if (trimmed.empty()) return std::nullopt;
+  return trimmed;
+}
+
+Status save_library_path(std::string_view folder_text) {
+  auto& store = platform::registry();
+  if (const long created = store.create_key(kKeyPath); created != 0) {
+    return fail("could not open the registry key: error " + std::to_string(created), static_cast<int>(created));
+  }
+  std::vector<char16_t> units = to_utf16(folder_text);
+  units.push_back(u'\0');
+  const auto bytes = static_cast<std::uint32_t>(units.size() * sizeof(char16_t));
+  if (const long stored = store.set_value(kKeyPath, kValueName, platform::RegType::sz, units.data(), bytes);
+      stored != 0) {
+    return fail("could not save the library location: error " + std::to_string(stored), static_cast<int>(stored));
+  }
+  return {};
+}
+
+}  // namespace zl::install

@@ -1,0 +1,66 @@
+#include "install_manager/library_roots.hpp"
+
+#include <algorithm>
+
+#include "install_manager/folder_equality.hpp"
+#include "install_manager/game_folder_name.hpp"
+#include "install_manager/library_history.hpp"
+#include "install_manager/library_location.hpp"
+#include "install_manager/path_text.hpp"
+#include "install_manager/unicode_trim.hpp"
+
+namespace zl::install {
+namespace {
+
+namespace fs = std::filesystem;
+
+void add_unless_known(std::vector<fs::path>& roots, const fs::path& folder) {
+  const std::string text = path_text(folder);
+  const bool known = std::any_of(roots.begin(), roots.end(),
+                                 [&](const fs::path& root) { return same_folder(path_text(root), text); });
+  if (!known) roots.push_back(folder);
+}
+
+}  // namespace
+
+std::vector<fs::path> known_library_roots() {
+  std::vector<fs::path> roots;
+  if (auto current = library_folder_resolve(); current.ok()) roots.push_back(*current);
+  if (auto fallback = default_library_dir(); fallback.ok()) add_unless_known(roots, *fallback);
+  for (const auto& line : library_history_lines()) add_unless_known(roots, line);
+  return roots;
+}
+
+std::optional<fs::path> find_installed_dir(std::string_view game_id) {
+  const std::string name = safe_dir_name(game_id);
+  if (name.empty()) return std::nullopt;
+  for (const auto& root : known_library_roots()) {
+    const fs::path candidate = root / name;
+    std::error_code ec;
+    const auto status = fs::status(candidate / "installed.json", ec);
+    if (!ec && fs::exists(status)) return candidate;
+  }
+  return std::nullopt;
+}
+
+Result<fs::path> game_dir(std::string_view game_id) {
+  const std::string name = safe_dir_name(game_id);
+  if (name.empty()) return fail(std::string(kInvalidGameIdMessage));
+  if (auto installed = find_installed_dir(game_id)) return *installed;
+  auto library = library_folder_resolve();
+  if (!library.ok()) return library.error();
+  return *library / name;
+}
+
+Result<std::string> install_target(std::string_view game_id, std::string_view root) {
+  const std::string name = safe_dir_name(game_id);
+  if (name.empty()) return fail(std::string(kInvalidGameIdMessage));
+  if (auto installed = find_installed_dir(game_id)) return path_text(*installed);
+  const std::string_view trimmed = trim_unicode_space(root);
+  if (!trimmed.empty()) return path_text(fs::path(std::string(trimmed)) / name);
+  auto library = library_folder_resolve();
+  if (!library.ok()) return library.error();
+  return path_text(*library / name);
+}
+
+}  // namespace zl::install
