@@ -61,33 +61,36 @@ export function FoundationFrame({ t, language, onLanguage, settings, setSettings
           {t('betaBadge')}
         </span>
       </header>
-      <main className="zl-stage" style={{ flex: 1, overflowY: 'auto', background: THEME.surface }}>
-        <div
-          className="zl-page"
-          style={{ maxWidth: 760, margin: '0 auto', padding: '36px 28px', display: 'flex', flexDirection: 'column', gap: 20 }}
-        >
-          <BrandLockup />
-          <section className="zl-card" style={cardStyle}>
-            <Field label={t('gLang')}>
-              <select
-                aria-label={t('gLang')}
-                value={language}
-                onChange={(event) => {
-                  if (isLanguageCode(event.target.value)) onLanguage(event.target.value);
-                }}
-                style={{ ...inputStyle, background: THEME.raised }}
-              >
-                {LANGUAGES.map((option) => (
-                  <option key={option.code} value={option.code}>
-                    {option.label}
-                  </option>
-                ))}
-              </select>
-            </Field>
-          </section>
-          <section style={cardStyle}>
-            <HotkeyList t={t} settings={settings} setSettings={setSettings} />
-          </section>
+      <main className="zl-stage" style={{ flex: 1, minHeight: 0, background: THEME.surface }}>
+        {/* The backdrop stays put while the content scrolls over it. */}
+        <div style={{ height: '100%', overflowY: 'auto' }}>
+          <div
+            className="zl-page"
+            style={{ maxWidth: 760, margin: '0 auto', padding: '36px 28px', display: 'flex', flexDirection: 'column', gap: 20 }}
+          >
+            <BrandLockup />
+            <section style={cardStyle}>
+              <Field label={t('gLang')}>
+                <select
+                  aria-label={t('gLang')}
+                  value={language}
+                  onChange={(event) => {
+                    if (isLanguageCode(event.target.value)) onLanguage(event.target.value);
+                  }}
+                  style={{ ...inputStyle, background: THEME.raised }}
+                >
+                  {LANGUAGES.map((option) => (
+                    <option key={option.code} value={option.code}>
+                      {option.label}
+                    </option>
+                  ))}
+                </select>
+              </Field>
+            </section>
+            <section style={cardStyle}>
+              <HotkeyList t={t} settings={settings} setSettings={setSettings} />
+            </section>
+          </div>
         </div>
       </main>
     </div>
