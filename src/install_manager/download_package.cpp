@@ -57,7 +57,7 @@ Result<std::vector<std::uint64_t>> prepare_segments(const Download& download, st
 void report(const Download& download, std::uint64_t received, std::uint64_t total, Clock::time_point started) {
   if (!download.progress) return;
   const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
-  download.progress(DownloadProgress{download.id, received, total, bytes_per_sec(received, elapsed)});
+  download.progress(downloading_progress(download.id, received, total, bytes_per_sec(received, elapsed)));
 }
 
 Status segmented(const Download& download, std::uint64_t size) {

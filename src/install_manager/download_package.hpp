@@ -17,9 +17,10 @@
 // A paused segmented download keeps its file and resume file for the next
 // call; a stopped single stream removes its partial file.
 //
-// Progress: `progress` receives {gameId = id, received, total, bytesPerSec}
-// at most every 250 ms, on the calling thread; `received` never decreases and
-// counts resumed bytes. There is no final report.
+// Progress: `progress` (may be empty) receives InstallProgress values of the
+// downloading phase {gameId = id, received, total, bytesPerSec} at most every
+// 250 ms, on the calling thread; `received` never decreases and counts
+// resumed bytes. There is no final report.
 //
 // Errors (whole texts): "download failed: {}", "download failed: HTTP {code
 // reason}", "cannot write download: {}", "cannot seek download: {}", "cannot

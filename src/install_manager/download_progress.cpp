@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace zl::install {
 
@@ -13,6 +14,11 @@ std::uint64_t bytes_per_sec(std::uint64_t received, double elapsed_seconds) {
   constexpr double kLimit = 18446744073709551616.0;
   if (rate >= kLimit) return std::numeric_limits<std::uint64_t>::max();
   return static_cast<std::uint64_t>(rate);
+}
+
+InstallProgress downloading_progress(std::string_view id, std::uint64_t received, std::uint64_t total,
+                                     std::uint64_t bytes_per_sec) {
+  return InstallProgress{std::string(id), InstallProgress::Downloading{received, total, bytes_per_sec}};
 }
 
 }  // namespace zl::install

@@ -5,21 +5,20 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
+
+#include "model/progress_payloads.hpp"
 
 namespace zl::install {
 
-// One report: {gameId, received, total, bytesPerSec} of the downloading phase.
-struct DownloadProgress {
-  std::string game_id;
-  std::uint64_t received = 0;
-  std::uint64_t total = 0;
-  std::uint64_t bytes_per_sec = 0;
-  bool operator==(const DownloadProgress&) const = default;
-};
+// Receives the reports, each an InstallProgress of the downloading phase
+// {gameId, received, total, bytesPerSec}; called on the thread that runs
+// download_package.
+using DownloadProgressSink = std::function<void(const InstallProgress&)>;
 
-// Receives the reports; called from the downloading thread.
-using DownloadProgressSink = std::function<void(const DownloadProgress&)>;
+// The downloading report of a download id.
+InstallProgress downloading_progress(std::string_view id, std::uint64_t received, std::uint64_t total,
+                                     std::uint64_t bytes_per_sec);
 
 // Every report is at least this far apart.
 inline constexpr std::chrono::milliseconds kProgressInterval{250};

@@ -64,7 +64,7 @@ class SingleStream {
     const auto now = Clock::now();
     if (now - last_emission_ >= kProgressInterval) {
       const double elapsed = std::chrono::duration<double>(now - started_).count();
-      if (progress_) progress_(DownloadProgress{job_.id, received_, total_, bytes_per_sec(received_, elapsed)});
+      if (progress_) progress_(downloading_progress(job_.id, received_, total_, bytes_per_sec(received_, elapsed)));
       last_emission_ = now;
     }
     return {};

@@ -77,23 +77,35 @@ inline std::size_t count_containing(const std::vector<std::string>& lines, const
   return n;
 }
 
-// A progress sink that keeps every report with the moment it arrived.
+// One downloading report, flattened.
+struct DownloadReport {
+  std::string game_id;
+  std::uint64_t received = 0;
+  std::uint64_t total = 0;
+  std::uint64_t bytes_per_sec = 0;
+};
+
+// A progress sink that keeps every report with the moment it arrived; a
+// report of another phase fails the test.
 struct ProgressLog {
   struct Entry {
-    DownloadProgress progress;
+    DownloadReport progress;
     std::chrono::steady_clock::time_point at;
   };
   std::mutex mutex;
   std::vector<Entry> entries;
-  std::function<void(const DownloadProgress&)> also;
+  std::function<void(const DownloadReport&)> also;
 
   DownloadProgressSink sink() {
-    return [this](const DownloadProgress& progress) {
+    return [this](const InstallProgress& progress) {
+      const auto* downloading = std::get_if<InstallProgress::Downloading>(&progress.phase);
+      ASSERT_NE(downloading, nullptr);
+      const DownloadReport report{progress.gameId, downloading->received, downloading->total, downloading->bytesPerSec};
       {
         std::lock_guard lock(mutex);
-        entries.push_back({progress, std::chrono::steady_clock::now()});
+        entries.push_back({report, std::chrono::steady_clock::now()});
       }
-      if (also) also(progress);
+      if (also) also(report);
     };
   }
 };

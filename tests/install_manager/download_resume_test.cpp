@@ -50,7 +50,7 @@ TEST_F(DownloadResume, PausedDownloadResumesInANewProcess) {
   DownloadServer server(testing::body_of(kSize));
   server.set_pace(1'000'000);  // per connection
   testing::ProgressLog progress;
-  progress.also = [&](const DownloadProgress& report) {
+  progress.also = [&](const testing::DownloadReport& report) {
     if (report.received >= kSize / 4) mark_paused(id_);
   };
   const Status paused = download_package(id_, server.url(), destination(), 0, progress.sink());

@@ -104,7 +104,7 @@ TEST_F(DownloadSingleStream, PauseAndCancelRemoveThePartialFile) {
     if (row.stalled) server.set_script(on_stream(Reply{Reply::Kind::stall, 0, 100'000}));
     testing::ProgressLog progress;
     bool marked = false;
-    progress.also = [&](const DownloadProgress& report) {
+    progress.also = [&](const testing::DownloadReport& report) {
       if (report.received < 200'000 || marked) return;
       marked = true;
       row.pause ? mark_paused(id) : mark_cancelled(id);
