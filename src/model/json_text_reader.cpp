@@ -413,7 +413,7 @@ Result<std::string> TextReader::describe_next() {
   if (!c) return error_at_peek("EOF while parsing a value");
   if (*c == '[') return std::string("sequence");
   if (*c == '{') return std::string("map");
-  if (*c == '[' || *c == 'n' || *c == 't' || *c == 'f' || *c == '"' || *c == '-' || is_digit(*c)) {
+  if (*c == 'n' || *c == 't' || *c == 'f' || *c == '"' || *c == '-' || is_digit(*c)) {
     auto value = read_value();
     if (!value) return value.error();
     return describe(*value);
