@@ -39,10 +39,9 @@ Result<GameManifest> ManifestArg::operator()(const Call& call) const {
   return decode_manifest_arg(call.command, key, call.args);
 }
 
-Result<json::Value> HotkeyBindingsArg::operator()(const Call& call) const {
-  return decode_required_arg<json::Value>(
-      call.command, key, call.args,
-      [](const json::Value& value) -> Result<json::Value> { return value; });
+Result<std::vector<HotkeyBinding>> HotkeyBindingsArg::operator()(const Call& call) const {
+  return decode_required_arg<std::vector<HotkeyBinding>>(call.command, key, call.args,
+                                                         read_hotkey_bindings);
 }
 
 }  // namespace zl::commands

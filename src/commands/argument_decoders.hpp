@@ -20,6 +20,7 @@
 
 #include "commands/answer.hpp"
 #include "model/game_manifest.hpp"
+#include "model/hotkey_binding.hpp"
 #include "model/invoke_args.hpp"
 #include "model/json_value.hpp"
 
@@ -72,10 +73,8 @@ struct ManifestArg {
   Result<type> operator()(const Call& call) const;
 };
 
-// The bindings of set_hotkeys, checked for presence only until the binding
-// reader lands; the arm receives the value as sent.
 struct HotkeyBindingsArg {
-  using type = json::Value;
+  using type = std::vector<HotkeyBinding>;
   std::string_view key;
   Result<type> operator()(const Call& call) const;
 };

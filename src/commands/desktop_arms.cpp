@@ -20,7 +20,7 @@ Answer press_keys(const std::vector<std::string>& /*combo*/, std::uint64_t /*hol
 
 Answer foreground_process() { return not_available_yet(); }
 
-Answer set_hotkeys(const AppHandle& /*app*/, const json::Value& /*bindings*/) {
+Answer set_hotkeys(const AppHandle& /*app*/, const std::vector<HotkeyBinding>& /*bindings*/) {
   return not_available_yet();
 }
 

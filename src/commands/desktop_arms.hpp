@@ -11,7 +11,7 @@
 
 #include "commands/answer.hpp"
 #include "commands/invocation.hpp"
-#include "model/json_value.hpp"
+#include "model/hotkey_binding.hpp"
 
 namespace zl::commands {
 
@@ -23,7 +23,7 @@ Answer machine_fingerprint();
 Answer press_keys(const std::vector<std::string>& combo, std::uint64_t hold_ms,
                   std::uint32_t repeat, std::uint64_t gap_ms, const std::string& target_process);
 Answer foreground_process();
-Answer set_hotkeys(const AppHandle& app, const json::Value& bindings);
+Answer set_hotkeys(const AppHandle& app, const std::vector<HotkeyBinding>& bindings);
 // Runs as a task.
 Answer pick_folder(const AppHandle& app, const std::string& title,
                    const std::optional<std::string>& start_in);

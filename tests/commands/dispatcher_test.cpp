@@ -216,6 +216,14 @@ constexpr std::array kDecodeFailures{
     DecodeCase{"creator_apply", R"({"phone": "1", "tiktokUsername": "u", "fullName": false})",
                "invalid args `fullName` for command `creator_apply`: invalid type: boolean "
                "`false`, expected a string"},
+    DecodeCase{"set_hotkeys", R"({"bindings": {}})",
+               "invalid args `bindings` for command `set_hotkeys`: invalid type: map, expected a "
+               "sequence"},
+    DecodeCase{
+        "set_hotkeys",
+        R"({"bindings": [{"action": "a", "accelerator": "F9"}, {"action": 1, "accelerator": 2}]})",
+        "invalid args `bindings` for command `set_hotkeys`: invalid type: integer `2`, "
+        "expected a string"},
     DecodeCase{"install_game", R"({"manifest": null})",
                "invalid args `manifest` for command `install_game`: invalid type: null, expected "
                "struct GameManifest"},
