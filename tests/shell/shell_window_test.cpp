@@ -1,0 +1,300 @@
+#include "shell/shell.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "commands/events.hpp"
+#include "config/app_context.hpp"
+#include "main/log_writer.hpp"
+#include "main/process_state.hpp"
+#include "main/startup_handlers.hpp"
+#include "main/startup_hooks.hpp"
+#include "support/temp_home.hpp"
+
+namespace zl::shell {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A real window on the display, showing the embedded page, with a small
+// program-command stand-in: "echo" answers its arguments (also from another
+// thread with "echo_later"), "refuse" fails with a sentence.
+class ShellWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs a display: run under xvfb-run";
+    home_.set_env("LOCALAPPDATA", (home_.path() / "local").string());
+    context_ = config::generate_context(config::embedded_assets());
+    previous_bridge_ = startup::set_bridge_shutdown([this] { ++bridge_stops_; });
+    *state::CLOSE_TO_TRAY().lock() = false;
+  }
+  void TearDown() override {
+    shell_.reset();
+    startup::set_bridge_shutdown(std::move(previous_bridge_));
+    *state::CLOSE_TO_TRAY().lock() = false;
+  }
+
+  Shell& start(std::vector<std::string> args = {"zolvex-launcher"}, bool startup_handlers = false) {
+    ShellOptions o;
+    o.context = &context_;
+    o.args = std::move(args);
+    o.data_dir = home_.path() / "data";
+    o.cache_dir = home_.path() / "cache";
+    o.console_to_stdout = true;
+    o.hooks.command = [this](const std::string& label, const std::string& command, json::Value a,
+                             CommandResponder respond) {
+      calls_.push_back(label + " " + command);
+      if (command == "echo") return respond(to_compact(a));
+      if (command == "echo_later") {
+        std::thread([a, respond] { respond(to_compact(a)); }).detach();
+        return;
+      }
+      if (command == "refuse") return respond(fail("That game is not installed."));
+      respond(fail("Command " + command + " not found"));
+    };
+    if (startup_handlers) {
+      o.hooks.setup = [](App& app) { return startup::setup_app(app); };
+      o.hooks.window_event = [](App& app, WindowEvent& e) { startup::handle_window_event(app, e); };
+    }
+    auto created = Shell::create(std::move(o));
+    EXPECT_TRUE(created.ok()) << (created.ok() ? "" : created.message());
+    shell_ = std::move(created.value());
+    auto started = shell_->start();
+    EXPECT_TRUE(started.ok()) << (started.ok() ? "" : started.message());
+    return *shell_;
+  }
+
+  Result<std::string> eval(const std::string& label, const std::string& body, std::chrono::milliseconds timeout = 20s) {
+    // Shared, since a late answer may arrive after a time-out.
+    auto result = std::make_shared<std::optional<Result<std::string>>>();
+    shell_->evaluate(label, body, [result](Result<std::string> r) { *result = std::move(r); });
+    if (!shell_->pump_until([&] { return result->has_value(); }, timeout)) return fail("the script timed out");
+    return **result;
+  }
+
+  // Waits until the page of `label` runs with the shell's page script.
+  bool wait_for_page(const std::string& label) {
+    return shell_->pump_until(
+        [&] {
+          auto r = eval(label, "return !!window.__ZOLVEX_IPC__ && document.readyState === 'complete';", 2s);
+          return r.ok() && r.value() == "true";
+        },
+        40s);
+  }
+
+  std::vector<std::string> log_messages() const {
+    std::ifstream in(logs_dir() / "launcher.log");
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) {
+      auto at = line.find("\"msg\":\"");
+      out.push_back(line.substr(at + 7, line.size() - at - 9));
+    }
+    return out;
+  }
+
+  test::TempHome home_;
+  config::AppContext context_;
+  std::unique_ptr<Shell> shell_;
+  std::vector<std::string> calls_;
+  int bridge_stops_ = 0;
+  startup::BridgeShutdown previous_bridge_;
+};
+
+TEST_F(ShellWindow, page_is_served_from_our_secure_origin_and_answers_commands_over_ipc) {
+  start();
+  ASSERT_TRUE(wait_for_page("main"));
+  struct Row {
+    const char* script;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"return [location.origin, isSecureContext, typeof crypto.randomUUID];", R"(["zolvex://app",true,"function"])"},
+      {"const r = await window.__ZOLVEX_IPC__.invoke('echo', {gameId: 'g1', n: 3, list: [true, null]});"
+       " return [r.gameId, r.n, r.list];",
+       R"(["g1",3,[true,null]])"},
+      {"return await window.__ZOLVEX_IPC__.invoke('echo_later', {holdMs: 40});", R"({"holdMs":40})"},
+      {"try { await window.__ZOLVEX_IPC__.invoke('refuse', {}); return 'resolved'; } catch (e) { return e; }",
+       R"("That game is not installed.")"},
+      {"try { await window.__ZOLVEX_IPC__.invoke('no_such_command'); } catch (e) { return e; }",
+       R"("Command no_such_command not found")"},
+      {"return await window.__ZOLVEX_IPC__.invoke('plugin:app|version', {});", R"("0.8.15")"},
+      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:process|exit', {}); } catch (e) { return e; }",
+       R"("Command plugin:process|exit not allowed by ACL")"},
+      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:opener|open_url', {url: 'http://zolvex.app'}); }"
+       " catch (e) { return e; }",
+       R"("Command plugin:opener|open_url not allowed by its scope")"},
+      {"return await window.__ZOLVEX_IPC__.invoke('plugin:window|title', {});", R"("Zolvex Larkspin")"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.script);
+    auto answer = eval("main", row.script);
+    ASSERT_TRUE(answer.ok()) << answer.message();
+    EXPECT_EQ(answer.value(), row.expected);
+  }
+  EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "main echo"), 1);
+}
+
+TEST_F(ShellWindow, policy_refuses_inline_scripts_and_navigation_away_from_our_origin) {
+  start();
+  ASSERT_TRUE(wait_for_page("main"));
+  auto inline_script = eval("main",
+                            "const s = document.createElement('script'); s.textContent = 'window.__inline = 1';"
+                            "document.head.appendChild(s); return window.__inline === undefined;");
+  ASSERT_TRUE(inline_script.ok()) << inline_script.message();
+  EXPECT_EQ(inline_script.value(), "true");
+
+  ASSERT_TRUE(eval("main", "location.href = 'https://example.com/'; return true;").ok());
+  shell_->pump_until([] { return false; }, 1500ms);
+  auto where = eval("main", "return location.origin;");
+  ASSERT_TRUE(where.ok()) << where.message();
+  EXPECT_EQ(where.value(), R"("zolvex://app")");
+}
+
+TEST_F(ShellWindow, events_from_any_thread_reach_the_listening_page) {
+  start();
+  ASSERT_TRUE(wait_for_page("main"));
+  ASSERT_TRUE(eval("main",
+                   "window.__got = []; window.__ZOLVEX_IPC__.listen('zolvex://game-exited', (p) => window.__got.push(p));"
+                   "return true;")
+                  .ok());
+  bool received = shell_->pump_until(
+      [&] {
+        std::thread([] { emit_event("zolvex://game-exited", "\"demo-game\""); }).join();
+        shell_->pump_until([] { return false; }, 100ms);
+        auto got = eval("main", "return window.__got.length > 0 ? window.__got[0] : null;", 2s);
+        return got.ok() && got.value() == R"("demo-game")";
+      },
+      20s);
+  EXPECT_TRUE(received);
+  // An event nobody listens to is not delivered.
+  emit_event("zolvex://hotkey", "\"toggle\"");
+  shell_->pump_until([] { return false; }, 300ms);
+  auto other = eval("main", "return window.__got.every((p) => p === 'demo-game');");
+  ASSERT_TRUE(other.ok());
+  EXPECT_EQ(other.value(), "true");
+}
+
+TEST_F(ShellWindow, page_opens_the_mini_window_which_shares_local_storage_and_is_limited) {
+  start();
+  ASSERT_TRUE(wait_for_page("main"));
+  auto opened = eval("main",
+                     "localStorage.setItem('zolvex.lang', 'de');"
+                     "return await window.__ZOLVEX_IPC__.invoke('plugin:webview|create_webview_window', {label: 'mini',"
+                     " options: {url: 'index.html?panel=mini', title: 'Zolvex \u2014 Mini panel', width: 316, height: 384,"
+                     " minWidth: 316, minHeight: 384, resizable: true, decorations: false, alwaysOnTop: true,"
+                     " skipTaskbar: true, shadow: true, backgroundColor: '#0F1218'}});");
+  ASSERT_TRUE(opened.ok()) << opened.message();
+  EXPECT_EQ(opened.value(), "null");
+  ASSERT_TRUE(shell_->app().has_window("mini"));
+  ASSERT_TRUE(wait_for_page("mini"));
+
+  auto shared = eval("mini", "return [localStorage.getItem('zolvex.lang'), location.search];");
+  ASSERT_TRUE(shared.ok()) << shared.message();
+  EXPECT_EQ(shared.value(), R"(["de","?panel=mini"])");
+
+  auto again = eval("main",
+                    "try { await window.__ZOLVEX_IPC__.invoke('plugin:webview|create_webview_window', {label: 'mini'}); }"
+                    " catch (e) { return e; }");
+  EXPECT_EQ(again.value(), R"("a window labelled mini already exists")");
+  auto away = eval("main",
+                   "try { await window.__ZOLVEX_IPC__.invoke('plugin:webview|create_webview_window',"
+                   " {label: 'x', options: {url: 'https://example.com/'}}); } catch (e) { return e; }");
+  EXPECT_EQ(away.value(), R"("a window can only show the launcher's own page")");
+
+  struct Row {
+    const char* script;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:window|minimize', {}); } catch (e) { return e; }",
+       R"("Command plugin:window|minimize not allowed by ACL")"},
+      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:event|listen', {event: 'zolvex://hotkey'}); }"
+       " catch (e) { return e; }",
+       R"("Command plugin:event|listen not allowed by ACL")"},
+      {"return await window.__ZOLVEX_IPC__.invoke('echo', {from: 'mini'});", R"({"from":"mini"})"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.script);
+    auto answer = eval("mini", row.script);
+    ASSERT_TRUE(answer.ok()) << answer.message();
+    EXPECT_EQ(answer.value(), row.expected);
+  }
+
+  // The mini panel closes itself.
+  ASSERT_TRUE(eval("mini", "window.__ZOLVEX_IPC__.invoke('plugin:window|close', {}); return true;").ok());
+  EXPECT_TRUE(shell_->pump_until([&] { return !shell_->app().has_window("mini"); }, 10s));
+  EXPECT_TRUE(shell_->app().has_window("main"));
+  EXPECT_EQ(bridge_stops_, 0);
+}
+
+TEST_F(ShellWindow, close_to_tray_hides_and_otherwise_main_closes_and_stops_the_bridge) {
+  start({"zolvex-launcher"}, true);
+  ASSERT_TRUE(shell_->window_visible("main"));
+  *state::CLOSE_TO_TRAY().lock() = true;
+  shell_->request_close("main");
+  shell_->pump_until([] { return false; }, 200ms);
+  EXPECT_TRUE(shell_->app().has_window("main"));
+  EXPECT_FALSE(shell_->window_visible("main"));
+  EXPECT_FALSE(shell_->exited());
+
+  ASSERT_TRUE(shell_->app().show_window("main").ok());
+  *state::CLOSE_TO_TRAY().lock() = false;
+  shell_->request_close("main");
+  EXPECT_TRUE(shell_->pump_until([&] { return shell_->exited(); }, 10s));
+  EXPECT_FALSE(shell_->app().has_window("main"));
+  EXPECT_EQ(shell_->exit_code(), 0);
+  EXPECT_EQ(bridge_stops_, 1);
+  auto log = log_messages();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "launcher closed \u2014 LIVE services stopped");
+}
+
+TEST_F(ShellWindow, minimized_argument_hides_main_and_logs) {
+  start({"zolvex-launcher", "--minimized"}, true);
+  EXPECT_TRUE(shell_->app().has_window("main"));
+  EXPECT_FALSE(shell_->window_visible("main"));
+  EXPECT_EQ(log_messages(), (std::vector<std::string>{"tray icon created", "started minimised to tray"}));
+}
+
+TEST_F(ShellWindow, tray_quit_stops_the_bridge_then_exits_with_zero) {
+  start({"zolvex-launcher"}, true);
+  startup::handle_tray_menu_event(shell_->app(), "quit");
+  EXPECT_TRUE(shell_->exited());
+  EXPECT_EQ(shell_->exit_code(), 0);
+  EXPECT_FALSE(shell_->app().has_window("main"));
+  // Quit stops the bridge; the destruction of main that follows stops it again.
+  EXPECT_EQ(bridge_stops_, 2);
+  EXPECT_EQ(log_messages(), (std::vector<std::string>{"tray icon created", "quit from tray - LIVE services stopped",
+                                                      "launcher closed \u2014 LIVE services stopped"}));
+}
+
+TEST_F(ShellWindow, snapshot_of_the_main_window_is_saved_under_the_build_folder) {
+  start();
+  ASSERT_TRUE(wait_for_page("main"));
+  shell_->pump_until([] { return false; }, 500ms);
+  const char* build = std::getenv("ZL_BUILD_DIR");
+  const std::filesystem::path dir = std::filesystem::path(build ? build : ".") / "artifacts";
+  std::filesystem::create_directories(dir);
+  const auto png = dir / "main-window.png";
+  std::filesystem::remove(png);
+  auto saved = std::make_shared<std::optional<Status>>();
+  shell_->snapshot_png("main", png, [saved](Status s) { *saved = std::move(s); });
+  ASSERT_TRUE(shell_->pump_until([&] { return saved->has_value(); }, 20s));
+  ASSERT_TRUE((*saved)->ok()) << (*saved)->message();
+  // The PNG header holds the size: the configured 1180 x 780.
+  std::ifstream in(png, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  EXPECT_EQ(be32(16), 1180);
+  EXPECT_EQ(be32(20), 780);
+}
+
+}  // namespace
+}  // namespace zl::shell
