@@ -1,0 +1,36 @@
+#pragma once
+// Reading the installed records ("installed.json" at the top of each game
+// folder) for one game and for the whole library.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/installed_game.hpp"
+#include "model/result.hpp"
+
+namespace zl::install {
+
+// The record of a text: any number of leading byte-order marks skipped, one
+// InstalledGame, only JSON white space after it; nothing on any error.
+std::optional<InstalledGame> parse_installed_record(std::string_view text);
+
+// The record in the game's folder (game_dir), or nothing.
+std::optional<InstalledGame> read_installed_record(std::string_view game_id);
+
+// The game's folder followed by the record's executable; "That game is not
+// installed.", "installed.json is unreadable", "That game's executable is
+// outside its folder." or the library-location error.
+Result<std::filesystem::path> installed_executable_path(std::string_view game_id);
+
+// True when the executable path stays inside the game folder: relative, no
+// drive or root, no ".." component ("/" and "\" both separate).
+bool executable_stays_inside(std::string_view executable);
+
+// Command list_installed_games: the readable records of every known library
+// folder, the first one per id (byte-exact); never fails.
+std::vector<InstalledGame> list_installed_games();
+
+}  // namespace zl::install
