@@ -31,8 +31,8 @@ class LinuxChild final : public ChildImpl {
 
   pid_t pid_;
   int pidfd_ = -1;
-  std::mutex mutex_;                 // guards exit_code_ only, never held while waiting
-  std::optional<int> exit_code_;     // set once the child was reaped
+  std::mutex mutex_;              // guards exit_code_ only, never held while waiting
+  std::optional<int> exit_code_;  // set once the child was reaped
 };
 
 }  // namespace zl::platform::detail

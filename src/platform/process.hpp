@@ -27,8 +27,10 @@ struct Stream {
 };
 
 struct SpawnOptions {
-  std::filesystem::path program;  // a name without "/" is looked up on PATH
-  std::vector<std::string> args;  // the arguments after the program name
+  // A name without "/" is looked up on PATH; a relative path with "/" is
+  // taken from the working folder below.
+  std::filesystem::path program;
+  std::vector<std::string> args;                     // the arguments after the program name
   std::optional<std::filesystem::path> working_dir;  // unset: the launcher's own
   std::map<std::string, std::string> env_additions;  // set on top of the inherited environment
   bool no_window = false;  // Windows' CREATE_NO_WINDOW; nothing to do on X11

@@ -1,3 +1,5 @@
+#include "platform/process.hpp"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,7 +14,6 @@
 
 #include "platform/linux_child.hpp"
 #include "platform/os_error.hpp"
-#include "platform/process.hpp"
 #include "platform/seam.hpp"
 
 extern char** environ;
@@ -91,9 +92,8 @@ int add_stream(posix_spawn_file_actions_t* actions, int fd, const Stream& stream
       return posix_spawn_file_actions_addopen(actions, fd, "/dev/null", input ? O_RDONLY : O_WRONLY,
                                               0);
     case Stream::Kind::file:
-      return posix_spawn_file_actions_addopen(actions, fd, stream.file.c_str(),
-                                              input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC,
-                                              0644);
+      return posix_spawn_file_actions_addopen(
+          actions, fd, stream.file.c_str(), input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0644);
   }
   return EINVAL;
 }
@@ -111,8 +111,10 @@ Result<pid_t> start(const SpawnOptions& options, const CapturePipes* capture) {
   int rc = 0;
   if (capture != nullptr) {
     rc = posix_spawn_file_actions_addopen(&plan.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (rc == 0) rc = posix_spawn_file_actions_adddup2(&plan.actions, capture->out_write, STDOUT_FILENO);
-    if (rc == 0) rc = posix_spawn_file_actions_adddup2(&plan.actions, capture->err_write, STDERR_FILENO);
+    if (rc == 0)
+      rc = posix_spawn_file_actions_adddup2(&plan.actions, capture->out_write, STDOUT_FILENO);
+    if (rc == 0)
+      rc = posix_spawn_file_actions_adddup2(&plan.actions, capture->err_write, STDERR_FILENO);
   } else {
     rc = add_stream(&plan.actions, STDIN_FILENO, options.stdin_from);
     if (rc == 0) rc = add_stream(&plan.actions, STDOUT_FILENO, options.stdout_to);
@@ -147,10 +149,9 @@ Result<pid_t> start(const SpawnOptions& options, const CapturePipes* capture) {
 
   const bool search_path = options.program.string().find('/') == std::string::npos;
   pid_t pid = -1;
-  rc = search_path ? posix_spawnp(&pid, argv[0], &plan.actions, &plan.attributes, argv.data(),
-                                  envp.data())
-                   : posix_spawn(&pid, argv[0], &plan.actions, &plan.attributes, argv.data(),
-                                 envp.data());
+  rc = search_path
+           ? posix_spawnp(&pid, argv[0], &plan.actions, &plan.attributes, argv.data(), envp.data())
+           : posix_spawn(&pid, argv[0], &plan.actions, &plan.attributes, argv.data(), envp.data());
   if (rc != 0) return os_failure(rc);
   return pid;
 }
@@ -167,7 +168,8 @@ Status drain(Fd& out, Fd& err, CapturedRun& run) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       Fd& fd = i == 0 ? out : err;
       std::string& sink = i == 0 ? run.out : run.err;
-      const ssize_t n = retry_on_eintr([&] { return read(fd.get(), buffer.data(), buffer.size()); });
+      const ssize_t n =
+          retry_on_eintr([&] { return read(fd.get(), buffer.data(), buffer.size()); });
       if (n > 0) {
         sink.append(buffer.data(), static_cast<size_t>(n));
       } else {

@@ -18,13 +18,20 @@ std::string lower_ascii(std::string_view text) {
 
 std::uint32_t flag_of(RegType type) {
   switch (type) {
-    case RegType::none: return reg_flags::rt_reg_none;
-    case RegType::sz: return reg_flags::rt_reg_sz;
-    case RegType::expand_sz: return reg_flags::rt_reg_expand_sz;
-    case RegType::binary: return reg_flags::rt_reg_binary;
-    case RegType::dword: return reg_flags::rt_reg_dword;
-    case RegType::multi_sz: return reg_flags::rt_reg_multi_sz;
-    case RegType::qword: return reg_flags::rt_reg_qword;
+    case RegType::none:
+      return reg_flags::rt_reg_none;
+    case RegType::sz:
+      return reg_flags::rt_reg_sz;
+    case RegType::expand_sz:
+      return reg_flags::rt_reg_expand_sz;
+    case RegType::binary:
+      return reg_flags::rt_reg_binary;
+    case RegType::dword:
+      return reg_flags::rt_reg_dword;
+    case RegType::multi_sz:
+      return reg_flags::rt_reg_multi_sz;
+    case RegType::qword:
+      return reg_flags::rt_reg_qword;
   }
   return 0;  // any other stored type number passes only RRF_RT_ANY
 }
@@ -67,9 +74,8 @@ long RegistryStore::get_value(std::string_view subkey, std::string_view value_na
   if (long code = read_value(key, lower_ascii(value_name), &value); code != win32::kSuccess) {
     return code;
   }
-  const std::uint32_t accepted = (flags & reg_flags::rt_any) == reg_flags::rt_any
-                                     ? reg_flags::rt_any
-                                     : flag_of(value.type);
+  const std::uint32_t accepted =
+      (flags & reg_flags::rt_any) == reg_flags::rt_any ? reg_flags::rt_any : flag_of(value.type);
   if ((flags & accepted) == 0) return win32::kUnsupportedType;
   terminate_string(value);
 

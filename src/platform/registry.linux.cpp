@@ -109,10 +109,9 @@ long FileRegistryStore::read_value(const KeyPath& key, const std::string& name, 
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
   if (bytes.size() < 4) return win32::kBadDb;
-  const std::uint32_t type = static_cast<std::uint32_t>(bytes[0]) |
-                             static_cast<std::uint32_t>(bytes[1]) << 8 |
-                             static_cast<std::uint32_t>(bytes[2]) << 16 |
-                             static_cast<std::uint32_t>(bytes[3]) << 24;
+  const std::uint32_t type =
+      static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+      static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
   value->type = static_cast<RegType>(type);
   value->data.assign(bytes.begin() + 4, bytes.end());
   return win32::kSuccess;
@@ -140,14 +139,14 @@ long FileRegistryStore::write_value(const KeyPath& key, const std::string& name,
 
   std::vector<std::uint8_t> bytes;
   const auto type = static_cast<std::uint32_t>(value.type);
-  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(type >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    bytes.push_back(static_cast<std::uint8_t>(type >> shift));
   bytes.insert(bytes.end(), value.data.begin(), value.data.end());
 
   // Whole or not at all: the new content goes to a temporary file that is
   // flushed and then renamed over the old value.
-  Fd fd(retry_on_eintr([&] {
-    return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  }));
+  Fd fd(retry_on_eintr(
+      [&] { return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); }));
   if (fd.get() < 0) return code_of(errno);
   bool written = write_all(fd.get(), bytes.data(), bytes.size()) && fsync(fd.get()) == 0;
   int error = written ? 0 : errno;

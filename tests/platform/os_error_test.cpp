@@ -23,11 +23,18 @@ TEST(os_error, errno_maps_to_win32_codes_without_collisions) {
     bool sharing;
   };
   constexpr std::array rows{
-      Row{ENOENT, 2, false},       Row{EACCES, 5, false},   Row{EPERM, 5, false},
-      Row{ETXTBSY, 32, true},      Row{EBUSY, 33, true},    Row{EXDEV, 17, false},
-      Row{EEXIST, 183, false},     Row{ENOSPC, 112, false}, Row{ENOTEMPTY, 145, false},
+      Row{ENOENT, 2, false},
+      Row{EACCES, 5, false},
+      Row{EPERM, 5, false},
+      Row{ETXTBSY, 32, true},
+      Row{EBUSY, 33, true},
+      Row{EXDEV, 17, false},
+      Row{EEXIST, 183, false},
+      Row{ENOSPC, 112, false},
+      Row{ENOTEMPTY, 145, false},
       // errno 32 and 33 are EPIPE and EDOM: never sharing violations.
-      Row{EPIPE, 0x20000000 | EPIPE, false}, Row{EDOM, 0x20000000 | EDOM, false},
+      Row{EPIPE, 0x20000000 | EPIPE, false},
+      Row{EDOM, 0x20000000 | EDOM, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.errno_value);

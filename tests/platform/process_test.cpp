@@ -1,9 +1,8 @@
 #include "platform/process.hpp"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -78,10 +77,10 @@ TEST(process, failed_start_is_an_error_not_a_child) {
   const std::array<Row, 4> rows{
       Row{"missing program", program(home.path() / "missing"),
           "No such file or directory (os error 2)", 2},
-      Row{"not executable", program(not_executable),
-          "Permission denied (os error 13)", 5},
+      Row{"not executable", program(not_executable), "Permission denied (os error 13)", 5},
       Row{"missing working folder", missing_dir, "No such file or directory (os error 2)", 2},
-      Row{"not on PATH", program("zl-no-such-program-on-path"), "No such file or directory (os error 2)", 2},
+      Row{"not on PATH", program("zl-no-such-program-on-path"),
+          "No such file or directory (os error 2)", 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -111,8 +110,8 @@ TEST(process, working_folder_environment_and_captured_streams) {
 TEST(process, captured_output_larger_than_a_pipe_on_both_streams) {
   // Both streams well past the 64 KiB pipe buffer: reading one stream only
   // would leave the child blocked on the other for ever.
-  auto run = run_process_captured(
-      shell("head -c 300000 /dev/zero >&2; head -c 200000 /dev/zero; head -c 100000 /dev/zero >&2"));
+  auto run = run_process_captured(shell(
+      "head -c 300000 /dev/zero >&2; head -c 200000 /dev/zero; head -c 100000 /dev/zero >&2"));
   ASSERT_TRUE(run.ok()) << run.message();
   EXPECT_EQ(run->exit_code, 0);
   EXPECT_EQ(run->out.size(), 200000u);
