@@ -1,5 +1,7 @@
-# The serving tests compress their fixture files with Brotli.
+# The serving tests compress their fixture files with Brotli; the process
+# tests start the real launcher.
 if(TARGET shell_tests)
   pkg_check_modules(SHELL_TEST_DEPS REQUIRED IMPORTED_TARGET libbrotlienc)
   target_link_libraries(shell_tests PRIVATE PkgConfig::SHELL_TEST_DEPS)
+  add_dependencies(shell_tests zolvex-launcher)
 endif()
