@@ -15,14 +15,14 @@ export type HotkeyAction = (typeof HOTKEY_ACTIONS)[number]['action'];
 /** Action → accelerator text; the empty text means the action has no hotkey. */
 export type Hotkeys = Record<string, string>;
 
-export const DEFAULT_HOTKEYS: Readonly<Record<HotkeyAction, string>> = {
+export const DEFAULT_HOTKEYS: Readonly<Record<HotkeyAction, string>> = Object.freeze({
   autoplay: 'Control+Alt+F9',
   neverLose: 'Control+Alt+F10',
   railUp: 'Control+Alt+PageUp',
   railDown: 'Control+Alt+PageDown',
   likeGoalUp: 'Control+Alt+F12',
   likeGoalDown: 'Control+Alt+F11',
-};
+});
 
 const MODIFIER_CODES = new Set([
   'ControlLeft', 'ControlRight', 'AltLeft', 'AltRight', 'ShiftLeft', 'ShiftRight',
