@@ -5,13 +5,13 @@
 
 #include "config/app_context.hpp"
 #include "main/log_writer.hpp"
+#include "main/startup_commands.hpp"
 #include "main/startup_config_thread.hpp"
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
 #include "platform/known_folders.hpp"
 #include "shell/shell.hpp"
 #include "shell/single_instance.hpp"
-#include "shell/ui_thread.hpp"
 
 namespace zl::startup {
 
@@ -21,29 +21,6 @@ int fatal(const std::string& text) {
   std::fprintf(stderr, "error while running Zolvex Larkspin launcher: %s\n", text.c_str());
   return 101;
 }
-
-#if __has_include("commands/dispatcher.hpp")
-}  // namespace
-}  // namespace zl::startup
-#include "commands/dispatcher.hpp"
-namespace zl::startup {
-namespace {
-// Hands one page call to the command dispatcher.
-void run_program_command(shell::App& app, const std::string&, const std::string& command, json::Value args,
-                         shell::CommandResponder respond) {
-  commands::Invocation call;
-  call.command = command;
-  call.args = InvokeArgs{false, std::move(args)};
-  call.app.exit_application = [&app](int code) { shell::post_to_ui([&app, code] { app.exit(code); }); };
-  call.respond = [respond = std::move(respond)](commands::Answer answer) { respond(std::move(answer)); };
-  commands::dispatch(std::move(call));
-}
-#else
-void run_program_command(shell::App&, const std::string&, const std::string& command, json::Value,
-                         shell::CommandResponder respond) {
-  respond(fail("Command " + command + " not found"));
-}
-#endif
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "config/app_context.hpp"
 #include "main/log_writer.hpp"
 #include "main/process_state.hpp"
+#include "main/startup_commands.hpp"
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
 #include "support/temp_home.hpp"
@@ -40,7 +41,8 @@ class ShellWindow : public ::testing::Test {
     *state::CLOSE_TO_TRAY().lock() = false;
   }
 
-  Shell& start(std::vector<std::string> args = {"zolvex-launcher"}, bool startup_handlers = false) {
+  Shell& start(std::vector<std::string> args = {"zolvex-launcher"}, bool startup_handlers = false,
+               bool real_commands = false) {
     ShellOptions o;
     o.context = &context_;
     o.args = std::move(args);
@@ -58,6 +60,12 @@ class ShellWindow : public ::testing::Test {
       if (command == "refuse") return respond(fail("That game is not installed."));
       respond(fail("Command " + command + " not found"));
     };
+    if (real_commands) {
+      o.hooks.command = [this](const std::string& label, const std::string& command, json::Value a,
+                               CommandResponder respond) {
+        startup::run_program_command(shell_->app(), label, command, std::move(a), std::move(respond));
+      };
+    }
     if (startup_handlers) {
       o.hooks.setup = [](App& app) { return startup::setup_app(app); };
       o.hooks.window_event = [](App& app, WindowEvent& e) { startup::handle_window_event(app, e); };
@@ -138,6 +146,17 @@ TEST_F(ShellWindow, page_is_served_from_our_secure_origin_and_answers_commands_o
     EXPECT_EQ(answer.value(), row.expected);
   }
   EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "main echo"), 1);
+}
+
+TEST_F(ShellWindow, program_commands_reach_the_dispatcher) {
+  start({"zolvex-launcher"}, false, true);
+  ASSERT_TRUE(wait_for_page("main"));
+  auto unknown = eval("main", "try { await window.__ZOLVEX_IPC__.invoke('no_such_command', {}); } catch (e) { return e; }");
+  ASSERT_TRUE(unknown.ok()) << unknown.message();
+  EXPECT_EQ(unknown.value(), R"("Command no_such_command not found")");
+  auto bad_args = eval("main", "try { await window.__ZOLVEX_IPC__.invoke('launch_game', {gameId: 7}); } catch (e) { return e; }");
+  ASSERT_TRUE(bad_args.ok()) << bad_args.message();
+  EXPECT_EQ(bad_args.value().rfind(R"("invalid args `gameId` for command `launch_game`: )", 0), 0u) << bad_args.value();
 }
 
 TEST_F(ShellWindow, policy_refuses_inline_scripts_and_navigation_away_from_our_origin) {
