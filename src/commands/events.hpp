@@ -5,6 +5,9 @@
 // installed an event is dropped, as a refused emission is. Every function is
 // safe from any thread; the sink is called without any lock held.
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -43,9 +46,14 @@ class EventRecorder {
   // A copy of the events recorded so far, in emission order.
   std::vector<RecordedEvent> events() const;
 
+  // Waits until at least `count` events are recorded or `timeout` passed;
+  // answers whether they were.
+  bool wait_for(std::size_t count, std::chrono::milliseconds timeout) const;
+
  private:
   struct Shared {
     mutable std::mutex mutex;
+    mutable std::condition_variable recorded;
     std::vector<RecordedEvent> events;
   };
   std::shared_ptr<Shared> shared_;

@@ -17,8 +17,10 @@ TEST(EventsTest, RecorderSeesEveryEventFromEveryThreadAndRestoresTheSink) {
       threads.emplace_back(
           [i] { zl::emit_event("zolvex://game-exited", "\"g" + std::to_string(i) + "\""); });
     }
+    EXPECT_TRUE(recorder.wait_for(4, std::chrono::seconds(10)));
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(recorder.events().size(), 4u);
+    EXPECT_FALSE(recorder.wait_for(5, std::chrono::milliseconds(1)));
     for (const auto& event : recorder.events()) EXPECT_EQ(event.name, "zolvex://game-exited");
   }
   zl::emit_event("zolvex://hotkey", "\"toggle\"");
