@@ -177,6 +177,9 @@ bool DownloadServer::answer(int client, const ServedRequest& request) {
   if (reply.kind == Reply::Kind::status) {
     return send_all(client, "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\nContent-Length: 0\r\n\r\n");
   }
+  if (reply.kind == Reply::Kind::redirect) {
+    return send_all(client, "HTTP/1.1 302 Found\r\nLocation: " + reply.location + "\r\nContent-Length: 0\r\n\r\n");
+  }
   const std::uint64_t size = body_.size();
   std::uint64_t offset = 0;
   std::uint64_t length = size;

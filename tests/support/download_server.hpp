@@ -37,10 +37,12 @@ struct Reply {
     stall,             // normal headers, `after_bytes` of the body, then nothing until release_stalls()
     whole_body,        // 200 with the whole body, whatever the Range
     other_range,       // 206 whose Content-Range names a range that starts one byte later
+    redirect,          // 302 to `location`
   };
   Kind kind = Kind::normal;
   int status = 0;
   std::uint64_t after_bytes = 0;
+  std::string location;
 };
 
 class DownloadServer {
