@@ -36,6 +36,10 @@ void remember_library(const std::filesystem::path& folder) {
   for (const auto& line : trimmed_lines(old_text)) {
     if (line == entry) return;
   }
+  // The application-data folder may not exist yet (a library elsewhere never
+  // creates it); without the line a moved game would not be found again.
+  std::error_code ignored;
+  std::filesystem::create_directories(history->parent_path(), ignored);
   (void)write_file_bytes(*history, old_text + entry + "\n");
 }
 

@@ -1,0 +1,61 @@
+#include "install_manager/game_health.hpp"
+
+#include <filesystem>
+#include <limits>
+
+#include "install_manager/dir_size.hpp"
+#include "install_manager/installed_records.hpp"
+#include "install_manager/library_roots.hpp"
+#include "install_manager/text_file.hpp"
+
+namespace zl::install {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kSizeTolerance = 4096;
+
+bool metadata_readable(const fs::path& path) {
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  return !ec && fs::exists(status);
+}
+
+std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
+  return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
+}
+
+}  // namespace
+
+Result<GameHealth> check_game_health(std::string_view game_id) {
+  const auto folder = game_dir(game_id);
+  if (!folder.ok()) return folder.error();
+  const auto text = read_utf8_file(*folder / "installed.json");
+  if (!text.ok()) return fail(std::string(game_id) + " is not installed");
+  const auto record = parse_installed_record(*text);
+  if (!record) return fail("installed.json is unreadable");
+
+  GameHealth health;
+  health.id = std::string(game_id);
+  health.installedVersion = record->version;
+  health.recordedSize = record->size_on_disk;
+  if (!metadata_readable(*folder)) {
+    health.missingDir = true;
+    health.detail = "install directory is gone";
+    return health;
+  }
+  health.missingExecutable = !metadata_readable(*folder / record->executable);
+  health.sizeOnDisk = dir_size(*folder);
+  if (health.missingExecutable) {
+    health.detail = "executable " + record->executable + " is missing";
+  } else if (saturating_add(health.sizeOnDisk, kSizeTolerance) < health.recordedSize) {
+    health.detail = std::to_string(health.sizeOnDisk) + " bytes on disk, " +
+                    std::to_string(health.recordedSize) + " expected";
+  } else {
+    health.detail = "intact";
+    health.ok = true;
+  }
+  return health;
+}
+
+}  // namespace zl::install

@@ -1,0 +1,29 @@
+#pragma once
+// Command move_installed_game: moves a game folder into another folder by a
+// rename, else by copying the tree and removing the old folder; rewrites the
+// record's install_path and remembers the destination as a library folder.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/result.hpp"
+
+namespace zl::install {
+
+// Answers the game's new folder (or its present one when it is already there).
+Result<std::string> move_installed_game(std::string_view game_id, std::string_view destination);
+
+// Copies the source tree into the target (created when missing). Symbolic
+// links are copied as links, never followed, so a link loop cannot recurse.
+// The first failure ends the copy; what was copied so far stays.
+Status copy_dir_recursive(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Removes the target folder with everything in it (a failure is ignored) and
+// gives back the copy's error.
+Error discard_partial_copy(const std::filesystem::path& target, Error copy_error);
+
+// "copied, but the old copy could not be removed: {}".
+std::string copy_not_removed_message(const std::string& system_error);
+
+}  // namespace zl::install
