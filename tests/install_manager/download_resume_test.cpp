@@ -10,6 +10,7 @@
 #include "download_fixture.hpp"
 #include "install_manager/download_package.hpp"
 #include "install_manager/download_plan.hpp"
+#include "model/part_state.hpp"
 #include "support/download_server.hpp"
 
 extern char** environ;
@@ -60,22 +61,34 @@ TEST_F(DownloadResume, PausedDownloadResumesInANewProcess) {
   EXPECT_EQ(count_containing(games_log_messages(), "download: " + id_ + " failed"), 0u);
   const std::size_t first_run = server.requests().size();
 
+  const auto saved = zl::parse_part_state(testing::read_file(resume_file()));
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->done.size(), 8u);
+
   unmark_paused(id_);
   server.set_pace(0);
   ASSERT_EQ(download_in_child(server.url()), 0);
 
   EXPECT_EQ(testing::sha256_hex(testing::read_file(destination())), testing::sha256_hex(server.body()));
   EXPECT_FALSE(std::filesystem::exists(resume_file()));
-  // Every segment of the second run continued inside its own range, past its start.
+  // The second run asked each segment for exactly what the first had not written.
   const auto requests = server.requests();
-  std::size_t continued = 0;
+  std::vector<std::string> asked;
   for (std::size_t i = first_run; i < requests.size(); ++i) {
-    if (!requests[i].first || requests[i].range == "bytes=0-0") continue;
-    const std::uint64_t segment_start = *requests[i].first / 1'000'000 * 1'000'000;
-    EXPECT_EQ(*requests[i].last, segment_start + 999'999);
-    continued += *requests[i].first > segment_start ? 1 : 0;
+    if (requests[i].range != "bytes=0-0") asked.push_back(requests[i].range.value_or("none"));
   }
-  EXPECT_EQ(continued, 8u);
+  std::vector<std::string> expected;
+  std::size_t resumed = 0;
+  for (std::uint64_t segment = 0; segment < 8; ++segment) {
+    const std::uint64_t start = segment * 1'000'000;
+    const std::uint64_t first = std::max(saved->done[segment], start);
+    resumed += first > start ? 1 : 0;
+    if (first <= start + 999'999) expected.push_back("bytes=" + std::to_string(first) + "-" + std::to_string(start + 999'999));
+  }
+  std::sort(asked.begin(), asked.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(asked, expected);
+  EXPECT_GE(resumed, 1u);
   EXPECT_EQ(count_containing(games_log_messages(), "starting clean"), 0u);
 }
 
@@ -95,19 +108,32 @@ TEST_F(DownloadResume, StalledSegmentsSeePauseAndCancel) {
     server.set_script([](const ServedRequest& request) {
       return request.range == "bytes=0-0" ? Reply{} : Reply{Reply::Kind::stall, 0, 1000};
     });
+    std::chrono::steady_clock::time_point marked_at;
+    // Marks once every segment has its first 1000 bytes and the server stalls.
     std::thread marker([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (std::chrono::steady_clock::now() < deadline) {
+        const auto ranged = server.ranged_requests();
+        if (ranged.size() == 8 && std::all_of(ranged.begin(), ranged.end(), [](const ServedRequest& request) {
+              return request.body_bytes_sent == 1000;
+            })) {
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       row.pause ? mark_paused(id) : mark_cancelled(id);
+      marked_at = std::chrono::steady_clock::now();
     });
-    const auto started = std::chrono::steady_clock::now();
     const Status result = download_package(id, server.url(), path, 0, nullptr);
-    const auto took = std::chrono::steady_clock::now() - started;
+    const auto ended = std::chrono::steady_clock::now();
     marker.join();
+    const auto took = ended - marked_at;
     unmark_paused(id);
     unmark_cancelled(id);
 
     EXPECT_EQ(result.message(), row.error);
-    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_LT(took, std::chrono::seconds(3));  // about a second; slack for a loaded machine
     // The file and its resume state stay for a later run in both cases.
     EXPECT_EQ(std::filesystem::file_size(path), kSize);
     const std::string state = testing::read_file(library_ / ("." + id + ".parts"));
