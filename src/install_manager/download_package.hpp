@@ -28,8 +28,10 @@
 // "{} (gave up after 6 attempts)", "Cancelled.", "__zolvex_paused__".
 // Decisions go to games.log.
 //
-// Blocks the calling thread until the download ends; the segments run on
-// threads of their own, so the caller may be a runtime pool thread.
+// Blocks the calling thread until the download ends. The segments are tasks
+// of the runtime's worker pool; every wait (the segments' network waits and
+// this call's wait for them) goes through block_in_place, so the caller may
+// itself be a pool task and no number of downloads can use up the pool.
 
 #include <cstdint>
 #include <filesystem>
