@@ -1,6 +1,7 @@
 #pragma once
 // One call of a command as the shell hands it to the dispatcher.
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,16 @@ namespace zl::commands {
 struct AppHandle {
   // Asks the event loop to end the application with this exit code.
   std::function<void(int exit_code)> exit_application;
+
+  // Ends the application through exit_application; when none is set the
+  // request cannot be delivered, so the process ends at once with the code.
+  void exit(int exit_code) const {
+    if (exit_application) {
+      exit_application(exit_code);
+    } else {
+      std::exit(exit_code);
+    }
+  }
 };
 
 // Answers the page's call, exactly once: compact JSON text (the call
