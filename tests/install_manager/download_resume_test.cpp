@@ -178,6 +178,34 @@ TEST_F(DownloadResume, PauseDuringARetryWaitSendsNoFurtherRequest) {
   EXPECT_EQ(retries.waits.size(), 1u);
 }
 
+// A pause wins over another segment's failure: the answer is the marker and
+// no failure line is written.
+TEST_F(DownloadResume, PauseWinsOverAFailedSegment) {
+  DownloadServer server(testing::body_of(kSize));
+  server.set_script([](const ServedRequest& request) {
+    if (request.range == "bytes=0-0") return Reply{};
+    if (request.first == 2'000'000u) return Reply{Reply::Kind::status, 503};
+    return request.first == 5'000'000u ? Reply{Reply::Kind::stall, 0, 0} : Reply{};
+  });
+  std::thread marker([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::size_t segment2 = 0;
+      for (const auto& request : server.ranged_requests()) segment2 += request.first == 2'000'000u ? 1 : 0;
+      if (segment2 == 6) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    mark_paused(id_);
+  });
+  testing::FastRetries retries;
+  const Status result = download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
+  marker.join();
+  EXPECT_EQ(result.message(), "__zolvex_paused__");
+  EXPECT_EQ(count_containing(games_log_messages(), "download: " + id_ + " failed"), 0u);
+  EXPECT_EQ(count_containing(games_log_messages(), "download: " + id_ + " segment 2 retry 5/5 in 16s after "), 1u);
+}
+
 // What a resume file and the destination's length decide before the segments start.
 TEST_F(DownloadResume, ResumeStateDecidesWhereSegmentsStart) {
   struct Row {
