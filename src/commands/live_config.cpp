@@ -1,0 +1,65 @@
+#include "commands/live_config.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "install_manager/installed_records.hpp"
+#include "install_manager/path_text.hpp"
+#include "install_manager/text_file.hpp"
+#include "main/log_writer.hpp"
+#include "platform/known_folders.hpp"
+
+namespace zl::games {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kConfigFileName = "zolvex-live-config.json";
+
+}  // namespace
+
+Result<fs::path> live_config_path(std::string_view game_id) {
+  auto executable = install::installed_executable_path(game_id);
+  if (!executable.ok()) return executable.error();
+  if (!executable->has_parent_path()) {
+    return fail(install::path_text(*executable) + " has no parent directory");
+  }
+  return executable->parent_path() / kConfigFileName;
+}
+
+Result<std::optional<std::string>> read_game_live_config(std::string_view game_id) {
+  const auto path = live_config_path(game_id);
+  if (!path.ok()) return path.error();
+  std::error_code ec;
+  const auto status = fs::status(*path, ec);
+  if (ec || !fs::exists(status)) return std::optional<std::string>();
+  auto text = install::read_utf8_file(*path);
+  if (!text.ok()) return fail("could not read " + install::path_text(*path) + ": " + text.message());
+  return std::optional<std::string>(std::move(text).value());
+}
+
+Status write_game_live_config(std::string_view game_id, std::string_view json) {
+  const auto path = live_config_path(game_id);
+  if (!path.ok()) return path.error();
+  fs::path temporary = *path;
+  temporary.replace_extension("json.tmp");
+  if (auto written = install::write_file_bytes(temporary, json); !written.ok()) {
+    return fail("could not write " + install::path_text(temporary) + ": " + written.message());
+  }
+  std::error_code ec;
+  fs::rename(temporary, *path, ec);
+  if (ec) return fail("could not replace " + install::path_text(*path) + ": " + install::system_error_text(ec));
+  append_log("games.log", "wrote LIVE config for " + std::string(game_id));
+  return {};
+}
+
+Result<std::string> read_log_file(std::string_view name) {
+  constexpr std::array<std::string_view, 3> kLogNames{"launcher.log", "updater.log", "games.log"};
+  if (std::find(kLogNames.begin(), kLogNames.end(), name) == kLogNames.end()) {
+    return fail("unknown log file: " + std::string(name));
+  }
+  auto text = install::read_utf8_file(logs_dir() / name);
+  return text.ok() ? std::move(text).value() : std::string();
+}
+
+}  // namespace zl::games
