@@ -30,9 +30,13 @@ struct HarnessCase {
   int exit_code;
 };
 
-TEST(InvokeHarnessTest, OneCommandPrintsItsAnswerLine) {
+TEST(InvokeHarnessTest, OneCommandPrintsItsEventsAndAnswerLine) {
   zl::test::TempHome home;
+  home.set_env("LOCALAPPDATA", home.path().string());
   const std::array cases{
+      HarnessCase{{"running_game_ids"}, "ok []\n", 0},
+      HarnessCase{
+          {"stop_game", R"({"gameId": "x"})"}, "event zolvex://game-exited \"x\"\nok null\n", 0},
       HarnessCase{{"install_game", "{}"},
                   "error invalid args `manifest` for command `install_game`: command "
                   "install_game missing required key manifest\n",
