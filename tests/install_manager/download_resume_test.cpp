@@ -32,8 +32,8 @@ class DownloadResume : public testing::DownloadTest {
 
   // Runs the download in another process; answers its exit code.
   int download_in_child(const std::string& url) {
-    const char* build = std::getenv("ZL_BUILD_DIR");
-    const std::string child = std::string(build ? build : ".") + "/tests/zl-download-child";
+    // Built beside the test binary.
+    const std::string child = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zl-download-child").string();
     const std::string size = std::to_string(kSize);
     const std::string path = destination().string();
     std::vector<char*> argv{const_cast<char*>(child.c_str()), const_cast<char*>(url.c_str()),
