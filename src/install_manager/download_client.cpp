@@ -6,7 +6,7 @@ namespace zl::install {
 namespace {
 
 constexpr long kMaxRedirects = 10;
-constexpr long kReceiveBufferBytes = 256 * 1024;
+constexpr long kReceiveBufferBytes = 1024 * 1024;
 
 // The hosts curl must reach directly: the environment's list plus the
 // loopback names.
