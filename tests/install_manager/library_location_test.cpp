@@ -84,7 +84,7 @@ TEST_F(LibraryTest, set_library_path_remembers_the_old_library_unless_it_is_the_
   EXPECT_TRUE(logged("games.log", "library set to " + first.string()));
   EXPECT_EQ(read_text(history_file()), default_library().string() + "\n");
 
-  for (const std::string same : {first.string() + "/", first.string() + "//.", "/" + first.string()}) {
+  for (const std::string& same : {first.string() + "/", first.string() + "//.", "/" + first.string()}) {
     SCOPED_TRACE(same);
     ASSERT_TRUE(set_library_path(same).ok());
   }
