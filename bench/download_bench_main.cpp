@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <url> <destination> <size>\n", argv[0]);
     return 2;
   }
-  const zl::Status result =
-      zl::install::download_package("bench", argv[1], argv[2], std::strtoull(argv[3], nullptr, 10), nullptr);
+  const zl::Status result = zl::install::download_package(
+      "bench", argv[1], argv[2], std::strtoull(argv[3], nullptr, 10), nullptr);
   if (!result) {
     std::fprintf(stderr, "%s\n", result.message().c_str());
     return 1;

@@ -36,7 +36,8 @@ Result<DownloadFile> DownloadFile::open_existing(const std::filesystem::path& pa
   return DownloadFile(*file);
 }
 
-DownloadFile::DownloadFile(DownloadFile&& other) noexcept : file_(std::exchange(other.file_, nullptr)) {}
+DownloadFile::DownloadFile(DownloadFile&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)) {}
 
 DownloadFile& DownloadFile::operator=(DownloadFile&& other) noexcept {
   if (this != &other) {
@@ -51,7 +52,8 @@ DownloadFile::~DownloadFile() {
 }
 
 Status DownloadFile::seek(std::uint64_t offset) {
-  if (offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max())) return platform::os_failure(EINVAL);
+  if (offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max()))
+    return platform::os_failure(EINVAL);
   errno = 0;
   if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return last_error();
   return {};

@@ -9,8 +9,8 @@ namespace zl::install {
 
 void journal_line(std::string_view message) { append_log("games.log", message); }
 
-std::vector<std::uint64_t> load_segment_positions(const std::filesystem::path& download, std::uint64_t total,
-                                                  std::uint64_t count) {
+std::vector<std::uint64_t> load_segment_positions(const std::filesystem::path& download,
+                                                  std::uint64_t total, std::uint64_t count) {
   return load_part_state(download, total, static_cast<std::size_t>(count)).done;
 }
 
@@ -20,11 +20,14 @@ bool resume_file_exists(const std::filesystem::path& download) {
   return !error && std::filesystem::exists(status);
 }
 
-void write_fresh_positions(const std::filesystem::path& download, std::uint64_t total, std::uint64_t count) {
-  (void)write_part_state(download, PartState{total, std::vector<std::uint64_t>(static_cast<std::size_t>(count), 0)});
+void write_fresh_positions(const std::filesystem::path& download, std::uint64_t total,
+                           std::uint64_t count) {
+  (void)write_part_state(
+      download, PartState{total, std::vector<std::uint64_t>(static_cast<std::size_t>(count), 0)});
 }
 
-void record_segment_position(const std::filesystem::path& download, std::uint64_t index, std::uint64_t position) {
+void record_segment_position(const std::filesystem::path& download, std::uint64_t index,
+                             std::uint64_t position) {
   save_segment_progress(download, static_cast<std::size_t>(index), position);
 }
 

@@ -15,18 +15,20 @@ void journal_line(std::string_view message);
 
 // The resume file's segment positions when it matches (same total, `count`
 // entries); else `count` zeros.
-std::vector<std::uint64_t> load_segment_positions(const std::filesystem::path& download, std::uint64_t total,
-                                                  std::uint64_t count);
+std::vector<std::uint64_t> load_segment_positions(const std::filesystem::path& download,
+                                                  std::uint64_t total, std::uint64_t count);
 
 // True when the resume file's metadata can be read.
 bool resume_file_exists(const std::filesystem::path& download);
 
 // Writes a fresh state (total and `count` zeros), replacing any older one;
 // a failed write is ignored.
-void write_fresh_positions(const std::filesystem::path& download, std::uint64_t total, std::uint64_t count);
+void write_fresh_positions(const std::filesystem::path& download, std::uint64_t total,
+                           std::uint64_t count);
 
 // Records done[index] = position under the resume-file lock; never fails.
-void record_segment_position(const std::filesystem::path& download, std::uint64_t index, std::uint64_t position);
+void record_segment_position(const std::filesystem::path& download, std::uint64_t index,
+                             std::uint64_t position);
 
 // Removes the resume file; a failure is ignored.
 void remove_resume_file(const std::filesystem::path& download);

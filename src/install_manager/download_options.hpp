@@ -12,9 +12,8 @@ namespace zl::install {
 
 struct DownloadOptions {
   // Sleeps before a segment's retry (1, 2, 4, 8 or 16 s).
-  std::function<void(std::chrono::milliseconds)> sleep_before_retry = [](std::chrono::milliseconds wait) {
-    platform::sleeper().sleep_for(wait);
-  };
+  std::function<void(std::chrono::milliseconds)> sleep_before_retry =
+      [](std::chrono::milliseconds wait) { platform::sleeper().sleep_for(wait); };
   // A transfer that moves less than 1 byte per second for this long fails
   // its attempt instead of hanging.
   std::chrono::seconds stall_window{30};

@@ -37,7 +37,8 @@ struct Download {
 Result<std::vector<std::uint64_t>> prepare_segments(const Download& download, std::uint64_t size) {
   const std::uint64_t count = segment_count(size);
   std::vector<std::uint64_t> done = load_segment_positions(download.path, size, count);
-  const bool has_progress = std::any_of(done.begin(), done.end(), [](std::uint64_t entry) { return entry != 0; });
+  const bool has_progress =
+      std::any_of(done.begin(), done.end(), [](std::uint64_t entry) { return entry != 0; });
   const bool resumable = resume_file_exists(download.path) && has_progress;
 
   if (Status created = create_keeping_content(download.path); !created) {
@@ -54,10 +55,12 @@ Result<std::vector<std::uint64_t>> prepare_segments(const Download& download, st
   return std::vector<std::uint64_t>(count, 0);
 }
 
-void report(const Download& download, std::uint64_t received, std::uint64_t total, Clock::time_point started) {
+void report(const Download& download, std::uint64_t received, std::uint64_t total,
+            Clock::time_point started) {
   if (!download.progress) return;
   const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
-  download.progress(downloading_progress(download.id, received, total, bytes_per_sec(received, elapsed)));
+  download.progress(
+      downloading_progress(download.id, received, total, bytes_per_sec(received, elapsed)));
 }
 
 Status segmented(const Download& download, std::uint64_t size) {
@@ -69,8 +72,11 @@ Status segmented(const Download& download, std::uint64_t size) {
   auto counter = std::make_shared<std::atomic<std::uint64_t>>(bytes_already_present(size, done));
   DownloadTaskGroup tasks;
   for (const SegmentRange& range : plan_segments(size, done)) {
-    SegmentJob job{download.id, download.path, download.url, download.client, counter, range.first, range.index, range.last};
-    tasks.spawn([job = std::move(job), &options = download.options] { return download_segment(job, options); });
+    SegmentJob job{download.id, download.path, download.url, download.client,
+                   counter,     range.first,   range.index,  range.last};
+    tasks.spawn([job = std::move(job), &options = download.options] {
+      return download_segment(job, options);
+    });
   }
   const Clock::time_point started = Clock::now();
 
@@ -104,16 +110,18 @@ Status segmented(const Download& download, std::uint64_t size) {
 
 }  // namespace
 
-Status download_package(std::string_view id, const std::string& url, const std::filesystem::path& destination,
-                        std::uint64_t expected_size, const DownloadProgressSink& progress,
-                        const DownloadOptions& options) {
-  Download download{std::string(id), url, destination, DownloadClient::create(options.stall_window), progress, options};
+Status download_package(std::string_view id, const std::string& url,
+                        const std::filesystem::path& destination, std::uint64_t expected_size,
+                        const DownloadProgressSink& progress, const DownloadOptions& options) {
+  Download download{std::string(id), url,
+                    destination,     DownloadClient::create(options.stall_window),
+                    progress,        options};
   const ProbeDecision decision = probe_range(*download.client, url, expected_size);
   if (decision.segmented) return segmented(download, decision.size);
 
   journal_line(download_text::single_stream_line(download.id, decision.reason, decision.size, url));
-  return download_single_stream(*download.client, SingleStreamJob{download.id, url, destination, decision.size},
-                                progress);
+  return download_single_stream(
+      *download.client, SingleStreamJob{download.id, url, destination, decision.size}, progress);
 }
 
 }  // namespace zl::install

@@ -47,8 +47,8 @@ namespace zl::install {
 // id: the download id (a game's manifest id as the page sent it, or
 // "launcher"); url: http or https; destination: the file to write;
 // expected_size: the announced size, used when the server tells none.
-Status download_package(std::string_view id, const std::string& url, const std::filesystem::path& destination,
-                        std::uint64_t expected_size, const DownloadProgressSink& progress,
-                        const DownloadOptions& options = {});
+Status download_package(std::string_view id, const std::string& url,
+                        const std::filesystem::path& destination, std::uint64_t expected_size,
+                        const DownloadProgressSink& progress, const DownloadOptions& options = {});
 
 }  // namespace zl::install

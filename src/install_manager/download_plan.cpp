@@ -39,7 +39,8 @@ std::uint64_t segment_count(std::uint64_t size) {
   return size / length + (size % length != 0 ? 1 : 0);
 }
 
-std::vector<SegmentRange> plan_segments(std::uint64_t size, const std::vector<std::uint64_t>& done) {
+std::vector<SegmentRange> plan_segments(std::uint64_t size,
+                                        const std::vector<std::uint64_t>& done) {
   std::vector<SegmentRange> ranges;
   for (std::uint64_t i = 0; i < segment_count(size); ++i) {
     const SegmentBounds bounds = bounds_of(size, i);

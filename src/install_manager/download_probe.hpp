@@ -35,9 +35,11 @@ std::optional<std::uint64_t> content_range_total(std::string_view value);
 
 // The decision for an answer (nullopt: the request could not be sent), with
 // the size the catalogue announced as the fallback.
-ProbeDecision decide_from_probe(const std::optional<ProbeAnswer>& answer, std::uint64_t announced_size);
+ProbeDecision decide_from_probe(const std::optional<ProbeAnswer>& answer,
+                                std::uint64_t announced_size);
 
 // Sends the probe with the download's client and decides.
-ProbeDecision probe_range(const DownloadClient& client, const std::string& url, std::uint64_t announced_size);
+ProbeDecision probe_range(const DownloadClient& client, const std::string& url,
+                          std::uint64_t announced_size);
 
 }  // namespace zl::install

@@ -16,9 +16,10 @@ std::uint64_t bytes_per_sec(std::uint64_t received, double elapsed_seconds) {
   return static_cast<std::uint64_t>(rate);
 }
 
-InstallProgress downloading_progress(std::string_view id, std::uint64_t received, std::uint64_t total,
-                                     std::uint64_t bytes_per_sec) {
-  return InstallProgress{std::string(id), InstallProgress::Downloading{received, total, bytes_per_sec}};
+InstallProgress downloading_progress(std::string_view id, std::uint64_t received,
+                                     std::uint64_t total, std::uint64_t bytes_per_sec) {
+  return InstallProgress{std::string(id),
+                         InstallProgress::Downloading{received, total, bytes_per_sec}};
 }
 
 }  // namespace zl::install

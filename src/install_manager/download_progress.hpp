@@ -17,8 +17,8 @@ namespace zl::install {
 using DownloadProgressSink = std::function<void(const InstallProgress&)>;
 
 // The downloading report of a download id.
-InstallProgress downloading_progress(std::string_view id, std::uint64_t received, std::uint64_t total,
-                                     std::uint64_t bytes_per_sec);
+InstallProgress downloading_progress(std::string_view id, std::uint64_t received,
+                                     std::uint64_t total, std::uint64_t bytes_per_sec);
 
 // Every report is at least this far apart.
 inline constexpr std::chrono::milliseconds kProgressInterval{250};

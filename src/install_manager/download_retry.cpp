@@ -16,7 +16,8 @@ bool ends_segment_without_retry(std::string_view error_text) {
 }
 
 std::string gave_up_text(std::string_view last_error) {
-  return std::string(last_error) + " (gave up after " + std::to_string(kAttemptsPerSegment) + " attempts)";
+  return std::string(last_error) + " (gave up after " + std::to_string(kAttemptsPerSegment) +
+         " attempts)";
 }
 
 }  // namespace zl::install

@@ -3,12 +3,12 @@
 #include <charconv>
 #include <optional>
 
+#include "install_manager/download_file.hpp"
 #include "install_manager/download_http_status.hpp"
 #include "install_manager/download_journal.hpp"
 #include "install_manager/download_retry.hpp"
 #include "install_manager/download_texts.hpp"
 #include "install_manager/download_transfer.hpp"
-#include "install_manager/download_file.hpp"
 #include "install_manager/install_controls.hpp"
 
 namespace zl::install {
@@ -25,11 +25,13 @@ std::optional<ByteRange> parse_content_range(std::string_view value) {
   value.remove_prefix(6);
   const auto dash = value.find('-');
   const auto slash = value.find('/');
-  if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash) return std::nullopt;
+  if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash)
+    return std::nullopt;
   const auto number = [](std::string_view text) -> std::optional<std::uint64_t> {
     std::uint64_t parsed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+      return std::nullopt;
     return parsed;
   };
   const auto first = number(value.substr(0, dash));
@@ -44,9 +46,11 @@ std::string range_text(std::uint64_t first, std::uint64_t last) {
 
 // The answer to a segment request must be exactly the requested range.
 Status check_segment_answer(const ResponseHead& head, std::uint64_t first, std::uint64_t last) {
-  if (head.status < 200 || head.status > 299) return fail(download_text::failed("HTTP " + http_status_text(head.status)));
+  if (head.status < 200 || head.status > 299)
+    return fail(download_text::failed("HTTP " + http_status_text(head.status)));
   if (head.status != 206) {
-    return fail(download_text::failed("server ignored Range and answered " + std::to_string(head.status)));
+    return fail(
+        download_text::failed("server ignored Range and answered " + std::to_string(head.status)));
   }
   const auto range = head.content_range ? parse_content_range(*head.content_range) : std::nullopt;
   if (!range || range->first != first || range->last != last) {
@@ -66,7 +70,8 @@ class SegmentRun {
     for (int attempt = 0; attempt < kAttemptsPerSegment; ++attempt) {
       if (attempt >= 1) {
         const auto wait = retry_wait(attempt);
-        journal_line(download_text::retry_line(job_.id, job_.index, attempt, kRetriesPerSegment, wait.count(), last_error));
+        journal_line(download_text::retry_line(job_.id, job_.index, attempt, kRetriesPerSegment,
+                                               wait.count(), last_error));
         options_.sleep_before_retry(wait);
         if (is_cancelled(job_.id)) return fail(std::string(kCancelledMarker));
         if (is_paused(job_.id)) {
@@ -104,29 +109,35 @@ class SegmentRun {
       if (Status answer = check_segment_answer(head, position_, job_.end); !answer) return answer;
       auto opened = DownloadFile::open_existing(job_.path);
       if (!opened) return fail(download_text::cannot_write(opened.message()));
-      if (Status sought = opened->seek(position_); !sought) return fail(download_text::cannot_seek(sought.message()));
+      if (Status sought = opened->seek(position_); !sought)
+        return fail(download_text::cannot_seek(sought.message()));
       file.emplace(std::move(opened.value()));
       return {};
     };
     hooks.on_chunk = [&](std::string_view chunk) -> Status {
       if (Status marks = check_marks(); !marks) return marks;
-      if (Status written = file->write_all(chunk); !written) return fail(download_text::cannot_write(written.message()));
+      if (Status written = file->write_all(chunk); !written)
+        return fail(download_text::cannot_write(written.message()));
       position_ += chunk.size();
       job_.counter->fetch_add(chunk.size(), std::memory_order_relaxed);
       return {};
     };
     hooks.on_check = [&] { return check_marks(); };
 
-    const TransferOutcome outcome = run_transfer(handle_.get(), job_.url, range_text(position_, job_.end), hooks);
+    const TransferOutcome outcome =
+        run_transfer(handle_.get(), job_.url, range_text(position_, job_.end), hooks);
     Status closed = file ? file->close() : Status{};
     switch (outcome.kind) {
       case TransferOutcome::Kind::completed:
       case TransferOutcome::Kind::headers_only:
         if (!closed) return fail(download_text::cannot_write(closed.message()));
         return {};
-      case TransferOutcome::Kind::no_response: return fail(download_text::failed(outcome.text));
-      case TransferOutcome::Kind::stopped_by_hook: return fail(outcome.text);
-      case TransferOutcome::Kind::broken_body: return fail(download_text::interrupted(outcome.text));
+      case TransferOutcome::Kind::no_response:
+        return fail(download_text::failed(outcome.text));
+      case TransferOutcome::Kind::stopped_by_hook:
+        return fail(outcome.text);
+      case TransferOutcome::Kind::broken_body:
+        return fail(download_text::interrupted(outcome.text));
     }
     return fail(download_text::interrupted(outcome.text));
   }

@@ -17,14 +17,14 @@
 namespace zl::install {
 
 struct SegmentJob {
-  std::string id;                                   // download id (log lines, pause and cancel marks)
-  std::filesystem::path path;                       // destination; exists with its final length
+  std::string id;              // download id (log lines, pause and cancel marks)
+  std::filesystem::path path;  // destination; exists with its final length
   std::string url;
-  std::shared_ptr<const DownloadClient> client;     // the download's client
+  std::shared_ptr<const DownloadClient> client;         // the download's client
   std::shared_ptr<std::atomic<std::uint64_t>> counter;  // bytes received by the whole download
-  std::uint64_t start = 0;                          // first offset still to fetch
-  std::uint64_t index = 0;                          // segment number, 0 to 7
-  std::uint64_t end = 0;                            // last offset of the segment, inclusive
+  std::uint64_t start = 0;                              // first offset still to fetch
+  std::uint64_t index = 0;                              // segment number, 0 to 7
+  std::uint64_t end = 0;                                // last offset of the segment, inclusive
 };
 
 // Runs the segment to its end. Answers success, "Cancelled.",

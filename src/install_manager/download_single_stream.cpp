@@ -17,7 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 class SingleStream {
  public:
-  SingleStream(const SingleStreamJob& job, const DownloadProgressSink& progress) : job_(job), progress_(progress) {}
+  SingleStream(const SingleStreamJob& job, const DownloadProgressSink& progress)
+      : job_(job), progress_(progress) {}
 
   Status run(const DownloadClient& client) {
     CurlEasy handle = client.new_handle();
@@ -30,11 +31,15 @@ class SingleStream {
 
     Status closed = file_ ? file_->close() : Status{};
     switch (outcome.kind) {
-      case TransferOutcome::Kind::no_response: return fail(download_text::failed(outcome.text));
-      case TransferOutcome::Kind::stopped_by_hook: return fail(outcome.text);
-      case TransferOutcome::Kind::broken_body: return fail(download_text::interrupted(outcome.text));
+      case TransferOutcome::Kind::no_response:
+        return fail(download_text::failed(outcome.text));
+      case TransferOutcome::Kind::stopped_by_hook:
+        return fail(outcome.text);
+      case TransferOutcome::Kind::broken_body:
+        return fail(download_text::interrupted(outcome.text));
       case TransferOutcome::Kind::completed:
-      case TransferOutcome::Kind::headers_only: break;
+      case TransferOutcome::Kind::headers_only:
+        break;
     }
     if (!closed) return fail(download_text::cannot_write(closed.message()));
     if (stated_length_ && received_ != *stated_length_) {
@@ -46,7 +51,8 @@ class SingleStream {
 
  private:
   Status open_for(const ResponseHead& head) {
-    if (head.status < 200 || head.status > 299) return fail(download_text::failed("HTTP " + http_status_text(head.status)));
+    if (head.status < 200 || head.status > 299)
+      return fail(download_text::failed("HTTP " + http_status_text(head.status)));
     stated_length_ = head.content_length;
     total_ = head.content_length.value_or(job_.size);
     auto file = DownloadFile::create_truncated(job_.path);
@@ -59,12 +65,15 @@ class SingleStream {
 
   Status take(std::string_view chunk) {
     if (Status marks = check_marks(); !marks) return marks;
-    if (Status written = file_->write_all(chunk); !written) return fail(download_text::cannot_write(written.message()));
+    if (Status written = file_->write_all(chunk); !written)
+      return fail(download_text::cannot_write(written.message()));
     received_ += chunk.size();
     const auto now = Clock::now();
     if (now - last_emission_ >= kProgressInterval) {
       const double elapsed = std::chrono::duration<double>(now - started_).count();
-      if (progress_) progress_(downloading_progress(job_.id, received_, total_, bytes_per_sec(received_, elapsed)));
+      if (progress_)
+        progress_(
+            downloading_progress(job_.id, received_, total_, bytes_per_sec(received_, elapsed)));
       last_emission_ = now;
     }
     return {};

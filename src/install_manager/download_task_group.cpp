@@ -7,7 +7,9 @@
 namespace zl::install {
 namespace {
 
-Status task_failed(const std::string& description) { return fail("download task failed: " + description); }
+Status task_failed(const std::string& description) {
+  return fail("download task failed: " + description);
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ DownloadTaskGroup::~DownloadTaskGroup() {
 void DownloadTaskGroup::spawn(std::function<Status()> task) {
   auto& pool = runtime::runtime();
   try {
-    futures_.push_back(pool.spawn_future([&pool, task = std::move(task)] { return pool.block_in_place(task); }));
+    futures_.push_back(
+        pool.spawn_future([&pool, task = std::move(task)] { return pool.block_in_place(task); }));
   } catch (const std::exception& thrown) {
     std::promise<Status> failed;
     failed.set_value(task_failed(thrown.what()));

@@ -21,7 +21,8 @@ std::string_view trim_header_text(std::string_view text) {
 bool name_is(std::string_view name, std::string_view wanted) {
   return name.size() == wanted.size() &&
          std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
          });
 }
 
@@ -64,18 +65,23 @@ class Transfer {
     } else if (code == CURLE_OK) {
       outcome.kind = TransferOutcome::Kind::completed;
     } else {
-      outcome.kind = head_final_ ? TransferOutcome::Kind::broken_body : TransferOutcome::Kind::no_response;
-      outcome.text = error_buffer[0] != '\0' ? std::string(error_buffer) : std::string(curl_easy_strerror(code));
+      outcome.kind =
+          head_final_ ? TransferOutcome::Kind::broken_body : TransferOutcome::Kind::no_response;
+      outcome.text = error_buffer[0] != '\0' ? std::string(error_buffer)
+                                             : std::string(curl_easy_strerror(code));
     }
     return outcome;
   }
 
  private:
   static size_t on_header_line(char* data, size_t size, size_t count, void* self) {
-    return static_cast<Transfer*>(self)->header_line(std::string_view(data, size * count)) ? size * count : 0;
+    return static_cast<Transfer*>(self)->header_line(std::string_view(data, size * count))
+               ? size * count
+               : 0;
   }
   static size_t on_body(char* data, size_t size, size_t count, void* self) {
-    return static_cast<Transfer*>(self)->body(std::string_view(data, size * count)) ? size * count : 0;
+    return static_cast<Transfer*>(self)->body(std::string_view(data, size * count)) ? size * count
+                                                                                    : 0;
   }
   static int on_progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(self)->check() ? 0 : 1;
@@ -156,8 +162,8 @@ class Transfer {
 
 }  // namespace
 
-TransferOutcome run_transfer(CURL* handle, const std::string& url, const std::optional<std::string>& range,
-                             const TransferHooks& hooks) {
+TransferOutcome run_transfer(CURL* handle, const std::string& url,
+                             const std::optional<std::string>& range, const TransferHooks& hooks) {
   Transfer transfer(handle, hooks);
   return transfer.run(url, range);
 }

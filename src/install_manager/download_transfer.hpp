@@ -37,11 +37,11 @@ struct TransferHooks {
 
 struct TransferOutcome {
   enum class Kind {
-    completed,       // the whole body was read
-    headers_only,    // stopped after the headers as asked
-    no_response,     // nothing answered: connection, name, TLS or redirect failure
-    stopped_by_hook, // a hook answered an error; `text` holds it
-    broken_body,     // the body broke off; `text` is the client's error text
+    completed,        // the whole body was read
+    headers_only,     // stopped after the headers as asked
+    no_response,      // nothing answered: connection, name, TLS or redirect failure
+    stopped_by_hook,  // a hook answered an error; `text` holds it
+    broken_body,      // the body broke off; `text` is the client's error text
   };
   Kind kind = Kind::no_response;
   std::string text;  // the hook's error or the client's error text
@@ -50,7 +50,7 @@ struct TransferOutcome {
 
 // Sends GET url on the handle (which carries the client's settings), with
 // "Range: bytes=<range>" when a range is given (e.g. "0-0").
-TransferOutcome run_transfer(CURL* handle, const std::string& url, const std::optional<std::string>& range,
-                             const TransferHooks& hooks);
+TransferOutcome run_transfer(CURL* handle, const std::string& url,
+                             const std::optional<std::string>& range, const TransferHooks& hooks);
 
 }  // namespace zl::install

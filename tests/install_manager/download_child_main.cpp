@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <url> <destination> <size> <id>\n", argv[0]);
     return 2;
   }
-  const zl::Status result =
-      zl::install::download_package(argv[4], argv[1], argv[2], std::strtoull(argv[3], nullptr, 10), nullptr);
+  const zl::Status result = zl::install::download_package(
+      argv[4], argv[1], argv[2], std::strtoull(argv[3], nullptr, 10), nullptr);
   std::printf("%s\n", result ? "ok" : result.message().c_str());
   return result ? 0 : 1;
 }

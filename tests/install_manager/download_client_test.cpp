@@ -53,8 +53,11 @@ TEST_F(DownloadClientSettings, OtherProtocolsAreRefused) {
     const std::string id = id_ + "-" + std::to_string(&row - rows.data());
     const auto path = library_ / ("." + id + ".download");
     DownloadServer server("unused");
-    server.set_script([&](const ServedRequest&) { return Reply{Reply::Kind::redirect, 0, 0, row.location}; });
-    const Status result = download_package(id, row.redirect ? server.url() : file_url, path, 0, nullptr);
+    server.set_script([&](const ServedRequest&) {
+      return Reply{Reply::Kind::redirect, 0, 0, row.location};
+    });
+    const Status result =
+        download_package(id, row.redirect ? server.url() : file_url, path, 0, nullptr);
     ASSERT_FALSE(result);
     EXPECT_TRUE(result.message().starts_with("download failed: Protocol \"")) << result.message();
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -84,8 +87,9 @@ TEST_F(DownloadClientSettings, DownloadsRunFromPoolTasksWithoutStarvingTheirSegm
   std::vector<std::future<Status>> results;
   for (std::size_t i = 0; i < downloads; ++i) {
     const auto path = library_ / ("." + id_ + "-" + std::to_string(i) + ".download");
-    results.push_back(runtime::runtime().spawn_future(
-        [this, path, url = server.url(), i] { return download_package(id_ + std::to_string(i), url, path, 0, nullptr); }));
+    results.push_back(runtime::runtime().spawn_future([this, path, url = server.url(), i] {
+      return download_package(id_ + std::to_string(i), url, path, 0, nullptr);
+    }));
   }
   for (std::size_t i = 0; i < downloads; ++i) {
     ASSERT_EQ(results[i].wait_for(std::chrono::seconds(60)), std::future_status::ready) << i;

@@ -71,7 +71,8 @@ inline std::vector<std::string> games_log_messages() {
   return messages;
 }
 
-inline std::size_t count_containing(const std::vector<std::string>& lines, const std::string& part) {
+inline std::size_t count_containing(const std::vector<std::string>& lines,
+                                    const std::string& part) {
   std::size_t n = 0;
   for (const auto& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
   return n;
@@ -100,7 +101,8 @@ struct ProgressLog {
     return [this](const InstallProgress& progress) {
       const auto* downloading = std::get_if<InstallProgress::Downloading>(&progress.phase);
       ASSERT_NE(downloading, nullptr);
-      const DownloadReport report{progress.gameId, downloading->received, downloading->total, downloading->bytesPerSec};
+      const DownloadReport report{progress.gameId, downloading->received, downloading->total,
+                                  downloading->bytesPerSec};
       {
         std::lock_guard lock(mutex);
         entries.push_back({report, std::chrono::steady_clock::now()});

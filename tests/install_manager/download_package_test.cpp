@@ -1,14 +1,15 @@
 // download_package against the loopback server: the probe, the choice of
 // mode, the segment ranges, retries and give-up, answers that are not the
 // requested range, and progress.
+#include "install_manager/download_package.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "install_manager/download_package.hpp"
+#include "download_fixture.hpp"
 #include "install_manager/download_plan.hpp"
 #include "support/download_server.hpp"
-#include "download_fixture.hpp"
 
 namespace zl::install {
 namespace {
@@ -37,13 +38,16 @@ TEST_F(DownloadPackage, SegmentedDownloadRequestsTheEightRangesOnce) {
   std::vector<std::string> ranges;
   for (const auto& request : server.ranged_requests()) ranges.push_back(request.range.value_or(""));
   std::sort(ranges.begin(), ranges.end());
-  const std::vector<std::string> expected{
-      "bytes=0-1249999",       "bytes=1250000-2499999", "bytes=2500000-3749999", "bytes=3750000-4999999",
-      "bytes=5000000-6249999", "bytes=6250000-7499999", "bytes=7500000-8749999", "bytes=8750000-9999999"};
+  const std::vector<std::string> expected{"bytes=0-1249999",       "bytes=1250000-2499999",
+                                          "bytes=2500000-3749999", "bytes=3750000-4999999",
+                                          "bytes=5000000-6249999", "bytes=6250000-7499999",
+                                          "bytes=7500000-8749999", "bytes=8750000-9999999"};
   EXPECT_EQ(ranges, expected);
   EXPECT_EQ(testing::read_file(destination()), server.body());
   EXPECT_FALSE(std::filesystem::exists(resume_file()));
-  EXPECT_EQ(count_containing(games_log_messages(), "download: 8 segments for " + id_ + " (10000000 bytes)"), 1u);
+  EXPECT_EQ(count_containing(games_log_messages(),
+                             "download: 8 segments for " + id_ + " (10000000 bytes)"),
+            1u);
 }
 
 // The threshold and what the probe's answer decides.
@@ -54,19 +58,22 @@ TEST_F(DownloadPackage, ProbeAnswerChoosesTheMode) {
     bool ranges;
     bool unknown_total;
     std::uint64_t announced;
-    std::size_t requests;    // probe included
-    std::string log_line;    // expected in games.log ("{id}" stands for the id)
+    std::size_t requests;  // probe included
+    std::string log_line;  // expected in games.log ("{id}" stands for the id)
   };
   const std::array rows{
       Row{"one byte below the threshold", 4'194'303, true, false, 0, 2,
-          "download: single stream for {id} \u2014 too small to segment (4194303 bytes) (len 4194303, url "},
-      Row{"at the threshold", 4'194'304, true, false, 0, 9, "download: 8 segments for {id} (4194304 bytes)"},
+          "download: single stream for {id} \u2014 too small to segment (4194303 bytes) (len "
+          "4194303, url "},
+      Row{"at the threshold", 4'194'304, true, false, 0, 9,
+          "download: 8 segments for {id} (4194304 bytes)"},
       Row{"unknown total takes the announced size", 4'194'304, true, true, 4'194'304, 9,
           "download: 8 segments for {id} (4194304 bytes)"},
       Row{"unknown total and nothing announced", 4'194'304, true, true, 0, 2,
           "download: single stream for {id} \u2014 too small to segment (0 bytes) (len 0, url "},
       Row{"server ignores Range", 5'000'000, false, false, 0, 2,
-          "download: single stream for {id} \u2014 server ignored Range and answered 200 (len 5000000, url "},
+          "download: single stream for {id} \u2014 server ignored Range and answered 200 (len "
+          "5000000, url "},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -109,9 +116,11 @@ TEST_F(DownloadPackage, ProbeThatCannotConnectFallsBackToOneFailingStream) {
   const Status result = download_package(id_, url, destination(), 123, nullptr);
   ASSERT_FALSE(result);
   EXPECT_TRUE(result.message().starts_with("download failed: ")) << result.message();
-  EXPECT_EQ(count_containing(games_log_messages(), "download: single stream for " + id_ +
-                                                       " \u2014 range probe could not connect (len 123, url " + url + ")"),
-            1u);
+  EXPECT_EQ(
+      count_containing(games_log_messages(),
+                       "download: single stream for " + id_ +
+                           " \u2014 range probe could not connect (len 123, url " + url + ")"),
+      1u);
   EXPECT_FALSE(std::filesystem::exists(destination()));
 }
 
@@ -127,23 +136,31 @@ TEST_F(DownloadPackage, FailedAttemptsAreRetriedWithTheirLogLines) {
     return Reply{};
   });
   testing::FastRetries retries;
-  const Status result = download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
+  const Status result =
+      download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
   ASSERT_TRUE(result) << result.message();
   EXPECT_EQ(testing::read_file(destination()), server.body());
 
-  const std::vector<std::chrono::milliseconds> waits{std::chrono::seconds(1), std::chrono::seconds(2)};
+  const std::vector<std::chrono::milliseconds> waits{std::chrono::seconds(1),
+                                                     std::chrono::seconds(2)};
   EXPECT_EQ(retries.waits, waits);
   const auto log = games_log_messages();
+  EXPECT_EQ(
+      count_containing(
+          log,
+          "download: " + id_ +
+              " segment 3 retry 1/5 in 1s after download failed: HTTP 503 Service Unavailable"),
+      1u);
   EXPECT_EQ(count_containing(log, "download: " + id_ +
-                                      " segment 3 retry 1/5 in 1s after download failed: HTTP 503 Service Unavailable"),
+                                      " segment 3 retry 2/5 in 2s after download interrupted: "),
             1u);
-  EXPECT_EQ(count_containing(log, "download: " + id_ + " segment 3 retry 2/5 in 2s after download interrupted: "), 1u);
   // The third request continues where the broken body stopped.
   std::vector<std::string> segment3;
   for (const auto& request : server.ranged_requests()) {
     if (segment_of(request, kSize) == 3) segment3.push_back(*request.range);
   }
-  const std::vector<std::string> expected{"bytes=3750000-4999999", "bytes=3750000-4999999", "bytes=3850000-4999999"};
+  const std::vector<std::string> expected{"bytes=3750000-4999999", "bytes=3750000-4999999",
+                                          "bytes=3850000-4999999"};
   EXPECT_EQ(segment3, expected);
 }
 
@@ -157,7 +174,8 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
     std::string error;
   };
   const std::array rows{
-      Row{"one segment", {{5, Reply{Reply::Kind::status, 503}}},
+      Row{"one segment",
+          {{5, Reply{Reply::Kind::status, 503}}},
           "download failed: HTTP 503 Service Unavailable (gave up after 6 attempts)"},
       Row{"two segments report the higher one",
           {{2, Reply{Reply::Kind::status, 500}}, {6, Reply{Reply::Kind::status, 404}}},
@@ -167,7 +185,8 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
           "download failed: server ignored Range and answered 200 (gave up after 6 attempts)"},
       Row{"another range than the one asked for",
           {{1, Reply{Reply::Kind::other_range}}},
-          "download failed: server answered range \"bytes 1250001-2500000/10000000\" instead of bytes "
+          "download failed: server answered range \"bytes 1250001-2500000/10000000\" instead of "
+          "bytes "
           "1250000-2499999 (gave up after 6 attempts)"},
   };
   for (const Row& row : rows) {
@@ -188,9 +207,10 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
     EXPECT_EQ(result.message(), row.error);
     EXPECT_EQ(server.ranged_requests().size(), 8 - row.failing.size() + 6 * row.failing.size());
     EXPECT_EQ(retries.waits.size(), 5 * row.failing.size());
-    EXPECT_EQ(count_containing(games_log_messages(), "download: " + id + " failed \u2014 " + row.error + "; keeping " +
-                                                         path.string() + " for resume"),
-              1u);
+    EXPECT_EQ(
+        count_containing(games_log_messages(), "download: " + id + " failed \u2014 " + row.error +
+                                                   "; keeping " + path.string() + " for resume"),
+        1u);
     EXPECT_TRUE(std::filesystem::exists(path.parent_path() / ("." + id + ".parts")));
 
     // The bytes of the failing segments were never overwritten by a wrong body.
@@ -198,9 +218,11 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
     ASSERT_EQ(written.size(), kSize);
     const std::uint64_t L = segment_length(kSize);
     for (std::uint64_t segment = 0; segment < 8; ++segment) {
-      const bool failed = std::any_of(row.failing.begin(), row.failing.end(),
-                                      [&](const auto& failing) { return failing.first == segment; });
-      const std::string expected = failed ? std::string(L, '\0') : server.body().substr(segment * L, L);
+      const bool failed =
+          std::any_of(row.failing.begin(), row.failing.end(),
+                      [&](const auto& failing) { return failing.first == segment; });
+      const std::string expected =
+          failed ? std::string(L, '\0') : server.body().substr(segment * L, L);
       EXPECT_EQ(written.substr(segment * L, L) == expected, true) << "segment " << segment;
     }
   }

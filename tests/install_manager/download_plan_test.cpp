@@ -1,12 +1,13 @@
 // The pure parts of the downloader: segment plan, retry policy, status
 // texts, the probe's decision and the progress rate.
+#include "install_manager/download_plan.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <limits>
 
 #include "install_manager/download_http_status.hpp"
-#include "install_manager/download_plan.hpp"
 #include "install_manager/download_probe.hpp"
 #include "install_manager/download_progress.hpp"
 #include "install_manager/download_retry.hpp"
@@ -39,14 +40,18 @@ TEST(DownloadPlan, ResumePositionsAreReadPerSegment) {
   struct Row {
     const char* name;
     std::vector<std::uint64_t> done;
-    std::uint64_t segment;            // the segment the row looks at
+    std::uint64_t segment;               // the segment the row looks at
     std::optional<std::uint64_t> first;  // nullopt: the segment gets no range
-    std::uint64_t present;            // bytes counted as already on disk
+    std::uint64_t present;               // bytes counted as already on disk
   };
   const std::array rows{
       Row{"inside its segment resumes there", {300'000, 0, 0, 0, 0, 0, 0, 0}, 0, 300'000, 300'000},
       Row{"equal to its end is complete", {0, 0, 0, 4 * L, 0, 0, 0, 0}, 3, std::nullopt, L},
-      Row{"beyond its end restarts and counts nothing", {0, 0, 0, 0, 0, 0, 7 * L + 5, 0}, 6, 6 * L, 0},
+      Row{"beyond its end restarts and counts nothing",
+          {0, 0, 0, 0, 0, 0, 7 * L + 5, 0},
+          6,
+          6 * L,
+          0},
       Row{"before its start restarts", {0, 0, 0, 0, 0, 100, 0, 0}, 5, 5 * L, 0},
       Row{"missing entries count as 0", {0, 0}, 7, 7 * L, 0},
   };
@@ -68,7 +73,8 @@ TEST(DownloadPlan, ResumePositionsAreReadPerSegment) {
 
 TEST(DownloadRetry, WaitsDoubleFromOneToSixteenSeconds) {
   const std::array<long long, 5> expected{1, 2, 4, 8, 16};
-  for (int k = 1; k <= kRetriesPerSegment; ++k) EXPECT_EQ(retry_wait(k).count(), expected[k - 1]) << k;
+  for (int k = 1; k <= kRetriesPerSegment; ++k)
+    EXPECT_EQ(retry_wait(k).count(), expected[k - 1]) << k;
   EXPECT_EQ(gave_up_text("download failed: HTTP 503 Service Unavailable"),
             "download failed: HTTP 503 Service Unavailable (gave up after 6 attempts)");
   EXPECT_TRUE(ends_segment_without_retry("__zolvex_paused__"));
@@ -118,16 +124,33 @@ TEST(DownloadProbe, DecisionFromTheAnswer) {
   };
   const std::array rows{
       Row{"no answer", std::nullopt, 9, {9, false, "range probe could not connect"}},
-      Row{"206 at the threshold", ProbeAnswer{206, "bytes 0-0/4194304", 5}, 0, {4'194'304, true, ""}},
-      Row{"206 below the threshold", ProbeAnswer{206, "bytes 0-0/4194303", 5}, 0,
+      Row{"206 at the threshold",
+          ProbeAnswer{206, "bytes 0-0/4194304", 5},
+          0,
+          {4'194'304, true, ""}},
+      Row{"206 below the threshold",
+          ProbeAnswer{206, "bytes 0-0/4194303", 5},
+          0,
           {4'194'303, false, "too small to segment (4194303 bytes)"}},
-      Row{"206 with unknown total uses the announced size", ProbeAnswer{206, "bytes 0-0/*", 1}, 5'000'000,
+      Row{"206 with unknown total uses the announced size",
+          ProbeAnswer{206, "bytes 0-0/*", 1},
+          5'000'000,
           {5'000'000, true, ""}},
-      Row{"206 with unknown total and nothing announced", ProbeAnswer{206, "bytes 0-0/*", 1}, 0,
+      Row{"206 with unknown total and nothing announced",
+          ProbeAnswer{206, "bytes 0-0/*", 1},
+          0,
           {0, false, "too small to segment (0 bytes)"}},
-      Row{"206 without Content-Range", ProbeAnswer{206, std::nullopt, 1}, 6'000'000, {6'000'000, true, ""}},
-      Row{"200 takes Content-Length", ProbeAnswer{200, std::nullopt, 123}, 9, {123, false, "server ignored Range and answered 200"}},
-      Row{"204 without Content-Length", ProbeAnswer{204, std::nullopt, std::nullopt}, 9,
+      Row{"206 without Content-Range",
+          ProbeAnswer{206, std::nullopt, 1},
+          6'000'000,
+          {6'000'000, true, ""}},
+      Row{"200 takes Content-Length",
+          ProbeAnswer{200, std::nullopt, 123},
+          9,
+          {123, false, "server ignored Range and answered 200"}},
+      Row{"204 without Content-Length",
+          ProbeAnswer{204, std::nullopt, std::nullopt},
+          9,
           {9, false, "server ignored Range and answered 204"}},
       Row{"404", ProbeAnswer{404, std::nullopt, 10}, 9, {9, false, "range probe returned 404"}},
   };
@@ -141,7 +164,8 @@ TEST(DownloadProgress, RateIsTruncatedAndClamped) {
   EXPECT_EQ(bytes_per_sec(1000, 2.0), 500u);
   EXPECT_EQ(bytes_per_sec(999, 1.0e9), 0u);
   EXPECT_EQ(bytes_per_sec(5, 0.0), 5000u);  // elapsed below 1 ms counts as 1 ms
-  EXPECT_EQ(bytes_per_sec(std::numeric_limits<std::uint64_t>::max(), 0.0), std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(bytes_per_sec(std::numeric_limits<std::uint64_t>::max(), 0.0),
+            std::numeric_limits<std::uint64_t>::max());
   EXPECT_EQ(bytes_per_sec(10, std::numeric_limits<double>::quiet_NaN()), 0u);
 }
 

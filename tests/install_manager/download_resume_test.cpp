@@ -28,17 +28,21 @@ constexpr std::uint64_t kSize = 8'000'000;  // L = 1,000,000
 
 class DownloadResume : public testing::DownloadTest {
  protected:
-  void write_resume_file(const std::string& text) { std::ofstream(resume_file(), std::ios::binary) << text; }
+  void write_resume_file(const std::string& text) {
+    std::ofstream(resume_file(), std::ios::binary) << text;
+  }
 
   // Runs the download in another process; answers its exit code.
   int download_in_child(const std::string& url) {
     // Built beside the test binary.
-    const std::string child = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zl-download-child").string();
+    const std::string child =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zl-download-child")
+            .string();
     const std::string size = std::to_string(kSize);
     const std::string path = destination().string();
     std::vector<char*> argv{const_cast<char*>(child.c_str()), const_cast<char*>(url.c_str()),
-                            const_cast<char*>(path.c_str()), const_cast<char*>(size.c_str()),
-                            const_cast<char*>(id_.c_str()), nullptr};
+                            const_cast<char*>(path.c_str()),  const_cast<char*>(size.c_str()),
+                            const_cast<char*>(id_.c_str()),   nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, child.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
     int status = 0;
@@ -69,7 +73,8 @@ TEST_F(DownloadResume, PausedDownloadResumesInANewProcess) {
   server.set_pace(0);
   ASSERT_EQ(download_in_child(server.url()), 0);
 
-  EXPECT_EQ(testing::sha256_hex(testing::read_file(destination())), testing::sha256_hex(server.body()));
+  EXPECT_EQ(testing::sha256_hex(testing::read_file(destination())),
+            testing::sha256_hex(server.body()));
   EXPECT_FALSE(std::filesystem::exists(resume_file()));
   // The second run asked each segment for exactly what the first had not written.
   const auto requests = server.requests();
@@ -83,7 +88,8 @@ TEST_F(DownloadResume, PausedDownloadResumesInANewProcess) {
     const std::uint64_t start = segment * 1'000'000;
     const std::uint64_t first = std::max(saved->done[segment], start);
     resumed += first > start ? 1 : 0;
-    if (first <= start + 999'999) expected.push_back("bytes=" + std::to_string(first) + "-" + std::to_string(start + 999'999));
+    if (first <= start + 999'999)
+      expected.push_back("bytes=" + std::to_string(first) + "-" + std::to_string(start + 999'999));
   }
   std::sort(asked.begin(), asked.end());
   std::sort(expected.begin(), expected.end());
@@ -99,7 +105,8 @@ TEST_F(DownloadResume, StalledSegmentsSeePauseAndCancel) {
     bool pause;
     std::string error;
   };
-  const std::array rows{Row{"pause", true, "__zolvex_paused__"}, Row{"cancel", false, "Cancelled."}};
+  const std::array rows{Row{"pause", true, "__zolvex_paused__"},
+                        Row{"cancel", false, "Cancelled."}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string id = id_ + "-" + row.name;
@@ -114,7 +121,8 @@ TEST_F(DownloadResume, StalledSegmentsSeePauseAndCancel) {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
       while (std::chrono::steady_clock::now() < deadline) {
         const auto ranged = server.ranged_requests();
-        if (ranged.size() == 8 && std::all_of(ranged.begin(), ranged.end(), [](const ServedRequest& request) {
+        if (ranged.size() == 8 &&
+            std::all_of(ranged.begin(), ranged.end(), [](const ServedRequest& request) {
               return request.body_bytes_sent == 1000;
             })) {
           break;
@@ -137,7 +145,9 @@ TEST_F(DownloadResume, StalledSegmentsSeePauseAndCancel) {
     // The file and its resume state stay for a later run in both cases.
     EXPECT_EQ(std::filesystem::file_size(path), kSize);
     const std::string state = testing::read_file(library_ / ("." + id + ".parts"));
-    EXPECT_EQ(state, "{\"total\":8000000,\"done\":[1000,1001000,2001000,3001000,4001000,5001000,6001000,7001000]}");
+    EXPECT_EQ(state,
+              "{\"total\":8000000,\"done\":[1000,1001000,2001000,3001000,4001000,5001000,6001000,"
+              "7001000]}");
     const std::string failed_line =
         "download: " + id + " failed \u2014 Cancelled.; keeping " + path.string() + " for resume";
     EXPECT_EQ(count_containing(games_log_messages(), failed_line), row.pause ? 0u : 1u);
@@ -159,7 +169,10 @@ TEST_F(DownloadResume, StallGuardFailsTheAttemptAndTheRetryFinishes) {
   const Status result = download_package(id_, server.url(), destination(), 0, nullptr, options);
   ASSERT_TRUE(result) << result.message();
   EXPECT_EQ(testing::read_file(destination()), server.body());
-  EXPECT_EQ(count_containing(games_log_messages(), "download: " + id_ + " segment 0 retry 1/5 in 1s after download interrupted: "), 1u);
+  EXPECT_EQ(count_containing(
+                games_log_messages(),
+                "download: " + id_ + " segment 0 retry 1/5 in 1s after download interrupted: "),
+            1u);
   server.release_stalls();
 }
 
@@ -170,10 +183,12 @@ TEST_F(DownloadResume, PauseDuringARetryWaitSendsNoFurtherRequest) {
   });
   testing::FastRetries retries;
   retries.during_wait = [&] { mark_paused(id_); };
-  const Status result = download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
+  const Status result =
+      download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
   EXPECT_EQ(result.message(), "__zolvex_paused__");
   std::size_t segment2 = 0;
-  for (const auto& request : server.ranged_requests()) segment2 += request.first == 2'000'000u ? 1 : 0;
+  for (const auto& request : server.ranged_requests())
+    segment2 += request.first == 2'000'000u ? 1 : 0;
   EXPECT_EQ(segment2, 1u);
   EXPECT_EQ(retries.waits.size(), 1u);
 }
@@ -191,7 +206,8 @@ TEST_F(DownloadResume, PauseWinsOverAFailedSegment) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
       std::size_t segment2 = 0;
-      for (const auto& request : server.ranged_requests()) segment2 += request.first == 2'000'000u ? 1 : 0;
+      for (const auto& request : server.ranged_requests())
+        segment2 += request.first == 2'000'000u ? 1 : 0;
       if (segment2 == 6) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -199,35 +215,41 @@ TEST_F(DownloadResume, PauseWinsOverAFailedSegment) {
     mark_paused(id_);
   });
   testing::FastRetries retries;
-  const Status result = download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
+  const Status result =
+      download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
   marker.join();
   EXPECT_EQ(result.message(), "__zolvex_paused__");
   EXPECT_EQ(count_containing(games_log_messages(), "download: " + id_ + " failed"), 0u);
-  EXPECT_EQ(count_containing(games_log_messages(), "download: " + id_ + " segment 2 retry 5/5 in 16s after "), 1u);
+  EXPECT_EQ(count_containing(games_log_messages(),
+                             "download: " + id_ + " segment 2 retry 5/5 in 16s after "),
+            1u);
 }
 
 // What a resume file and the destination's length decide before the segments start.
 TEST_F(DownloadResume, ResumeStateDecidesWhereSegmentsStart) {
   struct Row {
     const char* name;
-    std::string state;                 // the resume file's text ("" = none)
-    std::uint64_t file_length;         // of the destination before the run
+    std::string state;          // the resume file's text ("" = none)
+    std::uint64_t file_length;  // of the destination before the run
     bool starting_clean_line;
     std::size_t ranged_requests;
     std::optional<std::uint64_t> segment3_start;  // nullopt: no request for segment 3
-    bool reports;                      // false: no progress report may come
+    bool reports;                                 // false: no progress report may come
   };
-  const std::string all_done = "{\"total\":8000000,\"done\":[1000000,2000000,3000000,4000000,5000000,6000000,7000000,8000000]}";
+  const std::string all_done =
+      "{\"total\":8000000,\"done\":[1000000,2000000,3000000,4000000,5000000,6000000,7000000,"
+      "8000000]}";
   const std::array rows{
       Row{"no resume file", "", 0, false, 8, 3'000'000, true},
-      Row{"matching state, segment 3 halfway", "{\"total\":8000000,\"done\":[0,0,0,3500000,0,0,0,0]}", kSize, false, 8,
-          3'500'000, true},
-      Row{"matching state but the file has another length", "{\"total\":8000000,\"done\":[0,0,0,3500000,0,0,0,0]}",
-          kSize - 1, true, 8, 3'000'000, true},
-      Row{"state of another total", "{\"total\":9000000,\"done\":[0,0,0,3500000,0,0,0,0]}", kSize, false, 8,
-          3'000'000, true},
-      Row{"state with seven entries", "{\"total\":8000000,\"done\":[0,0,0,3500000,0,0,0]}", kSize, false, 8, 3'000'000,
+      Row{"matching state, segment 3 halfway",
+          "{\"total\":8000000,\"done\":[0,0,0,3500000,0,0,0,0]}", kSize, false, 8, 3'500'000, true},
+      Row{"matching state but the file has another length",
+          "{\"total\":8000000,\"done\":[0,0,0,3500000,0,0,0,0]}", kSize - 1, true, 8, 3'000'000,
           true},
+      Row{"state of another total", "{\"total\":9000000,\"done\":[0,0,0,3500000,0,0,0,0]}", kSize,
+          false, 8, 3'000'000, true},
+      Row{"state with seven entries", "{\"total\":8000000,\"done\":[0,0,0,3500000,0,0,0]}", kSize,
+          false, 8, 3'000'000, true},
       Row{"every segment complete", all_done, kSize, false, 0, std::nullopt, false},
   };
   for (const Row& row : rows) {
@@ -247,9 +269,9 @@ TEST_F(DownloadResume, ResumeStateDecidesWhereSegmentsStart) {
 
     const auto ranged = server.ranged_requests();
     EXPECT_EQ(ranged.size(), row.ranged_requests);
-    const auto segment3 = std::find_if(ranged.begin(), ranged.end(), [](const ServedRequest& request) {
-      return request.last == 3'999'999u;
-    });
+    const auto segment3 =
+        std::find_if(ranged.begin(), ranged.end(),
+                     [](const ServedRequest& request) { return request.last == 3'999'999u; });
     if (row.segment3_start) {
       ASSERT_NE(segment3, ranged.end());
       EXPECT_EQ(segment3->first, row.segment3_start);
@@ -257,8 +279,10 @@ TEST_F(DownloadResume, ResumeStateDecidesWhereSegmentsStart) {
       EXPECT_EQ(segment3, ranged.end());
     }
     const std::string clean_line = "download: " + id + " had resume state but the file is " +
-                                   std::to_string(row.file_length) + " bytes, not 8000000 \u2014 starting clean";
-    EXPECT_EQ(count_containing(games_log_messages(), clean_line), row.starting_clean_line ? 1u : 0u);
+                                   std::to_string(row.file_length) +
+                                   " bytes, not 8000000 \u2014 starting clean";
+    EXPECT_EQ(count_containing(games_log_messages(), clean_line),
+              row.starting_clean_line ? 1u : 0u);
     if (!row.reports) {
       EXPECT_TRUE(progress.entries.empty());
     }

@@ -33,11 +33,14 @@ TEST_F(DownloadSingleStream, WritesTheBodyAndReportsItsErrors) {
   const std::array rows{
       Row{"plain body", false, Reply{}, ""},
       Row{"chunked body", true, Reply{}, ""},
-      Row{"status 404", false, Reply{Reply::Kind::status, 404}, "download failed: HTTP 404 Not Found"},
-      Row{"status 599", false, Reply{Reply::Kind::status, 599}, "download failed: HTTP 599 <unknown status code>"},
+      Row{"status 404", false, Reply{Reply::Kind::status, 404},
+          "download failed: HTTP 404 Not Found"},
+      Row{"status 599", false, Reply{Reply::Kind::status, 599},
+          "download failed: HTTP 599 <unknown status code>"},
       Row{"body shorter than its Content-Length", false, Reply{Reply::Kind::break_off, 0, 300'000},
           "download interrupted: *"},
-      Row{"chunked body that breaks off", true, Reply{Reply::Kind::break_off, 0, 300'000}, "download interrupted: *"},
+      Row{"chunked body that breaks off", true, Reply{Reply::Kind::break_off, 0, 300'000},
+          "download interrupted: *"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -53,7 +56,8 @@ TEST_F(DownloadSingleStream, WritesTheBodyAndReportsItsErrors) {
       EXPECT_EQ(testing::read_file(path), server.body());
     } else if (row.error.ends_with("*")) {
       ASSERT_FALSE(result);
-      EXPECT_TRUE(result.message().starts_with(row.error.substr(0, row.error.size() - 1))) << result.message();
+      EXPECT_TRUE(result.message().starts_with(row.error.substr(0, row.error.size() - 1)))
+          << result.message();
     } else {
       ASSERT_FALSE(result);
       EXPECT_EQ(result.message(), row.error);

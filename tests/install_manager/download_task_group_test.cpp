@@ -1,10 +1,10 @@
 // The segment task group: results in spawn order, and a task that throws.
+#include "install_manager/download_task_group.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
-
-#include "install_manager/download_task_group.hpp"
 
 namespace zl::install {
 namespace {

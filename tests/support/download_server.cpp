@@ -17,7 +17,8 @@ namespace {
 constexpr std::size_t kSendChunk = 64 * 1024;
 
 std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -72,7 +73,8 @@ DownloadServer::DownloadServer(std::string body) : body_(std::move(body)) {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = 0;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 64) != 0) {
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener_, 64) != 0) {
     ::close(listener_);
     throw std::runtime_error("download server: bind or listen failed");
   }
@@ -175,10 +177,12 @@ bool DownloadServer::answer(int client, const ServedRequest& request) {
     if (script_) reply = script_(request);
   }
   if (reply.kind == Reply::Kind::status) {
-    return send_all(client, "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\nContent-Length: 0\r\n\r\n");
+    return send_all(client, "HTTP/1.1 " + std::to_string(reply.status) +
+                                " Scripted\r\nContent-Length: 0\r\n\r\n");
   }
   if (reply.kind == Reply::Kind::redirect) {
-    return send_all(client, "HTTP/1.1 302 Found\r\nLocation: " + reply.location + "\r\nContent-Length: 0\r\n\r\n");
+    return send_all(client, "HTTP/1.1 302 Found\r\nLocation: " + reply.location +
+                                "\r\nContent-Length: 0\r\n\r\n");
   }
   const std::uint64_t size = body_.size();
   std::uint64_t offset = 0;
@@ -187,21 +191,22 @@ bool DownloadServer::answer(int client, const ServedRequest& request) {
   const bool ranged = ranges_ && request.first && reply.kind != Reply::Kind::whole_body;
   if (ranged) {
     if (*request.first >= size) {
-      return send_all(client, "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */" + std::to_string(size) +
-                                  "\r\nContent-Length: 0\r\n\r\n");
+      return send_all(client, "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */" +
+                                  std::to_string(size) + "\r\nContent-Length: 0\r\n\r\n");
     }
     offset = *request.first;
     const std::uint64_t last = std::min(request.last.value_or(size - 1), size - 1);
     length = last - offset + 1;
     std::uint64_t named_first = offset;
     if (reply.kind == Reply::Kind::other_range) named_first = offset + 1;
-    head = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + std::to_string(named_first) + "-" +
-           std::to_string(named_first + length - 1) + "/" + (unknown_total_ ? std::string("*") : std::to_string(size)) +
-           "\r\n";
+    head = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + std::to_string(named_first) +
+           "-" + std::to_string(named_first + length - 1) + "/" +
+           (unknown_total_ ? std::string("*") : std::to_string(size)) + "\r\n";
   } else {
     head = "HTTP/1.1 200 OK\r\n";
   }
-  head += chunked_ ? std::string("Transfer-Encoding: chunked\r\n") : "Content-Length: " + std::to_string(length) + "\r\n";
+  head += chunked_ ? std::string("Transfer-Encoding: chunked\r\n")
+                   : "Content-Length: " + std::to_string(length) + "\r\n";
   head += "\r\n";
   if (!send_all(client, head)) return false;
   if (request.method == "HEAD") return true;
@@ -226,8 +231,8 @@ void DownloadServer::note_sent(std::size_t number, std::uint64_t bytes, bool com
   requests_[number].body_completed = completed;
 }
 
-bool DownloadServer::send_body(int client, std::size_t number, std::uint64_t offset, std::uint64_t length,
-                               std::optional<std::uint64_t> stop_after) {
+bool DownloadServer::send_body(int client, std::size_t number, std::uint64_t offset,
+                               std::uint64_t length, std::optional<std::uint64_t> stop_after) {
   std::uint64_t sent = 0;
   const std::uint64_t limit = stop_after ? std::min(*stop_after, length) : length;
   const auto started = std::chrono::steady_clock::now();
@@ -247,7 +252,8 @@ bool DownloadServer::send_body(int client, std::size_t number, std::uint64_t off
     sent += piece;
     note_sent(number, sent, sent == length);
     if (pace != 0) {
-      const auto due = started + std::chrono::duration<double>(static_cast<double>(sent) / static_cast<double>(pace));
+      const auto due = started + std::chrono::duration<double>(static_cast<double>(sent) /
+                                                               static_cast<double>(pace));
       std::this_thread::sleep_until(due);
     }
   }

@@ -18,11 +18,11 @@
 namespace zl::test {
 
 struct ServedRequest {
-  std::size_t number = 0;             // 0 for the first request the server received
+  std::size_t number = 0;  // 0 for the first request the server received
   std::string method;
-  std::string target;                 // e.g. "/file.bin"
-  std::optional<std::string> range;   // the Range header's value, e.g. "bytes=0-0"
-  std::optional<std::uint64_t> first; // parsed from a "bytes=A-B" range
+  std::string target;                  // e.g. "/file.bin"
+  std::optional<std::string> range;    // the Range header's value, e.g. "bytes=0-0"
+  std::optional<std::uint64_t> first;  // parsed from a "bytes=A-B" range
   std::optional<std::uint64_t> last;
   std::uint64_t body_bytes_sent = 0;  // body bytes the client accepted
   bool body_completed = false;        // the whole body went out
@@ -31,13 +31,13 @@ struct ServedRequest {
 // What the server does with one request.
 struct Reply {
   enum class Kind {
-    normal,            // 206 for a satisfiable range (when ranges are on), else 200
-    status,            // `status` with an empty body
-    break_off,         // normal headers, `after_bytes` of the body, then the connection closes
-    stall,             // normal headers, `after_bytes` of the body, then nothing until release_stalls()
-    whole_body,        // 200 with the whole body, whatever the Range
-    other_range,       // 206 whose Content-Range names a range that starts one byte later
-    redirect,          // 302 to `location`
+    normal,       // 206 for a satisfiable range (when ranges are on), else 200
+    status,       // `status` with an empty body
+    break_off,    // normal headers, `after_bytes` of the body, then the connection closes
+    stall,        // normal headers, `after_bytes` of the body, then nothing until release_stalls()
+    whole_body,   // 200 with the whole body, whatever the Range
+    other_range,  // 206 whose Content-Range names a range that starts one byte later
+    redirect,     // 302 to `location`
   };
   Kind kind = Kind::normal;
   int status = 0;
@@ -59,7 +59,7 @@ class DownloadServer {
   // Knobs; set them before the requests they should affect.
   void set_ranges(bool honoured) { ranges_ = honoured; }
   void set_unknown_total(bool unknown) { unknown_total_ = unknown; }  // Content-Range ".../*"
-  void set_chunked(bool chunked) { chunked_ = chunked; }              // chunked bodies, no Content-Length
+  void set_chunked(bool chunked) { chunked_ = chunked; }  // chunked bodies, no Content-Length
   void set_pace(std::uint64_t bytes_per_second) { pace_ = bytes_per_second; }  // 0: full speed
   // Chooses the reply of each request (default: normal).
   void set_script(std::function<Reply(const ServedRequest&)> script);
