@@ -1,0 +1,65 @@
+#include "bridge_manager/dev_workspace.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+#include "platform/os_error.hpp"
+
+namespace zl::bridge {
+
+namespace {
+
+bool regular_file_at(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);  // follows links
+}
+
+bool is_executable_file(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::is_regular_file(status)) return false;
+  using std::filesystem::perms;
+  return (status.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) !=
+         perms::none;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> find_dev_workspace(const std::filesystem::path& start) {
+  std::filesystem::path folder = start;
+  for (int examined = 0; examined < kWorkspaceSearchDepth; ++examined) {
+    if (regular_file_at(folder / kWorkspaceMarker)) return folder;
+    std::filesystem::path parent = folder.parent_path();
+    if (parent == folder) break;  // the root
+    folder = std::move(parent);
+  }
+  return std::nullopt;
+}
+
+Result<std::filesystem::path> find_on_absolute_path(const std::string& program) {
+  const char* path_value = std::getenv("PATH");
+  std::string_view entries = path_value != nullptr ? path_value : "";
+  while (true) {
+    const std::size_t colon = entries.find(':');
+    const std::filesystem::path entry(std::string(entries.substr(0, colon)));
+    if (entry.is_absolute() && is_executable_file(entry / program)) return entry / program;
+    if (colon == std::string_view::npos) break;
+    entries.remove_prefix(colon + 1);
+  }
+  return platform::os_failure(ENOENT);
+}
+
+Result<platform::ChildProcess> start_dev_bridge(const std::filesystem::path& workspace) {
+  auto pnpm = find_on_absolute_path("pnpm");
+  if (!pnpm) return pnpm.error();
+  platform::SpawnOptions options;
+  options.program = *pnpm;
+  options.args = {"--filter", "@zolvex/event-bridge", "dev"};
+  options.working_dir = workspace;
+  options.no_window = true;
+  return platform::spawn_process(options);
+}
+
+}  // namespace zl::bridge
