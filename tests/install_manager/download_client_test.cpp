@@ -25,7 +25,7 @@ TEST_F(DownloadClientSettings, RedirectsAreFollowedForEveryRequest) {
   DownloadServer server(testing::body_of(kSize));
   const std::string target = server.url("/real.bin");
   server.set_script([target](const ServedRequest& request) {
-    return request.target == "/moved.bin" ? Reply{Reply::Kind::redirect, 0, 0, target} : Reply{};
+    return request.target == "/moved.bin" ? Reply::redirect_to(target) : Reply{};
   });
   const Status result = download_package(id_, server.url("/moved.bin"), destination(), 0, nullptr);
   ASSERT_TRUE(result) << result.message();
@@ -53,9 +53,7 @@ TEST_F(DownloadClientSettings, OtherProtocolsAreRefused) {
     const std::string id = id_ + "-" + std::to_string(&row - rows.data());
     const auto path = library_ / ("." + id + ".download");
     DownloadServer server("unused");
-    server.set_script([&](const ServedRequest&) {
-      return Reply{Reply::Kind::redirect, 0, 0, row.location};
-    });
+    server.set_script([&](const ServedRequest&) { return Reply::redirect_to(row.location); });
     const Status result =
         download_package(id, row.redirect ? server.url() : file_url, path, 0, nullptr);
     ASSERT_FALSE(result);

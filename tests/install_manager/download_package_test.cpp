@@ -131,8 +131,8 @@ TEST_F(DownloadPackage, FailedAttemptsAreRetriedWithTheirLogLines) {
   server.set_script([&](const ServedRequest& request) {
     if (request.range == "bytes=0-0" || segment_of(request, kSize) != 3) return Reply{};
     const int n = segment3_requests++;
-    if (n == 0) return Reply{Reply::Kind::status, 503};
-    if (n == 1) return Reply{Reply::Kind::break_off, 0, 100'000};  // the body breaks off
+    if (n == 0) return Reply::with_status(503);
+    if (n == 1) return Reply::break_off_after(100'000);  // the body breaks off
     return Reply{};
   });
   testing::FastRetries retries;
@@ -175,16 +175,16 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
   };
   const std::array rows{
       Row{"one segment",
-          {{5, Reply{Reply::Kind::status, 503}}},
+          {{5, Reply::with_status(503)}},
           "download failed: HTTP 503 Service Unavailable (gave up after 6 attempts)"},
       Row{"two segments report the higher one",
-          {{2, Reply{Reply::Kind::status, 500}}, {6, Reply{Reply::Kind::status, 404}}},
+          {{2, Reply::with_status(500)}, {6, Reply::with_status(404)}},
           "download failed: HTTP 404 Not Found (gave up after 6 attempts)"},
       Row{"a whole body for a range is never written",
-          {{4, Reply{Reply::Kind::whole_body}}},
+          {{4, Reply::whole()}},
           "download failed: server ignored Range and answered 200 (gave up after 6 attempts)"},
       Row{"another range than the one asked for",
-          {{1, Reply{Reply::Kind::other_range}}},
+          {{1, Reply::shifted_range()}},
           "download failed: server answered range \"bytes 1250001-2500000/10000000\" instead of "
           "bytes "
           "1250000-2499999 (gave up after 6 attempts)"},

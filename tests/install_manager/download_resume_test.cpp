@@ -113,7 +113,7 @@ TEST_F(DownloadResume, StalledSegmentsSeePauseAndCancel) {
     const auto path = library_ / ("." + id + ".download");
     DownloadServer server(testing::body_of(kSize));
     server.set_script([](const ServedRequest& request) {
-      return request.range == "bytes=0-0" ? Reply{} : Reply{Reply::Kind::stall, 0, 1000};
+      return request.range == "bytes=0-0" ? Reply{} : Reply::stall_after(1000);
     });
     std::chrono::steady_clock::time_point marked_at;
     // Marks once every segment has its first 1000 bytes and the server stalls.
@@ -159,7 +159,7 @@ TEST_F(DownloadResume, StallGuardFailsTheAttemptAndTheRetryFinishes) {
   std::atomic<bool> stalled_once{false};
   server.set_script([&](const ServedRequest& request) {
     if (request.first == 0u && request.range != "bytes=0-0" && !stalled_once.exchange(true)) {
-      return Reply{Reply::Kind::stall, 0, 0};  // nothing after the headers
+      return Reply::stall_after(0);  // nothing after the headers
     }
     return Reply{};
   });
@@ -179,7 +179,7 @@ TEST_F(DownloadResume, StallGuardFailsTheAttemptAndTheRetryFinishes) {
 TEST_F(DownloadResume, PauseDuringARetryWaitSendsNoFurtherRequest) {
   DownloadServer server(testing::body_of(kSize));
   server.set_script([](const ServedRequest& request) {
-    return request.first == 2'000'000u ? Reply{Reply::Kind::status, 500} : Reply{};
+    return request.first == 2'000'000u ? Reply::with_status(500) : Reply{};
   });
   testing::FastRetries retries;
   retries.during_wait = [&] { mark_paused(id_); };
@@ -199,8 +199,8 @@ TEST_F(DownloadResume, PauseWinsOverAFailedSegment) {
   DownloadServer server(testing::body_of(kSize));
   server.set_script([](const ServedRequest& request) {
     if (request.range == "bytes=0-0") return Reply{};
-    if (request.first == 2'000'000u) return Reply{Reply::Kind::status, 503};
-    return request.first == 5'000'000u ? Reply{Reply::Kind::stall, 0, 0} : Reply{};
+    if (request.first == 2'000'000u) return Reply::with_status(503);
+    return request.first == 5'000'000u ? Reply::stall_after(0) : Reply{};
   });
   std::thread marker([&] {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -33,13 +33,12 @@ TEST_F(DownloadSingleStream, WritesTheBodyAndReportsItsErrors) {
   const std::array rows{
       Row{"plain body", false, Reply{}, ""},
       Row{"chunked body", true, Reply{}, ""},
-      Row{"status 404", false, Reply{Reply::Kind::status, 404},
-          "download failed: HTTP 404 Not Found"},
-      Row{"status 599", false, Reply{Reply::Kind::status, 599},
+      Row{"status 404", false, Reply::with_status(404), "download failed: HTTP 404 Not Found"},
+      Row{"status 599", false, Reply::with_status(599),
           "download failed: HTTP 599 <unknown status code>"},
-      Row{"body shorter than its Content-Length", false, Reply{Reply::Kind::break_off, 0, 300'000},
+      Row{"body shorter than its Content-Length", false, Reply::break_off_after(300'000),
           "download interrupted: *"},
-      Row{"chunked body that breaks off", true, Reply{Reply::Kind::break_off, 0, 300'000},
+      Row{"chunked body that breaks off", true, Reply::break_off_after(300'000),
           "download interrupted: *"},
   };
   for (const Row& row : rows) {
@@ -69,7 +68,7 @@ TEST_F(DownloadSingleStream, WritesTheBodyAndReportsItsErrors) {
 TEST_F(DownloadSingleStream, FailedStatusLeavesAnOlderFileUntouched) {
   DownloadServer server(testing::body_of(1000));
   server.set_ranges(false);
-  server.set_script(on_stream(Reply{Reply::Kind::status, 503}));
+  server.set_script(on_stream(Reply::with_status(503)));
   { std::ofstream(destination()) << "older"; }
   const Status result = download_package(id_, server.url(), destination(), 0, nullptr);
   EXPECT_EQ(result.message(), "download failed: HTTP 503 Service Unavailable");
@@ -105,7 +104,7 @@ TEST_F(DownloadSingleStream, PauseAndCancelRemoveThePartialFile) {
     DownloadServer server(testing::body_of(2'000'000));
     server.set_ranges(false);
     server.set_pace(400'000);
-    if (row.stalled) server.set_script(on_stream(Reply{Reply::Kind::stall, 0, 100'000}));
+    if (row.stalled) server.set_script(on_stream(Reply::stall_after(100'000)));
     testing::ProgressLog progress;
     bool marked = false;
     progress.also = [&](const testing::DownloadReport& report) {

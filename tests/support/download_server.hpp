@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zl::test {
@@ -43,6 +44,13 @@ struct Reply {
   int status = 0;
   std::uint64_t after_bytes = 0;
   std::string location;
+
+  static Reply with_status(int code) { return {Kind::status, code, 0, {}}; }
+  static Reply break_off_after(std::uint64_t bytes) { return {Kind::break_off, 0, bytes, {}}; }
+  static Reply stall_after(std::uint64_t bytes) { return {Kind::stall, 0, bytes, {}}; }
+  static Reply whole() { return {Kind::whole_body, 0, 0, {}}; }
+  static Reply shifted_range() { return {Kind::other_range, 0, 0, {}}; }
+  static Reply redirect_to(std::string target) { return {Kind::redirect, 0, 0, std::move(target)}; }
 };
 
 class DownloadServer {
