@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "bridge_manager/bridge_supervisor.hpp"
 #include "config/app_context.hpp"
 #include "main/log_writer.hpp"
 #include "main/startup_commands.hpp"
@@ -26,6 +27,8 @@ int fatal(const std::string& text) {
 
 int launcher_main(const std::vector<std::string>& args) {
   append_log("launcher.log", "launcher starting");
+  // The tray's quit and the main window's destruction stop the event bridge.
+  set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });
 
   // The shell application and what it is built with; the app reference is
   // bound once the shell exists.
