@@ -1,0 +1,67 @@
+#include "creator_api/creator_connection.hpp"
+
+#include "creator_api/key_request.hpp"
+#include "creator_api/phone_rule.hpp"
+#include "install_manager/unicode_trim.hpp"
+#include "main/process_state.hpp"
+
+namespace zl::creator {
+namespace {
+
+constexpr std::size_t kMaxSessionTokenBytes = 512;
+
+CreatorStatus status_of(const state::CreatorConnection& connection) {
+  return CreatorStatus{true, connection.application_key.has_value(), connection.key_error,
+                       connection.not_agency};
+}
+
+}  // namespace
+
+Result<CreatorStatus> creator_connect(const CreatorBackend& backend, std::string_view phone,
+                                      std::string_view session_token) {
+  auto validated = validate_phone(phone);
+  if (!validated.ok()) return validated.error();
+  const std::string token(install::trim_unicode_space(session_token));
+  if (token.empty() || token.size() > kMaxSessionTokenBytes) {
+    return fail(std::string(kSessionUnusable));
+  }
+
+  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) {
+    const auto& held = **guard;
+    if (held && held->phone == validated.value() && held->session_token == token &&
+        held->application_key) {
+      return CreatorStatus{true, true, std::nullopt, false};
+    }
+  }
+
+  KeyOutcome outcome = request_application_key(backend, token);
+  state::CreatorConnection connection{validated.value(), token, std::move(outcome.key),
+                                      std::move(outcome.key_error), outcome.not_agency};
+  const CreatorStatus answer = status_of(connection);
+  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) {
+    **guard = std::move(connection);
+  }
+  return answer;
+}
+
+CreatorStatus creator_status() {
+  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) {
+    if (const auto& held = **guard) return status_of(*held);
+  }
+  return CreatorStatus{};
+}
+
+CreatorStatus creator_disconnect() {
+  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) (*guard)->reset();
+  return CreatorStatus{};
+}
+
+Result<std::string> stored_application_key() {
+  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) {
+    const auto& held = **guard;
+    if (held && held->application_key) return *held->application_key;
+  }
+  return fail(std::string(kNoApplicationKeyYet));
+}
+
+}  // namespace zl::creator

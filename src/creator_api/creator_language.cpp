@@ -1,0 +1,28 @@
+#include "creator_api/creator_language.hpp"
+
+#include <array>
+#include <algorithm>
+
+#include "main/process_state.hpp"
+
+namespace zl::creator {
+namespace {
+
+constexpr std::array<std::string_view, 4> kAcceptedLanguages = {"en", "ar", "tr", "es"};
+
+}  // namespace
+
+void creator_set_language(std::string_view lang) {
+  if (std::find(kAcceptedLanguages.begin(), kAcceptedLanguages.end(), lang) ==
+      kAcceptedLanguages.end()) {
+    return;
+  }
+  if (auto guard = state::CREATOR_LANGUAGE().lock_unless_broken()) **guard = std::string(lang);
+}
+
+std::string current_language() {
+  if (auto guard = state::CREATOR_LANGUAGE().lock_unless_broken()) return **guard;
+  return "en";
+}
+
+}  // namespace zl::creator

@@ -1,0 +1,69 @@
+#include "creator_api/http_client.hpp"
+
+#include <cstdlib>
+
+namespace zl::creator {
+namespace {
+
+// The hosts reached without a proxy: the environment's list plus loopback.
+std::string no_proxy_list() {
+  const char* env = std::getenv("no_proxy");
+  if (env == nullptr || *env == '\0') env = std::getenv("NO_PROXY");
+  const std::string from_env = env != nullptr ? env : "";
+  if (from_env == "*") return from_env;
+  const std::string loopback = "127.0.0.1,localhost";
+  return from_env.empty() ? loopback : from_env + "," + loopback;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<HttpClient>> HttpClient::create(HttpClientSettings settings) {
+  install::ensure_curl_global_init();
+  install::CurlShare share(curl_share_init());
+  if (!share) return fail("the HTTP client's shared cache could not be made");
+  std::unique_ptr<HttpClient> client(new HttpClient(std::move(settings), std::move(share)));
+  CURLSH* sh = client->share_.get();
+  const bool set = curl_share_setopt(sh, CURLSHOPT_LOCKFUNC, &HttpClient::lock) == CURLSHE_OK &&
+                   curl_share_setopt(sh, CURLSHOPT_UNLOCKFUNC, &HttpClient::unlock) == CURLSHE_OK &&
+                   curl_share_setopt(sh, CURLSHOPT_USERDATA, client.get()) == CURLSHE_OK &&
+                   curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS) == CURLSHE_OK &&
+                   curl_share_setopt(sh, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION) == CURLSHE_OK;
+  if (!set) return fail("the HTTP client's shared cache could not be set up");
+  return client;
+}
+
+std::unique_ptr<HttpClient> HttpClient::with_defaults() {
+  install::ensure_curl_global_init();
+  return std::unique_ptr<HttpClient>(new HttpClient(HttpClientSettings{}, install::CurlShare()));
+}
+
+HttpClient::HttpClient(HttpClientSettings settings, install::CurlShare share)
+    : settings_(std::move(settings)), no_proxy_(no_proxy_list()), share_(std::move(share)) {}
+
+void HttpClient::lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
+  static_cast<HttpClient*>(self)->locks_[data].lock();
+}
+
+void HttpClient::unlock(CURL*, curl_lock_data data, void* self) {
+  static_cast<HttpClient*>(self)->locks_[data].unlock();
+}
+
+install::CurlEasy HttpClient::new_handle() const {
+  install::CurlEasy easy(curl_easy_init());
+  if (!easy) return easy;
+  CURL* h = easy.get();
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_NOPROXY, no_proxy_.c_str());
+  if (settings_.timeout.count() > 0) {
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeout.count()));
+  }
+  if (!settings_.user_agent.empty()) {
+    curl_easy_setopt(h, CURLOPT_USERAGENT, settings_.user_agent.c_str());
+  }
+  if (share_) curl_easy_setopt(h, CURLOPT_SHARE, share_.get());
+  return easy;
+}
+
+}  // namespace zl::creator
