@@ -94,16 +94,30 @@ check() {
 
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-ours=(); aria=(); plain=()
-for run in $(seq "$RUNS"); do
-  rm -f "$WORK/out/"*
+run_ours() {
   ours+=("$(time_run env HOME="$WORK/home" "$BENCH_BIN" "$URL" "$WORK/out/ours.bin" "$SIZE")")
   check "$WORK/out/ours.bin" ours
+}
+run_aria() {
   aria+=("$(time_run aria2c -q -x8 -s8 -k1M --allow-overwrite=true --auto-file-renaming=false \
              -d "$WORK/out" -o aria.bin "$URL")")
   check "$WORK/out/aria.bin" aria2c
+}
+run_curl() {
   plain+=("$(time_run curl -s -o "$WORK/out/curl.bin" "$URL")")
   check "$WORK/out/curl.bin" curl
+}
+
+# One untimed fetch warms nginx and the page cache; then each round starts
+# with another tool, so none always runs first.
+curl -s -o /dev/null "$URL"
+ours=(); aria=(); plain=()
+order=(run_ours run_aria run_curl)
+for run in $(seq "$RUNS"); do
+  for k in 0 1 2; do
+    rm -f "$WORK/out/"*
+    "${order[$(( (run - 1 + k) % 3 ))]}"
+  done
 done
 
 m_ours=$(median "${ours[@]}"); m_aria=$(median "${aria[@]}"); m_curl=$(median "${plain[@]}")
