@@ -37,8 +37,8 @@ std::map<std::string, std::string> sidecar_environment(const std::string& key,
   return environment;
 }
 
-Result<platform::ChildProcess> spawn_bridge_sidecar(const std::filesystem::path& program,
-                                                    std::map<std::string, std::string> environment) {
+Result<platform::ChildProcess> spawn_bridge_sidecar(
+    const std::filesystem::path& program, std::map<std::string, std::string> environment) {
   platform::SpawnOptions options;
   options.program = program;
   options.env_additions = std::move(environment);

@@ -36,8 +36,8 @@ Held examine_sidecar() {
   if (!sidecar->has_value()) return Held::nothing;
   auto started_at = state::BRIDGE_STARTED_AT().lock();
   if (started_at->has_value()) {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(
-        platform::clock().now() - **started_at);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::seconds>(platform::clock().now() - **started_at);
     if (elapsed < kStartingWindow) return Held::starting;
   }
   sidecar->reset();
@@ -82,7 +82,8 @@ Result<std::string> start_from_workspace() {
   auto workspace = find_dev_workspace(*cwd);
   if (!workspace) return fail(std::string(kBridgeNotInstalled));
   auto child = start_dev_bridge(*workspace);
-  if (!child) return fail("failed to start Event Bridge: " + child.message(), child.error().os_code);
+  if (!child)
+    return fail("failed to start Event Bridge: " + child.message(), child.error().os_code);
   // A child still held is closed without stopping its process.
   *state::BRIDGE_DEV_CHILD().lock() =
       state::BridgeDevChild{std::make_shared<platform::ChildProcess>(std::move(*child))};

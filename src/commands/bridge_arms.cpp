@@ -38,8 +38,7 @@ Answer ensure_event_bridge_running(const AppHandle& /*app*/,
   return answer_start(bridge::ensure_event_bridge(tiktok_key, tiktok_username));
 }
 
-Answer restart_event_bridge(const AppHandle& /*app*/,
-                            const std::optional<std::string>& tiktok_key,
+Answer restart_event_bridge(const AppHandle& /*app*/, const std::optional<std::string>& tiktok_key,
                             const std::optional<std::string>& tiktok_username) {
   if (attached_to(tiktok_username)) {
     return answer_text("Event Bridge already attached to this account");

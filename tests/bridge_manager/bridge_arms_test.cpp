@@ -122,7 +122,8 @@ TEST_F(BridgeTest, LiveStatusPassesTheBridgesJsonOnWhateverTheStatusCode) {
   }};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ForeignBridge bridge(Knobs{{kFakeBridgeStatusBody, row.body}, {kFakeBridgeStatusCode, row.code}});
+    ForeignBridge bridge(
+        Knobs{{kFakeBridgeStatusBody, row.body}, {kFakeBridgeStatusCode, row.code}});
     ASSERT_TRUE(wait_until_port_open());
     const auto answer = cmd::live_status();
     ASSERT_EQ(answer.ok(), row.expected.ok()) << (answer.ok() ? *answer : answer.message());

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bridge_fixture.hpp"
-#include "bridge_manager/bridge_probe.hpp"
 #include "bridge_manager/bridge_locations.hpp"
+#include "bridge_manager/bridge_probe.hpp"
 #include "bridge_manager/dev_workspace.hpp"
 #include "platform/clock.fake.hpp"
 #include "platform/process.fake.hpp"
@@ -20,6 +20,11 @@ namespace {
 using namespace std::chrono_literals;
 using bridge::ensure_event_bridge;
 using bridge::shutdown_event_bridge;
+
+// False once the process has ended and been reaped (a zombie keeps its entry).
+bool process_entry_exists(int pid) {
+  return std::filesystem::exists("/proc/" + std::to_string(pid));
+}
 
 TEST_F(BridgeTest, StartsTheSidecarBesideTheLauncherThenFindsItReachable) {
   auto started = ensure_event_bridge(std::nullopt, std::nullopt);
@@ -39,9 +44,11 @@ TEST_F(BridgeTest, StartsTheSidecarBesideTheLauncherThenFindsItReachable) {
                                 "event bridge: Event Bridge starting (bundled)",
                                 "event bridge: Event Bridge already reachable on port 21211"}));
 
-  // Our own sidecar is killed, not asked over HTTP; every static ends empty.
+  // Our own sidecar is killed, not asked over HTTP, and reaped (no zombie
+  // left); every static ends empty.
   shutdown_event_bridge();
   EXPECT_TRUE(wait_until_port_closed());
+  EXPECT_TRUE(eventually([&] { return !process_entry_exists(sidecar.pid); }));
   EXPECT_TRUE(await_record().requests.empty());
   EXPECT_FALSE(state::BRIDGE_SIDECAR().lock()->has_value());
   EXPECT_FALSE(state::BRIDGE_STARTED_AT().lock()->has_value());
@@ -73,6 +80,9 @@ TEST_F(BridgeTest, SilentSidecarIsStartingForTwentySecondsThenGone) {
   const int second_pid = await_record().pid;
   EXPECT_NE(second_pid, first_pid);
   EXPECT_EQ(::kill(first_pid, 0), 0) << "the gone sidecar must be left running";
+  // The handle let go still reaps the process once it ends.
+  ::kill(first_pid, SIGKILL);
+  EXPECT_TRUE(eventually([&] { return !process_entry_exists(first_pid); }));
 
   const auto log = launcher_log();
   ASSERT_EQ(log.size(), 5u);
@@ -108,8 +118,8 @@ TEST_F(BridgeTest, CredentialsReachTheSidecarOnlyWhenBothAreGiven) {
     ASSERT_EQ(requests.size(), 1u);
     const auto& request = requests[0];
     EXPECT_EQ(request.program.filename(), "zolvex-event-bridge");
-    auto expected_env = std::map<std::string, std::string>{
-        {"ZOLVEX_LAUNCHER_PID", std::to_string(::getpid())}};
+    auto expected_env =
+        std::map<std::string, std::string>{{"ZOLVEX_LAUNCHER_PID", std::to_string(::getpid())}};
     std::vector<std::string> expected_log{"event bridge: Event Bridge starting (bundled)"};
     if (row.credentialed) {
       expected_env["ZOLVEX_BRIDGE_PROVIDER"] = "tiktok";
@@ -140,9 +150,9 @@ TEST_F(BridgeTest, ForeignBridgeIsLeftAloneByAStartAndAskedToEndByShutdown) {
             "Event Bridge already reachable on port 21211");
   EXPECT_FALSE(state::BRIDGE_SIDECAR().lock()->has_value());
   EXPECT_FALSE(state::BRIDGE_USERNAME().lock()->has_value());
-  EXPECT_EQ(launcher_log(),
-            (std::vector<std::string>{"event bridge starting with a TikTok LIVE connection",
-                                      "event bridge: Event Bridge already reachable on port 21211"}));
+  EXPECT_EQ(launcher_log(), (std::vector<std::string>{
+                                "event bridge starting with a TikTok LIVE connection",
+                                "event bridge: Event Bridge already reachable on port 21211"}));
 
   shutdown_event_bridge();
   EXPECT_EQ(foreign.child().wait().value(), 0);
@@ -308,8 +318,10 @@ TEST(DevWorkspaceSearch, LooksAtTheWorkingDirectoryAndSevenParents) {
   };
   for (const Row row : {Row{0, false, true}, Row{3, false, true}, Row{7, false, true},
                         Row{8, false, false}, Row{0, true, false}}) {
-    SCOPED_TRACE(testing::Message() << "levels " << row.levels << " folder " << row.marker_is_folder);
-    const auto root = home.path() / ("repo" + std::to_string(row.levels) + (row.marker_is_folder ? "f" : ""));
+    SCOPED_TRACE(testing::Message()
+                 << "levels " << row.levels << " folder " << row.marker_is_folder);
+    const auto root =
+        home.path() / ("repo" + std::to_string(row.levels) + (row.marker_is_folder ? "f" : ""));
     std::filesystem::create_directories(root);
     if (row.marker_is_folder) {
       std::filesystem::create_directories(root / "pnpm-workspace.yaml");

@@ -6,8 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
   if (delay != nullptr && std::string(delay) == "never") {
     for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(knob_number("ZL_FAKE_BRIDGE_START_DELAY_MS", 0)));
+  std::this_thread::sleep_for(
+      std::chrono::milliseconds(knob_number("ZL_FAKE_BRIDGE_START_DELAY_MS", 0)));
 
   const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int yes = 1;
@@ -143,7 +144,8 @@ int main(int argc, char** argv) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       ::listen(listener, 64) != 0) {
-    std::fprintf(stderr, "fake bridge: cannot listen on 127.0.0.1:21211: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "fake bridge: cannot listen on 127.0.0.1:21211: %s\n",
+                 std::strerror(errno));
     return 3;
   }
   for (;;) {
