@@ -36,6 +36,7 @@ void Runtime::run_guarded(Job& job) noexcept {
 }
 
 void Runtime::post_job(Job job) {
+  if (workers_stopped_.load()) return;  // dropped: its future is broken
   asio::post(io_, [job = std::move(job)]() mutable { run_guarded(job); });
 }
 
@@ -121,6 +122,7 @@ void Runtime::shutdown() {
     if (worker.joinable()) worker.join();
   }
   workers_.clear();
+  workers_stopped_.store(true);
   for (;;) {
     std::list<StandIn> finishing;
     {

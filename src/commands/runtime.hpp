@@ -15,6 +15,7 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/steady_timer.hpp>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -80,7 +81,8 @@ class Runtime {
   bool on_worker_thread() const;
 
   // Cancels the pending timers, lets the pools run every task and job
-  // already queued (jobs queued later are dropped, their futures broken) and
+  // already queued (and what those queue while they run; anything queued
+  // after that is dropped, its future broken) and
   // returns when every thread is joined. Idempotent; never call it from a
   // thread of this runtime.
   void shutdown();
@@ -127,6 +129,7 @@ class Runtime {
   asio::io_context io_;
   asio::executor_work_guard<asio::io_context::executor_type> work_;
   std::vector<std::thread> workers_;
+  std::atomic<bool> workers_stopped_{false};
 
   std::mutex timer_mutex_;
   std::vector<std::weak_ptr<asio::steady_timer>> timers_;

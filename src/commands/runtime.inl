@@ -37,6 +37,7 @@ auto Runtime::spawn_blocking_future(F&& job)
 
 template <class F>
 void Runtime::run_after(std::chrono::steady_clock::duration delay, F&& fn) {
+  if (workers_stopped_.load()) return;
   auto timer = std::make_shared<asio::steady_timer>(io_, delay);
   auto job = std::make_shared<Job>(std::forward<F>(fn));
   track_timer(timer);

@@ -121,8 +121,10 @@ TEST(RuntimeTest, ShutdownRunsQueuedWorkThenDropsLaterJobs) {
   }
   runtime.shutdown();
   EXPECT_EQ(ran.load(), 20);
-  auto dropped = runtime.spawn_blocking_future([] { return 1; });
-  EXPECT_THROW(dropped.get(), std::future_error);
+  auto dropped_job = runtime.spawn_blocking_future([] { return 1; });
+  EXPECT_THROW(dropped_job.get(), std::future_error);
+  auto dropped_task = runtime.spawn_future([] { return 1; });
+  EXPECT_THROW(dropped_task.get(), std::future_error);
   runtime.shutdown();  // a second call does nothing
 }
 
