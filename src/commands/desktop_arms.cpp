@@ -1,32 +1,129 @@
 #include "commands/desktop_arms.hpp"
 
-// Each arm answers "not available yet" until its body lands.
+#include <openssl/evp.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "commands/runtime.hpp"
+#include "keystrokes/foreground_process.hpp"
+#include "keystrokes/press_combo.hpp"
+#include "keystrokes/set_hotkeys.hpp"
+#include "keystrokes/white_space.hpp"
+#include "main/log_writer.hpp"
+#include "main/process_state.hpp"
+#include "platform/autostart.hpp"
+#include "platform/folder_picker.hpp"
+#include "platform/global_hotkeys.hpp"
+#include "platform/machine_id.hpp"
+#include "platform/own_executable.hpp"
 
 namespace zl::commands {
+namespace {
 
-Answer set_autostart(bool /*enabled*/, bool /*start_minimized*/) { return not_available_yet(); }
+constexpr std::string_view kFingerprintTag = "tulpar-kestrel-w9:";
 
-Answer get_autostart() { return not_available_yet(); }
-
-Answer set_window_behaviour(bool /*close_to_tray_enabled*/) { return not_available_yet(); }
-
-Answer machine_fingerprint() { return not_available_yet(); }
-
-Answer press_keys(const std::vector<std::string>& /*combo*/, std::uint64_t /*hold_ms*/,
-                  std::uint32_t /*repeat*/, std::uint64_t /*gap_ms*/,
-                  const std::string& /*target_process*/) {
-  return not_available_yet();
+std::string lower_hex(const unsigned char* bytes, std::size_t length) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (std::size_t i = 0; i < length; ++i) {
+    hex += kDigits[bytes[i] >> 4];
+    hex += kDigits[bytes[i] & 0xF];
+  }
+  return hex;
 }
 
-Answer foreground_process() { return not_available_yet(); }
-
-Answer set_hotkeys(const AppHandle& /*app*/, const std::vector<HotkeyBinding>& /*bindings*/) {
-  return not_available_yet();
+bool same_program(const std::string& command, const std::filesystem::path& own) {
+  if (command == own.string()) return true;
+  std::error_code code;
+  return std::filesystem::equivalent(command, own, code) && !code;
 }
 
-Answer pick_folder(const AppHandle& /*app*/, const std::string& /*title*/,
-                   const std::optional<std::string>& /*start_in*/) {
-  return not_available_yet();
+}  // namespace
+
+Answer set_autostart(bool enabled, bool start_minimized) {
+  auto own = platform::own_executable_path();
+  if (!own) return fail("cannot locate launcher: " + own.message());
+  std::vector<std::string> command{own->string()};
+  if (start_minimized) command.emplace_back("--minimized");
+  const Status updated =
+      enabled ? platform::write_autostart_entry(command) : platform::remove_autostart_entry();
+  if (!updated) return fail("could not update startup setting: " + updated.message());
+  append_log("launcher.log", std::string("autostart set to ") + (enabled ? "true" : "false") +
+                                 " (minimized=" + (start_minimized ? "true" : "false") + ")");
+  return answer_null();
+}
+
+// True only when the entry starts this launcher; an entry of that name that
+// runs another program does not count.
+Answer get_autostart() {
+  const auto command = platform::read_autostart_command();
+  if (!command) return answer_bool(false);
+  const auto own = platform::own_executable_path();
+  return answer_bool(own && same_program(command->front(), *own));
+}
+
+Answer set_window_behaviour(bool close_to_tray_enabled) {
+  *state::CLOSE_TO_TRAY().lock() = close_to_tray_enabled;
+  return answer_null();
+}
+
+std::optional<std::string> machine_fingerprint_of(std::string_view machine_id_text) {
+  const std::string_view id = keys::trim_white_space(machine_id_text);
+  if (id.empty()) return std::nullopt;
+  std::string input(kFingerprintTag);
+  input += id;
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(input.data(), input.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+    return std::nullopt;
+  }
+  return lower_hex(digest, length);
+}
+
+Answer machine_fingerprint() {
+  const auto text = platform::read_machine_id();
+  return answer_optional_text(text ? machine_fingerprint_of(*text) : std::nullopt);
+}
+
+Answer press_keys(const std::vector<std::string>& combo, std::uint64_t hold_ms,
+                  std::uint32_t repeat, std::uint64_t gap_ms, const std::string& target_process) {
+  auto& pool = runtime::runtime();
+  Status pressed = fail("the key-press task did not complete");
+  try {
+    pressed = pool.join(pool.spawn_blocking_future([=] {
+      return keys::press_combo(combo, hold_ms, repeat, gap_ms, target_process,
+                               keys::system_press_devices());
+    }));
+  } catch (const std::exception&) {
+    // answered with the sentence above
+  }
+  if (!pressed) return pressed.error();
+  return answer_null();
+}
+
+Answer foreground_process() { return answer_optional_text(keys::foreground_process()); }
+
+Answer set_hotkeys(const AppHandle& /*app*/, const std::vector<HotkeyBinding>& bindings) {
+  std::vector<keys::HotkeyRequest> requests;
+  requests.reserve(bindings.size());
+  for (const auto& binding : bindings) requests.push_back({binding.action, binding.accelerator});
+  const auto outcomes = keys::set_hotkeys(requests, platform::system_global_hotkeys(),
+                                          [](std::string_view line) { append_log("launcher.log", line); });
+  std::vector<HotkeyResult> results;
+  results.reserve(outcomes.size());
+  for (const auto& outcome : outcomes) {
+    results.push_back({outcome.action, outcome.accelerator, outcome.error});
+  }
+  return hotkey_results_json(std::move(results));
+}
+
+Answer pick_folder(const AppHandle& /*app*/, const std::string& title,
+                   const std::optional<std::string>& start_in) {
+  auto& pool = runtime::runtime();
+  auto chosen = pool.block_in_place([&] { return platform::pick_folder({title, start_in}); });
+  if (!chosen) return chosen.error();
+  return answer_optional_text(*chosen);
 }
 
 }  // namespace zl::commands

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/answer.hpp"
@@ -19,6 +20,10 @@ Answer set_autostart(bool enabled, bool start_minimized);
 Answer get_autostart();
 Answer set_window_behaviour(bool close_to_tray_enabled);
 Answer machine_fingerprint();
+// The fingerprint of a machine identifier text: SHA-256 of the tag
+// "tulpar-kestrel-w9:" followed by the trimmed text, as 64 lower-case hex
+// digits; none when nothing is left after trimming.
+std::optional<std::string> machine_fingerprint_of(std::string_view machine_id_text);
 // Runs as a task; the presses themselves take a thread of the blocking pool.
 Answer press_keys(const std::vector<std::string>& combo, std::uint64_t hold_ms,
                   std::uint32_t repeat, std::uint64_t gap_ms, const std::string& target_process);
