@@ -42,8 +42,8 @@ BreakableLock<std::optional<BridgeDevChild>>& BRIDGE_DEV_CHILD() {
   return *instance;
 }
 
-BreakableLock<std::optional<std::filesystem::path>>& VERIFIED_UPDATE() {
-  static auto* const instance = new BreakableLock<std::optional<std::filesystem::path>>();
+BreakableLock<std::optional<VerifiedUpdate>>& VERIFIED_UPDATE() {
+  static auto* const instance = new BreakableLock<std::optional<VerifiedUpdate>>();
   return *instance;
 }
 

@@ -49,6 +49,13 @@ struct BridgeDevChild {
   std::shared_ptr<platform::ChildProcess> process;
 };
 
+// A downloaded launcher installer whose signature verified, with the SHA-256
+// (64 lower-case hex digits) of the bytes that verified.
+struct VerifiedUpdate {
+  std::filesystem::path path;
+  std::string sha256;
+};
+
 // The creator's held connection to the backend.
 struct CreatorConnection {
   std::string phone;
@@ -74,9 +81,9 @@ BreakableLock<std::optional<BridgeSidecar>>& BRIDGE_SIDECAR();
 BreakableLock<std::optional<std::chrono::steady_clock::time_point>>& BRIDGE_STARTED_AT();
 BreakableLock<std::optional<BridgeDevChild>>& BRIDGE_DEV_CHILD();
 
-// The "update lock": path of the downloaded launcher installer whose
-// signature was verified.
-BreakableLock<std::optional<std::filesystem::path>>& VERIFIED_UPDATE();
+// The "update lock": the downloaded launcher installer whose signature was
+// verified.
+BreakableLock<std::optional<VerifiedUpdate>>& VERIFIED_UPDATE();
 
 // The language code sent to the creator backend. Initially "en".
 BreakableLock<std::string>& CREATOR_LANGUAGE();
