@@ -55,14 +55,17 @@ gboolean show_chooser(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-// True when some thread iterates the default main context (the shell's GTK
-// loop holds it for as long as it runs), or a private GTK loop could be
-// started for it.
+// True when the shell has set GTK up or some thread iterates the default
+// main context (the shell's GTK loop holds it for as long as it runs), or a
+// private GTK loop could be started for it.
 bool ensure_ui_loop() {
   static std::mutex mutex;
   static bool private_loop = false;
   std::lock_guard lock(mutex);
   if (private_loop) return true;
+  // GTK already set up by the shell: its loop runs, or will, on the default
+  // context.
+  if (gdk_display_get_default() != nullptr) return true;
   GMainContext* context = g_main_context_default();
   if (!g_main_context_acquire(context)) return true;
   g_main_context_release(context);
