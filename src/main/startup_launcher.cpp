@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bridge_manager/bridge_supervisor.hpp"
+#include "bridge_manager/bridge_supervisor.hpp"
 #include "config/app_context.hpp"
 #include "main/log_writer.hpp"
 #include "main/startup_commands.hpp"
@@ -27,6 +28,7 @@ int fatal(const std::string& text) {
 
 int launcher_main(const std::vector<std::string>& args) {
   append_log("launcher.log", "launcher starting");
+  set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });
   // The tray's quit and the main window's destruction stop the event bridge.
   set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });
 
