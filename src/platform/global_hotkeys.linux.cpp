@@ -117,6 +117,7 @@ class X11GlobalHotkeys final : public GlobalHotkeys {
     grabs_.clear();
     if (!display_) return {};
     xcb_connection_t* connection = display_->connection.get();
+    if (xcb_connection_has_error(connection) != 0) return fail("the connection to the X display was lost");
     std::vector<xcb_void_cookie_t> cookies;
     for (const auto& grab : grabs) {
       for (std::uint16_t variant : lock_variants()) {
@@ -141,6 +142,11 @@ class X11GlobalHotkeys final : public GlobalHotkeys {
     const auto keysym = keysym_for(chord.key_code);
     if (!keysym) return fail("the key " + chord.key_code + " cannot be used for a hotkey");
     if (!connect()) return fail("global hotkeys need an X display, and none could be reached");
+    // On a broken connection XCB reports no errors at all: never take that
+    // for a successful grab.
+    if (xcb_connection_has_error(display_->connection.get()) != 0) {
+      return fail("the connection to the X display was lost");
+    }
     const auto keycode = keycode_for(*keysym);
     if (!keycode) return fail("the keyboard has no " + chord.key_code + " key");
 

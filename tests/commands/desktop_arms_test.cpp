@@ -95,5 +95,14 @@ TEST(DesktopArms, WindowBehaviourStoresTheCloseToTrayFlag) {
   EXPECT_FALSE(*state::CLOSE_TO_TRAY().lock());
 }
 
+TEST(DesktopArms, PressKeysAnswersTheRefusalFromTheBlockingPool) {
+  const auto unknown = press_keys({"ctrl", "home"}, 10, 1, 10, "some-game");
+  ASSERT_FALSE(unknown.ok());
+  EXPECT_EQ(unknown.message(), "unknown key: home");
+  const auto empty = press_keys({}, 10, 1, 10, "");
+  ASSERT_FALSE(empty.ok());
+  EXPECT_EQ(empty.message(), "no keys in the combo");
+}
+
 }  // namespace
 }  // namespace zl::commands
