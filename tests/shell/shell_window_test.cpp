@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "bridge_manager/bridge_supervisor.hpp"
 #include "commands/events.hpp"
 #include "config/app_context.hpp"
 #include "main/log_writer.hpp"
@@ -16,7 +20,10 @@
 #include "main/startup_commands.hpp"
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
+#include "support/fake_bridge.hpp"
 #include "support/temp_home.hpp"
+
+extern char** environ;
 
 namespace zl::shell {
 namespace {
@@ -291,6 +298,33 @@ TEST_F(ShellWindow, tray_quit_stops_the_bridge_then_exits_with_zero) {
   EXPECT_EQ(bridge_stops_, 2);
   EXPECT_EQ(log_messages(), (std::vector<std::string>{"tray icon created", "quit from tray - LIVE services stopped",
                                                       "launcher closed \u2014 LIVE services stopped"}));
+}
+
+TEST_F(ShellWindow, tray_quit_asks_a_running_event_bridge_to_shut_down) {
+  const char* build = std::getenv("ZL_BUILD_DIR");
+  const auto program = std::filesystem::path(build ? build : ".") / "tests" / "bridge_layout" / "zolvex-event-bridge";
+  if (!std::filesystem::exists(program)) GTEST_SKIP() << "the fake event bridge is not built: " << program;
+  const auto record = home_.path() / "bridge.record";
+  home_.set_env(test::kFakeBridgeRecord, record.string());
+  std::string path = program.string();
+  char* argv[] = {path.data(), nullptr};
+  pid_t bridge = 0;
+  ASSERT_EQ(::posix_spawn(&bridge, path.c_str(), nullptr, nullptr, argv, environ), 0);
+  ASSERT_TRUE(test::wait_until_port_open(10s));
+
+  startup::set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });
+  start({"zolvex-launcher"}, true);
+  startup::handle_tray_menu_event(shell_->app(), "quit");
+  EXPECT_TRUE(shell_->exited());
+  EXPECT_EQ(shell_->exit_code(), 0);
+  EXPECT_TRUE(test::wait_until_port_closed(10s));
+  int status = 0;
+  ::waitpid(bridge, &status, 0);
+  auto seen = test::read_fake_bridge_record(record);
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_NE(std::find(seen->requests.begin(), seen->requests.end(), "POST /shutdown"), seen->requests.end());
+  auto log = log_messages();
+  EXPECT_NE(std::find(log.begin(), log.end(), "quit from tray - LIVE services stopped"), log.end());
 }
 
 TEST_F(ShellWindow, snapshot_of_the_main_window_is_saved_under_the_build_folder) {
