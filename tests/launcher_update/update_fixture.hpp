@@ -16,7 +16,7 @@
 namespace zl::update::testing {
 
 class UpdateTest : public ::testing::Test {
- protected:
+ public:
   UpdateTest() {
     set_record(std::nullopt);
     options.public_key = [this]() -> Result<std::string> { return keys.public_key_base64(); };
