@@ -41,8 +41,7 @@ Result<Credentials> copy_credentials() {
 }  // namespace
 
 Result<CreatorResponse> creator_request(const CreatorBackend& backend, std::string_view method,
-                                        std::string_view path,
-                                        std::optional<json::Value> body) {
+                                        std::string_view path, std::optional<json::Value> body) {
   const std::string upper = ascii_upper(method);
   auto split = split_request_path(path);
   if (!split.ok()) return split.error();

@@ -20,7 +20,6 @@ namespace zl::creator {
 // the routes that take it and sends through creator_send. Blocks; run it on
 // a worker thread.
 Result<CreatorResponse> creator_request(const CreatorBackend& backend, std::string_view method,
-                                        std::string_view path,
-                                        std::optional<json::Value> body);
+                                        std::string_view path, std::optional<json::Value> body);
 
 }  // namespace zl::creator

@@ -1,7 +1,7 @@
 #include "creator_api/creator_language.hpp"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include "main/process_state.hpp"
 

@@ -2,6 +2,8 @@
 
 namespace zl::creator {
 
+// One row per line, in the order they are searched.
+// clang-format off
 const std::array<CreatorRoute, 23> ALLOWED_CREATOR_ROUTES = {{
     {"GET", "/creators/stats.php", true},
     {"GET", "/applications/status.php", true},
@@ -27,6 +29,7 @@ const std::array<CreatorRoute, 23> ALLOWED_CREATOR_ROUTES = {{
     {"GET", "/ai_assistant.php", true},
     {"POST", "/ai_assistant.php", true},
 }};
+// clang-format on
 
 const CreatorRoute* find_creator_route(std::string_view method, std::string_view path) {
   for (const auto& route : ALLOWED_CREATOR_ROUTES) {

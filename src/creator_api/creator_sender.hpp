@@ -19,9 +19,9 @@ namespace zl::creator {
 struct CreatorRequest {
   std::string method;
   std::string url;
-  std::string api_key;                // X-API-Key
-  std::string session_token;          // X-Session-Token, sent also when empty
-  std::optional<json::Value> body;    // sent as compact JSON when present
+  std::string api_key;              // X-API-Key
+  std::string session_token;        // X-Session-Token, sent also when empty
+  std::optional<json::Value> body;  // sent as compact JSON when present
 };
 
 // The most answer bytes a creator call accepts (exactly this many pass).

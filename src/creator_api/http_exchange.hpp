@@ -34,12 +34,12 @@ struct HttpAnswer {
 };
 
 enum class ExchangeFailure {
-  not_built,       // the request could not be made (no handle, a refused header or URL)
-  timed_out,       // the time-out struck before the whole answer head was in
-  not_connected,   // no connection to the server (name, connect or TLS handshake)
-  failed,          // any other failure before the answer head was in
-  read_failed,     // the body could not be read to its end (a time-out included)
-  too_large,       // the body would have exceeded the limit
+  not_built,      // the request could not be made (no handle, a refused header or URL)
+  timed_out,      // the time-out struck before the whole answer head was in
+  not_connected,  // no connection to the server (name, connect or TLS handshake)
+  failed,         // any other failure before the answer head was in
+  read_failed,    // the body could not be read to its end (a time-out included)
+  too_large,      // the body would have exceeded the limit
 };
 
 using ExchangeOutcome = std::variant<HttpAnswer, ExchangeFailure>;

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::size_t kMaxAnswerBytes = 4 * 1024 * 1024;
 
-KeyOutcome key_error(std::string reason) { return KeyOutcome{std::nullopt, std::move(reason), false}; }
+KeyOutcome key_error(std::string reason) {
+  return KeyOutcome{std::nullopt, std::move(reason), false};
+}
 
 }  // namespace
 

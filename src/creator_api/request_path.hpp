@@ -16,8 +16,8 @@ struct QueryPair {
 };
 
 struct RequestPath {
-  std::string path;               // before the first "?"
-  std::vector<QueryPair> query;   // in the order given; a key may repeat
+  std::string path;              // before the first "?"
+  std::vector<QueryPair> query;  // in the order given; a key may repeat
 };
 
 // The sentence for a query piece without "=": "bad query".

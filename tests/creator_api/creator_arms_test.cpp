@@ -47,8 +47,9 @@ TEST_F(CreatorArmsTest, StatusShowsTheHeldConnection) {
   hold_connection("+4915112345678", "tok", std::nullopt);
   auto answer = zl::commands::creator_status();
   ASSERT_TRUE(answer.ok());
-  EXPECT_EQ(answer.value(),
-            R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j");
+  EXPECT_EQ(
+      answer.value(),
+      R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j");
 }
 
 }  // namespace

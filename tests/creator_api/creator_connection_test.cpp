@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "creator_api/creator_forwarder.hpp"
 #include "creator_api/creator_sender.hpp"
 #include "creator_fixture.hpp"
 #include "model/command_results.hpp"
@@ -43,12 +44,11 @@ TEST_F(CreatorConnectionTest, ConnectSendsTheKeyRequestAndStoresTheKey) {
   EXPECT_EQ(requests[0].method, "POST");
   EXPECT_EQ(requests[0].target, "/api/launcher/creator-key.php");
   EXPECT_EQ(requests[0].body, R"j({"sessionToken":"tok-1"})j");
-  EXPECT_EQ(requests[0].headers,
-            (Headers{{"Host", base_.substr(7)},
-                     {"User-Agent", "ZolvexLauncher/0.1.1"},
-                     {"Accept", "application/json"},
-                     {"Content-Type", "application/json"},
-                     {"Content-Length", "24"}}));
+  EXPECT_EQ(requests[0].headers, (Headers{{"Host", base_.substr(7)},
+                                          {"User-Agent", "ZolvexLauncher/0.1.1"},
+                                          {"Accept", "application/json"},
+                                          {"Content-Type", "application/json"},
+                                          {"Content-Length", "24"}}));
 
   // The stored key and the trimmed phone serve the later calls.
   auto key = zl::creator::stored_application_key();
@@ -58,6 +58,13 @@ TEST_F(CreatorConnectionTest, ConnectSendsTheKeyRequestAndStoresTheKey) {
   ASSERT_TRUE(held.has_value());
   EXPECT_EQ(held->phone, kPhone);
   EXPECT_EQ(held->session_token, "tok-1");
+
+  auto forwarded = zl::creator::creator_request(backend(), "GET", "/links/me.php", std::nullopt);
+  ASSERT_TRUE(forwarded.ok()) << forwarded.message();
+  const auto later = backend_.requests().back();
+  EXPECT_EQ(later.target, "/api/links/me.php?phone=%2B4915112345678");
+  EXPECT_EQ(later.header("X-API-Key"), "app-key-7");
+  EXPECT_EQ(later.header("X-Session-Token"), "tok-1");
 }
 
 TEST_F(CreatorConnectionTest, AnswerWithoutKeyStillConnectsWithTheReason) {
@@ -75,33 +82,46 @@ TEST_F(CreatorConnectionTest, AnswerWithoutKeyStillConnectsWithTheReason) {
   const std::array cases{
       Case{"status 500 with a key still has the key", BackendReply::json(500, kKeyAnswer),
            R"j({"connected":true,"has_key":true,"key_error":null,"not_agency":false})j"},
-      Case{"not_agency with its error text",
-           BackendReply::json(403, R"j({"code":"not_agency","error":"not an agency creator"})j"),
-           R"j({"connected":true,"has_key":false,"key_error":"not an agency creator","not_agency":true})j"},
+      Case{
+          "not_agency with its error text",
+          BackendReply::json(403, R"j({"code":"not_agency","error":"not an agency creator"})j"),
+          R"j({"connected":true,"has_key":false,"key_error":"not an agency creator","not_agency":true})j"},
       Case{"an empty error text is taken as it is", BackendReply::json(403, R"j({"error":""})j"),
            R"j({"connected":true,"has_key":false,"key_error":"","not_agency":false})j"},
-      Case{"error that is no text", BackendReply::json(401, R"j({"error":{"x":1},"code":"NOT_AGENCY"})j"),
-           R"j({"connected":true,"has_key":false,"key_error":"no application key (401)","not_agency":false})j"},
-      Case{"empty body", BackendReply::json(204, ""),
-           R"j({"connected":true,"has_key":false,"key_error":"no application key (204)","not_agency":false})j"},
-      Case{"body that is not JSON", BackendReply::json(502, "<html>"),
-           R"j({"connected":true,"has_key":false,"key_error":"no application key (502)","not_agency":false})j"},
-      Case{"empty key", BackendReply::json(200, R"j({"data":{"key":""}})j"),
-           R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
-      Case{"key that is a number", BackendReply::json(200, R"j({"data":{"key":7}})j"),
-           R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
-      Case{"key that is null", BackendReply::json(200, R"j({"data":{"key":null}})j"),
-           R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
-      Case{"data that is an array", BackendReply::json(200, R"j({"data":[{"key":"k"}]})j"),
-           R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
-      Case{"redirect is read like any answer", BackendReply::redirect(302, "/elsewhere"),
-           R"j({"connected":true,"has_key":false,"key_error":"no application key (302)","not_agency":false})j"},
-      Case{"answer over 4 MiB", huge,
-           R"j({"connected":true,"has_key":false,"key_error":"the answer was too large","not_agency":false})j"},
-      Case{"answer cut short", cut,
-           R"j({"connected":true,"has_key":false,"key_error":"the answer could not be read","not_agency":false})j"},
-      Case{"no answer at all", silent,
-           R"j({"connected":true,"has_key":false,"key_error":"could not reach the server","not_agency":false})j"},
+      Case{
+          "error that is no text",
+          BackendReply::json(401, R"j({"error":{"x":1},"code":"NOT_AGENCY"})j"),
+          R"j({"connected":true,"has_key":false,"key_error":"no application key (401)","not_agency":false})j"},
+      Case{
+          "empty body", BackendReply::json(204, ""),
+          R"j({"connected":true,"has_key":false,"key_error":"no application key (204)","not_agency":false})j"},
+      Case{
+          "body that is not JSON", BackendReply::json(502, "<html>"),
+          R"j({"connected":true,"has_key":false,"key_error":"no application key (502)","not_agency":false})j"},
+      Case{
+          "empty key", BackendReply::json(200, R"j({"data":{"key":""}})j"),
+          R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
+      Case{
+          "key that is a number", BackendReply::json(200, R"j({"data":{"key":7}})j"),
+          R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
+      Case{
+          "key that is null", BackendReply::json(200, R"j({"data":{"key":null}})j"),
+          R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
+      Case{
+          "data that is an array", BackendReply::json(200, R"j({"data":[{"key":"k"}]})j"),
+          R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
+      Case{
+          "redirect is read like any answer", BackendReply::redirect(302, "/elsewhere"),
+          R"j({"connected":true,"has_key":false,"key_error":"no application key (302)","not_agency":false})j"},
+      Case{
+          "answer over 4 MiB", huge,
+          R"j({"connected":true,"has_key":false,"key_error":"the answer was too large","not_agency":false})j"},
+      Case{
+          "answer cut short", cut,
+          R"j({"connected":true,"has_key":false,"key_error":"the answer could not be read","not_agency":false})j"},
+      Case{
+          "no answer at all", silent,
+          R"j({"connected":true,"has_key":false,"key_error":"could not reach the server","not_agency":false})j"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -116,8 +136,9 @@ TEST_F(CreatorConnectionTest, KeyRequestTimeOutIsCouldNotReachTheServer) {
   BackendReply stall;
   stall.kind = BackendReply::Kind::stall_head;
   backend_.set_reply(stall);
-  EXPECT_EQ(connect(kPhone, "tok"),
-            R"j({"connected":true,"has_key":false,"key_error":"could not reach the server","not_agency":false})j");
+  EXPECT_EQ(
+      connect(kPhone, "tok"),
+      R"j({"connected":true,"has_key":false,"key_error":"could not reach the server","not_agency":false})j");
 }
 
 TEST_F(CreatorConnectionTest, PhoneAndTokenRulesFailTheCommandWithoutARequest) {
@@ -156,16 +177,18 @@ TEST_F(CreatorConnectionTest, SamePhoneAndTokenWithAKeyIsReusedWithoutARequest) 
 
   // Another token asks again; a failing answer replaces the held key.
   backend_.set_reply(BackendReply::json(401, R"j({"error":"session expired"})j"));
-  EXPECT_EQ(connect(kPhone, "tok-2"),
-            R"j({"connected":true,"has_key":false,"key_error":"session expired","not_agency":false})j");
+  EXPECT_EQ(
+      connect(kPhone, "tok-2"),
+      R"j({"connected":true,"has_key":false,"key_error":"session expired","not_agency":false})j");
   EXPECT_EQ(backend_.requests().size(), 2u);
   auto key = zl::creator::stored_application_key();
   ASSERT_FALSE(key.ok());
   EXPECT_EQ(key.message(), "this launcher has no application key yet");
 
   // A held connection without a key is never reused.
-  EXPECT_EQ(connect(kPhone, "tok-2"),
-            R"j({"connected":true,"has_key":false,"key_error":"session expired","not_agency":false})j");
+  EXPECT_EQ(
+      connect(kPhone, "tok-2"),
+      R"j({"connected":true,"has_key":false,"key_error":"session expired","not_agency":false})j");
   EXPECT_EQ(backend_.requests().size(), 3u);
 }
 

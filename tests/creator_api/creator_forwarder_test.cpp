@@ -67,18 +67,21 @@ TEST_F(CreatorForwarderTest, AllowListQueryAndBodyRules) {
            R"({"phone":"+4915112345678","z":1})"),
       sent("POST", "/ai_assistant.php?peek=1", R"({"q":"hi"})", "POST",
            "/api/ai_assistant.php?peek=1", R"({"phone":"+4915112345678","q":"hi"})"),
-      refused("GET", "/Creators/stats.php", nullptr, "GET /Creators/stats.php is not a route this app may call"),
-      refused("POST", "/creators/stats.php", nullptr, "POST /creators/stats.php is not a route this app may call"),
-      refused("DELETE", "/links/me.php", nullptr, "DELETE /links/me.php is not a route this app may call"),
-      refused("GET", "/api/links/me.php", nullptr, "GET /api/links/me.php is not a route this app may call"),
+      refused("GET", "/Creators/stats.php", nullptr,
+              "GET /Creators/stats.php is not a route this app may call"),
+      refused("POST", "/creators/stats.php", nullptr,
+              "POST /creators/stats.php is not a route this app may call"),
+      refused("DELETE", "/links/me.php", nullptr,
+              "DELETE /links/me.php is not a route this app may call"),
+      refused("GET", "/api/links/me.php", nullptr,
+              "GET /api/links/me.php is not a route this app may call"),
       refused("GET", "/links/me.php?token=1", nullptr, "bad query parameter: token"),
-      refused("GET", "/links/me.php#x", nullptr, "GET /links/me.php#x is not a route this app may call"),
+      refused("GET", "/links/me.php#x", nullptr,
+              "GET /links/me.php#x is not a route this app may call"),
       refused("GET", "/links/../me.php", nullptr, "bad path: /links/../me.php"),
       refused("POST", "/links/save.php", "[1]", "a request body must be a JSON object"),
       refused("POST", "/links/save.php", R"({"key":"mine"})", "a request may not set key"),
-      refused("POST", "/links/save.php",
-              over_limit.c_str(),
-              "that is too large to send"),
+      refused("POST", "/links/save.php", over_limit.c_str(), "that is too large to send"),
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.method) + " " + row.path.substr(0, 60));
@@ -157,8 +160,9 @@ TEST_F(CreatorForwarderTest, NonSuccessStatusesAreAnswers) {
     backend_.set_reply(BackendReply::json(status, R"({"success":false,"error":"no"})"));
     auto response = forward("GET", "/links/me.php");
     ASSERT_TRUE(response.ok()) << response.message();
-    EXPECT_EQ(zl::creator_response_json(response.value()),
-              "{\"status\":" + std::to_string(status) + R"j(,"body":{"error":"no","success":false}})j");
+    EXPECT_EQ(
+        zl::creator_response_json(response.value()),
+        "{\"status\":" + std::to_string(status) + R"j(,"body":{"error":"no","success":false}})j");
   }
 }
 

@@ -19,8 +19,8 @@ using Headers = std::vector<std::pair<std::string, std::string>>;
 class CreatorSenderTest : public zl::test::CreatorFixture {
  protected:
   CreatorRequest request(std::string method, std::optional<zl::json::Value> body = std::nullopt) {
-    return CreatorRequest{std::move(method), base_ + "/api/links/me.php", "app-key-1",
-                          "session-1", std::move(body)};
+    return CreatorRequest{std::move(method), base_ + "/api/links/me.php", "app-key-1", "session-1",
+                          std::move(body)};
   }
   std::string host() const { return base_.substr(std::string("http://").size()); }
 };
@@ -89,8 +89,9 @@ TEST_F(CreatorSenderTest, AnswersComeBackWithTheirStatusAndReorderedBody) {
                  BackendReply::redirect(302, "/api/elsewhere.php"), 302, "null"},
       AnswerCase{"302 with its own body", BackendReply::redirect(302, "/x", R"({"moved":1})"), 302,
                  R"({"moved":1})"},
-      AnswerCase{"HTML error page", BackendReply::json(502, "<html>bad gateway</html>"), 502,
-                 R"({"error":"the server sent something this app could not read","success":false})"},
+      AnswerCase{
+          "HTML error page", BackendReply::json(502, "<html>bad gateway</html>"), 502,
+          R"({"error":"the server sent something this app could not read","success":false})"},
       AnswerCase{"descending members at every level",
                  BackendReply::json(200, R"({"z":{"y":1,"b":[{"d":0,"c":0}]},"a":"x"})"), 200,
                  R"({"a":"x","z":{"b":[{"c":0,"d":0}],"y":1}})"},
@@ -176,13 +177,17 @@ TEST_F(CreatorSenderTest, RefusedBeforeAnythingIsSent) {
       Case{"CR LF in the session token",
            {"GET", url, "k", "t\r\nX-Injected: 1", std::nullopt},
            "a header value may not contain control characters"},
-      Case{"LF in the key", {"GET", url, "k\n", "t", std::nullopt},
+      Case{"LF in the key",
+           {"GET", url, "k\n", "t", std::nullopt},
            "a header value may not contain control characters"},
-      Case{"tab in the key", {"GET", url, "k\tk", "t", std::nullopt},
+      Case{"tab in the key",
+           {"GET", url, "k\tk", "t", std::nullopt},
            "a header value may not contain control characters"},
-      Case{"DEL in the token", {"GET", url, "k", "t\x7f", std::nullopt},
+      Case{"DEL in the token",
+           {"GET", url, "k", "t\x7f", std::nullopt},
            "a header value may not contain control characters"},
-      Case{"URL that cannot be sent", {"GET", "http://[bad", "k", "t", std::nullopt},
+      Case{"URL that cannot be sent",
+           {"GET", "http://[bad", "k", "t", std::nullopt},
            "the request failed"},
   };
   for (const auto& row : cases) {

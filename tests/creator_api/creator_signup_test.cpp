@@ -52,7 +52,8 @@ TEST_F(CreatorSignupTest, FieldRulesAndTheFullName) {
       Case{"null full name", "1", "h", std::nullopt, R"({"phone":"1","tiktok_username":"h"})"},
       Case{"blank full name", "1", "h", " \t ", R"({"phone":"1","tiktok_username":"h"})"},
       Case{"long full name", "1", "h", long_name,
-           R"({"full_name":")" + long_name.substr(0, 240) + R"(","phone":"1","tiktok_username":"h"})"},
+           R"({"full_name":")" + long_name.substr(0, 240) +
+               R"(","phone":"1","tiktok_username":"h"})"},
       Case{"space after the at signs stays", "1", "@ h", std::nullopt,
            R"({"phone":"1","tiktok_username":" h"})"},
       Case{"phone not held to the phone rule", "call me", "h", std::nullopt,

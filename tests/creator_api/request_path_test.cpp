@@ -100,8 +100,8 @@ TEST(CreatorPhoneTest, PhoneGoesIntoTheBodyOrTheQuery) {
     const char* body_after;  // nullptr: none
   };
   const std::array cases{
-      Case{"GET without body: query pair", "GET", nullptr,
-           "B/api/n.php?limit=30&phone=%2B4912345", nullptr},
+      Case{"GET without body: query pair", "GET", nullptr, "B/api/n.php?limit=30&phone=%2B4912345",
+           nullptr},
       Case{"POST without body: a body of its own", "POST", nullptr, "B/api/n.php?limit=30",
            R"({"phone":"+4912345"})"},
       Case{"POST with body: added", "POST", R"({"item":3})", "B/api/n.php?limit=30",

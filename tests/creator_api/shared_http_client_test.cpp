@@ -33,8 +33,7 @@ TEST_F(SharedHttpClientTest, RedirectIsHandedBackAndNotFollowed) {
   auto response = zl::creator::creator_send(
       shared, {"GET", base_ + "/api/links/me.php", "k", "t", std::nullopt});
   ASSERT_TRUE(response.ok()) << response.message();
-  EXPECT_EQ(zl::creator_response_json(response.value()),
-            R"({"status":302,"body":{"moved":true}})");
+  EXPECT_EQ(zl::creator_response_json(response.value()), R"({"status":302,"body":{"moved":true}})");
   const auto requests = backend_.requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].header("User-Agent"), "ZolvexLauncher/0.1.1");

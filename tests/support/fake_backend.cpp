@@ -57,9 +57,8 @@ bool read_request(int socket, BackendRequest& request) {
     value.erase(0, value.find_first_not_of(" \t"));
     request.headers.emplace_back(line.substr(0, colon), value);
   }
-  const std::size_t length = request.has_header("Content-Length")
-                                 ? std::stoul(request.header("Content-Length"))
-                                 : 0;
+  const std::size_t length =
+      request.has_header("Content-Length") ? std::stoul(request.header("Content-Length")) : 0;
   std::string body = data.substr(head_end + 4);
   while (body.size() < length) {
     const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
@@ -72,20 +71,30 @@ bool read_request(int socket, BackendRequest& request) {
 
 std::string reason_of(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 302: return "Found";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 204:
+      return "No Content";
+    case 302:
+      return "Found";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    case 502:
+      return "Bad Gateway";
+    default:
+      return "Status";
   }
 }
 
 std::string head_of(const BackendReply& reply) {
-  std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason_of(reply.status) + "\r\n";
+  std::string head =
+      "HTTP/1.1 " + std::to_string(reply.status) + " " + reason_of(reply.status) + "\r\n";
   for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
   head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
   head += "Connection: close\r\n\r\n";

@@ -31,10 +31,10 @@ struct BackendRequest {
 
 struct BackendReply {
   enum class Kind {
-    answer,          // status, headers and body
-    stall_head,      // reads the request, then sends nothing until release_stalls()
-    stall_body,      // the head and `body_bytes_before` of the body, then waits for release_stalls()
-    short_body,      // Content-Length of the whole body, `body_bytes_before` bytes, then closes
+    answer,      // status, headers and body
+    stall_head,  // reads the request, then sends nothing until release_stalls()
+    stall_body,  // the head and `body_bytes_before` of the body, then waits for release_stalls()
+    short_body,  // Content-Length of the whole body, `body_bytes_before` bytes, then closes
     close_silently,  // closes the connection without answering
   };
   Kind kind = Kind::answer;
