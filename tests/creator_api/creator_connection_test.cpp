@@ -136,8 +136,10 @@ TEST_F(CreatorConnectionTest, KeyRequestTimeOutIsCouldNotReachTheServer) {
   BackendReply stall;
   stall.kind = BackendReply::Kind::stall_head;
   backend_.set_reply(stall);
+  auto status = zl::creator::creator_connect(stall_backend(), kPhone, "tok");
+  ASSERT_TRUE(status.ok()) << status.message();
   EXPECT_EQ(
-      connect(kPhone, "tok"),
+      zl::creator_status_json(status.value()),
       R"j({"connected":true,"has_key":false,"key_error":"could not reach the server","not_agency":false})j");
 }
 

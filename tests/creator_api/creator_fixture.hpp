@@ -28,9 +28,10 @@ inline void reset_creator_state() {
 
 class CreatorFixture : public ::testing::Test {
  protected:
-  // Long enough for a loaded machine to finish a loopback exchange, short
-  // enough for the time-out cases.
-  static constexpr std::chrono::milliseconds kTestTimeout{1500};
+  // Ample for a loopback exchange on a loaded machine.
+  static constexpr std::chrono::milliseconds kTestTimeout{10000};
+  // For the cases where the fake backend stalls until the time-out strikes.
+  static constexpr std::chrono::milliseconds kStallTimeout{1000};
 
   void SetUp() override { reset_creator_state(); }
   void TearDown() override {
@@ -39,6 +40,8 @@ class CreatorFixture : public ::testing::Test {
   }
 
   creator::CreatorBackend backend() const { return {base_, *client_}; }
+  // The same backend over a client with the short time-out.
+  creator::CreatorBackend stall_backend() const { return {base_, *stall_client_}; }
 
   // Stores a connection with a key, as a successful connect would.
   void hold_connection(const std::string& phone, const std::string& token,
@@ -56,6 +59,8 @@ class CreatorFixture : public ::testing::Test {
   std::string base_ = backend_.base_address();
   std::unique_ptr<creator::HttpClient> client_ =
       std::move(creator::HttpClient::create({kTestTimeout, "ZolvexLauncher/0.1.1"}).value());
+  std::unique_ptr<creator::HttpClient> stall_client_ =
+      std::move(creator::HttpClient::create({kStallTimeout, "ZolvexLauncher/0.1.1"}).value());
 };
 
 }  // namespace zl::test

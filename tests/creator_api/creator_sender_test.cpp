@@ -145,7 +145,7 @@ TEST_F(CreatorSenderTest, FailuresAreToldApartByWhenTheyHappened) {
   for (const auto& [reply, sentence] : cases) {
     SCOPED_TRACE(sentence);
     backend_.set_reply(reply);
-    auto response = zl::creator::creator_send(backend(), request("GET"));
+    auto response = zl::creator::creator_send(stall_backend(), request("GET"));
     ASSERT_FALSE(response.ok());
     EXPECT_EQ(response.message(), sentence);
   }
