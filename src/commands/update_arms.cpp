@@ -5,8 +5,8 @@
 
 namespace zl::commands {
 
-Answer download_launcher_update(const AppHandle& /*app*/, const std::string& url, std::uint64_t size,
-                                const std::string& signature) {
+Answer download_launcher_update(const AppHandle& /*app*/, const std::string& url,
+                                std::uint64_t size, const std::string& signature) {
   auto downloaded = update::download_launcher_update(url, size, signature);
   if (!downloaded) return downloaded.error();
   return answer_null();

@@ -44,13 +44,14 @@ class SingleDownload {
 void emit_update_progress(const InstallProgress& report) {
   const auto* downloading = std::get_if<InstallProgress::Downloading>(&report.phase);
   if (downloading == nullptr) return;
-  emit_event(kUpdateProgressEvent,
-             update_progress_json({downloading->received, downloading->total, downloading->bytesPerSec}));
+  emit_event(kUpdateProgressEvent, update_progress_json({downloading->received, downloading->total,
+                                                         downloading->bytesPerSec}));
 }
 
 }  // namespace
 
-Status download_launcher_update(const std::string& url, std::uint64_t size, const std::string& signature,
+Status download_launcher_update(const std::string& url, std::uint64_t size,
+                                const std::string& signature,
                                 const UpdateDownloadOptions& options) {
   SingleDownload single;
   if (!single.owned()) return fail(std::string(kUpdateAlreadyRunning));
@@ -64,8 +65,8 @@ Status download_launcher_update(const std::string& url, std::uint64_t size, cons
   auto installer = update_installer_path();
   if (!installer) return installer.error();
 
-  auto downloaded = install::download_package(kUpdateDownloadId, url, *installer, size, emit_update_progress,
-                                              options.download);
+  auto downloaded = install::download_package(kUpdateDownloadId, url, *installer, size,
+                                              emit_update_progress, options.download);
   if (!downloaded) return downloaded.error();
 
   auto bytes = install::read_file_bytes(*installer);

@@ -42,7 +42,8 @@ struct UpdateDownloadOptions {
 // read the download: {}"; the key's error; the texts of
 // check_update_signature (update_signature.hpp). Only a signature that does
 // not verify deletes the downloaded file.
-Status download_launcher_update(const std::string& url, std::uint64_t size, const std::string& signature,
+Status download_launcher_update(const std::string& url, std::uint64_t size,
+                                const std::string& signature,
                                 const UpdateDownloadOptions& options = {});
 
 }  // namespace zl::update

@@ -47,15 +47,17 @@ Status install_launcher_update(const std::function<void(int exit_code)>& end_app
 
   // A download is stored without execute permission; only the verified file gets it.
   std::error_code ec;
-  std::filesystem::permissions(update.path, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add,
-                               ec);
-  if (ec) return fail("could not start the installer: " + install::system_error_text(ec), ec.value());
+  std::filesystem::permissions(update.path, std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add, ec);
+  if (ec)
+    return fail("could not start the installer: " + install::system_error_text(ec), ec.value());
 
   platform::SpawnOptions options;
   options.program = update.path;
   options.args = {"/S"};
   auto child = platform::spawn_process(options);
-  if (!child) return fail("could not start the installer: " + child.message(), child.error().os_code);
+  if (!child)
+    return fail("could not start the installer: " + child.message(), child.error().os_code);
   child->release();
 
   end_application(0);

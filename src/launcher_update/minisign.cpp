@@ -78,7 +78,8 @@ Result<MinisignSignature> decode_minisign_signature(std::string_view file_text) 
   if (lines.size() < 4) return fail(std::string(kInvalidEncoding));
   const auto bytes = decode_line(lines[1], 74);
   if (!bytes) return fail(std::string(kInvalidEncoding));
-  if (lines[2].substr(0, kTrustedPrefix.size()) != kTrustedPrefix) return fail(std::string(kInvalidEncoding));
+  if (lines[2].substr(0, kTrustedPrefix.size()) != kTrustedPrefix)
+    return fail(std::string(kInvalidEncoding));
   const auto global = decode_line(lines[3], 64);
   if (!global) return fail(std::string(kInvalidEncoding));
 
@@ -112,7 +113,8 @@ Status verify_minisign_signature(std::string_view data, const MinisignPublicKey&
 
   std::string global_message(signature.signature.begin(), signature.signature.end());
   global_message += signature.trusted_comment;
-  if (!ed25519_verifies(signature.global_signature, reinterpret_cast<const unsigned char*>(global_message.data()),
+  if (!ed25519_verifies(signature.global_signature,
+                        reinterpret_cast<const unsigned char*>(global_message.data()),
                         global_message.size(), key.key)) {
     return fail(std::string(kVerificationFailed));
   }

@@ -23,7 +23,8 @@ constexpr std::array<std::uint8_t, 256> make_symbol_values() {
 constexpr std::array<std::uint8_t, 256> kSymbolValues = make_symbol_values();
 
 Error invalid_symbol(unsigned char byte, std::size_t offset) {
-  return fail("Invalid symbol " + std::to_string(byte) + ", offset " + std::to_string(offset) + ".");
+  return fail("Invalid symbol " + std::to_string(byte) + ", offset " + std::to_string(offset) +
+              ".");
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ Result<std::string> decode_strict_base64(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[last]);
     const std::uint8_t surplus_mask = leftover == 2 ? 0x0F : 0x03;
     if ((kSymbolValues[byte] & surplus_mask) != 0) {
-      return fail("Invalid last symbol " + std::to_string(byte) + ", offset " + std::to_string(last) + ".");
+      return fail("Invalid last symbol " + std::to_string(byte) + ", offset " +
+                  std::to_string(last) + ".");
     }
   }
 

@@ -14,7 +14,9 @@ Result<std::filesystem::path> update_installer_path() {
   const std::filesystem::path folder = cache_base / config::kIdentifier / "updates";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) return fail("cannot create " + folder.string() + ": " + install::system_error_text(ec), ec.value());
+  if (ec)
+    return fail("cannot create " + folder.string() + ": " + install::system_error_text(ec),
+                ec.value());
   return folder / kInstallerFileName;
 }
 

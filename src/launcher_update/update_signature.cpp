@@ -28,7 +28,8 @@ SignatureCheck check_update_signature(std::string_view data, std::string_view si
   auto verified = verify_minisign_signature(data, *key, *signature);
   if (!verified) {
     return {SignatureCheck::Outcome::refused,
-            "this update is not signed by Zolvex \xE2\x80\x94 refusing it (" + verified.message() + ")"};
+            "this update is not signed by Zolvex \xE2\x80\x94 refusing it (" + verified.message() +
+                ")"};
   }
   return {};
 }

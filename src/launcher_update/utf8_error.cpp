@@ -29,15 +29,18 @@ std::optional<std::string> first_utf8_error(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     const Lead lead = lead_of(static_cast<unsigned char>(bytes[i]));
-    if (lead.length == 0) return "invalid utf-8 sequence of 1 bytes from index " + std::to_string(i);
+    if (lead.length == 0)
+      return "invalid utf-8 sequence of 1 bytes from index " + std::to_string(i);
     std::size_t good = 1;
     while (good < lead.length) {
-      if (i + good >= bytes.size()) return "incomplete utf-8 byte sequence from index " + std::to_string(i);
+      if (i + good >= bytes.size())
+        return "incomplete utf-8 byte sequence from index " + std::to_string(i);
       const auto next = static_cast<unsigned char>(bytes[i + good]);
       const bool fits = good == 1 ? (next >= lead.second_low && next <= lead.second_high)
                                   : (next >= 0x80 && next <= 0xBF);
       if (!fits) {
-        return "invalid utf-8 sequence of " + std::to_string(good) + " bytes from index " + std::to_string(i);
+        return "invalid utf-8 sequence of " + std::to_string(good) + " bytes from index " +
+               std::to_string(i);
       }
       ++good;
     }

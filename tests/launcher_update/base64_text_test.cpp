@@ -27,7 +27,8 @@ TEST(Utf8ErrorTest, NamesTheFirstBadSequence) {
       {"surrogate", "\xED\xA0\x80", "invalid utf-8 sequence of 1 bytes from index 0"},
       {"above U+10FFFF", "\xF4\x90\x80\x80", "invalid utf-8 sequence of 1 bytes from index 0"},
       {"broken after two bytes", "x\xE2\x82z", "invalid utf-8 sequence of 2 bytes from index 1"},
-      {"broken after three bytes", "\xF0\x9F\x98z", "invalid utf-8 sequence of 3 bytes from index 0"},
+      {"broken after three bytes", "\xF0\x9F\x98z",
+       "invalid utf-8 sequence of 3 bytes from index 0"},
       {"ends inside a sequence", "ok\xE2\x82", "incomplete utf-8 byte sequence from index 2"},
       {"ends after a lead byte", "\xF0", "incomplete utf-8 byte sequence from index 0"},
   }};
@@ -47,9 +48,11 @@ TEST(Base64TextTest, DecodesToUtf8TextOrSaysWhichStepFailed) {
   const std::array<Case, 5> cases = {{
       {"text", to_base64("untrusted comment: x\n"), "untrusted comment: x\n", true},
       {"empty", "", "", true},
-      {"the file text itself", "untrusted comment: x", "not base64: Invalid symbol 32, offset 9.", false},
+      {"the file text itself", "untrusted comment: x", "not base64: Invalid symbol 32, offset 9.",
+       false},
       {"bad fill", "Zg=", "not base64: Invalid padding", false},
-      {"not utf-8", to_base64("key\xFF"), "not utf-8: invalid utf-8 sequence of 1 bytes from index 3", false},
+      {"not utf-8", to_base64("key\xFF"),
+       "not utf-8: invalid utf-8 sequence of 1 bytes from index 3", false},
   }};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -45,7 +45,8 @@ TEST_F(DownloadLauncherUpdateTest, AVerifiedDownloadIsRecordedWithItsDigestAndRe
     EventRecorder events;
     set_record(earlier);
 
-    auto downloaded = download_launcher_update(server.url(), body.size(), keys.signature_base64(body, kind), options);
+    auto downloaded = download_launcher_update(server.url(), body.size(),
+                                               keys.signature_base64(body, kind), options);
 
     ASSERT_TRUE(downloaded.ok()) << downloaded.message();
     EXPECT_EQ(testing::read_all(installer_path()), body);
@@ -78,8 +79,8 @@ TEST_F(DownloadLauncherUpdateTest, RefusalsClearTheRecordAndOnlyABadSignatureDel
     bool file_remains;
   };
   const std::array<Case, 6> cases = {{
-      {"a flipped byte in the file", other_body, keys.signature_base64(body), keys.public_key_base64(),
-       kRefused + "The signature verification failed)", false},
+      {"a flipped byte in the file", other_body, keys.signature_base64(body),
+       keys.public_key_base64(), kRefused + "The signature verification failed)", false},
       {"another key's signature", body, other_keys.signature_base64(body), keys.public_key_base64(),
        kRefused + "The signature was created with a different key than the one provided)", false},
       {"signature not Base64", body, keys.signature_file(body), keys.public_key_base64(),
@@ -88,8 +89,8 @@ TEST_F(DownloadLauncherUpdateTest, RefusalsClearTheRecordAndOnlyABadSignatureDel
        "bad update signature: Invalid encoding in minisign data", true},
       {"malformed key", body, keys.signature_base64(body), malformed_key,
        "bad update public key: Invalid encoding in minisign data", true},
-      {"no key configured", body, keys.signature_base64(body), std::nullopt, "no updater pubkey in the app config",
-       true},
+      {"no key configured", body, keys.signature_base64(body), std::nullopt,
+       "no updater pubkey in the app config", true},
   }};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,7 +102,8 @@ TEST_F(DownloadLauncherUpdateTest, RefusalsClearTheRecordAndOnlyABadSignatureDel
       return *c.key;
     };
 
-    auto downloaded = download_launcher_update(server.url(), c.served.size(), c.signature, with_key);
+    auto downloaded =
+        download_launcher_update(server.url(), c.served.size(), c.signature, with_key);
 
     ASSERT_FALSE(downloaded.ok());
     EXPECT_EQ(downloaded.message(), c.sentence);
@@ -148,15 +150,18 @@ TEST_F(DownloadLauncherUpdateTest, AnUpdatesFolderThatCannotBeMadeIsReported) {
 TEST_F(DownloadLauncherUpdateTest, ASecondDownloadWhileOneRunsIsRefused) {
   const std::string body = installer_bytes(200'000);
   DownloadServer server(body);
-  server.set_script([](const test::ServedRequest& r) { return r.range ? Reply{} : Reply::stall_after(1000); });
+  server.set_script(
+      [](const test::ServedRequest& r) { return r.range ? Reply{} : Reply::stall_after(1000); });
   std::optional<Status> first;
-  std::thread running([&] { first = download_launcher_update(server.url(), body.size(), "", options); });
+  std::thread running(
+      [&] { first = download_launcher_update(server.url(), body.size(), "", options); });
   for (int i = 0; i < 500 && server.requests().size() < 2; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ASSERT_GE(server.requests().size(), 2u);
 
-  auto second = download_launcher_update(server.url(), body.size(), keys.signature_base64(body), options);
+  auto second =
+      download_launcher_update(server.url(), body.size(), keys.signature_base64(body), options);
   EXPECT_EQ(second.message(), kUpdateAlreadyRunning);
 
   install::mark_cancelled(kUpdateDownloadId);
@@ -167,16 +172,19 @@ TEST_F(DownloadLauncherUpdateTest, ASecondDownloadWhileOneRunsIsRefused) {
   EXPECT_EQ(first->message(), "Cancelled.");
 
   DownloadServer next(body);
-  EXPECT_TRUE(download_launcher_update(next.url(), body.size(), keys.signature_base64(body), options).ok());
+  EXPECT_TRUE(
+      download_launcher_update(next.url(), body.size(), keys.signature_base64(body), options).ok());
 }
 
 TEST_F(DownloadLauncherUpdateTest, TheCommandChecksAgainstTheKeyOfTheBuild) {
   const std::string body = installer_bytes(1000);
   DownloadServer server(body);
 
-  auto answer = commands::download_launcher_update({}, server.url(), body.size(), keys.signature_base64(body));
+  auto answer = commands::download_launcher_update({}, server.url(), body.size(),
+                                                   keys.signature_base64(body));
 
-  EXPECT_EQ(answer.message(), kRefused + "The signature was created with a different key than the one provided)");
+  EXPECT_EQ(answer.message(),
+            kRefused + "The signature was created with a different key than the one provided)");
   EXPECT_FALSE(std::filesystem::exists(installer_path()));
   EXPECT_EQ(*commands::launcher_update_ready(), "false");
 }

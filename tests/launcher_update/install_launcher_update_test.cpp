@@ -22,7 +22,9 @@ const std::string kFakeInstaller =
 
 class InstallLauncherUpdateTest : public testing::UpdateTest {
  public:
-  std::filesystem::path args_file() const { return installer_path().parent_path() / "installer-args.txt"; }
+  std::filesystem::path args_file() const {
+    return installer_path().parent_path() / "installer-args.txt";
+  }
 
   // The installer file on disk, recorded as verified.
   void record_installer(const std::string& bytes) {
@@ -35,7 +37,8 @@ class InstallLauncherUpdateTest : public testing::UpdateTest {
     for (int i = 0; i < 500; ++i) {
       if (std::filesystem::exists(args_file())) {
         const std::string text = testing::read_all(args_file());
-        if (!text.empty() && text.back() == '\n' && text.find('\n') != text.rfind('\n')) return text;
+        if (!text.empty() && text.back() == '\n' && text.find('\n') != text.rfind('\n'))
+          return text;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -46,11 +49,12 @@ class InstallLauncherUpdateTest : public testing::UpdateTest {
   commands::AppHandle app{[this](int code) { exit_codes.push_back(code); }};
 };
 
-TEST_F(InstallLauncherUpdateTest, TheDownloadedInstallerStartsWithSlashSAndTheLauncherEndsWithCode0) {
+TEST_F(InstallLauncherUpdateTest,
+       TheDownloadedInstallerStartsWithSlashSAndTheLauncherEndsWithCode0) {
   test::DownloadServer server(kFakeInstaller);
   EXPECT_EQ(*commands::launcher_update_ready(), "false");
-  ASSERT_TRUE(download_launcher_update(server.url(), kFakeInstaller.size(), keys.signature_base64(kFakeInstaller),
-                                       options)
+  ASSERT_TRUE(download_launcher_update(server.url(), kFakeInstaller.size(),
+                                       keys.signature_base64(kFakeInstaller), options)
                   .ok());
   EXPECT_EQ(*commands::launcher_update_ready(), "true");
 
@@ -71,7 +75,8 @@ TEST_F(InstallLauncherUpdateTest, AnInstallerThatIsMissingOrChangedIsNeitherRead
     bool record_kept;
   };
   const std::array<Case, 5> cases = {{
-      {"nothing recorded", [](InstallLauncherUpdateTest&) {}, std::string(kNoVerifiedUpdate), false},
+      {"nothing recorded", [](InstallLauncherUpdateTest&) {}, std::string(kNoVerifiedUpdate),
+       false},
       {"file removed after its check",
        [](InstallLauncherUpdateTest& t) {
          t.record_installer(kFakeInstaller);

@@ -17,19 +17,23 @@
 namespace zl::update::testing {
 
 inline std::string to_base64(std::string_view bytes) {
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   std::size_t i = 0;
   for (; i + 2 < bytes.size(); i += 3) {
     const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
-                       (static_cast<unsigned char>(bytes[i + 1]) << 8) | static_cast<unsigned char>(bytes[i + 2]);
-    out += {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 63], kAlphabet[(v >> 6) & 63], kAlphabet[v & 63]};
+                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                       static_cast<unsigned char>(bytes[i + 2]);
+    out += {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 63], kAlphabet[(v >> 6) & 63],
+            kAlphabet[v & 63]};
   }
   if (bytes.size() - i == 1) {
     const unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
     out += {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 63], '=', '='};
   } else if (bytes.size() - i == 2) {
-    const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
+    const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
+                       (static_cast<unsigned char>(bytes[i + 1]) << 8);
     out += {kAlphabet[v >> 18], kAlphabet[(v >> 12) & 63], kAlphabet[(v >> 6) & 63], '='};
   }
   return out;
@@ -52,7 +56,8 @@ class MinisignKeyPair {
  public:
   MinisignKeyPair() {
     folder_ = std::filesystem::temp_directory_path() /
-              ("zl-minisign-" + std::to_string(platform::current_process_id()) + "-" + std::to_string(next_number()));
+              ("zl-minisign-" + std::to_string(platform::current_process_id()) + "-" +
+               std::to_string(next_number()));
     std::filesystem::create_directories(folder_);
     run({"-G", "-W", "-p", public_path().string(), "-s", secret_path().string()});
   }
@@ -68,18 +73,27 @@ class MinisignKeyPair {
   std::string public_key_base64() const { return to_base64(public_key_file()); }
 
   // The signature file's text for these bytes.
-  std::string signature_file(std::string_view data, SignatureKind kind = SignatureKind::prehashed,
-                             const std::string& trusted_comment = "timestamp:1 file:ZolvexLauncherSetup.exe") const {
+  std::string signature_file(
+      std::string_view data, SignatureKind kind = SignatureKind::prehashed,
+      const std::string& trusted_comment = "timestamp:1 file:ZolvexLauncherSetup.exe") const {
     const auto data_path = folder_ / "data";
     const auto signature_path = folder_ / "data.minisig";
     write_all(data_path, data);
-    std::vector<std::string> args = {"-S", "-s", secret_path().string(), "-m", data_path.string(),
-                                     "-x", signature_path.string(), "-t", trusted_comment};
+    std::vector<std::string> args = {"-S",
+                                     "-s",
+                                     secret_path().string(),
+                                     "-m",
+                                     data_path.string(),
+                                     "-x",
+                                     signature_path.string(),
+                                     "-t",
+                                     trusted_comment};
     if (kind == SignatureKind::legacy) args.insert(args.begin() + 1, "-l");
     run(args);
     return read_all(signature_path);
   }
-  std::string signature_base64(std::string_view data, SignatureKind kind = SignatureKind::prehashed) const {
+  std::string signature_base64(std::string_view data,
+                               SignatureKind kind = SignatureKind::prehashed) const {
     return to_base64(signature_file(data, kind));
   }
 

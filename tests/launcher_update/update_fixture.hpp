@@ -27,8 +27,12 @@ class UpdateTest : public ::testing::Test {
     set_record(std::nullopt);
   }
 
-  std::filesystem::path cache_folder() const { return home.path() / ".cache" / "com.zolvex.larkspin"; }
-  std::filesystem::path installer_path() const { return cache_folder() / "updates" / "ZolvexLauncherSetup.exe"; }
+  std::filesystem::path cache_folder() const {
+    return home.path() / ".cache" / "com.zolvex.larkspin";
+  }
+  std::filesystem::path installer_path() const {
+    return cache_folder() / "updates" / "ZolvexLauncherSetup.exe";
+  }
 
   static void set_record(std::optional<state::VerifiedUpdate> record) {
     **state::VERIFIED_UPDATE().lock_unless_broken() = std::move(record);

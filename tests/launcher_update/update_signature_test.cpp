@@ -56,8 +56,8 @@ class UpdateSignatureTest : public ::testing::Test {
 TEST_F(UpdateSignatureTest, BothSignatureKindsOfTheKeyVerify) {
   for (auto kind : {SignatureKind::prehashed, SignatureKind::legacy}) {
     SCOPED_TRACE(kind == SignatureKind::prehashed ? "prehashed" : "legacy");
-    const auto check =
-        zl::update::check_update_signature(kInstaller, keys.signature_base64(kInstaller, kind), keys.public_key_base64());
+    const auto check = zl::update::check_update_signature(
+        kInstaller, keys.signature_base64(kInstaller, kind), keys.public_key_base64());
     EXPECT_EQ(check.outcome, Outcome::verified) << check.sentence;
     EXPECT_TRUE(zl::update::verify_minisign(kInstaller, keys.signature_base64(kInstaller, kind),
                                             keys.public_key_base64())
@@ -85,23 +85,26 @@ TEST_F(UpdateSignatureTest, TamperingIsRefusedWithTheVerifierDescription) {
       {"a flipped byte in the file, legacy", changed_file, legacy, keys.public_key_base64(),
        "The signature verification failed"},
       {"a flipped byte in the signature", kInstaller,
-       with_line(signature, 1, [](const std::string& l) { return flip_byte(l, 40); }), keys.public_key_base64(),
-       "The signature verification failed"},
+       with_line(signature, 1, [](const std::string& l) { return flip_byte(l, 40); }),
+       keys.public_key_base64(), "The signature verification failed"},
       {"a changed trusted comment", kInstaller,
-       with_line(signature, 2, [](const std::string& l) { return l + "x"; }), keys.public_key_base64(),
-       "The signature verification failed"},
+       with_line(signature, 2, [](const std::string& l) { return l + "x"; }),
+       keys.public_key_base64(), "The signature verification failed"},
       {"a flipped byte in the global signature", kInstaller,
-       with_line(signature, 3, [](const std::string& l) { return flip_byte(l, 5); }), keys.public_key_base64(),
-       "The signature verification failed"},
-      {"another key's signature", kInstaller, other_keys.signature_file(kInstaller), keys.public_key_base64(),
+       with_line(signature, 3, [](const std::string& l) { return flip_byte(l, 5); }),
+       keys.public_key_base64(), "The signature verification failed"},
+      {"another key's signature", kInstaller, other_keys.signature_file(kInstaller),
+       keys.public_key_base64(),
        "The signature was created with a different key than the one provided"},
       {"a signature carrying another key id", kInstaller,
-       with_line(signature, 1, [](const std::string& l) { return flip_byte(l, 2); }), keys.public_key_base64(),
+       with_line(signature, 1, [](const std::string& l) { return flip_byte(l, 2); }),
+       keys.public_key_base64(),
        "The signature was created with a different key than the one provided"},
   }};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto check = zl::update::check_update_signature(c.data, to_base64(c.signature_file), c.key_base64);
+    const auto check =
+        zl::update::check_update_signature(c.data, to_base64(c.signature_file), c.key_base64);
     EXPECT_EQ(check.outcome, Outcome::refused);
     EXPECT_EQ(check.sentence, kRefused + c.description + ")");
   }
@@ -117,7 +120,8 @@ TEST_F(UpdateSignatureTest, UnreadableKeysAndSignaturesKeepTheFile) {
     std::string sentence;
   };
   const std::array<Case, 12> cases = {{
-      {"key not base64", to_base64(signature), key_file, "not base64: Invalid symbol 32, offset 9."},
+      {"key not base64", to_base64(signature), key_file,
+       "not base64: Invalid symbol 32, offset 9."},
       {"key not utf-8", to_base64(signature), to_base64("\xFE"),
        "not utf-8: invalid utf-8 sequence of 1 bytes from index 0"},
       {"key of one line", to_base64(signature), to_base64("untrusted comment: only\n"),
@@ -128,9 +132,11 @@ TEST_F(UpdateSignatureTest, UnreadableKeysAndSignaturesKeepTheFile) {
        to_base64(with_line(key_file, 1, [](const std::string& l) { return "*" + l.substr(1); })),
        "bad update public key: Invalid encoding in minisign data"},
       {"key of another algorithm", to_base64(signature),
-       to_base64(with_line(key_file, 1, [](const std::string& l) { return replace_prefix(l, 2, "Xd"); })),
+       to_base64(
+           with_line(key_file, 1, [](const std::string& l) { return replace_prefix(l, 2, "Xd"); })),
        "bad update public key: This signature algorithm is not supported by this implementation"},
-      {"empty signature", "", keys.public_key_base64(), "bad update signature: Invalid encoding in minisign data"},
+      {"empty signature", "", keys.public_key_base64(),
+       "bad update signature: Invalid encoding in minisign data"},
       {"signature file text instead of its Base64", signature, keys.public_key_base64(),
        "not base64: Invalid symbol 32, offset 9."},
       {"signature not utf-8", to_base64("sig\xC3"), keys.public_key_base64(),
@@ -142,13 +148,15 @@ TEST_F(UpdateSignatureTest, UnreadableKeysAndSignaturesKeepTheFile) {
        to_base64(with_line(signature, 3, [](const std::string&) { return to_base64("short"); })),
        keys.public_key_base64(), "bad update signature: Invalid encoding in minisign data"},
       {"signature of another algorithm",
-       to_base64(with_line(signature, 1, [](const std::string& l) { return replace_prefix(l, 2, "EX"); })),
+       to_base64(with_line(signature, 1,
+                           [](const std::string& l) { return replace_prefix(l, 2, "EX"); })),
        keys.public_key_base64(),
        "bad update signature: This signature algorithm is not supported by this implementation"},
   }};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto check = zl::update::check_update_signature(kInstaller, c.signature_base64, c.key_base64);
+    const auto check =
+        zl::update::check_update_signature(kInstaller, c.signature_base64, c.key_base64);
     EXPECT_EQ(check.outcome, Outcome::unreadable);
     EXPECT_EQ(check.sentence, c.sentence);
   }
@@ -158,13 +166,15 @@ TEST_F(UpdateSignatureTest, WindowsLineEndsAreAccepted) {
   std::string signature = keys.signature_file(kInstaller);
   std::string crlf;
   for (char ch : signature) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-  const auto check = zl::update::check_update_signature(kInstaller, to_base64(crlf), keys.public_key_base64());
+  const auto check =
+      zl::update::check_update_signature(kInstaller, to_base64(crlf), keys.public_key_base64());
   EXPECT_EQ(check.outcome, Outcome::verified) << check.sentence;
 }
 
 TEST_F(UpdateSignatureTest, LegacySignaturesAreRefusedWhenNotAccepted) {
   auto key = zl::update::decode_minisign_public_key(keys.public_key_file());
-  auto legacy = zl::update::decode_minisign_signature(keys.signature_file(kInstaller, SignatureKind::legacy));
+  auto legacy =
+      zl::update::decode_minisign_signature(keys.signature_file(kInstaller, SignatureKind::legacy));
   auto prehashed = zl::update::decode_minisign_signature(keys.signature_file(kInstaller));
   ASSERT_TRUE(key.ok() && legacy.ok() && prehashed.ok());
   EXPECT_FALSE(legacy->prehashed);
