@@ -3,11 +3,22 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 #include <curl/curl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
+#include "launcher_update/update_installer_path.hpp"
+#include "launcher_update/update_signature.hpp"
 #include "model/json_parse.hpp"
+
+extern char** environ;
 
 namespace zl::shell {
 
@@ -31,10 +42,15 @@ bool all_digits(const std::string& s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
+struct Sink {
+  std::string body;
+  std::size_t limit;
+};
+
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) {
-  auto* body = static_cast<std::string*>(out);
-  if (body->size() + size * count > (4u << 20)) return 0;  // a feed is small
-  body->append(data, size * count);
+  auto* sink = static_cast<Sink*>(out);
+  if (sink->body.size() + size * count > sink->limit) return 0;
+  sink->body.append(data, size * count);
   return size * count;
 }
 
@@ -42,26 +58,87 @@ struct CurlFree {
   void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
 
-Result<std::string> fetch(const std::string& url) {
+// GET `url` into memory (at most `limit` bytes); `what` names it in errors.
+Result<std::string> fetch(const std::string& url, const char* protocols, std::size_t limit, long timeout_secs,
+                          const std::string& what) {
   std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
-  if (!curl) return fail("could not reach the release feed");
-  std::string body;
+  if (!curl) return fail("could not reach " + what);
+  Sink sink{std::string(), limit};
   curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "https,http");
+  curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, protocols);
   curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 30L);
+  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, timeout_secs);
   curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
   CURLcode rc = curl_easy_perform(curl.get());
-  if (rc != CURLE_OK) return fail(std::string("could not reach the release feed: ") + curl_easy_strerror(rc));
+  if (rc != CURLE_OK) return fail("could not reach " + what + ": " + curl_easy_strerror(rc));
   long status = 0;
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299) {
-    return fail("could not reach the release feed: status " + std::to_string(status));
+  if (status < 200 || status > 299) return fail("could not reach " + what + ": status " + std::to_string(status));
+  return std::move(sink.body);
+}
+
+Result<std::string> fetch_feed(const config::AppContext& context) {
+  const auto& endpoints = context.config.updater.endpoints;
+  if (endpoints.empty()) return fail("no release feed is configured");
+  return fetch(endpoints.front(), "https,http", 4u << 20, 30, "the release feed");
+}
+
+// The one installer this updater downloaded and verified.
+struct VerifiedDownload {
+  std::mutex mutex;
+  std::optional<std::filesystem::path> path;
+};
+VerifiedDownload& verified_download() {
+  static VerifiedDownload v;
+  return v;
+}
+
+Status download_verified(const config::AppContext& context) {
+  auto body = fetch_feed(context);
+  if (!body) return body.error();
+  auto feed = json::parse_argument(*body);
+  if (!feed || !feed->is_object()) return fail("the release feed answered something unexpected");
+  auto release = release_for_this_platform(*feed);
+  if (!release) return release.error();
+  auto installer = fetch(release->url, "https", 1u << 30, 3600, "the release download");
+  if (!installer) return installer.error();
+  // The same check as the launcher's own update download.
+  if (auto verified = update::verify_minisign(*installer, release->signature, context.config.updater.pubkey);
+      !verified) {
+    return verified.error();
   }
-  return body;
+  auto path = update::update_installer_path();
+  if (!path) return path.error();
+  {
+    std::ofstream out(*path, std::ios::binary | std::ios::trunc);
+    out.write(installer->data(), static_cast<std::streamsize>(installer->size()));
+    if (!out) return fail("could not write " + path->string());
+  }
+  ::chmod(path->c_str(), 0700);
+  std::lock_guard lock(verified_download().mutex);
+  verified_download().path = *path;
+  return {};
+}
+
+Status install_verified() {
+  std::optional<std::filesystem::path> path;
+  {
+    std::lock_guard lock(verified_download().mutex);
+    path = verified_download().path;
+  }
+  if (!path) return fail(std::string(kUpdateNotVerified));
+  std::string program = path->string();
+  std::string silent = "/S";
+  char* argv[] = {program.data(), silent.data(), nullptr};
+  pid_t pid = 0;
+  if (int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ); rc != 0) {
+    return fail("could not start the installer: " + std::string(std::strerror(rc)) + " (os error " +
+                std::to_string(rc) + ")");
+  }
+  return {};
 }
 
 std::string text_member(const json::Value& v, std::string_view key) {
@@ -70,6 +147,19 @@ std::string text_member(const json::Value& v, std::string_view key) {
 }
 
 }  // namespace
+
+Result<ReleaseDownload> release_for_this_platform(const json::Value& feed) {
+  const json::Value* platforms = feed.find("platforms");
+  for (const char* key : {"linux-x86_64", "windows-x86_64"}) {
+    const json::Value* entry = platforms == nullptr ? nullptr : platforms->find(key);
+    if (entry == nullptr || !entry->is_object()) continue;
+    ReleaseDownload r{text_member(*entry, "url"), text_member(*entry, "signature")};
+    if (r.url.rfind("https://", 0) != 0) return fail("the release feed names no https download");
+    if (r.signature.empty()) return fail(std::string(kUpdateNotVerified));
+    return r;
+  }
+  return fail("the release feed offers nothing for this platform");
+}
 
 int compare_versions(std::string_view a, std::string_view b) {
   auto pa = split_version(a), pb = split_version(b);
@@ -106,15 +196,19 @@ Result<json::Value> offer_from_feed(std::string_view body, std::string_view runn
 
 Result<json::Value> run_updater_command(const config::AppContext& context, std::string_view name,
                                         std::string_view command, const json::Value&) {
+  json::Value none;
   if (name == "check") {
-    const auto& endpoints = context.config.updater.endpoints;
-    if (endpoints.empty()) return fail("no release feed is configured");
-    auto body = fetch(endpoints.front());
+    auto body = fetch_feed(context);
     if (!body) return body.error();
     return offer_from_feed(*body, context.config.version);
   }
-  if (name == "download" || name == "install" || name == "download_and_install") {
-    return fail(std::string(kUpdateNotVerified));
+  if (name == "download" || name == "download_and_install") {
+    if (auto downloaded = download_verified(context); !downloaded) return downloaded.error();
+    if (name == "download") return none;
+  }
+  if (name == "install" || name == "download_and_install") {
+    if (auto installed = install_verified(); !installed) return installed.error();
+    return none;
   }
   return fail(std::string(command) + " is not supported on this platform.");
 }

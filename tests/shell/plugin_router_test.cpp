@@ -81,7 +81,6 @@ TEST(plugin_router, routes_each_command_to_the_host_with_its_arguments) {
       {"plugin:opener|open_url", R"({"url":"https://zolvex.app/help"})", "null", "open https://zolvex.app/help"},
       {"plugin:process|restart", "{}", "null", "restart"},
       {"plugin:updater|install", "{}", "The update could not be verified, so it was not installed.", ""},
-      {"plugin:updater|download", "{}", "The update could not be verified, so it was not installed.", ""},
       {"plugin:menu|new", "{}", "plugin:menu|new is not supported on this platform.", ""},
       {"plugin:webview|create_webview_window", R"({"label":"mini","options":{"url":"index.html?panel=mini"}})", "null",
        "create mini index.html?panel=mini"},
@@ -154,6 +153,30 @@ TEST(updater_feed, offers_only_a_newer_release) {
   EXPECT_LT(compare_versions("0.8.15", "0.8.16"), 0);
   EXPECT_GT(compare_versions("1.0.0", "0.99.99"), 0);
   EXPECT_EQ(compare_versions("1.0", "1.0.0"), 0);
+}
+
+TEST(updater_feed, picks_this_platform_download_with_an_https_url_and_a_signature) {
+  struct Row {
+    const char* feed;
+    const char* answer;  // "url signature", or the error sentence
+  };
+  const Row rows[] = {
+      {R"({"platforms":{"linux-x86_64":{"url":"https://h/l","signature":"c2ln"},"windows-x86_64":{"url":"https://h/w","signature":"d2lu"}}})",
+       "https://h/l c2ln"},
+      {R"({"platforms":{"windows-x86_64":{"url":"https://h/w","signature":"d2lu"}}})", "https://h/w d2lu"},
+      {R"({"platforms":{"windows-x86_64":{"url":"http://h/w","signature":"d2lu"}}})",
+       "the release feed names no https download"},
+      {R"({"platforms":{"windows-x86_64":{"url":"https://h/w"}}})",
+       "The update could not be verified, so it was not installed."},
+      {R"({"platforms":{"darwin-aarch64":{"url":"https://h/m","signature":"bWFj"}}})",
+       "the release feed offers nothing for this platform"},
+      {R"({"version":"0.9.0"})", "the release feed offers nothing for this platform"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.feed);
+    auto release = release_for_this_platform(parse(row.feed));
+    EXPECT_EQ(release.ok() ? release->url + " " + release->signature : release.message(), row.answer);
+  }
 }
 
 TEST(event_hub, delivers_to_windows_with_a_subscription_until_it_ends) {
