@@ -1,0 +1,32 @@
+#pragma once
+// Archive entries of game packages and patches: the safety rule for their
+// names and the writing of one entry below a folder.
+
+#include <zip.h>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "model/result.hpp"
+
+namespace zl::install {
+
+// The entry's relative path, or nothing when the name is unsafe. Names are
+// read by Windows rules ("/" and "\" both separate): a NUL, a drive letter,
+// a UNC or device prefix, a leading separator, or a ".." that climbs above
+// the top make it unsafe. The path answered uses "/" and is lexically
+// normalised, so "a/../b" names "b".
+std::optional<std::filesystem::path> safe_entry_path(std::string_view name);
+
+// True when the stored name ends with "/" or "\".
+bool is_directory_entry(std::string_view name);
+
+// Writes the entry (a directory entry creates its folder) to `target`, whose
+// missing parents are created first; an existing file is replaced. Nothing
+// is ever created as a symbolic link. Failures: prefix + the system error
+// text, or the archive reader's text for damaged data.
+Status write_archive_entry(zip_file_t* entry, bool is_directory, const std::filesystem::path& target,
+                           std::string_view prefix);
+
+}  // namespace zl::install

@@ -1,0 +1,32 @@
+#pragma once
+// The full route's first half: the package is downloaded into the library
+// folder, checked against its published SHA-256 and unpacked into
+// ".{safe}.new" there, with a path-safety check on every entry. Emits
+// verifying once after the download and extracting after entries 0, 16,
+// 32, ... and the last. Runs on the calling thread (a runtime task).
+
+#include <filesystem>
+#include <string_view>
+
+#include "install_manager/download_options.hpp"
+#include "install_manager/download_progress.hpp"
+#include "model/game_manifest.hpp"
+#include "model/result.hpp"
+
+namespace zl::install {
+
+inline constexpr std::string_view kUnsafePackageMessage = "Game package contains an unsafe path.";
+inline constexpr std::string_view kCorruptPackageMessage =
+    "Downloaded file failed verification. The download may be corrupt.";
+
+Status prepare_full_install(std::string_view game_id, const GameDownload& package,
+                            const std::filesystem::path& library, const DownloadProgressSink& progress,
+                            const DownloadOptions& options = {});
+
+// Unpacks the archive at `archive_path` into `folder` (emptied and created
+// first). Errors as prepare_full_install's unpacking step; a cancel seen
+// between entries removes `folder` and the archive.
+Status unpack_full_package(std::string_view game_id, const std::filesystem::path& archive_path,
+                           const std::filesystem::path& folder, const DownloadProgressSink& progress);
+
+}  // namespace zl::install

@@ -1,0 +1,16 @@
+#include "install_manager/install_temporaries.hpp"
+
+#include <string>
+
+#include "install_manager/game_folder_name.hpp"
+
+namespace zl::install {
+
+InstallTemporaries install_temporaries(const std::filesystem::path& library, std::string_view game_id) {
+  const std::string stem = "." + safe_dir_name(game_id);
+  return InstallTemporaries{library / (stem + ".download"), library / (stem + ".patch"),
+                            library / (stem + ".parts"), library / (stem + ".new"),
+                            library / (stem + ".old")};
+}
+
+}  // namespace zl::install

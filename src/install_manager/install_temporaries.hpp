@@ -1,0 +1,21 @@
+#pragma once
+// The install temporaries of a game in the library folder, named after the
+// game's folder name: ".{safe}.download", ".{safe}.patch", ".{safe}.new",
+// ".{safe}.old" and the shared resume file ".{safe}.parts".
+
+#include <filesystem>
+#include <string_view>
+
+namespace zl::install {
+
+struct InstallTemporaries {
+  std::filesystem::path download;  // the full package
+  std::filesystem::path patch;     // a patch archive
+  std::filesystem::path parts;     // resume state of both downloads
+  std::filesystem::path unpacked;  // the unpacked full package
+  std::filesystem::path old;       // the previous install during the swap
+};
+
+InstallTemporaries install_temporaries(const std::filesystem::path& library, std::string_view game_id);
+
+}  // namespace zl::install

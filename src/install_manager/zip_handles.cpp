@@ -1,0 +1,45 @@
+#include "install_manager/zip_handles.hpp"
+
+#include "install_manager/zip_raw_names.hpp"
+
+namespace zl::install {
+
+Result<ZipArchive> open_zip_archive(const std::filesystem::path& path) {
+  int code = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  if (archive == nullptr) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return fail(text);
+  }
+  return ZipArchive(archive);
+}
+
+Result<ZipEntry> open_zip_entry(zip_t* archive, std::uint64_t index) {
+  zip_file_t* entry = zip_fopen_index(archive, index, 0);
+  if (entry == nullptr) return fail(zip_strerror(archive));
+  return ZipEntry(entry);
+}
+
+std::string zip_entry_name(zip_t* archive, std::uint64_t index) {
+  // ZIP_FL_ENC_RAW keeps the stored bytes.
+  const char* name = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+  return name == nullptr ? std::string() : std::string(name);
+}
+
+std::uint64_t zip_entry_count(zip_t* archive) {
+  zip_int64_t count = zip_get_num_entries(archive, 0);
+  return count < 0 ? 0 : static_cast<std::uint64_t>(count);
+}
+
+std::vector<std::string> stored_entry_names(const std::filesystem::path& path, zip_t* archive) {
+  const std::uint64_t count = zip_entry_count(archive);
+  if (auto raw = read_raw_entry_names(path); raw && raw->size() == count) return *raw;
+  std::vector<std::string> names;
+  for (std::uint64_t index = 0; index < count; ++index) names.push_back(zip_entry_name(archive, index));
+  return names;
+}
+
+}  // namespace zl::install

@@ -1,0 +1,42 @@
+#pragma once
+// RAII owners of libzip handles: an archive opened read-only from a file and
+// one entry opened for reading.
+
+#include <zip.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/result.hpp"
+
+namespace zl::install {
+
+struct ZipArchiveClose {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct ZipEntryClose {
+  void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+
+using ZipArchive = std::unique_ptr<zip_t, ZipArchiveClose>;
+using ZipEntry = std::unique_ptr<zip_file_t, ZipEntryClose>;
+
+// The archive at `path`, or libzip's error text.
+Result<ZipArchive> open_zip_archive(const std::filesystem::path& path);
+
+// Entry `index` opened for reading, or libzip's error text.
+Result<ZipEntry> open_zip_entry(zip_t* archive, std::uint64_t index);
+
+// The entry's name exactly as stored (raw bytes, no code-page conversion).
+std::string zip_entry_name(zip_t* archive, std::uint64_t index);
+
+std::uint64_t zip_entry_count(zip_t* archive);
+
+// Every entry name as stored (NUL bytes kept) when the central directory can
+// be read directly, else libzip's names; index order.
+std::vector<std::string> stored_entry_names(const std::filesystem::path& path, zip_t* archive);
+
+}  // namespace zl::install

@@ -1,0 +1,81 @@
+#include "install_manager/zip_raw_names.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+
+namespace zl::install {
+namespace {
+
+constexpr std::uint32_t kEndSignature = 0x06054b50;
+constexpr std::uint32_t kZip64LocatorSignature = 0x07064b50;
+constexpr std::uint32_t kZip64EndSignature = 0x06064b50;
+constexpr std::uint32_t kCentralSignature = 0x02014b50;
+
+std::uint64_t read_le(const std::string& bytes, std::size_t at, int width) {
+  std::uint64_t value = 0;
+  for (int i = width - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+bool read_at(std::ifstream& in, std::uint64_t offset, std::size_t length, std::string& out) {
+  out.assign(length, '\0');
+  in.clear();
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(out.data(), static_cast<std::streamsize>(length));
+  return static_cast<std::size_t>(in.gcount()) == length;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> read_raw_entry_names(const std::filesystem::path& archive) {
+  std::ifstream in(archive, std::ios::binary);
+  if (!in) return std::nullopt;
+  in.seekg(0, std::ios::end);
+  const auto file_size = static_cast<std::uint64_t>(in.tellg());
+  if (file_size < 22) return std::nullopt;
+  const std::uint64_t tail_size = std::min<std::uint64_t>(file_size, 22 + 65535);
+  std::string tail;
+  if (!read_at(in, file_size - tail_size, tail_size, tail)) return std::nullopt;
+  std::size_t end = std::string::npos;
+  for (std::size_t at = tail.size() - 22 + 1; at-- > 0;) {
+    if (read_le(tail, at, 4) == kEndSignature) {
+      end = at;
+      break;
+    }
+  }
+  if (end == std::string::npos) return std::nullopt;
+  std::uint64_t count = read_le(tail, end + 10, 2);
+  std::uint64_t directory_size = read_le(tail, end + 12, 4);
+  std::uint64_t directory_offset = read_le(tail, end + 16, 4);
+  const std::uint64_t end_offset = file_size - tail_size + end;
+  if ((count == 0xFFFF || directory_size == 0xFFFFFFFF || directory_offset == 0xFFFFFFFF) && end_offset >= 20) {
+    std::string locator;
+    if (read_at(in, end_offset - 20, 20, locator) && read_le(locator, 0, 4) == kZip64LocatorSignature) {
+      std::string record;
+      if (!read_at(in, read_le(locator, 8, 8), 56, record) || read_le(record, 0, 4) != kZip64EndSignature) {
+        return std::nullopt;
+      }
+      count = read_le(record, 32, 8);
+      directory_size = read_le(record, 40, 8);
+      directory_offset = read_le(record, 48, 8);
+    }
+  }
+  if (directory_offset > file_size || directory_size > file_size - directory_offset) return std::nullopt;
+  std::string directory;
+  if (!read_at(in, directory_offset, static_cast<std::size_t>(directory_size), directory)) return std::nullopt;
+  std::vector<std::string> names;
+  std::size_t at = 0;
+  for (std::uint64_t index = 0; index < count; ++index) {
+    if (at + 46 > directory.size() || read_le(directory, at, 4) != kCentralSignature) return std::nullopt;
+    const std::size_t name_length = read_le(directory, at + 28, 2);
+    const std::size_t extra_length = read_le(directory, at + 30, 2);
+    const std::size_t comment_length = read_le(directory, at + 32, 2);
+    if (at + 46 + name_length > directory.size()) return std::nullopt;
+    names.push_back(directory.substr(at + 46, name_length));
+    at += 46 + name_length + extra_length + comment_length;
+  }
+  return names;
+}
+
+}  // namespace zl::install
