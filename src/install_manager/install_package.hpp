@@ -1,0 +1,22 @@
+#pragma once
+// install_package: the install pipeline. Refuses while a program file at the
+// top of the game folder is in use, applies a patch offered from the
+// installed version in place (falling back to the full package on any
+// failure but a pause), or downloads, unpacks and swaps in the full package;
+// then writes and answers the installed record. Progress goes to the page as
+// install-progress events. Blocks the calling runtime task.
+
+#include "install_manager/download_options.hpp"
+#include "model/game_manifest.hpp"
+#include "model/installed_game.hpp"
+#include "model/result.hpp"
+
+namespace zl::install {
+
+Result<InstalledGame> install_package(const GameManifest& manifest, const DownloadOptions& options = {});
+
+// Writes installed.json (the indented form) into the game folder of the
+// record's id; "cannot write install record: {}".
+Status write_installed_record(const InstalledGame& record);
+
+}  // namespace zl::install

@@ -1,0 +1,112 @@
+#include "install_manager/install_swap.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "install_manager/file_in_use.hpp"
+#include "install_manager/install_log.hpp"
+#include "install_manager/install_temporaries.hpp"
+#include "platform/file_ops.hpp"
+#include "platform/os_error.hpp"
+
+namespace zl::install {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kInUseGap = "                      ";  // 22 blanks
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The file's bytes; nothing when there is no such file; an error when it
+// exists but cannot be read.
+Result<std::optional<std::string>> read_live_settings(const fs::path& file) {
+  FdCloser in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (in.fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>{};
+    return platform::os_failure(errno);
+  }
+  std::string bytes;
+  char buffer[64 * 1024];
+  for (;;) {
+    ssize_t got = platform::retry_on_eintr([&] { return ::read(in.fd, buffer, sizeof buffer); });
+    if (got < 0) return platform::os_failure(errno);
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return std::optional<std::string>(std::move(bytes));
+}
+
+Status write_whole_file(const fs::path& file, const std::string& bytes) {
+  std::error_code ignored;
+  if (fs::is_symlink(fs::symlink_status(file, ignored))) fs::remove(file, ignored);
+  FdCloser out{::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
+  if (out.fd < 0) return platform::os_failure(errno);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t wrote = platform::retry_on_eintr(
+        [&] { return ::write(out.fd, bytes.data() + written, bytes.size() - written); });
+    if (wrote < 0) return platform::os_failure(errno);
+    written += static_cast<std::size_t>(wrote);
+  }
+  int closed = ::close(out.fd);
+  out.fd = -1;
+  if (closed != 0) return platform::os_failure(errno);
+  return {};
+}
+
+bool path_exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+}  // namespace
+
+Status swap_install(std::string_view game_id, const fs::path& game_folder, const fs::path& library) {
+  const InstallTemporaries temporaries = install_temporaries(library, game_id);
+  const std::string id(game_id);
+
+  // Carried into the new folder first, so no outcome below loses it.
+  auto live = read_live_settings(game_folder / kLiveSettingsFileName);
+  if (!live) {
+    append_games_log("could not restore LIVE settings for " + id + ": " + live.error().message);
+    return fail("cannot carry the LIVE settings over: " + live.error().message, live.error().os_code);
+  }
+  if (live->has_value()) {
+    if (auto carried = write_whole_file(temporaries.unpacked / kLiveSettingsFileName, **live); !carried) {
+      append_games_log("could not restore LIVE settings for " + id + ": " + carried.error().message);
+      return fail("cannot carry the LIVE settings over: " + carried.error().message, carried.error().os_code);
+    }
+  }
+
+  std::error_code ignored;
+  fs::remove_all(temporaries.old, ignored);
+  if (path_exists(game_folder)) {
+    if (auto moved = rename_with_retry(game_folder, temporaries.old); !moved) {
+      const std::string& reason = moved.error().message;
+      if (auto locked = find_locked_binary(game_folder)) {
+        return fail("cannot replace the current install - " + *locked + " is still in use." +
+                    std::string(kInUseGap) + "Close it and try again (" + reason + ")");
+      }
+      return fail("cannot replace the current install (" + reason + ")");
+    }
+  }
+  if (auto finalised = platform::file_ops().move(temporaries.unpacked, game_folder, false); !finalised) {
+    (void)platform::file_ops().move(temporaries.old, game_folder, false);
+    return fail("cannot finalise install: " + finalised.error().message);
+  }
+  fs::remove_all(temporaries.old, ignored);
+  if (live->has_value()) append_games_log("preserved LIVE settings for " + id + " across install");
+  return {};
+}
+
+}  // namespace zl::install

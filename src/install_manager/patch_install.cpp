@@ -1,0 +1,123 @@
+#include "install_manager/patch_install.hpp"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "install_manager/archive_entry.hpp"
+#include "install_manager/download_package.hpp"
+#include "install_manager/install_controls.hpp"
+#include "install_manager/install_log.hpp"
+#include "install_manager/install_swap.hpp"
+#include "install_manager/install_temporaries.hpp"
+#include "install_manager/package_digest.hpp"
+#include "install_manager/zip_handles.hpp"
+#include "platform/os_error.hpp"
+
+namespace zl::install {
+namespace {
+
+namespace fs = std::filesystem;
+
+void report(const DownloadProgressSink& progress, InstallProgress value) {
+  if (progress) progress(value);
+}
+
+void remove_quietly(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+std::optional<std::string> strip_folder(std::string_view game_id, const fs::path& game_folder,
+                                        const std::optional<std::string>& top) {
+  if (!top) return std::nullopt;
+  std::error_code error;
+  if (!fs::exists(game_folder / *top, error)) {
+    append_games_log("patch for " + std::string(game_id) + " is wrapped in " + *top + "; stripping it");
+    return top;
+  }
+  append_games_log("patch for " + std::string(game_id) + ": " + *top + " is the game's own folder, keeping it");
+  return std::nullopt;
+}
+
+fs::path without_folder(const fs::path& relative, const std::optional<std::string>& strip) {
+  if (!strip) return relative;
+  auto part = relative.begin();
+  if (part == relative.end() || part->string() != *strip) return relative;
+  fs::path rest;
+  for (++part; part != relative.end(); ++part) rest /= *part;
+  return rest;
+}
+
+}  // namespace
+
+std::optional<std::string> single_top_folder(zip_t* archive) {
+  const std::uint64_t count = zip_entry_count(archive);
+  if (count == 0) return std::nullopt;
+  std::optional<std::string> top;
+  for (std::uint64_t index = 0; index < count; ++index) {
+    if (!open_zip_entry(archive, index)) return std::nullopt;
+    const std::string name = zip_entry_name(archive, index);
+    auto relative = safe_entry_path(name);
+    if (!relative || relative->empty() || *relative == ".") return std::nullopt;
+    auto first = relative->begin()->string();
+    if (std::next(relative->begin()) == relative->end() && !is_directory_entry(name)) return std::nullopt;
+    if (top && *top != first) return std::nullopt;
+    top = first;
+  }
+  return top;
+}
+
+Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::path& game_folder,
+                   const fs::path& library, const DownloadProgressSink& progress, const DownloadOptions& options) {
+  const InstallTemporaries temporaries = install_temporaries(library, game_id);
+  if (auto downloaded = download_package(game_id, patch.url, temporaries.patch, patch.size, progress, options);
+      !downloaded) {
+    return downloaded;
+  }
+  report(progress, InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
+  auto expected = require_integrity_hash(game_id, "patch", patch.sha256);
+  if (!expected) return expected.error();
+  auto actual = sha256_file(temporaries.patch);
+  if (!actual) return actual.error();
+  if (*actual != *expected) {
+    remove_quietly(temporaries.patch);
+    remove_quietly(temporaries.parts);
+    return fail("Patch failed verification.");
+  }
+  if (::access(temporaries.patch.c_str(), R_OK) != 0) {
+    return fail("cannot read patch: " + platform::last_os_error_text());
+  }
+  auto archive = open_zip_archive(temporaries.patch);
+  if (!archive) return fail("not a valid patch: " + archive.error().message);
+
+  const auto strip = strip_folder(game_id, game_folder, single_top_folder(archive->get()));
+  const std::uint64_t total = zip_entry_count(archive->get());
+  const std::vector<std::string> names = stored_entry_names(temporaries.patch, archive->get());
+  for (std::uint64_t index = 0; index < total; ++index) {
+    if (is_cancelled(game_id)) {
+      archive->reset();
+      remove_quietly(temporaries.patch);
+      return fail(std::string(kCancelledMarker));
+    }
+    auto entry = open_zip_entry(archive->get(), index);
+    if (!entry) return fail("bad patch entry: " + entry.error().message);
+    const std::string& name = names[index];
+    auto relative = safe_entry_path(name);
+    if (!relative) return fail("Patch contains an unsafe path.");
+    const fs::path target = without_folder(*relative, strip);
+    if (target.empty() || target == "." || target.filename() == kLiveSettingsFileName) continue;
+    if (auto written = write_archive_entry(entry->get(), is_directory_entry(name), game_folder / target,
+                                           "patch failed: ");
+        !written) {
+      return written;
+    }
+    report(progress, InstallProgress{std::string(game_id), InstallProgress::Extracting{index + 1, total}});
+  }
+  archive->reset();
+  remove_quietly(temporaries.patch);
+  append_games_log("applied patch for " + std::string(game_id) + ": " + std::to_string(total) + " file(s)");
+  return {};
+}
+
+}  // namespace zl::install

@@ -1,0 +1,179 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <future>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "install_fixture.hpp"
+#include "install_manager/install_controls.hpp"
+#include "install_manager/install_game.hpp"
+#include "install_manager/install_temporaries.hpp"
+#include "launcher_update/sha256_digest.hpp"
+#include "main/process_state.hpp"
+#include "support/download_server.hpp"
+#include "support/zip_fixture.hpp"
+
+extern char** environ;
+
+namespace zl::install {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::InstallTest;
+
+class InstallGameTest : public InstallTest {
+ protected:
+  static std::string package() {
+    return test::make_zip({{"game.sh", "#!/bin/sh\nexit 0\n"},
+                           {"data/", ""},
+                           {"data/level.txt", "level two"},
+                           {"zolvex-live-config.json", "{\"from\":\"package\"}"}});
+  }
+  GameManifest manifest_for(const test::DownloadServer& server, const std::string& id = "g1") {
+    return manifest(id, server.url("/pkg.zip"), update::sha256_hex(server.body()), server.body().size());
+  }
+  fs::path game_folder() { return library() / "g1"; }
+  // The install-progress payloads other than downloading.
+  std::vector<std::string> pipeline_events() const {
+    std::vector<std::string> kept;
+    for (const auto& payload : progress_events()) {
+      if (payload.find("\"downloading\"") == std::string::npos) kept.push_back(payload);
+    }
+    return kept;
+  }
+};
+
+TEST_F(InstallGameTest, FullInstallAgainstTheLoopbackServer) {
+  test::DownloadServer server(package());
+  auto installed = install_game(manifest_for(server));
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_EQ(installed->id, "g1");
+  EXPECT_EQ(installed->version, "2.0.0");
+  EXPECT_EQ(installed->install_path, game_folder().string());
+  EXPECT_GT(installed->size_on_disk, 0u);
+
+  EXPECT_EQ(read_text(game_folder() / "data" / "level.txt"), "level two");
+  EXPECT_EQ(read_text(game_folder() / "installed.json"), write_installed_record_json(*installed));
+  const InstallTemporaries temporaries = install_temporaries(library(), "g1");
+  EXPECT_FALSE(fs::exists(temporaries.download));
+  EXPECT_FALSE(fs::exists(temporaries.unpacked));
+  EXPECT_FALSE(fs::exists(temporaries.old));
+
+  EXPECT_EQ(pipeline_events(), (std::vector<std::string>{phase("verifying", "g1"), extracting("g1", 1, 4),
+                                                        extracting("g1", 4, 4), phase("complete", "g1")}));
+  EXPECT_TRUE(logged("updater.log", "install started: g1"));
+  EXPECT_TRUE(logged("updater.log", "installed g1 v2.0.0"));
+  EXPECT_TRUE(state::ACTIVE_INSTALLS().lock()->empty());
+}
+
+TEST_F(InstallGameTest, UpdateCarriesTheLiveSettingsByteForByte) {
+  const std::string settings("{\"keys\":[1,2]}\n\xff\x00 tail", 20);
+  write_text(game_folder() / "zolvex-live-config.json", settings);
+  write_text(game_folder() / "old-only.txt", "old");
+  install(game_folder(), record("g1", game_folder()));
+  test::DownloadServer server(package());
+  auto installed = install_game(manifest_for(server));
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_EQ(read_text(game_folder() / "zolvex-live-config.json"), settings);
+  EXPECT_FALSE(fs::exists(game_folder() / "old-only.txt"));
+  EXPECT_TRUE(logged("games.log", "preserved LIVE settings for g1 across install"));
+}
+
+TEST_F(InstallGameTest, CorruptPackageIsRefusedAndItsTemporariesRemoved) {
+  test::DownloadServer server(package());
+  GameManifest game = manifest_for(server);
+  game.download.sha256 = std::string(64, 'a');
+  auto installed = install_game(game);
+  ASSERT_FALSE(installed.ok());
+  EXPECT_EQ(installed.message(), "Downloaded file failed verification. The download may be corrupt.");
+  const InstallTemporaries temporaries = install_temporaries(library(), "g1");
+  EXPECT_FALSE(fs::exists(temporaries.download));
+  EXPECT_FALSE(fs::exists(temporaries.parts));
+  EXPECT_FALSE(fs::exists(game_folder()));
+  EXPECT_EQ(pipeline_events().back(),
+            R"({"phase":"failed","gameId":"g1","message":"Downloaded file failed verification. The download may be corrupt."})");
+  EXPECT_TRUE(logged("updater.log",
+                     "install failed: Downloaded file failed verification. The download may be corrupt."));
+}
+
+TEST_F(InstallGameTest, RunningGameIsRefusedBeforeAnything) {
+  state::RUNNING_GAMES().lock()->emplace("g1", state::RunningGame{});
+  test::DownloadServer server(package());
+  auto installed = install_game(manifest_for(server));
+  state::RUNNING_GAMES().lock()->erase("g1");
+  ASSERT_FALSE(installed.ok());
+  EXPECT_EQ(installed.message(), "Close Game g1 before updating it.");
+  EXPECT_TRUE(logged("updater.log", "install refused, g1 is running"));
+  EXPECT_FALSE(logged("updater.log", "install started: g1"));
+  EXPECT_TRUE(progress_events().empty());
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(InstallGameTest, ProgramInUseIsRefusedWithoutARequest) {
+  install(game_folder(), record("g1", game_folder()));
+  const fs::path program = game_folder() / "Game.EXE";
+  fs::copy_file("/bin/sleep", program);
+  fs::permissions(program, fs::perms::owner_all);
+  pid_t child = 0;
+  const std::string path = program.string();
+  char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("30"), nullptr};
+  ASSERT_EQ(posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ), 0);
+
+  test::DownloadServer server(package());
+  auto installed = install_game(manifest_for(server));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+
+  ASSERT_FALSE(installed.ok());
+  EXPECT_EQ(installed.message(), "Game g1 is open - close it and try again (Game.EXE is in use).");
+  EXPECT_TRUE(logged("games.log", "install for g1 refused: Game.EXE is in use"));
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(pipeline_events(), (std::vector<std::string>{
+                                   R"({"phase":"failed","gameId":"g1","message":"Game g1 is open - close it and try again (Game.EXE is in use)."})"}));
+}
+
+TEST_F(InstallGameTest, SecondInstallOfOneFolderIsRefusedWhileTheFirstRuns) {
+  test::DownloadServer server(package());
+  server.set_script([](const test::ServedRequest&) { return test::Reply::stall_after(0); });
+  auto first = std::async(std::launch::async, [&] { return install_game(manifest_for(server)); });
+  for (int i = 0; i < 500 && server.requests().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_FALSE(server.requests().empty());
+
+  // "g.1" names the same folder as "g1".
+  for (const std::string id : {"g1", "g.1"}) {
+    SCOPED_TRACE(id);
+    auto second = install_game(manifest_for(server, id));
+    ASSERT_FALSE(second.ok());
+    EXPECT_EQ(second.message(), "Game " + id + " is already downloading.");
+    EXPECT_TRUE(logged("games.log", "install for " + id + " refused: one is already running"));
+    EXPECT_TRUE(logged("updater.log", "install failed: Game " + id + " is already downloading."));
+  }
+  EXPECT_TRUE(pipeline_events().empty());
+
+  mark_cancelled("g1");
+  server.release_stalls();
+  auto outcome = first.get();
+  EXPECT_FALSE(outcome.ok());
+  EXPECT_TRUE(state::ACTIVE_INSTALLS().lock()->empty());
+  EXPECT_FALSE(is_cancelled("g1"));  // cleared when the install ended
+}
+
+TEST_F(InstallGameTest, PauseAnswersTheMarkerAndEmitsPaused) {
+  test::DownloadServer server(std::string(64 * 1024, 'x'));
+  mark_paused("g1");
+  auto installed = install_game(manifest_for(server));
+  unmark_paused("g1");
+  ASSERT_FALSE(installed.ok());
+  EXPECT_EQ(installed.message(), "__zolvex_paused__");
+  EXPECT_EQ(pipeline_events().back(), phase("paused", "g1"));
+  EXPECT_TRUE(logged("updater.log", "install failed: __zolvex_paused__"));
+  EXPECT_TRUE(state::ACTIVE_INSTALLS().lock()->empty());
+}
+
+}  // namespace
+}  // namespace zl::install
