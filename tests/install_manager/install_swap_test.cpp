@@ -1,0 +1,142 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "install_fixture.hpp"
+#include "install_manager/file_in_use.hpp"
+#include "install_manager/install_swap.hpp"
+#include "install_manager/install_temporaries.hpp"
+#include "platform/clock.fake.hpp"
+#include "platform/file_ops.fake.hpp"
+
+extern char** environ;
+
+namespace zl::install {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FakeFileOps;
+using test_support::InstallTest;
+
+class SwapTest : public InstallTest {
+ protected:
+  void SetUp() override {
+    temporaries_ = install_temporaries(library(), "g1");
+    write_text(game() / "old.txt", "old install");
+    write_text(temporaries_.unpacked / "new.txt", "new install");
+  }
+  fs::path game() { return library() / "g1"; }
+
+  InstallTemporaries temporaries_;
+  platform::FakeClock clock_;
+  platform::FakeSleeper sleeper_{clock_};
+  platform::ScopedOverride<platform::Sleeper> sleeper_override_{sleeper_};
+  FakeFileOps files_;
+  platform::ScopedOverride<platform::FileOps> files_override_{files_};
+};
+
+TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
+  struct Row {
+    std::vector<int> failures;  // codes of the first renames
+    bool swapped;
+    int renames;  // moves attempted in all
+    int pauses;
+  };
+  const std::array<Row, 4> rows{{
+      {{32, 33}, true, 4, 2},                  // two retries, then G->O and N->G
+      {{32, 32, 32, 32, 32, 32}, false, 6, 5},  // gives up after six attempts
+      {{5}, false, 1, 0},                       // access denied is not retried
+      {{}, true, 2, 0},
+  }};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.renames);
+    FakeFileOps files;
+    platform::ScopedOverride<platform::FileOps> override_files(files);
+    platform::FakeSleeper sleeper(clock_);
+    platform::ScopedOverride<platform::Sleeper> override_sleeper(sleeper);
+    for (std::size_t i = 0; i < row.failures.size(); ++i) {
+      files.fail_call(FakeFileOps::Op::move, static_cast<int>(i) + 1, row.failures[i]);
+    }
+    auto swapped = swap_install("g1", game(), library());
+    EXPECT_EQ(swapped.ok(), row.swapped) << (swapped.ok() ? "" : swapped.message());
+    EXPECT_EQ(files.count(FakeFileOps::Op::move), row.renames);
+    EXPECT_EQ(sleeper.sleeps().size(), static_cast<std::size_t>(row.pauses));
+    for (auto pause : sleeper.sleeps()) EXPECT_EQ(pause, std::chrono::milliseconds(500));
+    if (row.swapped) {
+      EXPECT_EQ(read_text(game() / "new.txt"), "new install");
+      EXPECT_FALSE(fs::exists(temporaries_.old));
+      // Lay the next row out again.
+      fs::remove_all(game());
+      write_text(game() / "old.txt", "old install");
+      write_text(temporaries_.unpacked / "new.txt", "new install");
+    } else {
+      EXPECT_EQ(swapped.message().rfind("cannot replace the current install (", 0), 0u) << swapped.message();
+      EXPECT_EQ(read_text(game() / "old.txt"), "old install");
+      EXPECT_TRUE(fs::exists(temporaries_.unpacked / "new.txt"));
+    }
+  }
+}
+
+TEST_F(SwapTest, FailedSecondRenameRestoresTheOldInstall) {
+  files_.fail_call(FakeFileOps::Op::move, 2, 5);
+  auto swapped = swap_install("g1", game(), library());
+  ASSERT_FALSE(swapped.ok());
+  EXPECT_EQ(swapped.message(), "cannot finalise install: Access is denied. (os error 5)");
+  EXPECT_EQ(read_text(game() / "old.txt"), "old install");
+  EXPECT_FALSE(fs::exists(temporaries_.old));
+  EXPECT_EQ(read_text(temporaries_.unpacked / "new.txt"), "new install");
+}
+
+TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
+  write_text(game() / std::string(kLiveSettingsFileName), "{\"mine\":true}");
+  fs::create_directories(temporaries_.unpacked / std::string(kLiveSettingsFileName));  // cannot be written
+  auto swapped = swap_install("g1", game(), library());
+  ASSERT_FALSE(swapped.ok());
+  EXPECT_EQ(swapped.message().rfind("cannot carry the LIVE settings over: ", 0), 0u) << swapped.message();
+  EXPECT_EQ(read_text(game() / std::string(kLiveSettingsFileName)), "{\"mine\":true}");
+  EXPECT_EQ(read_text(game() / "old.txt"), "old install");
+  EXPECT_EQ(files_.count(FakeFileOps::Op::move), 0);
+  EXPECT_FALSE(logged("games.log", "preserved LIVE settings for g1 across install"));
+}
+
+TEST_F(SwapTest, NoLiveSettingsGivesNoLiveLine) {
+  ASSERT_TRUE(swap_install("g1", game(), library()).ok());
+  EXPECT_FALSE(fs::exists(game() / std::string(kLiveSettingsFileName)));
+  EXPECT_EQ(log_text("games.log").find("LIVE settings"), std::string::npos);
+}
+
+TEST_F(SwapTest, ProgramFilesInUseAreFoundAtTheTopOnly) {
+  // A running program and a library held open by another process count;
+  // the same names in a subfolder and other extensions do not.
+  write_text(game() / "engine.dll", "dll");
+  write_text(game() / "notes.exe.txt", "text");
+  write_text(game() / "sub" / "tool.exe", "exe");
+  EXPECT_EQ(find_locked_binary(game()), std::nullopt);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string held = (game() / "engine.dll").string();
+  posix_spawn_file_actions_addopen(&actions, 0, held.c_str(), O_RDONLY, 0);
+  const std::string sub_held = (game() / "sub" / "tool.exe").string();
+  posix_spawn_file_actions_addopen(&actions, 3, sub_held.c_str(), O_RDONLY, 0);
+  pid_t child = 0;
+  char* argv[] = {const_cast<char*>("/bin/sleep"), const_cast<char*>("30"), nullptr};
+  ASSERT_EQ(posix_spawn(&child, "/bin/sleep", &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  // The child has its files open once its exec has happened.
+  for (int i = 0; i < 200 && !find_locked_binary(game()); ++i) usleep(10'000);
+  auto locked = find_locked_binary(game());
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(locked, std::optional<std::string>("engine.dll"));
+  EXPECT_EQ(find_locked_binary(game()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zl::install
