@@ -2,10 +2,12 @@
 
 #include <openssl/evp.h>
 
+#include <array>
 #include <filesystem>
 #include <system_error>
 
 #include "commands/runtime.hpp"
+#include "install_manager/package_digest.hpp"
 #include "keystrokes/foreground_process.hpp"
 #include "keystrokes/press_combo.hpp"
 #include "keystrokes/set_hotkeys.hpp"
@@ -22,16 +24,6 @@ namespace zl::commands {
 namespace {
 
 constexpr std::string_view kFingerprintTag = "tulpar-kestrel-w9:";
-
-std::string lower_hex(const unsigned char* bytes, std::size_t length) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (std::size_t i = 0; i < length; ++i) {
-    hex += kDigits[bytes[i] >> 4];
-    hex += kDigits[bytes[i] & 0xF];
-  }
-  return hex;
-}
 
 bool same_program(const std::string& command, const std::filesystem::path& own) {
   if (command == own.string()) return true;
@@ -73,12 +65,13 @@ std::optional<std::string> machine_fingerprint_of(std::string_view machine_id_te
   if (id.empty()) return std::nullopt;
   std::string input(kFingerprintTag);
   input += id;
-  unsigned char digest[EVP_MAX_MD_SIZE];
+  std::array<std::uint8_t, 32> digest{};
   unsigned int length = 0;
-  if (EVP_Digest(input.data(), input.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+  if (EVP_Digest(input.data(), input.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
+      length != digest.size()) {
     return std::nullopt;
   }
-  return lower_hex(digest, length);
+  return install::digest_lower_hex(digest);
 }
 
 Answer machine_fingerprint() {
