@@ -93,6 +93,18 @@ TEST_F(SwapTest, FailedSecondRenameRestoresTheOldInstall) {
   EXPECT_EQ(read_text(temporaries_.unpacked / "new.txt"), "new install");
 }
 
+TEST_F(SwapTest, FirstRenameFailureNamesAProgramStillInUse) {
+  write_text(game() / "game.exe", "exe");
+  files_.fail_call(FakeFileOps::Op::move, 1, 5);
+  files_.fail_from_now(FakeFileOps::Op::open_existing_for_write, 32);
+  auto swapped = swap_install("g1", game(), library());
+  ASSERT_FALSE(swapped.ok());
+  EXPECT_EQ(swapped.message(),
+            "cannot replace the current install - game.exe is still in use.                      "
+            "Close it and try again (Access is denied. (os error 5))");
+  EXPECT_EQ(read_text(game() / "old.txt"), "old install");
+}
+
 TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
   write_text(game() / std::string(kLiveSettingsFileName), "{\"mine\":true}");
   fs::create_directories(temporaries_.unpacked / std::string(kLiveSettingsFileName));  // cannot be written

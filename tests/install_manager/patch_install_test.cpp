@@ -5,6 +5,8 @@
 #include "install_fixture.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_game.hpp"
+#include "install_manager/install_progress.hpp"
+#include "install_manager/patch_install.hpp"
 #include "install_manager/install_temporaries.hpp"
 #include "install_manager/package_digest.hpp"
 #include "launcher_update/sha256_digest.hpp"
@@ -101,6 +103,23 @@ TEST_F(PatchInstallTest, PauseDuringThePatchDownloadEndsWithoutFallback) {
   EXPECT_TRUE(full_.requests().empty());
   EXPECT_EQ(read_text(game() / "data" / "level.txt"), "level one");
   EXPECT_EQ(log_text("games.log").find("falling back"), std::string::npos);
+}
+
+TEST_F(PatchInstallTest, CancelWhileWritingThePatchFallsBackAndStops) {
+  // The first extracting event of the patch stands for a cancel request.
+  EventSink previous = set_event_sink([](std::string_view, const std::string& payload) {
+    if (payload.find("\"extracting\"") != std::string::npos) mark_cancelled("g1");
+  });
+  mark_cancelled("other");  // marks of other ids do not matter
+  GameManifest game_manifest = manifest_with_patch("1.0.0", patch_sha());
+  auto patched = apply_patch("g1", *game_manifest.patch, game(), library(), emit_install_progress);
+  set_event_sink(previous);
+  unmark_cancelled("other");
+  unmark_cancelled("g1");
+  ASSERT_FALSE(patched.ok());
+  EXPECT_EQ(patched.message(), "Cancelled.");
+  EXPECT_EQ(read_text(game() / "data" / "level.txt"), "level two (patched)");  // written before the cancel
+  EXPECT_FALSE(fs::exists(install_temporaries(library(), "g1").patch));
 }
 
 }  // namespace
