@@ -1,12 +1,14 @@
 #pragma once
-// Trimming of Unicode white space (the White_Space property) at both ends of
-// UTF-8 text; bytes that are not valid UTF-8 are never trimmed.
+// Trimming of Unicode white space at both ends of UTF-8 text, as the library
+// and creator code use it.
 
 #include <string>
 #include <string_view>
 
+#include "model/unicode_space.hpp"
+
 namespace zl::install {
 
-std::string_view trim_unicode_space(std::string_view text);
+using text::trim_unicode_space;
 
 }  // namespace zl::install

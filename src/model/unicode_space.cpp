@@ -1,9 +1,9 @@
-#include "install_manager/unicode_trim.hpp"
+#include "model/unicode_space.hpp"
 
 #include <cstdint>
 #include <optional>
 
-namespace zl::install {
+namespace zl::text {
 namespace {
 
 bool is_white_space(char32_t c) {
@@ -66,4 +66,4 @@ std::string_view trim_unicode_space(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-}  // namespace zl::install
+}  // namespace zl::text
