@@ -21,7 +21,8 @@ Error prefixed(std::string_view prefix, const std::string& text, int code = 0) {
 }
 
 Error prefixed_errno(std::string_view prefix, int errno_value) {
-  return prefixed(prefix, platform::os_error_text(errno_value), platform::win32_code_from_errno(errno_value));
+  return prefixed(prefix, platform::os_error_text(errno_value),
+                  platform::win32_code_from_errno(errno_value));
 }
 
 Status create_folders(const std::filesystem::path& folder, std::string_view prefix) {
@@ -40,7 +41,9 @@ struct FdCloser {
 
 }  // namespace
 
-bool is_directory_entry(std::string_view name) { return !name.empty() && is_separator(name.back()); }
+bool is_directory_entry(std::string_view name) {
+  return !name.empty() && is_separator(name.back());
+}
 
 std::optional<std::filesystem::path> safe_entry_path(std::string_view name) {
   if (name.find('\0') != std::string_view::npos) return std::nullopt;
@@ -68,8 +71,8 @@ std::optional<std::filesystem::path> safe_entry_path(std::string_view name) {
   return std::filesystem::path(relative).lexically_normal();
 }
 
-Status write_archive_entry(zip_file_t* entry, bool is_directory, const std::filesystem::path& target,
-                           std::string_view prefix) {
+Status write_archive_entry(zip_file_t* entry, bool is_directory,
+                           const std::filesystem::path& target, std::string_view prefix) {
   if (is_directory) return create_folders(target, prefix);
   if (target.has_parent_path()) {
     if (auto created = create_folders(target.parent_path(), prefix); !created) return created;
@@ -79,9 +82,11 @@ Status write_archive_entry(zip_file_t* entry, bool is_directory, const std::file
   if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ignored))) {
     std::filesystem::remove(target, ignored);
   }
-  FdCloser file{::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
+  FdCloser file{
+      ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
   if (file.fd < 0) return prefixed_errno(prefix, errno);
-  std::vector<char> buffer(256 * 1024);
+  // One buffer per thread, reused for every entry (no per-file allocation).
+  thread_local std::vector<char> buffer(256 * 1024);
   for (;;) {
     zip_int64_t got = zip_fread(entry, buffer.data(), buffer.size());
     if (got < 0) return prefixed(prefix, zip_file_strerror(entry));

@@ -26,7 +26,7 @@ bool is_directory_entry(std::string_view name);
 // missing parents are created first; an existing file is replaced. Nothing
 // is ever created as a symbolic link. Failures: prefix + the system error
 // text, or the archive reader's text for damaged data.
-Status write_archive_entry(zip_file_t* entry, bool is_directory, const std::filesystem::path& target,
-                           std::string_view prefix);
+Status write_archive_entry(zip_file_t* entry, bool is_directory,
+                           const std::filesystem::path& target, std::string_view prefix);
 
 }  // namespace zl::install

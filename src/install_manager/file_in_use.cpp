@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 bool same_file(const fs::path& link, const struct stat& wanted) {
   struct stat target {};
-  return ::stat(link.c_str(), &target) == 0 && target.st_dev == wanted.st_dev && target.st_ino == wanted.st_ino;
+  return ::stat(link.c_str(), &target) == 0 && target.st_dev == wanted.st_dev &&
+         target.st_ino == wanted.st_ino;
 }
 
 bool open_by_other_process(const fs::path& file) {
@@ -27,16 +28,18 @@ bool open_by_other_process(const fs::path& file) {
   if (::stat(file.c_str(), &wanted) != 0) return false;
   const std::string own_pid = std::to_string(::getpid());
   std::error_code error;
-  for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
+  for (fs::directory_iterator process("/proc", error), end; !error && process != end;
+       process.increment(error)) {
     const std::string pid = process->path().filename().string();
-    if (pid.empty() || !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+    if (pid.empty() ||
+        !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
         pid == own_pid) {
       continue;
     }
     if (same_file(process->path() / "exe", wanted)) return true;
     std::error_code fd_error;
-    for (fs::directory_iterator fd(process->path() / "fd", fd_error), fd_end; !fd_error && fd != fd_end;
-         fd.increment(fd_error)) {
+    for (fs::directory_iterator fd(process->path() / "fd", fd_error), fd_end;
+         !fd_error && fd != fd_end; fd.increment(fd_error)) {
       if (same_file(fd->path(), wanted)) return true;
     }
   }
@@ -46,8 +49,9 @@ bool open_by_other_process(const fs::path& file) {
 bool has_program_extension(const fs::path& name) {
   std::string extension = name.extension().string();
   if (extension.size() != 4) return false;
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  });
   return extension == ".exe" || extension == ".dll";
 }
 
@@ -61,7 +65,8 @@ bool file_in_use(const fs::path& file) {
 
 std::optional<std::string> find_locked_binary(const fs::path& folder) {
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
     const fs::path name = entry->path().filename();
     if (!has_program_extension(name)) continue;
     if (file_in_use(entry->path())) return lossy_utf8(name.string());

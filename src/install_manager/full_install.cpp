@@ -28,7 +28,8 @@ void remove_quietly(const std::filesystem::path& path) {
 }  // namespace
 
 Status unpack_full_package(std::string_view game_id, const std::filesystem::path& archive_path,
-                           const std::filesystem::path& folder, const DownloadProgressSink& progress) {
+                           const std::filesystem::path& folder,
+                           const DownloadProgressSink& progress) {
   remove_quietly(folder);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -53,24 +54,25 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
     const std::string& name = names[index];
     auto relative = safe_entry_path(name);
     if (!relative) return fail(std::string(kUnsafePackageMessage));
-    if (auto written = write_archive_entry(entry->get(), is_directory_entry(name), folder / *relative,
-                                           "extract failed: ");
+    if (auto written = write_archive_entry(entry->get(), is_directory_entry(name),
+                                           folder / *relative, "extract failed: ");
         !written) {
       return written;
     }
     if (index % 16 == 0 || index + 1 == total) {
-      report(progress, InstallProgress{std::string(game_id), InstallProgress::Extracting{index + 1, total}});
+      report(progress,
+             InstallProgress{std::string(game_id), InstallProgress::Extracting{index + 1, total}});
     }
   }
   return {};
 }
 
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,
-                            const std::filesystem::path& library, const DownloadProgressSink& progress,
-                            const DownloadOptions& options) {
+                            const std::filesystem::path& library,
+                            const DownloadProgressSink& progress, const DownloadOptions& options) {
   const InstallTemporaries temporaries = install_temporaries(library, game_id);
-  if (auto downloaded =
-          download_package(game_id, package.url, temporaries.download, package.size, progress, options);
+  if (auto downloaded = download_package(game_id, package.url, temporaries.download, package.size,
+                                         progress, options);
       !downloaded) {
     return downloaded;
   }
@@ -80,13 +82,14 @@ Status prepare_full_install(std::string_view game_id, const GameDownload& packag
   auto actual = sha256_file(temporaries.download);
   if (!actual) return actual.error();
   if (*actual != *expected) {
-    append_games_log("download: " + std::string(game_id) + " hash " + *actual + " != published " + *expected +
-                     "; discarding");
+    append_games_log("download: " + std::string(game_id) + " hash " + *actual + " != published " +
+                     *expected + "; discarding");
     remove_quietly(temporaries.download);
     remove_quietly(temporaries.parts);
     return fail(std::string(kCorruptPackageMessage));
   }
-  if (auto unpacked = unpack_full_package(game_id, temporaries.download, temporaries.unpacked, progress);
+  if (auto unpacked =
+          unpack_full_package(game_id, temporaries.download, temporaries.unpacked, progress);
       !unpacked) {
     return unpacked;
   }

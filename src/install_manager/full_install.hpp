@@ -20,13 +20,15 @@ inline constexpr std::string_view kCorruptPackageMessage =
     "Downloaded file failed verification. The download may be corrupt.";
 
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,
-                            const std::filesystem::path& library, const DownloadProgressSink& progress,
+                            const std::filesystem::path& library,
+                            const DownloadProgressSink& progress,
                             const DownloadOptions& options = {});
 
 // Unpacks the archive at `archive_path` into `folder` (emptied and created
 // first). Errors as prepare_full_install's unpacking step; a cancel seen
 // between entries removes `folder` and the archive.
 Status unpack_full_package(std::string_view game_id, const std::filesystem::path& archive_path,
-                           const std::filesystem::path& folder, const DownloadProgressSink& progress);
+                           const std::filesystem::path& folder,
+                           const DownloadProgressSink& progress);
 
 }  // namespace zl::install

@@ -24,7 +24,8 @@ bool same_install(const std::string& a, const std::string& b) {
 
 bool try_start_install(const std::string& id) {
   auto active = state::ACTIVE_INSTALLS().lock();
-  if (std::any_of(active->begin(), active->end(), [&](const std::string& other) { return same_install(id, other); })) {
+  if (std::any_of(active->begin(), active->end(),
+                  [&](const std::string& other) { return same_install(id, other); })) {
     return false;
   }
   active->push_back(id);

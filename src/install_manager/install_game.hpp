@@ -11,6 +11,7 @@
 
 namespace zl::install {
 
-Result<InstalledGame> install_game(const GameManifest& manifest, const DownloadOptions& options = {});
+Result<InstalledGame> install_game(const GameManifest& manifest,
+                                   const DownloadOptions& options = {});
 
 }  // namespace zl::install

@@ -49,7 +49,8 @@ Status write_installed_record(const InstalledGame& record) {
   if (fd < 0) return fail("cannot write install record: " + platform::last_os_error_text());
   std::size_t written = 0;
   while (written < text.size()) {
-    ssize_t wrote = platform::retry_on_eintr([&] { return ::write(fd, text.data() + written, text.size() - written); });
+    ssize_t wrote = platform::retry_on_eintr(
+        [&] { return ::write(fd, text.data() + written, text.size() - written); });
     if (wrote < 0) {
       std::string reason = platform::last_os_error_text();
       ::close(fd);
@@ -57,11 +58,13 @@ Status write_installed_record(const InstalledGame& record) {
     }
     written += static_cast<std::size_t>(wrote);
   }
-  if (::close(fd) != 0) return fail("cannot write install record: " + platform::last_os_error_text());
+  if (::close(fd) != 0)
+    return fail("cannot write install record: " + platform::last_os_error_text());
   return {};
 }
 
-Result<InstalledGame> install_package(const GameManifest& manifest, const DownloadOptions& options) {
+Result<InstalledGame> install_package(const GameManifest& manifest,
+                                      const DownloadOptions& options) {
   const std::string& id = manifest.id;
   auto game_folder = game_dir(id);
   if (!game_folder) return game_folder.error();
@@ -77,7 +80,8 @@ Result<InstalledGame> install_package(const GameManifest& manifest, const Downlo
 
   bool patched = false;
   if (patch_applies(manifest, *game_folder)) {
-    auto applied = apply_patch(id, *manifest.patch, *game_folder, *library, forward_install_progress, options);
+    auto applied =
+        apply_patch(id, *manifest.patch, *game_folder, *library, forward_install_progress, options);
     if (applied) {
       patched = true;
     } else if (is_paused_marker(applied.message())) {
@@ -87,7 +91,8 @@ Result<InstalledGame> install_package(const GameManifest& manifest, const Downlo
     }
   }
   if (!patched) {
-    if (auto prepared = prepare_full_install(id, manifest.download, *library, forward_install_progress, options);
+    if (auto prepared = prepare_full_install(id, manifest.download, *library,
+                                             forward_install_progress, options);
         !prepared) {
       return prepared.error();
     }

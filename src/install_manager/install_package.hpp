@@ -13,7 +13,8 @@
 
 namespace zl::install {
 
-Result<InstalledGame> install_package(const GameManifest& manifest, const DownloadOptions& options = {});
+Result<InstalledGame> install_package(const GameManifest& manifest,
+                                      const DownloadOptions& options = {});
 
 // Writes installed.json (the indented form) into the game folder of the
 // record's id; "cannot write install record: {}".

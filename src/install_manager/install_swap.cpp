@@ -71,7 +71,8 @@ bool path_exists(const fs::path& path) {
 
 }  // namespace
 
-Status swap_install(std::string_view game_id, const fs::path& game_folder, const fs::path& library) {
+Status swap_install(std::string_view game_id, const fs::path& game_folder,
+                    const fs::path& library) {
   const InstallTemporaries temporaries = install_temporaries(library, game_id);
   const std::string id(game_id);
 
@@ -79,12 +80,16 @@ Status swap_install(std::string_view game_id, const fs::path& game_folder, const
   auto live = read_live_settings(game_folder / kLiveSettingsFileName);
   if (!live) {
     append_games_log("could not restore LIVE settings for " + id + ": " + live.error().message);
-    return fail("cannot carry the LIVE settings over: " + live.error().message, live.error().os_code);
+    return fail("cannot carry the LIVE settings over: " + live.error().message,
+                live.error().os_code);
   }
   if (live->has_value()) {
-    if (auto carried = write_whole_file(temporaries.unpacked / kLiveSettingsFileName, **live); !carried) {
-      append_games_log("could not restore LIVE settings for " + id + ": " + carried.error().message);
-      return fail("cannot carry the LIVE settings over: " + carried.error().message, carried.error().os_code);
+    if (auto carried = write_whole_file(temporaries.unpacked / kLiveSettingsFileName, **live);
+        !carried) {
+      append_games_log("could not restore LIVE settings for " + id + ": " +
+                       carried.error().message);
+      return fail("cannot carry the LIVE settings over: " + carried.error().message,
+                  carried.error().os_code);
     }
   }
 
@@ -100,7 +105,8 @@ Status swap_install(std::string_view game_id, const fs::path& game_folder, const
       return fail("cannot replace the current install (" + reason + ")");
     }
   }
-  if (auto finalised = platform::file_ops().move(temporaries.unpacked, game_folder, false); !finalised) {
+  if (auto finalised = platform::file_ops().move(temporaries.unpacked, game_folder, false);
+      !finalised) {
     (void)platform::file_ops().move(temporaries.old, game_folder, false);
     return fail("cannot finalise install: " + finalised.error().message);
   }

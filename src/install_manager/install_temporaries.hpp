@@ -16,6 +16,7 @@ struct InstallTemporaries {
   std::filesystem::path old;       // the previous install during the swap
 };
 
-InstallTemporaries install_temporaries(const std::filesystem::path& library, std::string_view game_id);
+InstallTemporaries install_temporaries(const std::filesystem::path& library,
+                                       std::string_view game_id);
 
 }  // namespace zl::install

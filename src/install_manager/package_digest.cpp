@@ -54,7 +54,8 @@ Result<std::string> sha256_file(const std::filesystem::path& path) {
   }
   std::vector<unsigned char> buffer(kBlockSize);
   for (;;) {
-    ssize_t got = platform::retry_on_eintr([&] { return ::read(file.fd, buffer.data(), buffer.size()); });
+    ssize_t got =
+        platform::retry_on_eintr([&] { return ::read(file.fd, buffer.data(), buffer.size()); });
     if (got < 0) return read_failure(errno);
     if (got == 0) break;
     EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(got));
@@ -74,8 +75,8 @@ Result<std::string> require_integrity_hash(std::string_view game_id, std::string
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) usable = false;
   }
   if (usable) return hash;
-  append_games_log(std::string(kind) + ": " + std::string(game_id) + " has no usable sha256 (" + hash +
-                   "); refusing to install unverified");
+  append_games_log(std::string(kind) + ": " + std::string(game_id) + " has no usable sha256 (" +
+                   hash + "); refusing to install unverified");
   return fail(std::string(kMissingHashMessage));
 }
 

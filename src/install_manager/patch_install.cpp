@@ -33,10 +33,12 @@ std::optional<std::string> strip_folder(std::string_view game_id, const fs::path
   if (!top) return std::nullopt;
   std::error_code error;
   if (!fs::exists(game_folder / *top, error)) {
-    append_games_log("patch for " + std::string(game_id) + " is wrapped in " + *top + "; stripping it");
+    append_games_log("patch for " + std::string(game_id) + " is wrapped in " + *top +
+                     "; stripping it");
     return top;
   }
-  append_games_log("patch for " + std::string(game_id) + ": " + *top + " is the game's own folder, keeping it");
+  append_games_log("patch for " + std::string(game_id) + ": " + *top +
+                   " is the game's own folder, keeping it");
   return std::nullopt;
 }
 
@@ -61,7 +63,8 @@ std::optional<std::string> single_top_folder(zip_t* archive) {
     auto relative = safe_entry_path(name);
     if (!relative || relative->empty() || *relative == ".") return std::nullopt;
     auto first = relative->begin()->string();
-    if (std::next(relative->begin()) == relative->end() && !is_directory_entry(name)) return std::nullopt;
+    if (std::next(relative->begin()) == relative->end() && !is_directory_entry(name))
+      return std::nullopt;
     if (top && *top != first) return std::nullopt;
     top = first;
   }
@@ -69,9 +72,11 @@ std::optional<std::string> single_top_folder(zip_t* archive) {
 }
 
 Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::path& game_folder,
-                   const fs::path& library, const DownloadProgressSink& progress, const DownloadOptions& options) {
+                   const fs::path& library, const DownloadProgressSink& progress,
+                   const DownloadOptions& options) {
   const InstallTemporaries temporaries = install_temporaries(library, game_id);
-  if (auto downloaded = download_package(game_id, patch.url, temporaries.patch, patch.size, progress, options);
+  if (auto downloaded =
+          download_package(game_id, patch.url, temporaries.patch, patch.size, progress, options);
       !downloaded) {
     return downloaded;
   }
@@ -107,16 +112,18 @@ Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::p
     if (!relative) return fail("Patch contains an unsafe path.");
     const fs::path target = without_folder(*relative, strip);
     if (target.empty() || target == "." || target.filename() == kLiveSettingsFileName) continue;
-    if (auto written = write_archive_entry(entry->get(), is_directory_entry(name), game_folder / target,
-                                           "patch failed: ");
+    if (auto written = write_archive_entry(entry->get(), is_directory_entry(name),
+                                           game_folder / target, "patch failed: ");
         !written) {
       return written;
     }
-    report(progress, InstallProgress{std::string(game_id), InstallProgress::Extracting{index + 1, total}});
+    report(progress,
+           InstallProgress{std::string(game_id), InstallProgress::Extracting{index + 1, total}});
   }
   archive->reset();
   remove_quietly(temporaries.patch);
-  append_games_log("applied patch for " + std::string(game_id) + ": " + std::to_string(total) + " file(s)");
+  append_games_log("applied patch for " + std::string(game_id) + ": " + std::to_string(total) +
+                   " file(s)");
   return {};
 }
 

@@ -6,12 +6,12 @@
 // every entry lies inside one folder that the game folder lacks, that
 // wrapper folder is stripped from the entry paths.
 
+#include <zip.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <zip.h>
 
 #include "install_manager/download_options.hpp"
 #include "install_manager/download_progress.hpp"
@@ -20,9 +20,9 @@
 
 namespace zl::install {
 
-Status apply_patch(std::string_view game_id, const GamePatch& patch, const std::filesystem::path& game_folder,
-                   const std::filesystem::path& library, const DownloadProgressSink& progress,
-                   const DownloadOptions& options = {});
+Status apply_patch(std::string_view game_id, const GamePatch& patch,
+                   const std::filesystem::path& game_folder, const std::filesystem::path& library,
+                   const DownloadProgressSink& progress, const DownloadOptions& options = {});
 
 // The one first path component shared by every entry, when no entry is a
 // file at the top and every name is safe; nothing otherwise or when empty.

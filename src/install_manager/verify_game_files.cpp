@@ -123,7 +123,8 @@ Result<VerifyReport> verify_game_files(const GameManifest& manifest) {
     }
     ++report.checked;
     if (index % 16 == 0 || report.checked == total) {
-      emit_install_progress(InstallProgress{id, InstallProgress::Extracting{report.checked, total}});
+      emit_install_progress(
+          InstallProgress{id, InstallProgress::Extracting{report.checked, total}});
     }
   }
   report.ok = report.problems.empty();

@@ -38,7 +38,8 @@ std::vector<std::string> stored_entry_names(const std::filesystem::path& path, z
   const std::uint64_t count = zip_entry_count(archive);
   if (auto raw = read_raw_entry_names(path); raw && raw->size() == count) return *raw;
   std::vector<std::string> names;
-  for (std::uint64_t index = 0; index < count; ++index) names.push_back(zip_entry_name(archive, index));
+  for (std::uint64_t index = 0; index < count; ++index)
+    names.push_back(zip_entry_name(archive, index));
   return names;
 }
 

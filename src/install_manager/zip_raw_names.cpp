@@ -14,7 +14,8 @@ constexpr std::uint32_t kCentralSignature = 0x02014b50;
 
 std::uint64_t read_le(const std::string& bytes, std::size_t at, int width) {
   std::uint64_t value = 0;
-  for (int i = width - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  for (int i = width - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
   return value;
 }
 
@@ -49,11 +50,14 @@ std::optional<std::vector<std::string>> read_raw_entry_names(const std::filesyst
   std::uint64_t directory_size = read_le(tail, end + 12, 4);
   std::uint64_t directory_offset = read_le(tail, end + 16, 4);
   const std::uint64_t end_offset = file_size - tail_size + end;
-  if ((count == 0xFFFF || directory_size == 0xFFFFFFFF || directory_offset == 0xFFFFFFFF) && end_offset >= 20) {
+  if ((count == 0xFFFF || directory_size == 0xFFFFFFFF || directory_offset == 0xFFFFFFFF) &&
+      end_offset >= 20) {
     std::string locator;
-    if (read_at(in, end_offset - 20, 20, locator) && read_le(locator, 0, 4) == kZip64LocatorSignature) {
+    if (read_at(in, end_offset - 20, 20, locator) &&
+        read_le(locator, 0, 4) == kZip64LocatorSignature) {
       std::string record;
-      if (!read_at(in, read_le(locator, 8, 8), 56, record) || read_le(record, 0, 4) != kZip64EndSignature) {
+      if (!read_at(in, read_le(locator, 8, 8), 56, record) ||
+          read_le(record, 0, 4) != kZip64EndSignature) {
         return std::nullopt;
       }
       count = read_le(record, 32, 8);
@@ -61,13 +65,16 @@ std::optional<std::vector<std::string>> read_raw_entry_names(const std::filesyst
       directory_offset = read_le(record, 48, 8);
     }
   }
-  if (directory_offset > file_size || directory_size > file_size - directory_offset) return std::nullopt;
+  if (directory_offset > file_size || directory_size > file_size - directory_offset)
+    return std::nullopt;
   std::string directory;
-  if (!read_at(in, directory_offset, static_cast<std::size_t>(directory_size), directory)) return std::nullopt;
+  if (!read_at(in, directory_offset, static_cast<std::size_t>(directory_size), directory))
+    return std::nullopt;
   std::vector<std::string> names;
   std::size_t at = 0;
   for (std::uint64_t index = 0; index < count; ++index) {
-    if (at + 46 > directory.size() || read_le(directory, at, 4) != kCentralSignature) return std::nullopt;
+    if (at + 46 > directory.size() || read_le(directory, at, 4) != kCentralSignature)
+      return std::nullopt;
     const std::size_t name_length = read_le(directory, at + 28, 2);
     const std::size_t extra_length = read_le(directory, at + 30, 2);
     const std::size_t comment_length = read_le(directory, at + 32, 2);

@@ -34,8 +34,8 @@ class InstallTest : public LibraryTest {
   static std::string phase(const std::string& name, const std::string& id) {
     return R"({"phase":")" + name + R"(","gameId":")" + id + R"("})";
   }
-  static GameManifest manifest(const std::string& id, const std::string& url, const std::string& sha256,
-                               std::uint64_t size) {
+  static GameManifest manifest(const std::string& id, const std::string& url,
+                               const std::string& sha256, std::uint64_t size) {
     GameManifest game;
     game.id = id;
     game.name = "Game " + id;

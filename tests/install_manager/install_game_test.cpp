@@ -1,3 +1,6 @@
+#include "install_manager/install_game.hpp"
+
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,11 +10,8 @@
 #include <string>
 #include <thread>
 
-#include <gtest/gtest.h>
-
 #include "install_fixture.hpp"
 #include "install_manager/install_controls.hpp"
-#include "install_manager/install_game.hpp"
 #include "install_manager/install_temporaries.hpp"
 #include "launcher_update/sha256_digest.hpp"
 #include "main/process_state.hpp"
@@ -35,7 +35,8 @@ class InstallGameTest : public InstallTest {
                            {"zolvex-live-config.json", "{\"from\":\"package\"}"}});
   }
   GameManifest manifest_for(const test::DownloadServer& server, const std::string& id = "g1") {
-    return manifest(id, server.url("/pkg.zip"), update::sha256_hex(server.body()), server.body().size());
+    return manifest(id, server.url("/pkg.zip"), update::sha256_hex(server.body()),
+                    server.body().size());
   }
   fs::path game_folder() { return library() / "g1"; }
   // The install-progress payloads other than downloading.
@@ -64,8 +65,9 @@ TEST_F(InstallGameTest, FullInstallAgainstTheLoopbackServer) {
   EXPECT_FALSE(fs::exists(temporaries.unpacked));
   EXPECT_FALSE(fs::exists(temporaries.old));
 
-  EXPECT_EQ(pipeline_events(), (std::vector<std::string>{phase("verifying", "g1"), extracting("g1", 1, 4),
-                                                        extracting("g1", 4, 4), phase("complete", "g1")}));
+  EXPECT_EQ(pipeline_events(),
+            (std::vector<std::string>{phase("verifying", "g1"), extracting("g1", 1, 4),
+                                      extracting("g1", 4, 4), phase("complete", "g1")}));
   EXPECT_TRUE(logged("updater.log", "install started: g1"));
   EXPECT_TRUE(logged("updater.log", "installed g1 v2.0.0"));
   EXPECT_TRUE(state::ACTIVE_INSTALLS().lock()->empty());
@@ -90,15 +92,18 @@ TEST_F(InstallGameTest, CorruptPackageIsRefusedAndItsTemporariesRemoved) {
   game.download.sha256 = std::string(64, 'a');
   auto installed = install_game(game);
   ASSERT_FALSE(installed.ok());
-  EXPECT_EQ(installed.message(), "Downloaded file failed verification. The download may be corrupt.");
+  EXPECT_EQ(installed.message(),
+            "Downloaded file failed verification. The download may be corrupt.");
   const InstallTemporaries temporaries = install_temporaries(library(), "g1");
   EXPECT_FALSE(fs::exists(temporaries.download));
   EXPECT_FALSE(fs::exists(temporaries.parts));
   EXPECT_FALSE(fs::exists(game_folder()));
-  EXPECT_EQ(pipeline_events().back(),
-            R"({"phase":"failed","gameId":"g1","message":"Downloaded file failed verification. The download may be corrupt."})");
-  EXPECT_TRUE(logged("updater.log",
-                     "install failed: Downloaded file failed verification. The download may be corrupt."));
+  EXPECT_EQ(
+      pipeline_events().back(),
+      R"({"phase":"failed","gameId":"g1","message":"Downloaded file failed verification. The download may be corrupt."})");
+  EXPECT_TRUE(
+      logged("updater.log",
+             "install failed: Downloaded file failed verification. The download may be corrupt."));
 }
 
 TEST_F(InstallGameTest, RunningGameIsRefusedBeforeAnything) {
@@ -133,15 +138,18 @@ TEST_F(InstallGameTest, ProgramInUseIsRefusedWithoutARequest) {
   EXPECT_EQ(installed.message(), "Game g1 is open - close it and try again (Game.EXE is in use).");
   EXPECT_TRUE(logged("games.log", "install for g1 refused: Game.EXE is in use"));
   EXPECT_TRUE(server.requests().empty());
-  EXPECT_EQ(pipeline_events(), (std::vector<std::string>{
-                                   R"({"phase":"failed","gameId":"g1","message":"Game g1 is open - close it and try again (Game.EXE is in use)."})"}));
+  EXPECT_EQ(
+      pipeline_events(),
+      (std::vector<std::string>{
+          R"({"phase":"failed","gameId":"g1","message":"Game g1 is open - close it and try again (Game.EXE is in use)."})"}));
 }
 
 TEST_F(InstallGameTest, SecondInstallOfOneFolderIsRefusedWhileTheFirstRuns) {
   test::DownloadServer server(package());
   server.set_script([](const test::ServedRequest&) { return test::Reply::stall_after(0); });
   auto first = std::async(std::launch::async, [&] { return install_game(manifest_for(server)); });
-  for (int i = 0; i < 500 && server.requests().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 500 && server.requests().empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_FALSE(server.requests().empty());
 
   // "g.1" names the same folder as "g1".

@@ -1,4 +1,7 @@
+#include "install_manager/install_swap.hpp"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -6,11 +9,8 @@
 #include <chrono>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "install_fixture.hpp"
 #include "install_manager/file_in_use.hpp"
-#include "install_manager/install_swap.hpp"
 #include "install_manager/install_temporaries.hpp"
 #include "platform/clock.fake.hpp"
 #include "platform/file_ops.fake.hpp"
@@ -49,7 +49,7 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
     int pauses;
   };
   const std::array<Row, 4> rows{{
-      {{32, 33}, true, 4, 2},                  // two retries, then G->O and N->G
+      {{32, 33}, true, 4, 2},                   // two retries, then G->O and N->G
       {{32, 32, 32, 32, 32, 32}, false, 6, 5},  // gives up after six attempts
       {{5}, false, 1, 0},                       // access denied is not retried
       {{}, true, 2, 0},
@@ -76,7 +76,8 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
       write_text(game() / "old.txt", "old install");
       write_text(temporaries_.unpacked / "new.txt", "new install");
     } else {
-      EXPECT_EQ(swapped.message().rfind("cannot replace the current install (", 0), 0u) << swapped.message();
+      EXPECT_EQ(swapped.message().rfind("cannot replace the current install (", 0), 0u)
+          << swapped.message();
       EXPECT_EQ(read_text(game() / "old.txt"), "old install");
       EXPECT_TRUE(fs::exists(temporaries_.unpacked / "new.txt"));
     }
@@ -107,10 +108,12 @@ TEST_F(SwapTest, FirstRenameFailureNamesAProgramStillInUse) {
 
 TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
   write_text(game() / std::string(kLiveSettingsFileName), "{\"mine\":true}");
-  fs::create_directories(temporaries_.unpacked / std::string(kLiveSettingsFileName));  // cannot be written
+  fs::create_directories(temporaries_.unpacked /
+                         std::string(kLiveSettingsFileName));  // cannot be written
   auto swapped = swap_install("g1", game(), library());
   ASSERT_FALSE(swapped.ok());
-  EXPECT_EQ(swapped.message().rfind("cannot carry the LIVE settings over: ", 0), 0u) << swapped.message();
+  EXPECT_EQ(swapped.message().rfind("cannot carry the LIVE settings over: ", 0), 0u)
+      << swapped.message();
   EXPECT_EQ(read_text(game() / std::string(kLiveSettingsFileName)), "{\"mine\":true}");
   EXPECT_EQ(read_text(game() / "old.txt"), "old install");
   EXPECT_EQ(files_.count(FakeFileOps::Op::move), 0);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "install_fixture.hpp"
 #include "install_manager/archive_entry.hpp"
@@ -19,7 +19,8 @@ using test_support::InstallTest;
 namespace fs = std::filesystem;
 
 // SHA-256 of "abc" (FIPS 180-4 example).
-constexpr std::string_view kAbcDigest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+constexpr std::string_view kAbcDigest =
+    "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
 class PackageDigestTest : public InstallTest {};
 
@@ -75,10 +76,18 @@ TEST_F(PackageDigestTest, PublishedHashRules) {
 }
 
 TEST(SafeEntryPathTest, RefusesNamesThatLeaveTheFolder) {
-  const std::array<std::string, 12> unsafe{
-      "../evil.txt", "..\\evil.txt", "a/../../evil.txt", "C:evil.txt", "c:/evil.txt", "/etc/passwd",
-      "\\evil.txt", "\\\\server\\share\\evil.txt", "\\\\?\\C:\\evil.txt", "\\\\.\\pipe\\x",
-      std::string("ok\0/../../x", 11), "./../x"};
+  const std::array<std::string, 12> unsafe{"../evil.txt",
+                                           "..\\evil.txt",
+                                           "a/../../evil.txt",
+                                           "C:evil.txt",
+                                           "c:/evil.txt",
+                                           "/etc/passwd",
+                                           "\\evil.txt",
+                                           "\\\\server\\share\\evil.txt",
+                                           "\\\\?\\C:\\evil.txt",
+                                           "\\\\.\\pipe\\x",
+                                           std::string("ok\0/../../x", 11),
+                                           "./../x"};
   for (const std::string& name : unsafe) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(safe_entry_path(name).has_value());
@@ -118,8 +127,12 @@ class UnpackTest : public InstallTest {
 };
 
 TEST_F(UnpackTest, HostileArchivesAreRefusedAndWriteNothingOutside) {
-  const std::array<std::string, 7> names{"../escape.txt", "..\\escape.txt", "C:escape.txt", "/escape.txt",
-                                         "\\\\srv\\share\\escape.txt", "sub/../../escape.txt",
+  const std::array<std::string, 7> names{"../escape.txt",
+                                         "..\\escape.txt",
+                                         "C:escape.txt",
+                                         "/escape.txt",
+                                         "\\\\srv\\share\\escape.txt",
+                                         "sub/../../escape.txt",
                                          std::string("a\0b", 3)};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
@@ -163,14 +176,16 @@ TEST_F(UnpackTest, ExtractingEventsAreThinnedToEverySixteenthAndTheLast) {
     std::size_t entries;
     std::vector<int> done;
   };
-  const std::array<Row, 5> rows{{{0, {}}, {1, {1}}, {17, {1, 17}}, {33, {1, 17, 33}}, {20, {1, 17, 20}}}};
+  const std::array<Row, 5> rows{
+      {{0, {}}, {1, {1}}, {17, {1, 17}}, {33, {1, 17, 33}}, {20, {1, 17, 20}}}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.entries);
     zl::EventRecorder recorder;
     test::write_zip(archive(), test::numbered_entries(row.entries));
     ASSERT_TRUE(unpack().ok());
     std::vector<std::string> expected;
-    for (int done : row.done) expected.push_back(extracting("g1", done, static_cast<int>(row.entries)));
+    for (int done : row.done)
+      expected.push_back(extracting("g1", done, static_cast<int>(row.entries)));
     std::vector<std::string> seen;
     for (const auto& event : recorder.events()) seen.push_back(event.payload_json);
     EXPECT_EQ(seen, expected);

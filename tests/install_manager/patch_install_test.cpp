@@ -1,12 +1,13 @@
-#include <string>
+#include "install_manager/patch_install.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "install_fixture.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_game.hpp"
 #include "install_manager/install_progress.hpp"
-#include "install_manager/patch_install.hpp"
 #include "install_manager/install_temporaries.hpp"
 #include "install_manager/package_digest.hpp"
 #include "launcher_update/sha256_digest.hpp"
@@ -30,9 +31,10 @@ class PatchInstallTest : public InstallTest {
   }
   fs::path game() { return library() / "g1"; }
   GameManifest manifest_with_patch(const std::string& from_version, const std::string& patch_sha) {
-    GameManifest game_manifest =
-        manifest("g1", full_.url("/full.zip"), update::sha256_hex(full_.body()), full_.body().size());
-    game_manifest.patch = GamePatch{from_version, patch_.url("/patch.zip"), patch_.body().size(), patch_sha};
+    GameManifest game_manifest = manifest("g1", full_.url("/full.zip"),
+                                          update::sha256_hex(full_.body()), full_.body().size());
+    game_manifest.patch =
+        GamePatch{from_version, patch_.url("/patch.zip"), patch_.body().size(), patch_sha};
     return game_manifest;
   }
   std::string patch_sha() const { return update::sha256_hex(patch_.body()); }
@@ -44,10 +46,12 @@ class PatchInstallTest : public InstallTest {
     return kept;
   }
 
-  test::DownloadServer patch_{test::make_zip({{"v2/", ""},
-                                              {"v2/data/level.txt", "level two (patched)"},
-                                              {"v2/" + std::string(kLive), "{\"from\":\"patch\"}"}})};
-  test::DownloadServer full_{test::make_zip({{"game.sh", "#!/bin/sh\n"}, {"data/level.txt", "level two (full)"}})};
+  test::DownloadServer patch_{
+      test::make_zip({{"v2/", ""},
+                      {"v2/data/level.txt", "level two (patched)"},
+                      {"v2/" + std::string(kLive), "{\"from\":\"patch\"}"}})};
+  test::DownloadServer full_{
+      test::make_zip({{"game.sh", "#!/bin/sh\n"}, {"data/level.txt", "level two (full)"}})};
 };
 
 TEST_F(PatchInstallTest, PatchFromTheInstalledVersionIsWrittenInPlace) {
@@ -62,8 +66,9 @@ TEST_F(PatchInstallTest, PatchFromTheInstalledVersionIsWrittenInPlace) {
   EXPECT_TRUE(full_.requests().empty());
   EXPECT_TRUE(logged("games.log", "patch for g1 is wrapped in v2; stripping it"));
   EXPECT_TRUE(logged("games.log", "applied patch for g1: 3 file(s)"));
-  EXPECT_EQ(pipeline_events(), (std::vector<std::string>{phase("verifying", "g1"), extracting("g1", 2, 3),
-                                                        phase("complete", "g1")}));
+  EXPECT_EQ(pipeline_events(),
+            (std::vector<std::string>{phase("verifying", "g1"), extracting("g1", 2, 3),
+                                      phase("complete", "g1")}));
   EXPECT_NE(read_text(game() / "installed.json").find("\"version\": \"2.0.0\""), std::string::npos);
 }
 
@@ -79,8 +84,10 @@ TEST_F(PatchInstallTest, UnusablePatchFallsBackToTheFullPackage) {
   ASSERT_TRUE(installed.ok()) << installed.message();
   EXPECT_EQ(read_text(game() / "data" / "level.txt"), "level two (full)");
   EXPECT_EQ(read_text(game() / std::string(kLive)), "{\"mine\":1}");
-  EXPECT_TRUE(logged("games.log", "patch: g1 has no usable sha256 (); refusing to install unverified"));
-  EXPECT_TRUE(logged("games.log", "patch failed for g1, falling back to full: " + std::string(kMissingHashMessage)));
+  EXPECT_TRUE(
+      logged("games.log", "patch: g1 has no usable sha256 (); refusing to install unverified"));
+  EXPECT_TRUE(logged("games.log", "patch failed for g1, falling back to full: " +
+                                      std::string(kMissingHashMessage)));
   EXPECT_FALSE(full_.requests().empty());
 }
 
@@ -118,7 +125,8 @@ TEST_F(PatchInstallTest, CancelWhileWritingThePatchFallsBackAndStops) {
   unmark_cancelled("g1");
   ASSERT_FALSE(patched.ok());
   EXPECT_EQ(patched.message(), "Cancelled.");
-  EXPECT_EQ(read_text(game() / "data" / "level.txt"), "level two (patched)");  // written before the cancel
+  EXPECT_EQ(read_text(game() / "data" / "level.txt"),
+            "level two (patched)");  // written before the cancel
   EXPECT_FALSE(fs::exists(install_temporaries(library(), "g1").patch));
 }
 

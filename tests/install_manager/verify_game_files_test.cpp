@@ -1,10 +1,11 @@
-#include <string>
+#include "install_manager/verify_game_files.hpp"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "install_fixture.hpp"
 #include "install_manager/install_controls.hpp"
-#include "install_manager/verify_game_files.hpp"
 #include "launcher_update/sha256_digest.hpp"
 #include "support/download_server.hpp"
 
@@ -43,9 +44,9 @@ TEST_F(VerifyTest, DamagedInstallIsReportedInListOrder) {
   const std::string gamma = update::sha256_hex("gamma");
   test::DownloadServer server("\xEF\xBB\xBF{\"files\":[" + entry("a.txt", upper(alpha)) + "," +
                               entry("b\\c.txt", gamma) + "," + entry("b/c.txt", gamma) + "," +
-                              entry("missing.txt", alpha) + "," + entry("../g1/a.txt", alpha) + "," +
-                              entry("C:/a.txt", alpha) + "," + entry("a.txt", " " + alpha) + "," +
-                              entry("b", alpha) + "]}");
+                              entry("missing.txt", alpha) + "," + entry("../g1/a.txt", alpha) +
+                              "," + entry("C:/a.txt", alpha) + "," + entry("a.txt", " " + alpha) +
+                              "," + entry("b", alpha) + "]}");
   auto report = verify_game_files(with_list(server));
   ASSERT_TRUE(report.ok()) << report.message();
   EXPECT_EQ(report->checked, 8u);
@@ -54,12 +55,12 @@ TEST_F(VerifyTest, DamagedInstallIsReportedInListOrder) {
   std::vector<std::pair<std::string, std::string>> problems;
   for (const auto& problem : report->problems) problems.emplace_back(problem.path, problem.kind);
   EXPECT_EQ(problems, (std::vector<std::pair<std::string, std::string>>{{"b\\c.txt", "corrupt"},
-                                                                         {"b/c.txt", "corrupt"},
-                                                                         {"missing.txt", "missing"},
-                                                                         {"../g1/a.txt", "missing"},
-                                                                         {"C:/a.txt", "missing"},
-                                                                         {"a.txt", "corrupt"},
-                                                                         {"b", "corrupt"}}));
+                                                                        {"b/c.txt", "corrupt"},
+                                                                        {"missing.txt", "missing"},
+                                                                        {"../g1/a.txt", "missing"},
+                                                                        {"C:/a.txt", "missing"},
+                                                                        {"a.txt", "corrupt"},
+                                                                        {"b", "corrupt"}}));
   EXPECT_TRUE(logged("games.log", "verified g1: 8 file(s), 7 problem(s)"));
   EXPECT_EQ(read_text(game() / "b" / "c.txt"), "damaged");  // nothing changed
 }
@@ -72,7 +73,8 @@ TEST_F(VerifyTest, ProgressAfterEverySixteenthAndTheLast) {
   ASSERT_TRUE(report.ok()) << report.message();
   EXPECT_TRUE(report->ok);
   EXPECT_EQ(progress_events(),
-            (std::vector<std::string>{extracting("g1", 1, 20), extracting("g1", 17, 20), extracting("g1", 20, 20)}));
+            (std::vector<std::string>{extracting("g1", 1, 20), extracting("g1", 17, 20),
+                                      extracting("g1", 20, 20)}));
 }
 
 TEST_F(VerifyTest, UnavailableReportsAndErrors) {
@@ -89,7 +91,8 @@ TEST_F(VerifyTest, UnavailableReportsAndErrors) {
   auto unlisted = verify_game_files(no_list);
   ASSERT_TRUE(unlisted.ok());
   EXPECT_EQ(unlisted->unavailable,
-            std::optional<std::string>("This version was published without a file list, so it cannot be verified."));
+            std::optional<std::string>(
+                "This version was published without a file list, so it cannot be verified."));
   EXPECT_FALSE(unlisted->ok);
 
   fs::remove(game() / "installed.json");
@@ -102,13 +105,15 @@ TEST_F(VerifyTest, UnavailableReportsAndErrors) {
   not_found.set_script([](const test::ServedRequest&) { return test::Reply::with_status(404); });
   auto unreadable = verify_game_files(with_list(not_found));
   ASSERT_FALSE(unreadable.ok());
-  EXPECT_EQ(unreadable.message().rfind("the file list is unreadable: ", 0), 0u) << unreadable.message();
+  EXPECT_EQ(unreadable.message().rfind("the file list is unreadable: ", 0), 0u)
+      << unreadable.message();
 
   GameManifest bad_address = with_list(empty_list);
   bad_address.files->url = "ftp://127.0.0.1/list.json";
   auto unfetched = verify_game_files(bad_address);
   ASSERT_FALSE(unfetched.ok());
-  EXPECT_EQ(unfetched.message().rfind("cannot fetch the file list: ", 0), 0u) << unfetched.message();
+  EXPECT_EQ(unfetched.message().rfind("cannot fetch the file list: ", 0), 0u)
+      << unfetched.message();
 }
 
 TEST_F(VerifyTest, CancelMarkEndsBeforeTheNextEntry) {

@@ -94,14 +94,16 @@ void write_zip(const std::filesystem::path& path, const std::vector<ZipFixtureEn
   std::ofstream(path, std::ios::binary | std::ios::trunc) << make_zip(entries);
 }
 
-void write_deflated_zip(const std::filesystem::path& path, const std::vector<ZipFixtureEntry>& entries) {
+void write_deflated_zip(const std::filesystem::path& path,
+                        const std::vector<ZipFixtureEntry>& entries) {
   std::filesystem::create_directories(path.parent_path());
   int code = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (archive == nullptr) throw std::runtime_error("zip_open failed");
   for (const ZipFixtureEntry& entry : entries) {
     zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
-    zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
+    zip_int64_t index =
+        zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
     if (index < 0) {
       zip_source_free(source);
       zip_discard(archive);

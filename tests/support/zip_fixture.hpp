@@ -12,8 +12,8 @@
 namespace zl::test {
 
 struct ZipFixtureEntry {
-  std::string name;           // stored exactly as given
-  std::string data;           // stored uncompressed
+  std::string name;             // stored exactly as given
+  std::string data;             // stored uncompressed
   std::uint32_t unix_mode = 0;  // e.g. 0120777 for a link; 0 for none
 };
 
@@ -24,7 +24,8 @@ std::string make_zip(const std::vector<ZipFixtureEntry>& entries);
 void write_zip(const std::filesystem::path& path, const std::vector<ZipFixtureEntry>& entries);
 
 // An archive of deflated file entries made by libzip.
-void write_deflated_zip(const std::filesystem::path& path, const std::vector<ZipFixtureEntry>& entries);
+void write_deflated_zip(const std::filesystem::path& path,
+                        const std::vector<ZipFixtureEntry>& entries);
 
 // n file entries "f000.txt", "f001.txt", ... each holding its own name.
 std::vector<ZipFixtureEntry> numbered_entries(std::size_t n);
