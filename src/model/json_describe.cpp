@@ -1,10 +1,9 @@
 #include "model/json_describe.hpp"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "model/debug_quote.hpp"
+#include "model/shortest_digits.hpp"
 
 namespace zl::json {
 namespace {
@@ -14,22 +13,11 @@ std::string positional(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   if (value == 0) return std::signbit(value) ? "-0.0" : "0.0";
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-  std::string out;
-  if (sci.front() == '-') {
-    out.push_back('-');
-    sci.remove_prefix(1);
-  }
-  const auto e_pos = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, e_pos)) {
-    if (c != '.') digits.push_back(c);
-  }
-  const int exp10 = std::atoi(std::string(sci.substr(e_pos + 1)).c_str());
+  const ShortestDigits shortest = shortest_digits(value);
+  const std::string& digits = shortest.digits;
+  std::string out = shortest.negative ? "-" : "";
   const int length = static_cast<int>(digits.size());
-  const int point = exp10 + 1;
+  const int point = shortest.point;
   if (point >= length) {
     out += digits;
     out.append(static_cast<std::size_t>(point - length), '0');

@@ -1,8 +1,8 @@
 #include "model/json_value.hpp"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
+
+#include "model/shortest_digits.hpp"
 
 namespace zl::json {
 
@@ -50,21 +50,11 @@ void append_double(std::string& out, double value) {
   }
   // Shortest round-trip digits, then laid out the way JSON writers commonly
   // do: plain decimals for moderate exponents, d.ddde±x outside them.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-  if (sci.front() == '-') {
-    out.push_back('-');
-    sci.remove_prefix(1);
-  }
-  const auto e_pos = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, e_pos)) {
-    if (c != '.') digits.push_back(c);
-  }
-  const int exp10 = std::atoi(std::string(sci.substr(e_pos + 1)).c_str());
+  const ShortestDigits shortest = shortest_digits(value);
+  const std::string& digits = shortest.digits;
+  if (shortest.negative) out.push_back('-');
   const int length = static_cast<int>(digits.size());
-  const int point = exp10 + 1;  // digits before the decimal point
+  const int point = shortest.point;  // digits before the decimal point
   if (point >= length && point <= 16) {
     out += digits;
     out.append(static_cast<std::size_t>(point - length), '0');
