@@ -1,21 +1,8 @@
 #include "creator_api/http_client.hpp"
 
-#include <cstdlib>
+#include "install_manager/curl_settings.hpp"
 
 namespace zl::creator {
-namespace {
-
-// The hosts reached without a proxy: the environment's list plus loopback.
-std::string no_proxy_list() {
-  const char* env = std::getenv("no_proxy");
-  if (env == nullptr || *env == '\0') env = std::getenv("NO_PROXY");
-  const std::string from_env = env != nullptr ? env : "";
-  if (from_env == "*") return from_env;
-  const std::string loopback = "127.0.0.1,localhost";
-  return from_env.empty() ? loopback : from_env + "," + loopback;
-}
-
-}  // namespace
 
 Result<std::unique_ptr<HttpClient>> HttpClient::create(HttpClientSettings settings) {
   install::ensure_curl_global_init();
@@ -38,7 +25,7 @@ std::unique_ptr<HttpClient> HttpClient::with_defaults() {
 }
 
 HttpClient::HttpClient(HttpClientSettings settings, install::CurlShare share)
-    : settings_(std::move(settings)), no_proxy_(no_proxy_list()), share_(std::move(share)) {}
+    : settings_(std::move(settings)), no_proxy_(install::no_proxy_list()), share_(std::move(share)) {}
 
 void HttpClient::lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
   static_cast<HttpClient*>(self)->locks_[data].lock();

@@ -1,23 +1,12 @@
 #include "install_manager/download_client.hpp"
 
-#include <cstdlib>
+#include "install_manager/curl_settings.hpp"
 
 namespace zl::install {
 namespace {
 
 constexpr long kMaxRedirects = 10;
 constexpr long kReceiveBufferBytes = 1024 * 1024;
-
-// The hosts curl must reach directly: the environment's list plus the
-// loopback names.
-std::string no_proxy_list() {
-  const char* env = std::getenv("no_proxy");
-  if (env == nullptr || *env == '\0') env = std::getenv("NO_PROXY");
-  const std::string from_env = env != nullptr ? env : "";
-  if (from_env == "*") return from_env;
-  const std::string loopback = "127.0.0.1,localhost";
-  return from_env.empty() ? loopback : from_env + "," + loopback;
-}
 
 }  // namespace
 
