@@ -6,6 +6,7 @@
 #include "install_manager/download_file.hpp"
 #include "install_manager/download_http_status.hpp"
 #include "install_manager/download_journal.hpp"
+#include "install_manager/download_outcome.hpp"
 #include "install_manager/download_retry.hpp"
 #include "install_manager/download_texts.hpp"
 #include "install_manager/download_transfer.hpp"
@@ -127,19 +128,7 @@ class SegmentRun {
     const TransferOutcome outcome =
         run_transfer(handle_.get(), job_.url, range_text(position_, job_.end), hooks);
     Status closed = file ? file->close() : Status{};
-    switch (outcome.kind) {
-      case TransferOutcome::Kind::completed:
-      case TransferOutcome::Kind::headers_only:
-        if (!closed) return fail(download_text::cannot_write(closed.message()));
-        return {};
-      case TransferOutcome::Kind::no_response:
-        return fail(download_text::failed(outcome.text));
-      case TransferOutcome::Kind::stopped_by_hook:
-        return fail(outcome.text);
-      case TransferOutcome::Kind::broken_body:
-        return fail(download_text::interrupted(outcome.text));
-    }
-    return fail(download_text::interrupted(outcome.text));
+    return transfer_status(outcome, closed);
   }
 
   void save_position() { record_segment_position(job_.path, job_.index, position_); }

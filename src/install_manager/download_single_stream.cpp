@@ -6,6 +6,7 @@
 
 #include "install_manager/download_file.hpp"
 #include "install_manager/download_http_status.hpp"
+#include "install_manager/download_outcome.hpp"
 #include "install_manager/download_texts.hpp"
 #include "install_manager/download_transfer.hpp"
 #include "install_manager/install_controls.hpp"
@@ -30,18 +31,7 @@ class SingleStream {
     const TransferOutcome outcome = run_transfer(handle.get(), job_.url, std::nullopt, hooks);
 
     Status closed = file_ ? file_->close() : Status{};
-    switch (outcome.kind) {
-      case TransferOutcome::Kind::no_response:
-        return fail(download_text::failed(outcome.text));
-      case TransferOutcome::Kind::stopped_by_hook:
-        return fail(outcome.text);
-      case TransferOutcome::Kind::broken_body:
-        return fail(download_text::interrupted(outcome.text));
-      case TransferOutcome::Kind::completed:
-      case TransferOutcome::Kind::headers_only:
-        break;
-    }
-    if (!closed) return fail(download_text::cannot_write(closed.message()));
+    if (Status done = transfer_status(outcome, closed); !done) return done;
     if (stated_length_ && received_ != *stated_length_) {
       return fail(download_text::interrupted("received " + std::to_string(received_) + " of " +
                                              std::to_string(*stated_length_) + " bytes"));
