@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Install pipeline benchmark: a 1 GiB game package of 10,000 files (deflated,
-# half of each file random, half repeating) served from tmpfs by nginx on
+# Install pipeline benchmark: a 1 GiB game package of 10,000 files of random
+# bytes (deflate entries) served from tmpfs by nginx on
 # 127.0.0.1 and fetched once with our downloader. Then, three runs each:
 # our hash check (zl-install-bench hash) against `openssl dgst -sha256` on the
 # same file, and our extraction (zl-install-bench unpack) against `unzip -q`,
@@ -59,9 +59,7 @@ import os, sys, zipfile
 path, files, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED, compresslevel=1) as archive:
     for i in range(files):
-        half = size // 2
-        data = os.urandom(half) + (b"level data %06d " % i) * ((size - half) // 18 + 1)
-        archive.writestr("data/%02d/file%05d.bin" % (i % 100, i), data[:size])
+        archive.writestr("data/%02d/file%05d.bin" % (i % 100, i), os.urandom(size))
 PY
 chmod 644 "$WORK/www/package.zip"
 
