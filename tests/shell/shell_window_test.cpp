@@ -21,6 +21,7 @@
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
 #include "support/fake_bridge.hpp"
+#include "support/log_messages.hpp"
 #include "support/temp_home.hpp"
 
 extern char** environ;
@@ -104,13 +105,7 @@ class ShellWindow : public ::testing::Test {
   }
 
   std::vector<std::string> log_messages() const {
-    std::ifstream in(logs_dir() / "launcher.log");
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) {
-      auto at = line.find("\"msg\":\"");
-      out.push_back(line.substr(at + 7, line.size() - at - 9));
-    }
-    return out;
+    return test::log_messages(logs_dir() / "launcher.log");
   }
 
   test::TempHome home_;
