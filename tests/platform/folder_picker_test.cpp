@@ -116,7 +116,13 @@ TEST_F(FolderPicker, OpensInTheStartFolderAndAnswersTheChosenOne) {
   });
   const bool selected = opened && wait_on_gtk([&] {
     GtkFileChooser* chooser = open_chooser();
-    if (!chooser || chosen_name(chooser) != chosen) return false;
+    if (!chooser) return false;
+    if (chosen_name(chooser) != chosen) {
+      // The chooser loads the folder asynchronously and may drop a selection
+      // made before the load ends: select again until it holds.
+      gtk_file_chooser_select_filename(chooser, chosen.c_str());
+      return false;
+    }
     gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
     return true;
   });
