@@ -1,8 +1,5 @@
 #include "install_manager/install_package.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <system_error>
 
 #include "install_manager/dir_size.hpp"
@@ -17,8 +14,8 @@
 #include "install_manager/library_roots.hpp"
 #include "install_manager/patch_install.hpp"
 #include "install_manager/path_text.hpp"
+#include "install_manager/text_file.hpp"
 #include "platform/clock.hpp"
-#include "platform/os_error.hpp"
 
 namespace zl::install {
 namespace {
@@ -43,23 +40,10 @@ bool patch_applies(const GameManifest& manifest, const fs::path& game_folder) {
 Status write_installed_record(const InstalledGame& record) {
   auto folder = game_dir(record.id);
   if (!folder) return folder.error();
-  const fs::path file = *folder / "installed.json";
-  const std::string text = write_installed_record_json(record);
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot write install record: " + platform::last_os_error_text());
-  std::size_t written = 0;
-  while (written < text.size()) {
-    ssize_t wrote = platform::retry_on_eintr(
-        [&] { return ::write(fd, text.data() + written, text.size() - written); });
-    if (wrote < 0) {
-      std::string reason = platform::last_os_error_text();
-      ::close(fd);
-      return fail("cannot write install record: " + reason);
-    }
-    written += static_cast<std::size_t>(wrote);
-  }
-  if (::close(fd) != 0)
-    return fail("cannot write install record: " + platform::last_os_error_text());
+  // Written beside the record and renamed over it, so a crash never leaves a torn record.
+  const auto written =
+      replace_file_bytes(*folder / "installed.json", write_installed_record_json(record));
+  if (!written) return fail("cannot write install record: " + written.message());
   return {};
 }
 

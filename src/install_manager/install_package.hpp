@@ -17,7 +17,8 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
                                       const DownloadOptions& options = {});
 
 // Writes installed.json (the indented form) into the game folder of the
-// record's id; "cannot write install record: {}".
+// record's id, through a temporary file renamed over the old record;
+// "cannot write install record: {}".
 Status write_installed_record(const InstalledGame& record);
 
 }  // namespace zl::install
