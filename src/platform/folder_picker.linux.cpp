@@ -55,9 +55,10 @@ gboolean show_chooser(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-// True when the shell has set GTK up or some thread iterates the default
-// main context (the shell's GTK loop holds it for as long as it runs), or a
-// private GTK loop could be started for it.
+// True when the shell has set GTK up (its loop runs, or will, on the default
+// context) or a private GTK loop could be started for it. Whether another
+// thread holds the default context says nothing here: a caller may hold it
+// for a moment, and a picker posted to it would then wait forever.
 bool ensure_ui_loop() {
   static std::mutex mutex;
   static bool private_loop = false;
@@ -67,8 +68,6 @@ bool ensure_ui_loop() {
   // context.
   if (gdk_display_get_default() != nullptr) return true;
   GMainContext* context = g_main_context_default();
-  if (!g_main_context_acquire(context)) return true;
-  g_main_context_release(context);
 
   std::promise<bool> ready;
   auto started = ready.get_future();
