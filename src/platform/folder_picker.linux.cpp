@@ -59,6 +59,17 @@ gboolean show_chooser(gpointer data) {
 // context) or a private GTK loop could be started for it. Whether another
 // thread holds the default context says nothing here: a caller may hold it
 // for a moment, and a picker posted to it would then wait forever.
+// The private loop's thread, quit and joined when the process ends so that
+// it never runs GTK while the process tears down.
+struct PrivateLoop {
+  GMainLoop* loop = nullptr;
+  std::thread thread;
+  ~PrivateLoop() {
+    if (loop != nullptr) g_main_loop_quit(loop);
+    if (thread.joinable()) thread.join();
+  }
+};
+
 bool ensure_ui_loop() {
   static std::mutex mutex;
   static bool private_loop = false;
@@ -69,19 +80,21 @@ bool ensure_ui_loop() {
   if (gdk_display_get_default() != nullptr) return true;
   GMainContext* context = g_main_context_default();
 
+  static PrivateLoop holder;
+  holder.loop = g_main_loop_new(context, FALSE);
   std::promise<bool> ready;
   auto started = ready.get_future();
-  std::thread([&ready, context] {
-    g_main_context_acquire(context);
+  holder.thread = std::thread([&ready, context] {
+    const bool owner = g_main_context_acquire(context);
     if (!gtk_init_check(nullptr, nullptr)) {
-      g_main_context_release(context);
+      if (owner) g_main_context_release(context);
       ready.set_value(false);
       return;
     }
-    GMainLoop* loop = g_main_loop_new(context, FALSE);
     ready.set_value(true);
-    g_main_loop_run(loop);  // for the rest of the process
-  }).detach();
+    g_main_loop_run(holder.loop);  // until the process ends
+    if (owner) g_main_context_release(context);
+  });
   private_loop = started.get();
   return private_loop;
 }

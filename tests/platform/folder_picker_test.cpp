@@ -64,12 +64,22 @@ std::string chosen_name(GtkFileChooser* chooser) {
   return text;
 }
 
+// True once another thread iterates the default context (the picker's GTK
+// loop). Before that, g_main_context_invoke would run a call right here, on a
+// thread that must not touch GTK.
+bool ui_loop_running() {
+  GMainContext* context = g_main_context_default();
+  if (!g_main_context_acquire(context)) return true;
+  g_main_context_release(context);
+  return false;
+}
+
 // Polls `check` on the GTK thread until it holds (the chooser loads folders
 // asynchronously); false after a generous time-out for a loaded machine.
 bool wait_on_gtk(const std::function<bool()>& check) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (on_gtk_thread(check)) return true;
+    if (ui_loop_running() && on_gtk_thread(check)) return true;
     std::this_thread::sleep_for(20ms);
   }
   return false;
@@ -78,6 +88,7 @@ bool wait_on_gtk(const std::function<bool()>& check) {
 // Closes any chooser still open, so a failed test never leaves pick_folder
 // waiting.
 void cancel_open_choosers() {
+  if (!ui_loop_running()) return;
   on_gtk_thread([] {
     while (GtkFileChooser* chooser = open_chooser()) {
       gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
