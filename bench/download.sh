@@ -8,6 +8,8 @@
 # Usage: bench/download.sh [build-dir]   (default: build; needs target zl-download-bench)
 # Installs nginx-light and aria2 with apt-get when they are missing.
 set -euo pipefail
+# shellcheck source=bench/lib.sh
+source "$(dirname "$0")/lib.sh"
 
 BUILD_DIR="${1:-build}"
 BENCH_BIN="$BUILD_DIR/zl-download-bench"
@@ -24,25 +26,9 @@ need=()
 command -v nginx >/dev/null 2>&1 || [ -x /usr/sbin/nginx ] || need+=(nginx-light)
 command -v aria2c >/dev/null 2>&1 || need+=(aria2)
 command -v curl >/dev/null 2>&1 || need+=(curl)
-if [ "${#need[@]}" -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${need[@]}"
-fi
-NGINX="$(command -v nginx || echo /usr/sbin/nginx)"
+bench_install_missing ${need[@]+"${need[@]}"}
 
-WORK="$(mktemp -d /dev/shm/zl-download-bench.XXXXXX)"
-NGINX_PID=""
-cleanup() {
-  if [ -n "$NGINX_PID" ] && kill -0 "$NGINX_PID" 2>/dev/null; then
-    kill -QUIT "$NGINX_PID" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$NGINX_PID" 2>/dev/null || break; sleep 0.1; done
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+bench_workdir zl-download-bench
 
 mkdir -p "$WORK/www" "$WORK/out" "$WORK/nginx" "$WORK/home"
 chmod 755 "$WORK" "$WORK/www"
@@ -50,30 +36,7 @@ head -c "$SIZE" /dev/urandom > "$WORK/www/file.bin"
 chmod 644 "$WORK/www/file.bin"
 EXPECTED_SHA="$(sha256sum "$WORK/www/file.bin" | cut -d' ' -f1)"
 
-cat > "$WORK/nginx/nginx.conf" <<CONF
-worker_processes 4;
-pid $WORK/nginx/nginx.pid;
-error_log $WORK/nginx/error.log warn;
-events { worker_connections 256; }
-http {
-  access_log off;
-  sendfile on;
-  tcp_nopush on;
-  keepalive_timeout 30;
-  client_body_temp_path $WORK/nginx;
-  proxy_temp_path $WORK/nginx;
-  fastcgi_temp_path $WORK/nginx;
-  uwsgi_temp_path $WORK/nginx;
-  scgi_temp_path $WORK/nginx;
-  server {
-    listen 127.0.0.1:$PORT;
-    root $WORK/www;
-  }
-}
-CONF
-"$NGINX" -p "$WORK/nginx" -c "$WORK/nginx/nginx.conf"
-for _ in $(seq 50); do [ -s "$WORK/nginx/nginx.pid" ] && break; sleep 0.1; done
-NGINX_PID="$(cat "$WORK/nginx/nginx.pid")"
+bench_start_nginx "$PORT" 4 256 "tcp_nopush on; keepalive_timeout 30;"
 URL="http://127.0.0.1:$PORT/file.bin"
 
 # time_run <command...>: prints the wall seconds of one run.
@@ -92,7 +55,6 @@ check() {
   rm -f "$1"
 }
 
-median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 run_ours() {
   ours+=("$(time_run env HOME="$WORK/home" "$BENCH_BIN" "$URL" "$WORK/out/ours.bin" "$SIZE")")

@@ -11,6 +11,8 @@
 # zl-install-bench and zl-download-bench). Installs nginx-light and unzip
 # with apt-get when they are missing.
 set -euo pipefail
+# shellcheck source=bench/lib.sh
+source "$(dirname "$0")/lib.sh"
 
 BUILD_DIR="${1:-build}"
 INSTALL_BIN="$BUILD_DIR/zl-install-bench"
@@ -31,25 +33,9 @@ need=()
 command -v nginx >/dev/null 2>&1 || [ -x /usr/sbin/nginx ] || need+=(nginx-light)
 command -v unzip >/dev/null 2>&1 || need+=(unzip)
 command -v openssl >/dev/null 2>&1 || need+=(openssl)
-if [ "${#need[@]}" -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${need[@]}"
-fi
-NGINX="$(command -v nginx || echo /usr/sbin/nginx)"
+bench_install_missing ${need[@]+"${need[@]}"}
 
-WORK="$(mktemp -d /dev/shm/zl-install-bench.XXXXXX)"
-NGINX_PID=""
-cleanup() {
-  if [ -n "$NGINX_PID" ] && kill -0 "$NGINX_PID" 2>/dev/null; then
-    kill -QUIT "$NGINX_PID" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$NGINX_PID" 2>/dev/null || break; sleep 0.1; done
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+bench_workdir zl-install-bench
 
 mkdir -p "$WORK/www" "$WORK/nginx"
 chmod 755 "$WORK" "$WORK/www"
@@ -63,28 +49,7 @@ with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED, compresslevel=
 PY
 chmod 644 "$WORK/www/package.zip"
 
-cat > "$WORK/nginx/nginx.conf" <<CONF
-worker_processes 2;
-pid $WORK/nginx/nginx.pid;
-error_log $WORK/nginx/error.log warn;
-events { worker_connections 64; }
-http {
-  access_log off;
-  sendfile on;
-  client_body_temp_path $WORK/nginx;
-  proxy_temp_path $WORK/nginx;
-  fastcgi_temp_path $WORK/nginx;
-  uwsgi_temp_path $WORK/nginx;
-  scgi_temp_path $WORK/nginx;
-  server {
-    listen 127.0.0.1:$PORT;
-    root $WORK/www;
-  }
-}
-CONF
-"$NGINX" -p "$WORK/nginx" -c "$WORK/nginx/nginx.conf"
-for _ in $(seq 50); do [ -s "$WORK/nginx/nginx.pid" ] && break; sleep 0.1; done
-NGINX_PID="$(cat "$WORK/nginx/nginx.pid")"
+bench_start_nginx "$PORT" 2 64
 
 PACKAGE="$WORK/package.download"
 SIZE="$(stat -c %s "$WORK/www/package.zip")"
@@ -103,7 +68,6 @@ time_run() {
   end="$(date +%s.%N)"
   echo "$end - $start" | bc -l
 }
-median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 hash_ours=(); hash_openssl=(); unpack_ours=(); unpack_unzip=()
 for run in $(seq "$RUNS"); do
