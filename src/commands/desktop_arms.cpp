@@ -101,8 +101,9 @@ Answer set_hotkeys(const AppHandle& /*app*/, const std::vector<HotkeyBinding>& b
   std::vector<keys::HotkeyRequest> requests;
   requests.reserve(bindings.size());
   for (const auto& binding : bindings) requests.push_back({binding.action, binding.accelerator});
-  const auto outcomes = keys::set_hotkeys(requests, platform::system_global_hotkeys(),
-                                          [](std::string_view line) { append_log("launcher.log", line); });
+  const auto outcomes =
+      keys::set_hotkeys(requests, platform::system_global_hotkeys(),
+                        [](std::string_view line) { append_log("launcher.log", line); });
   std::vector<HotkeyResult> results;
   results.reserve(outcomes.size());
   for (const auto& outcome : outcomes) {

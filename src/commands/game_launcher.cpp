@@ -51,7 +51,8 @@ Result<std::string> launch_game(std::string_view game_id) {
     auto games = state::RUNNING_GAMES().lock();
     // A record of an earlier launch is replaced: its handle is dropped, its
     // process keeps running untracked (and is reaped when it ends).
-    games->insert_or_assign(id, state::RunningGame{std::make_shared<platform::ChildProcess>(std::move(*child))});
+    games->insert_or_assign(
+        id, state::RunningGame{std::make_shared<platform::ChildProcess>(std::move(*child))});
   }
   start_exit_watcher(id);
   return launched;

@@ -25,7 +25,8 @@ Answer read_game_live_config(const std::string& game_id) {
 }
 
 Answer write_game_live_config(const std::string& game_id, const std::string& json) {
-  if (auto written = games::write_game_live_config(game_id, json); !written.ok()) return written.error();
+  if (auto written = games::write_game_live_config(game_id, json); !written.ok())
+    return written.error();
   return answer_null();
 }
 

@@ -69,14 +69,16 @@ Answer move_installed_game(const std::string& game_id, const std::string& destin
 Answer check_game_health(const std::string& game_id) {
   auto health = install::check_game_health(game_id);
   if (!health.ok()) return health.error();
-  if (!health->ok) append_log("updater.log", "repair: " + game_id + " damaged \u2014 " + health->detail);
+  if (!health->ok)
+    append_log("updater.log", "repair: " + game_id + " damaged \u2014 " + health->detail);
   return game_health_json(std::move(health).value());
 }
 
 Answer clear_install_cache() {
   auto freed = install::clear_install_cache();
   if (!freed.ok()) return freed.error();
-  append_log("updater.log", "repair: cleared " + std::to_string(*freed) + " bytes of install cache");
+  append_log("updater.log",
+             "repair: cleared " + std::to_string(*freed) + " bytes of install cache");
   return answer_u64(*freed);
 }
 

@@ -34,7 +34,8 @@ Result<std::optional<std::string>> read_game_live_config(std::string_view game_i
   const auto status = fs::status(*path, ec);
   if (ec || !fs::exists(status)) return std::optional<std::string>();
   auto text = install::read_utf8_file(*path);
-  if (!text.ok()) return fail("could not read " + install::path_text(*path) + ": " + text.message());
+  if (!text.ok())
+    return fail("could not read " + install::path_text(*path) + ": " + text.message());
   return std::optional<std::string>(std::move(text).value());
 }
 
@@ -48,7 +49,9 @@ Status write_game_live_config(std::string_view game_id, std::string_view json) {
   }
   std::error_code ec;
   fs::rename(temporary, *path, ec);
-  if (ec) return fail("could not replace " + install::path_text(*path) + ": " + install::system_error_text(ec));
+  if (ec)
+    return fail("could not replace " + install::path_text(*path) + ": " +
+                install::system_error_text(ec));
   append_log("games.log", "wrote LIVE config for " + std::string(game_id));
   return {};
 }

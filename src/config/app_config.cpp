@@ -35,7 +35,8 @@ ApplicationConfig make_application_config() {
   c.dev_url = "http://localhost:5174/";
   c.use_dev_server = build::use_dev_server;
   c.frontend_dist = "../dist";
-  c.bundle_icons = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png", "icons/icon.ico"};
+  c.bundle_icons = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
+                    "icons/icon.ico"};
   c.external_bins = {kEventBridgeSidecar};
   c.updater.endpoints = {std::string("https://") + build::game_host + "/api/launcher/latest.json"};
   c.updater.pubkey = build::update_pubkey;
@@ -44,7 +45,8 @@ ApplicationConfig make_application_config() {
 }
 
 PackageInfo make_package_info() {
-  return PackageInfo{kProductName, kVersion, "", "Zolvex Larkspin desktop launcher", "zolvex-launcher"};
+  return PackageInfo{kProductName, kVersion, "", "Zolvex Larkspin desktop launcher",
+                     "zolvex-launcher"};
 }
 
 const WindowConfig* find_window(const ApplicationConfig& config, const std::string& label) {

@@ -56,7 +56,7 @@ struct ApplicationConfig {
   std::string identifier;
   std::vector<WindowConfig> windows;
   HostSettings hosts;
-  std::string dev_url;        // used only by development builds
+  std::string dev_url;  // used only by development builds
   bool use_dev_server = false;
   std::string frontend_dist;  // where the build takes the page files
   std::vector<std::string> bundle_icons;

@@ -11,7 +11,8 @@ std::string content_security_policy(const HostSettings& h) {
       "font-src 'self' data: " + https + h.font_file_host,
       "img-src 'self' data: blob: https: http://127.0.0.1:* http://localhost:*",
       "media-src 'self' data: blob: http://127.0.0.1:* http://localhost:*",
-      "connect-src 'self' ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* ws://127.0.0.1:* "
+      "connect-src 'self' ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* "
+      "ws://127.0.0.1:* "
       "ws://localhost:* " +
           https + h.game_host + " " + https + h.backend_host + " " + https + h.site_host,
       "object-src 'none'",
@@ -26,7 +27,8 @@ std::string content_security_policy(const HostSettings& h) {
   return out;
 }
 
-std::string document_policy(const std::string& policy, const std::vector<std::string>& script_hashes) {
+std::string document_policy(const std::string& policy,
+                            const std::vector<std::string>& script_hashes) {
   const std::string directive = "script-src 'self'";
   auto at = policy.find(directive);
   if (at == std::string::npos || script_hashes.empty()) return policy;

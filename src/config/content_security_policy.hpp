@@ -13,6 +13,7 @@ std::string content_security_policy(const HostSettings& hosts);
 
 // The header value for one HTML document: the policy with `script_hashes`
 // (the document's own hashes, then the script-hash list) added to script-src.
-std::string document_policy(const std::string& policy, const std::vector<std::string>& script_hashes);
+std::string document_policy(const std::string& policy,
+                            const std::vector<std::string>& script_hashes);
 
 }  // namespace zl::config

@@ -26,8 +26,9 @@ double segment_distance(double x, double y, double ax, double ay, double bx, dou
 
 // Coverage of the "Z" mark: three strokes, 2.6 px wide.
 double mark_coverage(double x, double y) {
-  const double d = std::min({segment_distance(x, y, 10, 10, 22, 10), segment_distance(x, y, 22, 10, 10, 22),
-                             segment_distance(x, y, 10, 22, 22, 22)});
+  const double d =
+      std::min({segment_distance(x, y, 10, 10, 22, 10), segment_distance(x, y, 22, 10, 10, 22),
+                segment_distance(x, y, 10, 22, 22, 22)});
   return std::clamp(1.8 - d, 0.0, 1.0);
 }
 

@@ -25,7 +25,9 @@ std::unique_ptr<HttpClient> HttpClient::with_defaults() {
 }
 
 HttpClient::HttpClient(HttpClientSettings settings, install::CurlShare share)
-    : settings_(std::move(settings)), no_proxy_(install::no_proxy_list()), share_(std::move(share)) {}
+    : settings_(std::move(settings)),
+      no_proxy_(install::no_proxy_list()),
+      share_(std::move(share)) {}
 
 void HttpClient::lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
   static_cast<HttpClient*>(self)->locks_[data].lock();

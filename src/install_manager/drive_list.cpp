@@ -43,7 +43,8 @@ std::optional<std::string> mount_point_of(std::string_view folder,
                                           const std::vector<MountedVolume>& volumes) {
   std::optional<std::string> best;
   for (const auto& volume : volumes) {
-    if (is_under(folder, volume.mount_point) && (!best || volume.mount_point.size() > best->size())) {
+    if (is_under(folder, volume.mount_point) &&
+        (!best || volume.mount_point.size() > best->size())) {
       best = volume.mount_point;
     }
   }

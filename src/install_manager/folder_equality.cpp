@@ -11,8 +11,8 @@ bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 struct FolderParts {
-  char drive = 0;         // upper-cased drive letter, 0 without a drive prefix
-  bool rooted = false;    // a separator follows the prefix (or starts the path)
+  char drive = 0;       // upper-cased drive letter, 0 without a drive prefix
+  bool rooted = false;  // a separator follows the prefix (or starts the path)
   std::vector<std::string_view> components;
 
   bool operator==(const FolderParts&) const = default;
@@ -39,6 +39,8 @@ FolderParts split_folder(std::string_view text) {
 
 }  // namespace
 
-bool same_folder(std::string_view a, std::string_view b) { return split_folder(a) == split_folder(b); }
+bool same_folder(std::string_view a, std::string_view b) {
+  return split_folder(a) == split_folder(b);
+}
 
 }  // namespace zl::install

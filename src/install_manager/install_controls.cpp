@@ -12,7 +12,8 @@ namespace {
 using IdList = BreakableLock<std::vector<std::string>>;
 
 bool contains(const std::vector<std::string>& ids, std::string_view id) {
-  return std::any_of(ids.begin(), ids.end(), [id](const std::string& entry) { return entry == id; });
+  return std::any_of(ids.begin(), ids.end(),
+                     [id](const std::string& entry) { return entry == id; });
 }
 
 // Adds the id unless an equal one is present; answers whether it was added.

@@ -65,8 +65,9 @@ std::vector<InstalledGame> list_installed_games() {
       if (!text.ok()) continue;
       auto record = parse_installed_record(*text);
       if (!record) continue;
-      const bool known = std::any_of(games.begin(), games.end(),
-                                     [&](const InstalledGame& game) { return game.id == record->id; });
+      const bool known = std::any_of(games.begin(), games.end(), [&](const InstalledGame& game) {
+        return game.id == record->id;
+      });
       if (!known) games.push_back(std::move(*record));
     }
   }

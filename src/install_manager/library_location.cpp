@@ -61,7 +61,8 @@ Result<fs::path> library_folder_resolve() {
     std::error_code ec;
     fs::create_directories(candidate, ec);
     if (ec) {
-      append_games_log("library " + path_text(candidate) + " is unreachable; falling back to the default");
+      append_games_log("library " + path_text(candidate) +
+                       " is unreachable; falling back to the default");
       auto fallback = default_library_dir();
       if (!fallback.ok()) return fallback.error();
       candidate = *fallback;

@@ -37,7 +37,8 @@ std::string from_utf16(const std::vector<char16_t>& units) {
     const char16_t u = units[i];
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
         units[i + 1] <= 0xDFFF) {
-      append_utf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00));
+      append_utf8(out,
+                  0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00));
       ++i;
     } else if (u >= 0xD800 && u <= 0xDFFF) {
       append_utf8(out, 0xFFFD);
@@ -84,12 +85,14 @@ std::vector<char16_t> to_utf16(std::string_view text) {
 std::optional<std::string> read_library_path() {
   auto& store = platform::registry();
   std::uint32_t size = 0;
-  if (store.get_value(kKeyPath, kValueName, platform::reg_flags::rt_reg_sz, nullptr, nullptr, &size) != 0 ||
+  if (store.get_value(kKeyPath, kValueName, platform::reg_flags::rt_reg_sz, nullptr, nullptr,
+                      &size) != 0 ||
       size == 0) {
     return std::nullopt;
   }
   std::vector<char16_t> units((size + 1) / 2, u'\0');
-  if (store.get_value(kKeyPath, kValueName, platform::reg_flags::rt_reg_sz, nullptr, units.data(), &size) != 0) {
+  if (store.get_value(kKeyPath, kValueName, platform::reg_flags::rt_reg_sz, nullptr, units.data(),
+                      &size) != 0) {
     return std::nullopt;
   }
   std::string text = from_utf16(units);
@@ -102,14 +105,17 @@ std::optional<std::string> read_library_path() {
 Status save_library_path(std::string_view folder_text) {
   auto& store = platform::registry();
   if (const long created = store.create_key(kKeyPath); created != 0) {
-    return fail("could not open the registry key: error " + std::to_string(created), static_cast<int>(created));
+    return fail("could not open the registry key: error " + std::to_string(created),
+                static_cast<int>(created));
   }
   std::vector<char16_t> units = to_utf16(folder_text);
   units.push_back(u'\0');
   const auto bytes = static_cast<std::uint32_t>(units.size() * sizeof(char16_t));
-  if (const long stored = store.set_value(kKeyPath, kValueName, platform::RegType::sz, units.data(), bytes);
+  if (const long stored =
+          store.set_value(kKeyPath, kValueName, platform::RegType::sz, units.data(), bytes);
       stored != 0) {
-    return fail("could not save the library location: error " + std::to_string(stored), static_cast<int>(stored));
+    return fail("could not save the library location: error " + std::to_string(stored),
+                static_cast<int>(stored));
   }
   return {};
 }

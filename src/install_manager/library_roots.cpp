@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 void add_unless_known(std::vector<fs::path>& roots, const fs::path& folder) {
   const std::string text = path_text(folder);
-  const bool known = std::any_of(roots.begin(), roots.end(),
-                                 [&](const fs::path& root) { return same_folder(path_text(root), text); });
+  const bool known = std::any_of(roots.begin(), roots.end(), [&](const fs::path& root) {
+    return same_folder(path_text(root), text);
+  });
   if (!known) roots.push_back(folder);
 }
 

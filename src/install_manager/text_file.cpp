@@ -64,6 +64,8 @@ Status replace_file_bytes(const std::filesystem::path& path, std::string_view by
   return {};
 }
 
-std::string system_error_text(const std::error_code& ec) { return platform::os_error_text(ec.value()); }
+std::string system_error_text(const std::error_code& ec) {
+  return platform::os_error_text(ec.value());
+}
 
 }  // namespace zl::install

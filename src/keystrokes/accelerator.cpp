@@ -27,22 +27,47 @@ const std::vector<KeyName>& key_names() {
     for (char c = 'A'; c <= 'Z'; ++c) {
       keys.push_back({std::string("Key") + c, {std::string(1, static_cast<char>(c - 'A' + 'a'))}});
     }
-    for (char c = '0'; c <= '9'; ++c) keys.push_back({std::string("Digit") + c, {std::string(1, c)}});
+    for (char c = '0'; c <= '9'; ++c)
+      keys.push_back({std::string("Digit") + c, {std::string(1, c)}});
     for (int n = 1; n <= 24; ++n) keys.push_back({"F" + std::to_string(n), {}});
     for (char c = '0'; c <= '9'; ++c) keys.push_back({std::string("Numpad") + c, {}});
     const std::vector<KeyName> named{
-        {"NumpadAdd", {}},      {"NumpadSubtract", {}}, {"NumpadMultiply", {}},
-        {"NumpadDivide", {}},   {"NumpadDecimal", {}},  {"NumpadEnter", {}},
-        {"ArrowUp", {"up"}},    {"ArrowDown", {"down"}}, {"ArrowLeft", {"left"}},
-        {"ArrowRight", {"right"}}, {"PageUp", {}},      {"PageDown", {}},
-        {"Home", {}},           {"End", {}},            {"Insert", {}},
-        {"Delete", {}},         {"Backspace", {}},      {"Enter", {"return"}},
-        {"Space", {}},          {"Tab", {}},            {"Escape", {"esc"}},
-        {"Minus", {"-"}},       {"Equal", {"="}},       {"BracketLeft", {"["}},
-        {"BracketRight", {"]"}}, {"Backslash", {"\\"}}, {"Semicolon", {";"}},
-        {"Quote", {"'"}},       {"Comma", {","}},       {"Period", {"."}},
-        {"Slash", {"/"}},       {"Backquote", {"`"}},   {"NumLock", {}},
-        {"ScrollLock", {}},     {"PrintScreen", {}},    {"Pause", {}},
+        {"NumpadAdd", {}},
+        {"NumpadSubtract", {}},
+        {"NumpadMultiply", {}},
+        {"NumpadDivide", {}},
+        {"NumpadDecimal", {}},
+        {"NumpadEnter", {}},
+        {"ArrowUp", {"up"}},
+        {"ArrowDown", {"down"}},
+        {"ArrowLeft", {"left"}},
+        {"ArrowRight", {"right"}},
+        {"PageUp", {}},
+        {"PageDown", {}},
+        {"Home", {}},
+        {"End", {}},
+        {"Insert", {}},
+        {"Delete", {}},
+        {"Backspace", {}},
+        {"Enter", {"return"}},
+        {"Space", {}},
+        {"Tab", {}},
+        {"Escape", {"esc"}},
+        {"Minus", {"-"}},
+        {"Equal", {"="}},
+        {"BracketLeft", {"["}},
+        {"BracketRight", {"]"}},
+        {"Backslash", {"\\"}},
+        {"Semicolon", {";"}},
+        {"Quote", {"'"}},
+        {"Comma", {","}},
+        {"Period", {"."}},
+        {"Slash", {"/"}},
+        {"Backquote", {"`"}},
+        {"NumLock", {}},
+        {"ScrollLock", {}},
+        {"PrintScreen", {}},
+        {"Pause", {}},
     };
     keys.insert(keys.end(), named.begin(), named.end());
     return keys;
@@ -84,8 +109,8 @@ Result<Accelerator> parse_accelerator(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t plus = text.find('+', start);
-    const std::string_view part =
-        trim_white_space(text.substr(start, plus == std::string_view::npos ? text.size() - start : plus - start));
+    const std::string_view part = trim_white_space(
+        text.substr(start, plus == std::string_view::npos ? text.size() - start : plus - start));
     if (part.empty()) return fail("the hotkey " + quoted + " has an empty part");
     const std::string lower = ascii_lower(part);
     if (auto bit = modifier_bit(lower)) {
@@ -103,7 +128,8 @@ Result<Accelerator> parse_accelerator(std::string_view text) {
   Accelerator accelerator;
   accelerator.chord.modifiers = modifiers;
   accelerator.chord.key_code = key_names()[*key].code;
-  accelerator.identity = static_cast<std::uint32_t>(modifiers) | static_cast<std::uint32_t>(*key + 1) << 8;
+  accelerator.identity =
+      static_cast<std::uint32_t>(modifiers) | static_cast<std::uint32_t>(*key + 1) << 8;
   return accelerator;
 }
 

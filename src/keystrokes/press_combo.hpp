@@ -15,7 +15,8 @@
 namespace zl::keys {
 
 inline constexpr std::string_view kRefusedKeystroke =
-    "Windows refused the keystroke. If the game runs as administrator, the launcher has to as well.";
+    "Windows refused the keystroke. If the game runs as administrator, the launcher has to as "
+    "well.";
 
 // What press_combo talks to; the defaults are the desktop's.
 struct PressDevices {

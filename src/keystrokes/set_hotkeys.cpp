@@ -27,7 +27,8 @@ std::vector<HotkeyOutcome> set_hotkeys(const std::vector<HotkeyRequest>& binding
       error = parsed.message();
     } else if (!claimed.insert(parsed->identity).second) {
       error = std::string(kDuplicateHotkey);
-    } else if (auto registered = facility.register_hotkey(parsed->chord, hotkey_handler(binding.action));
+    } else if (auto registered =
+                   facility.register_hotkey(parsed->chord, hotkey_handler(binding.action));
                !registered) {
       error = registered.message();
     }

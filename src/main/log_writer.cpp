@@ -19,14 +19,16 @@ using File = std::unique_ptr<std::FILE, FileClose>;
 
 std::filesystem::path logs_dir() {
   const std::filesystem::path base = platform::local_app_data();
-  std::filesystem::path dir = base.empty() ? std::filesystem::path("logs") : base / "Zolvex Larkspin" / "logs";
+  std::filesystem::path dir =
+      base.empty() ? std::filesystem::path("logs") : base / "Zolvex Larkspin" / "logs";
   std::error_code ignored;
   std::filesystem::create_directories(dir, ignored);
   return dir;
 }
 
 std::uint64_t log_timestamp(std::chrono::system_clock::time_point now) {
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
   if (now.time_since_epoch().count() < 0 || seconds < 0) return 0;
   return static_cast<std::uint64_t>(seconds);
 }

@@ -13,7 +13,8 @@ namespace zl::startup {
 // answer (or "Command {} not found") reaches `respond` exactly once, from
 // any thread. Commands that end the application do it through `app` on the
 // UI thread.
-void run_program_command(shell::App& app, const std::string& window_label, const std::string& command,
-                         json::Value args, shell::CommandResponder respond);
+void run_program_command(shell::App& app, const std::string& window_label,
+                         const std::string& command, json::Value args,
+                         shell::CommandResponder respond);
 
 }  // namespace zl::startup

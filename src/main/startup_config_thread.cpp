@@ -23,7 +23,8 @@ void* thread_main(void* arg) {
 
 }  // namespace
 
-Status run_on_sized_thread(const char* name, std::size_t stack_bytes, const std::function<void()>& job) {
+Status run_on_sized_thread(const char* name, std::size_t stack_bytes,
+                           const std::function<void()>& job) {
   pthread_attr_t attr;
   pthread_attr_init(&attr);
   int rc = pthread_attr_setstacksize(&attr, stack_bytes);
@@ -31,7 +32,8 @@ Status run_on_sized_thread(const char* name, std::size_t stack_bytes, const std:
   pthread_t thread{};
   if (rc == 0) rc = pthread_create(&thread, &attr, thread_main, &j);
   pthread_attr_destroy(&attr);
-  if (rc != 0) return fail(std::string("unable to create thread with 8MiB stack: ") + std::strerror(rc), rc);
+  if (rc != 0)
+    return fail(std::string("unable to create thread with 8MiB stack: ") + std::strerror(rc), rc);
   pthread_join(thread, nullptr);
   return {};
 }

@@ -50,7 +50,8 @@ void show_main_window(shell::App& app) {
 void handle_second_instance(shell::App& app, const std::vector<std::string>&, const std::string&) {
   append_log("launcher.log", "second instance blocked, focusing the running one");
   if (!app.has_window(kMain)) {
-    append_log("launcher.log", "second instance blocked but the main window was not there to focus");
+    append_log("launcher.log",
+               "second instance blocked but the main window was not there to focus");
   }
   if (app.has_window(kMain)) bring_forward(app);
 }

@@ -20,7 +20,8 @@ Status setup_app(shell::App& app);
 // Shows, unminimizes and focuses "main"; errors are dropped.
 void show_main_window(shell::App& app);
 
-void handle_second_instance(shell::App& app, const std::vector<std::string>& args, const std::string& cwd);
+void handle_second_instance(shell::App& app, const std::vector<std::string>& args,
+                            const std::string& cwd);
 void handle_tray_icon_event(shell::App& app, const shell::TrayIconEvent& event);
 void handle_tray_menu_event(shell::App& app, const std::string& item_id);
 void handle_window_event(shell::App& app, shell::WindowEvent& event);

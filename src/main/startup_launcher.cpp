@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "bridge_manager/bridge_supervisor.hpp"
-#include "bridge_manager/bridge_supervisor.hpp"
 #include "config/app_context.hpp"
 #include "main/log_writer.hpp"
 #include "main/startup_commands.hpp"
@@ -38,18 +37,22 @@ int launcher_main(const std::vector<std::string>& args) {
   options.args = args;
   shell::App* app = nullptr;
   options.hooks.setup = [](shell::App& a) { return setup_app(a); };
-  options.hooks.second_instance = [](shell::App& a, const std::vector<std::string>& argv, const std::string& cwd) {
+  options.hooks.second_instance = [](shell::App& a, const std::vector<std::string>& argv,
+                                     const std::string& cwd) {
     handle_second_instance(a, argv, cwd);
   };
-  options.hooks.command = [&app](const std::string& label, const std::string& command, json::Value a,
-                                 shell::CommandResponder respond) {
+  options.hooks.command = [&app](const std::string& label, const std::string& command,
+                                 json::Value a, shell::CommandResponder respond) {
     run_program_command(*app, label, command, std::move(a), std::move(respond));
   };
-  options.hooks.window_event = [](shell::App& a, shell::WindowEvent& e) { handle_window_event(a, e); };
+  options.hooks.window_event = [](shell::App& a, shell::WindowEvent& e) {
+    handle_window_event(a, e);
+  };
 
   std::optional<config::AppContext> context;
-  auto thread = run_on_sized_thread("zl-gen-context", kConfigThreadStack,
-                                    [&context] { context = config::generate_context(config::embedded_assets()); });
+  auto thread = run_on_sized_thread("zl-gen-context", kConfigThreadStack, [&context] {
+    context = config::generate_context(config::embedded_assets());
+  });
   if (!thread) {
     std::fprintf(stderr, "%s\n", thread.message().c_str());
     return 101;
@@ -71,7 +74,8 @@ int launcher_main(const std::vector<std::string>& args) {
   auto handed_over = shell.value()->hand_over_to_running_instance();
   if (!handed_over) return fatal(handed_over.message());
   if (*handed_over) return 0;
-  if (auto started = shell.value()->start(); !started) return fatal("setup hook failed: " + started.message());
+  if (auto started = shell.value()->start(); !started)
+    return fatal("setup hook failed: " + started.message());
   return shell.value()->run();
 }
 

@@ -42,7 +42,10 @@ std::string verify_report_json(VerifyReport report) {
   std::string problems = "[";
   for (std::size_t i = 0; i < report.problems.size(); ++i) {
     if (i > 0) problems.push_back(',');
-    json::ObjectWriter(problems).text("path", report.problems[i].path).text("kind", report.problems[i].kind).close();
+    json::ObjectWriter(problems)
+        .text("path", report.problems[i].path)
+        .text("kind", report.problems[i].kind)
+        .close();
   }
   problems.push_back(']');
   std::string out;
@@ -69,7 +72,10 @@ std::string creator_status_json(CreatorStatus status) {
 
 std::string creator_response_json(CreatorResponse response) {
   std::string out;
-  json::ObjectWriter(out).number("status", response.status).raw("body", json::to_compact(response.body)).close();
+  json::ObjectWriter(out)
+      .number("status", response.status)
+      .raw("body", json::to_compact(response.body))
+      .close();
   return out;
 }
 

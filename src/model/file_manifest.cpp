@@ -20,18 +20,19 @@ Status read_entry_field(Entry& entry, std::size_t field, json::TextReader& reade
   return {};
 }
 
-const json::TextRecordShape<Entry> kEntryShape{"struct Entry", "struct Entry with 2 elements", kEntryKeys, 2,
-                                               read_entry_field};
+const json::TextRecordShape<Entry> kEntryShape{"struct Entry", "struct Entry with 2 elements",
+                                               kEntryKeys, 2, read_entry_field};
 
 Status read_manifest_field(Manifest& manifest, std::size_t, json::TextReader& reader) {
-  auto files = json::read_list<Entry>(reader, [](json::TextReader& r) { return json::read_record(r, kEntryShape); });
+  auto files = json::read_list<Entry>(
+      reader, [](json::TextReader& r) { return json::read_record(r, kEntryShape); });
   if (!files) return files.error();
   manifest.files = std::move(files).value();
   return {};
 }
 
-const json::TextRecordShape<Manifest> kManifestShape{"struct Manifest", "struct Manifest with 1 element",
-                                                     kManifestKeys, 1, read_manifest_field};
+const json::TextRecordShape<Manifest> kManifestShape{
+    "struct Manifest", "struct Manifest with 1 element", kManifestKeys, 1, read_manifest_field};
 
 }  // namespace
 

@@ -16,53 +16,72 @@ Status assign(T& target, Result<T> read) {
   return {};
 }
 
-constexpr std::array<std::string_view, 7> kManifestKeys{"id",       "name",  "version", "executable",
-                                                        "download", "patch", "files"};
+constexpr std::array<std::string_view, 7> kManifestKeys{
+    "id", "name", "version", "executable", "download", "patch", "files"};
 constexpr std::array<std::string_view, 3> kDownloadKeys{"url", "size", "sha256"};
 constexpr std::array<std::string_view, 4> kPatchKeys{"fromVersion", "url", "size", "sha256"};
 constexpr std::array<std::string_view, 3> kFilesKeys{"url", "sha256", "count"};
 
 Status read_manifest_field(GameManifest& m, std::size_t field, const Value& v) {
   switch (field) {
-    case 0: return assign(m.id, json::read_string(v));
-    case 1: return assign(m.name, json::read_string(v));
-    case 2: return assign(m.version, json::read_string(v));
-    case 3: return assign(m.executable, json::read_string(v));
-    case 4: return assign(m.download, deserialize_game_download(v));
-    case 5: return assign(m.patch, read_optional_game_patch(v));
-    default: return assign(m.files, read_optional_game_files(v));
+    case 0:
+      return assign(m.id, json::read_string(v));
+    case 1:
+      return assign(m.name, json::read_string(v));
+    case 2:
+      return assign(m.version, json::read_string(v));
+    case 3:
+      return assign(m.executable, json::read_string(v));
+    case 4:
+      return assign(m.download, deserialize_game_download(v));
+    case 5:
+      return assign(m.patch, read_optional_game_patch(v));
+    default:
+      return assign(m.files, read_optional_game_files(v));
   }
 }
 
 Status read_download_field(GameDownload& d, std::size_t field, const Value& v) {
   switch (field) {
-    case 0: return assign(d.url, json::read_string(v));
-    case 1: return assign(d.size, json::read_u64(v));
-    default: return assign(d.sha256, json::read_string(v));
+    case 0:
+      return assign(d.url, json::read_string(v));
+    case 1:
+      return assign(d.size, json::read_u64(v));
+    default:
+      return assign(d.sha256, json::read_string(v));
   }
 }
 
 Status read_patch_field(GamePatch& p, std::size_t field, const Value& v) {
   switch (field) {
-    case 0: return assign(p.fromVersion, json::read_string(v));
-    case 1: return assign(p.url, json::read_string(v));
-    case 2: return assign(p.size, json::read_u64(v));
-    default: return assign(p.sha256, json::read_string(v));
+    case 0:
+      return assign(p.fromVersion, json::read_string(v));
+    case 1:
+      return assign(p.url, json::read_string(v));
+    case 2:
+      return assign(p.size, json::read_u64(v));
+    default:
+      return assign(p.sha256, json::read_string(v));
   }
 }
 
 Status read_files_field(GameFiles& f, std::size_t field, const Value& v) {
   switch (field) {
-    case 0: return assign(f.url, json::read_string(v));
-    case 1: return assign(f.sha256, json::read_string(v));
-    default: return assign(f.count, json::read_u64(v));
+    case 0:
+      return assign(f.url, json::read_string(v));
+    case 1:
+      return assign(f.sha256, json::read_string(v));
+    default:
+      return assign(f.count, json::read_u64(v));
   }
 }
 
-const json::RecordShape<GameManifest> kManifestShape{
-    "struct GameManifest", "struct GameManifest with 7 elements", kManifestKeys, 5, read_manifest_field};
-const json::RecordShape<GameDownload> kDownloadShape{
-    "struct GameDownload", "struct GameDownload with 3 elements", kDownloadKeys, 1, read_download_field};
+const json::RecordShape<GameManifest> kManifestShape{"struct GameManifest",
+                                                     "struct GameManifest with 7 elements",
+                                                     kManifestKeys, 5, read_manifest_field};
+const json::RecordShape<GameDownload> kDownloadShape{"struct GameDownload",
+                                                     "struct GameDownload with 3 elements",
+                                                     kDownloadKeys, 1, read_download_field};
 const json::RecordShape<GamePatch> kPatchShape{
     "struct GamePatch", "struct GamePatch with 4 elements", kPatchKeys, 2, read_patch_field};
 const json::RecordShape<GameFiles> kFilesShape{
@@ -76,8 +95,12 @@ Result<GameManifest> deserialize_game_manifest(const Value& value) {
 Result<GameDownload> deserialize_game_download(const Value& value) {
   return json::read_record(value, kDownloadShape);
 }
-Result<GamePatch> deserialize_game_patch(const Value& value) { return json::read_record(value, kPatchShape); }
-Result<GameFiles> deserialize_game_files(const Value& value) { return json::read_record(value, kFilesShape); }
+Result<GamePatch> deserialize_game_patch(const Value& value) {
+  return json::read_record(value, kPatchShape);
+}
+Result<GameFiles> deserialize_game_files(const Value& value) {
+  return json::read_record(value, kFilesShape);
+}
 
 Result<std::optional<GamePatch>> read_optional_game_patch(const Value& value) {
   if (value.is_null()) return std::optional<GamePatch>();

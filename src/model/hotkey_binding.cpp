@@ -17,12 +17,14 @@ Status read_field(HotkeyBinding& binding, std::size_t field, const json::Value& 
   return {};
 }
 
-const json::RecordShape<HotkeyBinding> kShape{"struct HotkeyBinding", "struct HotkeyBinding with 2 elements", kKeys,
-                                              2, read_field};
+const json::RecordShape<HotkeyBinding> kShape{
+    "struct HotkeyBinding", "struct HotkeyBinding with 2 elements", kKeys, 2, read_field};
 
 }  // namespace
 
-Result<HotkeyBinding> read_hotkey_binding(const json::Value& value) { return json::read_record(value, kShape); }
+Result<HotkeyBinding> read_hotkey_binding(const json::Value& value) {
+  return json::read_record(value, kShape);
+}
 
 Result<std::vector<HotkeyBinding>> read_hotkey_bindings(const json::Value& value) {
   return json::read_list<HotkeyBinding>(value, read_hotkey_binding);

@@ -8,8 +8,8 @@
 namespace zl {
 namespace {
 
-constexpr std::array<std::string_view, 7> kKeys{"id",           "name",         "version",     "executable",
-                                                "install_path", "size_on_disk", "installed_at"};
+constexpr std::array<std::string_view, 7> kKeys{
+    "id", "name", "version", "executable", "install_path", "size_on_disk", "installed_at"};
 
 template <class T>
 Status assign(T& target, Result<T> read) {
@@ -20,24 +20,31 @@ Status assign(T& target, Result<T> read) {
 
 Status read_field(InstalledGame& g, std::size_t field, json::TextReader& reader) {
   switch (field) {
-    case 0: return assign(g.id, json::read_string(reader));
-    case 1: return assign(g.name, json::read_string(reader));
-    case 2: return assign(g.version, json::read_string(reader));
-    case 3: return assign(g.executable, json::read_string(reader));
-    case 4: return assign(g.install_path, json::read_string(reader));
-    case 5: return assign(g.size_on_disk, json::read_u64(reader));
-    default: return assign(g.installed_at, json::read_string(reader));
+    case 0:
+      return assign(g.id, json::read_string(reader));
+    case 1:
+      return assign(g.name, json::read_string(reader));
+    case 2:
+      return assign(g.version, json::read_string(reader));
+    case 3:
+      return assign(g.executable, json::read_string(reader));
+    case 4:
+      return assign(g.install_path, json::read_string(reader));
+    case 5:
+      return assign(g.size_on_disk, json::read_u64(reader));
+    default:
+      return assign(g.installed_at, json::read_string(reader));
   }
 }
 
-const json::TextRecordShape<InstalledGame> kShape{"struct InstalledGame", "struct InstalledGame with 7 elements",
-                                                  kKeys, 7, read_field};
+const json::TextRecordShape<InstalledGame> kShape{
+    "struct InstalledGame", "struct InstalledGame with 7 elements", kKeys, 7, read_field};
 
 // Writes the members with `before` ahead of each and `between` after all but the last.
-void write_members(const InstalledGame& g, std::string& out, std::string_view before, std::string_view colon,
-                   std::string_view between) {
-  const std::array<const std::string*, 7> texts{&g.id,           &g.name, &g.version, &g.executable,
-                                                &g.install_path, nullptr, &g.installed_at};
+void write_members(const InstalledGame& g, std::string& out, std::string_view before,
+                   std::string_view colon, std::string_view between) {
+  const std::array<const std::string*, 7> texts{
+      &g.id, &g.name, &g.version, &g.executable, &g.install_path, nullptr, &g.installed_at};
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
     out += before;
     json::append_quoted(out, kKeys[i]);
@@ -82,7 +89,9 @@ std::string installed_game_result_json(InstalledGame game) {
   return out;
 }
 
-Result<InstalledGame> parse_installed_game(std::string_view text) { return json::parse_record_text(text, kShape); }
+Result<InstalledGame> parse_installed_game(std::string_view text) {
+  return json::parse_record_text(text, kShape);
+}
 
 std::size_t visit_installed_game_field(std::string_view key) {
   for (std::size_t i = 0; i < kKeys.size(); ++i) {

@@ -2,7 +2,8 @@
 
 namespace zl {
 
-std::string invalid_args_text(std::string_view key, std::string_view command, std::string_view reason) {
+std::string invalid_args_text(std::string_view key, std::string_view command,
+                              std::string_view reason) {
   std::string out = "invalid args `";
   out += key;
   out += "` for command `";
@@ -27,7 +28,8 @@ Result<const json::Value*> required_arg(std::string_view command, std::string_vi
   if (args.raw_bytes) return bytes_payload(command, key);
   const json::Value* found = args.value.find(key);
   if (found == nullptr) {
-    std::string reason = "command " + std::string(command) + " missing required key " + std::string(key);
+    std::string reason =
+        "command " + std::string(command) + " missing required key " + std::string(key);
     return fail(invalid_args_text(key, command, reason));
   }
   return found;

@@ -21,7 +21,8 @@ struct InvokeArgs {
 };
 
 // "invalid args `{key}` for command `{command}`: {reason}"
-std::string invalid_args_text(std::string_view key, std::string_view command, std::string_view reason);
+std::string invalid_args_text(std::string_view key, std::string_view command,
+                              std::string_view reason);
 
 // The value of a required argument; fails with the envelope around the
 // bytes-payload or missing-key reason. A null value is returned as it is.
@@ -36,8 +37,8 @@ Result<const json::Value*> optional_arg(std::string_view command, std::string_vi
 // Decodes a required argument with `read` (Value → Result<T>), wrapping a
 // failure in the envelope.
 template <class T, class Read>
-Result<T> decode_required_arg(std::string_view command, std::string_view key, const InvokeArgs& args,
-                              Read read) {
+Result<T> decode_required_arg(std::string_view command, std::string_view key,
+                              const InvokeArgs& args, Read read) {
   auto found = required_arg(command, key, args);
   if (!found) return found.error();
   Result<T> decoded = read(**found);

@@ -42,14 +42,22 @@ std::string describe_string(std::string_view text) { return "string " + debug_qu
 
 std::string describe(const Value& value) {
   switch (value.kind()) {
-    case Kind::null: return "null";
-    case Kind::boolean: return value.as_bool() ? "boolean `true`" : "boolean `false`";
-    case Kind::u64: return "integer `" + std::to_string(value.as_u64()) + "`";
-    case Kind::i64: return "integer `" + std::to_string(value.as_i64()) + "`";
-    case Kind::f64: return describe_float(value.as_f64());
-    case Kind::string: return describe_string(value.as_string());
-    case Kind::array: return "sequence";
-    case Kind::object: return "map";
+    case Kind::null:
+      return "null";
+    case Kind::boolean:
+      return value.as_bool() ? "boolean `true`" : "boolean `false`";
+    case Kind::u64:
+      return "integer `" + std::to_string(value.as_u64()) + "`";
+    case Kind::i64:
+      return "integer `" + std::to_string(value.as_i64()) + "`";
+    case Kind::f64:
+      return describe_float(value.as_f64());
+    case Kind::string:
+      return describe_string(value.as_string());
+    case Kind::array:
+      return "sequence";
+    case Kind::object:
+      return "map";
   }
   return "null";
 }
@@ -74,8 +82,12 @@ std::string invalid_length(std::size_t n, std::string_view expected) {
   return "invalid length " + std::to_string(n) + ", expected " + std::string(expected);
 }
 
-std::string missing_field(std::string_view key) { return "missing field `" + std::string(key) + "`"; }
+std::string missing_field(std::string_view key) {
+  return "missing field `" + std::string(key) + "`";
+}
 
-std::string duplicate_field(std::string_view key) { return "duplicate field `" + std::string(key) + "`"; }
+std::string duplicate_field(std::string_view key) {
+  return "duplicate field `" + std::string(key) + "`";
+}
 
 }  // namespace zl::json

@@ -37,8 +37,8 @@ Result<std::vector<T>> read_list(const Value& value, ReadElement read_element);
 // byte order, unknown keys skipped), or from an array by position.
 template <class T>
 struct RecordShape {
-  std::string_view name;        // "struct GameManifest"
-  std::string_view array_name;  // "struct GameManifest with 7 elements"
+  std::string_view name;                   // "struct GameManifest"
+  std::string_view array_name;             // "struct GameManifest with 7 elements"
   std::span<const std::string_view> keys;  // declaration order
   std::size_t required;                    // the first `required` keys are required
   // Reads field number `field` of the record from `value`.

@@ -26,8 +26,8 @@ Result<std::vector<T>> read_list(TextReader& reader, ReadElement read_element);
 
 template <class T>
 struct TextRecordShape {
-  std::string_view name;        // "struct InstalledGame"
-  std::string_view array_name;  // "struct InstalledGame with 7 elements"
+  std::string_view name;                   // "struct InstalledGame"
+  std::string_view array_name;             // "struct InstalledGame with 7 elements"
   std::span<const std::string_view> keys;  // declaration order
   std::size_t required;                    // the first `required` keys are required
   Status (*read_field)(T& record, std::size_t field, TextReader& reader);

@@ -42,7 +42,8 @@ Result<T> read_record(TextReader& reader, const TextRecordShape<T>& shape) {
       if (!*key) break;
       std::size_t field = 0;
       while (field < shape.keys.size() && shape.keys[field] != **key) ++field;
-      if (field < shape.keys.size() && seen[field]) return reader.error_here(duplicate_field(**key));
+      if (field < shape.keys.size() && seen[field])
+        return reader.error_here(duplicate_field(**key));
       if (auto s = reader.read_colon(); !s) return s.error();
       if (field == shape.keys.size()) {
         if (auto s = reader.skip_value(); !s) return s.error();
@@ -64,7 +65,8 @@ Result<T> read_record(TextReader& reader, const TextRecordShape<T>& shape) {
       auto more = reader.next_element(first);
       if (!more) return more.error();
       if (!*more) {
-        if (field < shape.required) return reader.error_here(invalid_length(field, shape.array_name));
+        if (field < shape.required)
+          return reader.error_here(invalid_length(field, shape.array_name));
         break;
       }
       if (auto s = shape.read_field(record, field, reader); !s) return s.error();

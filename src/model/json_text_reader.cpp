@@ -76,7 +76,9 @@ Error TextReader::error_at(std::size_t end_offset, std::string_view message) con
 
 Error TextReader::error_here(std::string_view message) const { return error_at(pos_, message); }
 
-Error TextReader::error_at_peek(std::string_view message) const { return error_at(pos_ + 1, message); }
+Error TextReader::error_at_peek(std::string_view message) const {
+  return error_at(pos_ + 1, message);
+}
 
 Status TextReader::enter() {
   if (++depth_ > kMaxDepth) {
@@ -186,16 +188,34 @@ Status TextReader::read_escape(std::string& out) {
   if (pos_ >= text_.size()) return error_here("EOF while parsing a string");
   const char c = text_[pos_++];
   switch (c) {
-    case '"': out.push_back('"'); return {};
-    case '\\': out.push_back('\\'); return {};
-    case '/': out.push_back('/'); return {};
-    case 'b': out.push_back('\b'); return {};
-    case 'f': out.push_back('\f'); return {};
-    case 'n': out.push_back('\n'); return {};
-    case 'r': out.push_back('\r'); return {};
-    case 't': out.push_back('\t'); return {};
-    case 'u': break;
-    default: return error_here("invalid escape");
+    case '"':
+      out.push_back('"');
+      return {};
+    case '\\':
+      out.push_back('\\');
+      return {};
+    case '/':
+      out.push_back('/');
+      return {};
+    case 'b':
+      out.push_back('\b');
+      return {};
+    case 'f':
+      out.push_back('\f');
+      return {};
+    case 'n':
+      out.push_back('\n');
+      return {};
+    case 'r':
+      out.push_back('\r');
+      return {};
+    case 't':
+      out.push_back('\t');
+      return {};
+    case 'u':
+      break;
+    default:
+      return error_here("invalid escape");
   }
   auto first = read_hex4();
   if (!first) return first.error();
@@ -209,7 +229,8 @@ Status TextReader::read_escape(std::string& out) {
     pos_ += 2;
     auto second = read_hex4();
     if (!second) return second.error();
-    if (*second < 0xDC00 || *second > 0xDFFF) return error_here("lone leading surrogate in hex escape");
+    if (*second < 0xDC00 || *second > 0xDFFF)
+      return error_here("lone leading surrogate in hex escape");
     cp = 0x10000 + ((cp - 0xD800) << 10) + (*second - 0xDC00);
   }
   utf8::append(out, static_cast<char32_t>(cp));
@@ -367,9 +388,12 @@ Status TextReader::skip_value() {
   auto c = peek();
   if (!c) return error_at_peek("EOF while parsing a value");
   switch (*c) {
-    case 'n': return read_literal("ull");
-    case 't': return read_literal("rue");
-    case 'f': return read_literal("alse");
+    case 'n':
+      return read_literal("ull");
+    case 't':
+      return read_literal("rue");
+    case 'f':
+      return read_literal("alse");
     case '"': {
       auto text = read_string();
       if (!text) return text.error();

@@ -19,13 +19,27 @@ void append_quoted(std::string& out, std::string_view text) {
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (byte < 0x20) {
           out += "\\u00";
@@ -82,12 +96,24 @@ namespace {
 
 void write_compact(std::string& out, const Value& value) {
   switch (value.kind()) {
-    case Kind::null: out += "null"; break;
-    case Kind::boolean: out += value.as_bool() ? "true" : "false"; break;
-    case Kind::u64: out += std::to_string(value.as_u64()); break;
-    case Kind::i64: out += std::to_string(value.as_i64()); break;
-    case Kind::f64: append_double(out, value.as_f64()); break;
-    case Kind::string: append_quoted(out, value.as_string()); break;
+    case Kind::null:
+      out += "null";
+      break;
+    case Kind::boolean:
+      out += value.as_bool() ? "true" : "false";
+      break;
+    case Kind::u64:
+      out += std::to_string(value.as_u64());
+      break;
+    case Kind::i64:
+      out += std::to_string(value.as_i64());
+      break;
+    case Kind::f64:
+      append_double(out, value.as_f64());
+      break;
+    case Kind::string:
+      append_quoted(out, value.as_string());
+      break;
     case Kind::array: {
       out.push_back('[');
       bool first = true;

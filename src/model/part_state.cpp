@@ -21,14 +21,15 @@ Status read_field(PartState& state, std::size_t field, json::TextReader& reader)
     state.total = *total;
     return {};
   }
-  auto done = json::read_list<std::uint64_t>(reader, [](json::TextReader& r) { return json::read_u64(r); });
+  auto done =
+      json::read_list<std::uint64_t>(reader, [](json::TextReader& r) { return json::read_u64(r); });
   if (!done) return done.error();
   state.done = std::move(done).value();
   return {};
 }
 
-const json::TextRecordShape<PartState> kShape{"struct PartState", "struct PartState with 2 elements", kKeys, 2,
-                                              read_field};
+const json::TextRecordShape<PartState> kShape{
+    "struct PartState", "struct PartState with 2 elements", kKeys, 2, read_field};
 
 std::optional<PartState> read_state_file(const std::filesystem::path& resume_file) {
   std::ifstream in(resume_file, std::ios::binary);
@@ -48,7 +49,9 @@ std::filesystem::path part_state_path(const std::filesystem::path& download_file
   return resume;
 }
 
-Result<PartState> parse_part_state(std::string_view text) { return json::parse_record_text(text, kShape); }
+Result<PartState> parse_part_state(std::string_view text) {
+  return json::parse_record_text(text, kShape);
+}
 
 std::string part_state_json(const PartState& state) {
   std::string out = "{\"total\":" + std::to_string(state.total) + ",\"done\":[";
@@ -60,7 +63,8 @@ std::string part_state_json(const PartState& state) {
   return out;
 }
 
-PartState load_part_state(const std::filesystem::path& download_file, std::uint64_t total, std::size_t count) {
+PartState load_part_state(const std::filesystem::path& download_file, std::uint64_t total,
+                          std::size_t count) {
   auto stored = read_state_file(part_state_path(download_file));
   if (stored && stored->total == total && stored->done.size() == count) return std::move(*stored);
   return PartState{total, std::vector<std::uint64_t>(count, 0)};

@@ -33,7 +33,8 @@ std::string part_state_json(const PartState& state);
 
 // The stored state when its total and its entry count match; otherwise a
 // fresh state of `count` zeros. Never fails, never writes. Takes no lock.
-PartState load_part_state(const std::filesystem::path& download_file, std::uint64_t total, std::size_t count);
+PartState load_part_state(const std::filesystem::path& download_file, std::uint64_t total,
+                          std::size_t count);
 
 // Sets done[index] = position in the resume file (padding with zeros; an
 // unreadable file starts from total 0 and no entries), under the one

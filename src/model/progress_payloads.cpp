@@ -42,7 +42,9 @@ std::string install_progress_payload(const InstallProgress& progress) {
                    writer.text("phase", "complete").text("gameId", progress.gameId);
                  },
                  [&](const InstallProgress::Failed& f) {
-                   writer.text("phase", "failed").text("gameId", progress.gameId).text("message", f.message);
+                   writer.text("phase", "failed")
+                       .text("gameId", progress.gameId)
+                       .text("message", f.message);
                  },
              },
              progress.phase);

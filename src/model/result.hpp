@@ -11,8 +11,8 @@
 namespace zl {
 
 struct Error {
-  std::string message;   // the sentence shown to the user, exactly as composed
-  int os_code = 0;       // the system or Win32-style code, 0 when there is none
+  std::string message;  // the sentence shown to the user, exactly as composed
+  int os_code = 0;      // the system or Win32-style code, 0 when there is none
 };
 
 // Builds an Error; `fail("That game is not installed.")`.

@@ -45,8 +45,9 @@ void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
 // Runs on the GTK main thread.
 gboolean show_chooser(gpointer data) {
   auto* call = static_cast<PickCall*>(data);
-  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
-      call->request.title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
+  GtkFileChooserNative* dialog =
+      gtk_file_chooser_native_new(call->request.title.c_str(), nullptr,
+                                  GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), FALSE);
   const std::string start = start_folder_of(call->request.start_in);
   if (!start.empty()) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), start.c_str());

@@ -1,14 +1,13 @@
 #include "platform/foreground_window.hpp"
 
+#include <glib.h>
+#include <limits.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
-#include <limits.h>
 #include <string>
-
-#include <glib.h>
 
 #include "platform/x11_connection.hpp"
 

@@ -13,10 +13,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cerrno>
-#include <memory>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -56,24 +56,42 @@ const std::vector<KeyCodeName>& key_code_table() {
       keys.push_back({names[slot++], static_cast<xcb_keysym_t>(XK_KP_0 + i)});
     }
     const KeyCodeName named[] = {
-        {"NumpadAdd", XK_KP_Add},       {"NumpadSubtract", XK_KP_Subtract},
-        {"NumpadMultiply", XK_KP_Multiply}, {"NumpadDivide", XK_KP_Divide},
-        {"NumpadDecimal", XK_KP_Decimal}, {"NumpadEnter", XK_KP_Enter},
-        {"ArrowUp", XK_Up},             {"ArrowDown", XK_Down},
-        {"ArrowLeft", XK_Left},         {"ArrowRight", XK_Right},
-        {"PageUp", XK_Prior},           {"PageDown", XK_Next},
-        {"Home", XK_Home},              {"End", XK_End},
-        {"Insert", XK_Insert},          {"Delete", XK_Delete},
-        {"Backspace", XK_BackSpace},    {"Enter", XK_Return},
-        {"Space", XK_space},            {"Tab", XK_Tab},
-        {"Escape", XK_Escape},          {"Minus", XK_minus},
-        {"Equal", XK_equal},            {"BracketLeft", XK_bracketleft},
-        {"BracketRight", XK_bracketright}, {"Backslash", XK_backslash},
-        {"Semicolon", XK_semicolon},    {"Quote", XK_apostrophe},
-        {"Comma", XK_comma},            {"Period", XK_period},
-        {"Slash", XK_slash},            {"Backquote", XK_grave},
-        {"NumLock", XK_Num_Lock},       {"ScrollLock", XK_Scroll_Lock},
-        {"PrintScreen", XK_Print},      {"Pause", XK_Pause},
+        {"NumpadAdd", XK_KP_Add},
+        {"NumpadSubtract", XK_KP_Subtract},
+        {"NumpadMultiply", XK_KP_Multiply},
+        {"NumpadDivide", XK_KP_Divide},
+        {"NumpadDecimal", XK_KP_Decimal},
+        {"NumpadEnter", XK_KP_Enter},
+        {"ArrowUp", XK_Up},
+        {"ArrowDown", XK_Down},
+        {"ArrowLeft", XK_Left},
+        {"ArrowRight", XK_Right},
+        {"PageUp", XK_Prior},
+        {"PageDown", XK_Next},
+        {"Home", XK_Home},
+        {"End", XK_End},
+        {"Insert", XK_Insert},
+        {"Delete", XK_Delete},
+        {"Backspace", XK_BackSpace},
+        {"Enter", XK_Return},
+        {"Space", XK_space},
+        {"Tab", XK_Tab},
+        {"Escape", XK_Escape},
+        {"Minus", XK_minus},
+        {"Equal", XK_equal},
+        {"BracketLeft", XK_bracketleft},
+        {"BracketRight", XK_bracketright},
+        {"Backslash", XK_backslash},
+        {"Semicolon", XK_semicolon},
+        {"Quote", XK_apostrophe},
+        {"Comma", XK_comma},
+        {"Period", XK_period},
+        {"Slash", XK_slash},
+        {"Backquote", XK_grave},
+        {"NumLock", XK_Num_Lock},
+        {"ScrollLock", XK_Scroll_Lock},
+        {"PrintScreen", XK_Print},
+        {"Pause", XK_Pause},
     };
     keys.insert(keys.end(), std::begin(named), std::end(named));
     return keys;
@@ -117,12 +135,14 @@ class X11GlobalHotkeys final : public GlobalHotkeys {
     grabs_.clear();
     if (!display_) return {};
     xcb_connection_t* connection = display_->connection.get();
-    if (xcb_connection_has_error(connection) != 0) return fail("the connection to the X display was lost");
+    if (xcb_connection_has_error(connection) != 0)
+      return fail("the connection to the X display was lost");
     std::vector<xcb_void_cookie_t> cookies;
     for (const auto& grab : grabs) {
       for (std::uint16_t variant : lock_variants()) {
-        cookies.push_back(xcb_ungrab_key_checked(connection, grab.keycode, root(),
-                                                 static_cast<std::uint16_t>(grab.modifiers | variant)));
+        cookies.push_back(
+            xcb_ungrab_key_checked(connection, grab.keycode, root(),
+                                   static_cast<std::uint16_t>(grab.modifiers | variant)));
       }
     }
     std::optional<std::uint8_t> failure;
@@ -132,7 +152,8 @@ class X11GlobalHotkeys final : public GlobalHotkeys {
     }
     wake();
     if (failure) {
-      return fail("the desktop refused to release a hotkey (X error " + std::to_string(*failure) + ")");
+      return fail("the desktop refused to release a hotkey (X error " + std::to_string(*failure) +
+                  ")");
     }
     return {};
   }
@@ -266,8 +287,8 @@ class X11GlobalHotkeys final : public GlobalHotkeys {
   // becoming readable, so each of their calls ends with a wake-up.
   void read_events() {
     xcb_connection_t* connection = display_->connection.get();
-    std::array<pollfd, 2> fds{{{xcb_get_file_descriptor(connection), POLLIN, 0},
-                               {wake_fd_, POLLIN, 0}}};
+    std::array<pollfd, 2> fds{
+        {{xcb_get_file_descriptor(connection), POLLIN, 0}, {wake_fd_, POLLIN, 0}}};
     while (!stopping_) {
       int timeout = -1;
       if (pending_release_) {
@@ -310,8 +331,8 @@ class X11GlobalHotkeys final : public GlobalHotkeys {
       deliver(release.keycode, release.modifiers, false);
     }
     if (type == XCB_KEY_RELEASE) {
-      pending_release_ = PendingRelease{key.detail, modifiers,
-                                        std::chrono::steady_clock::now() + kRepeatWindow};
+      pending_release_ =
+          PendingRelease{key.detail, modifiers, std::chrono::steady_clock::now() + kRepeatWindow};
       return;
     }
     deliver(key.detail, modifiers, true);
@@ -362,6 +383,8 @@ GlobalHotkeys& system_global_hotkeys() {
   return *hotkeys;
 }
 
-bool hotkey_key_code_supported(std::string_view key_code) { return keysym_for(key_code).has_value(); }
+bool hotkey_key_code_supported(std::string_view key_code) {
+  return keysym_for(key_code).has_value();
+}
 
 }  // namespace zl::platform

@@ -35,9 +35,13 @@ std::filesystem::path first_of(const char* primary, const char* xdg, const char*
 
 }  // namespace
 
-std::filesystem::path roaming_app_data() { return first_of("APPDATA", "XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path roaming_app_data() {
+  return first_of("APPDATA", "XDG_DATA_HOME", ".local/share");
+}
 
-std::filesystem::path local_app_data() { return first_of("LOCALAPPDATA", "XDG_STATE_HOME", ".local/state"); }
+std::filesystem::path local_app_data() {
+  return first_of("LOCALAPPDATA", "XDG_STATE_HOME", ".local/state");
+}
 
 std::filesystem::path app_cache() { return first_of("XDG_CACHE_HOME", nullptr, ".cache"); }
 

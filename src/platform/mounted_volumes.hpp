@@ -25,7 +25,7 @@ enum class VolumeKind {
 struct MountedVolume {
   std::string mount_point;  // the folder the file system is mounted on
   VolumeKind kind = VolumeKind::pseudo;
-  std::string label;        // the file-system label, empty when none is known
+  std::string label;  // the file-system label, empty when none is known
 };
 
 struct VolumeSpace {
@@ -50,10 +50,10 @@ VolumeTable& volume_table();
 
 // One line of /proc/self/mountinfo, its fields unescaped.
 struct MountInfoEntry {
-  std::string root;         // the folder of the file system that is mounted
+  std::string root;  // the folder of the file system that is mounted
   std::string mount_point;
   std::string fs_type;
-  std::string source;       // e.g. /dev/sda1
+  std::string source;  // e.g. /dev/sda1
 };
 
 // Parses the text of /proc/self/mountinfo; malformed lines are skipped.

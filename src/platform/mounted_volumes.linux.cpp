@@ -24,9 +24,10 @@ std::string decode_octal_escapes(std::string_view field) {
   for (std::size_t i = 0; i < field.size(); ++i) {
     if (field[i] == '\\' && i + 3 < field.size()) {
       const std::string_view digits = field.substr(i + 1, 3);
-      if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(),
-                                            [](char c) { return c >= '0' && c <= '7'; })) {
-        out.push_back(static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0')));
+      if (digits.size() == 3 &&
+          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+        out.push_back(
+            static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 + (digits[2] - '0')));
         i += 3;
         continue;
       }
@@ -79,7 +80,8 @@ bool is_removable_device(const std::string& source) {
 std::map<std::string, std::string> labels_by_device() {
   std::map<std::string, std::string> labels;
   std::error_code ec;
-  for (fs::directory_iterator it("/dev/disk/by-label", ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it("/dev/disk/by-label", ec), end; !ec && it != end;
+       it.increment(ec)) {
     std::error_code target_ec;
     const fs::path device = fs::canonical(it->path(), target_ec);
     if (!target_ec) labels[device.string()] = decode_label_name(it->path().filename().string());
@@ -105,7 +107,8 @@ class LinuxVolumeTable : public VolumeTable {
         volume.kind = VolumeKind::removable;
       }
       std::error_code ec;
-      const fs::path device = entry.source.rfind("/dev/", 0) == 0 ? fs::canonical(entry.source, ec) : fs::path();
+      const fs::path device =
+          entry.source.rfind("/dev/", 0) == 0 ? fs::canonical(entry.source, ec) : fs::path();
       if (!ec && !device.empty()) {
         const auto label = labels.find(device.string());
         if (label != labels.end()) volume.label = label->second;
@@ -145,22 +148,24 @@ std::vector<MountInfoEntry> parse_mountinfo(std::string_view text) {
     pos = end + 1;
     // id parent major:minor root mount-point options [optional...] - type source super-options
     const auto dash = std::find(fields.begin(), fields.end(), std::string_view("-"));
-    if (fields.size() < 6 || dash == fields.end() || dash - fields.begin() < 6 || fields.end() - dash < 3) {
+    if (fields.size() < 6 || dash == fields.end() || dash - fields.begin() < 6 ||
+        fields.end() - dash < 3) {
       continue;
     }
-    entries.push_back(MountInfoEntry{decode_octal_escapes(fields[3]), decode_octal_escapes(fields[4]),
-                                     decode_octal_escapes(*(dash + 1)), decode_octal_escapes(*(dash + 2))});
+    entries.push_back(
+        MountInfoEntry{decode_octal_escapes(fields[3]), decode_octal_escapes(fields[4]),
+                       decode_octal_escapes(*(dash + 1)), decode_octal_escapes(*(dash + 2))});
   }
   return entries;
 }
 
 VolumeKind volume_kind_of_fs_type(std::string_view fs_type) {
   static constexpr std::array<std::string_view, 15> kLocal{
-      "ext2", "ext3", "ext4", "xfs", "btrfs", "f2fs", "vfat", "msdos", "exfat",
-      "ntfs", "ntfs3", "fuseblk", "jfs", "hfsplus", "reiserfs"};
+      "ext2",  "ext3", "ext4",  "xfs",     "btrfs", "f2fs",    "vfat",    "msdos",
+      "exfat", "ntfs", "ntfs3", "fuseblk", "jfs",   "hfsplus", "reiserfs"};
   static constexpr std::array<std::string_view, 12> kRemote{
-      "nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs", "sshfs", "9p",
-      "ceph", "glusterfs", "fuse.glusterfs", "afs"};
+      "nfs",   "nfs4", "cifs", "smb3",      "smbfs",          "fuse.sshfs",
+      "sshfs", "9p",   "ceph", "glusterfs", "fuse.glusterfs", "afs"};
   static constexpr std::array<std::string_view, 2> kOptical{"iso9660", "udf"};
   static constexpr std::array<std::string_view, 2> kMemory{"tmpfs", "ramfs"};
   const auto in = [fs_type](const auto& names) {

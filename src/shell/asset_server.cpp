@@ -14,7 +14,9 @@ bool ends_with(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool starts_with(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -31,20 +33,23 @@ std::optional<std::string> decompress(const config::AssetEntry& entry) {
   auto* dst = reinterpret_cast<uint8_t*>(out.empty() ? &scratch : out.data());
   if (out.empty()) size = 1;
   auto rc = BrotliDecoderDecompress(entry.compressed.size(),
-                                    reinterpret_cast<const uint8_t*>(entry.compressed.data()), &size, dst);
+                                    reinterpret_cast<const uint8_t*>(entry.compressed.data()),
+                                    &size, dst);
   if (rc != BROTLI_DECODER_RESULT_SUCCESS || size != entry.plain_size) return std::nullopt;
   return out;
 }
 
 const config::AssetEntry* lookup(const config::AssetTable& table, const std::string& path) {
-  const std::string candidates[] = {"/" + path, "/" + path + ".html", "/" + path + "/index.html", "/index.html"};
+  const std::string candidates[] = {"/" + path, "/" + path + ".html", "/" + path + "/index.html",
+                                    "/index.html"};
   for (const auto& key : candidates) {
     if (const auto* e = table.find(key)) return e;
   }
   return nullptr;
 }
 
-std::vector<std::string> hashes_of_document(const config::AssetTable& table, std::string_view path) {
+std::vector<std::string> hashes_of_document(const config::AssetTable& table,
+                                            std::string_view path) {
   std::vector<std::string> out;
   for (const auto& doc : table.document_hashes) {
     if (doc.path == path) {
@@ -85,7 +90,8 @@ std::string content_type_of(std::string_view path, std::string_view bytes) {
   if (starts_with(bytes, "wOFF")) return "font/woff";
   if (starts_with(bytes, "\xff\xd8\xff")) return "image/jpeg";
   if (starts_with(bytes, "GIF87a") || starts_with(bytes, "GIF89a")) return "image/gif";
-  if (bytes.size() >= 12 && starts_with(bytes, "RIFF") && bytes.substr(8, 4) == "WEBP") return "image/webp";
+  if (bytes.size() >= 12 && starts_with(bytes, "RIFF") && bytes.substr(8, 4) == "WEBP")
+    return "image/webp";
   return "application/octet-stream";
 }
 
@@ -109,7 +115,8 @@ AssetResponse serve_asset(const config::AssetTable& table, const std::string& po
   response.content_type = content_type_of(entry->path, *plain);
   response.body = std::move(*plain);
   if (ends_with(entry->path, ".html")) {
-    response.content_security_policy = config::document_policy(policy, hashes_of_document(table, entry->path));
+    response.content_security_policy =
+        config::document_policy(policy, hashes_of_document(table, entry->path));
   }
   return response;
 }

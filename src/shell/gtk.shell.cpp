@@ -31,13 +31,15 @@ bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.
 class PendingReply {
  public:
   PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+      : reply_(webkit_script_message_reply_ref(reply)),
+        context_(JSC_CONTEXT(g_object_ref(context))) {}
   ~PendingReply() {
     if (reply_ == nullptr) return;
     auto* reply = reply_;
     auto* context = context_;
     post_to_ui([reply, context] {
-      webkit_script_message_reply_return_error_message(reply, "The command ended without an answer.");
+      webkit_script_message_reply_return_error_message(reply,
+                                                       "The command ended without an answer.");
       webkit_script_message_reply_unref(reply);
       g_object_unref(context);
     });
@@ -54,7 +56,8 @@ class PendingReply {
         webkit_script_message_reply_return_value(reply_, value);
         g_object_unref(value);
       } else {
-        webkit_script_message_reply_return_error_message(reply_, "The command answered something that is not JSON.");
+        webkit_script_message_reply_return_error_message(
+            reply_, "The command answered something that is not JSON.");
       }
     } else {
       webkit_script_message_reply_return_error_message(reply_, answer.message().c_str());
@@ -125,13 +128,17 @@ struct Shell::Impl final : App, PluginHost {
   // ---- App ----
   const config::AppContext& context() const override { return ctx; }
   const std::vector<std::string>& process_args() const override { return options.args; }
-  bool has_window(std::string_view label) const override { return windows.find(label) != windows.end(); }
+  bool has_window(std::string_view label) const override {
+    return windows.find(label) != windows.end();
+  }
 
   NativeWindow* find(std::string_view label) const {
     auto it = windows.find(label);
     return it == windows.end() ? nullptr : it->second.get();
   }
-  static Status missing(std::string_view label) { return fail("window " + std::string(label) + " not found"); }
+  static Status missing(std::string_view label) {
+    return fail("window " + std::string(label) + " not found");
+  }
 
   Status show_window(std::string_view label) override {
     auto* w = find(label);
@@ -195,8 +202,8 @@ struct Shell::Impl final : App, PluginHost {
         break;
       case WindowAction::start_dragging:
         if (!w->last_press.valid) return fail("there is no press to start dragging from");
-        gtk_window_begin_move_drag(win, static_cast<gint>(w->last_press.button), w->last_press.x_root,
-                                   w->last_press.y_root, w->last_press.time);
+        gtk_window_begin_move_drag(win, static_cast<gint>(w->last_press.button),
+                                   w->last_press.x_root, w->last_press.y_root, w->last_press.time);
         break;
       case WindowAction::show:
         gtk_widget_show(w->window);
@@ -241,11 +248,15 @@ struct Shell::Impl final : App, PluginHost {
 
   Status create_window(const config::WindowConfig& o) override;
 
-  std::uint64_t listen(std::string_view label, const std::string& event) override { return hub.listen(label, event); }
+  std::uint64_t listen(std::string_view label, const std::string& event) override {
+    return hub.listen(label, event);
+  }
   void unlisten(std::string_view label, const std::string& event, std::uint64_t id) override {
     hub.unlisten(label, event, id);
   }
-  void emit(const std::string& event, const std::string& payload_json) override { emit_event(event, payload_json); }
+  void emit(const std::string& event, const std::string& payload_json) override {
+    emit_event(event, payload_json);
+  }
 
   Status open_url(const std::string& url) override {
     if (!starts_with(url, "https://")) return fail("only https addresses are opened");
@@ -262,14 +273,17 @@ struct Shell::Impl final : App, PluginHost {
     if (!exe) return fail("could not find the launcher's own program");
     std::vector<gchar*> argv;
     argv.push_back(exe.get());
-    for (std::size_t i = 1; i < options.args.size(); ++i) argv.push_back(const_cast<gchar*>(options.args[i].c_str()));
+    for (std::size_t i = 1; i < options.args.size(); ++i)
+      argv.push_back(const_cast<gchar*>(options.args[i].c_str()));
     argv.push_back(nullptr);
     // The new process must find the instance lock free.
     if (instance) instance->release();
     GError* raw = nullptr;
-    if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &raw)) {
+    if (!g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr,
+                       &raw)) {
       GErrorPtr err(raw);
-      return fail(std::string("could not restart the launcher: ") + (err ? err->message : "unknown error"));
+      return fail(std::string("could not restart the launcher: ") +
+                  (err ? err->message : "unknown error"));
     }
     queue_on_ui([token = std::weak_ptr<int>(alive), this] {
       if (!token.expired()) exit(0);
@@ -287,14 +301,14 @@ struct Shell::Impl final : App, PluginHost {
       g_variant_builder_add(&args, "{sv}", "name", g_variant_new_string(event.c_str()));
       g_variant_builder_add(&args, "{sv}", "payload", g_variant_new_string(payload.c_str()));
       webkit_web_view_call_async_javascript_function(
-          w->view, "window.__zolvexDeliver && window.__zolvexDeliver(name, payload); return null;", -1,
-          g_variant_builder_end(&args), nullptr, nullptr, nullptr, nullptr, nullptr);
+          w->view, "window.__zolvexDeliver && window.__zolvexDeliver(name, payload); return null;",
+          -1, g_variant_builder_end(&args), nullptr, nullptr, nullptr, nullptr, nullptr);
     }
   }
 
   void install_event_sink() {
-    previous_sink = set_event_sink([token = std::weak_ptr<int>(alive), this](std::string_view name,
-                                                                             const std::string& payload) {
+    previous_sink = set_event_sink([token = std::weak_ptr<int>(alive), this](
+                                       std::string_view name, const std::string& payload) {
       post_to_ui([token, this, name = std::string(name), payload] {
         if (!token.expired()) deliver(name, payload);
       });
@@ -336,28 +350,34 @@ struct Shell::Impl final : App, PluginHost {
       // Network work: off the UI thread, answered back on it.
       const auto* context = &ctx;
       std::thread([context, command, args, reply]() mutable {
-        auto result = run_updater_command(*context, command.substr(std::string("plugin:updater|").size()), command, args);
-        Result<std::string> answer = result ? Result<std::string>(to_compact(*result)) : Result<std::string>(result.error());
-        post_to_ui([reply = std::move(reply), answer = std::move(answer)] { reply->finish(answer); });
+        auto result = run_updater_command(
+            *context, command.substr(std::string("plugin:updater|").size()), command, args);
+        Result<std::string> answer =
+            result ? Result<std::string>(to_compact(*result)) : Result<std::string>(result.error());
+        post_to_ui(
+            [reply = std::move(reply), answer = std::move(answer)] { reply->finish(answer); });
       }).detach();
       return;
     }
     if (starts_with(command, "plugin:")) {
       auto result = run_plugin_command(*this, ctx, label, command, args);
-      reply->finish(result ? Result<std::string>(to_compact(*result)) : Result<std::string>(result.error()));
+      reply->finish(result ? Result<std::string>(to_compact(*result))
+                           : Result<std::string>(result.error()));
       return;
     }
     if (!options.hooks.command) {
       reply->finish(fail("Command " + command + " not found"));
       return;
     }
-    options.hooks.command(label, command, std::move(args), [reply](Result<std::string> answer) mutable {
-      post_to_ui([reply = std::move(reply), answer = std::move(answer)] { reply->finish(answer); });
-    });
+    options.hooks.command(
+        label, command, std::move(args), [reply](Result<std::string> answer) mutable {
+          post_to_ui(
+              [reply = std::move(reply), answer = std::move(answer)] { reply->finish(answer); });
+        });
   }
 
-  static gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
-                             gpointer data) {
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* message,
+                             WebKitScriptMessageReply* reply, gpointer data) {
     auto* w = static_cast<NativeWindow*>(data);
     w->owner->handle_message(w, message, reply);
     return TRUE;
@@ -379,7 +399,8 @@ struct Shell::Impl final : App, PluginHost {
     const std::string label = w->options.label;
     if (w->message_signal != 0) g_signal_handler_disconnect(w->content.get(), w->message_signal);
     w->message_signal = 0;
-    webkit_user_content_manager_unregister_script_message_handler(w->content.get(), kScriptMessageHandler.data());
+    webkit_user_content_manager_unregister_script_message_handler(w->content.get(),
+                                                                  kScriptMessageHandler.data());
     self->hub.forget(label);
     if (!self->tearing_down && self->options.hooks.window_event) {
       WindowEvent event(WindowEventKind::destroyed, label);
@@ -391,15 +412,16 @@ struct Shell::Impl final : App, PluginHost {
   }
 
   static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
-    static_cast<NativeWindow*>(data)->minimized = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+    static_cast<NativeWindow*>(data)->minimized =
+        (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
     return FALSE;
   }
 
   static gboolean on_press(GtkWidget*, GdkEventButton* event, gpointer data) {
     auto* w = static_cast<NativeWindow*>(data);
     if (event->type == GDK_BUTTON_PRESS) {
-      w->last_press = ButtonPress{event->button, static_cast<gint>(event->x_root), static_cast<gint>(event->y_root),
-                                  event->time, true};
+      w->last_press = ButtonPress{event->button, static_cast<gint>(event->x_root),
+                                  static_cast<gint>(event->y_root), event->time, true};
     }
     return FALSE;
   }
@@ -409,15 +431,16 @@ struct Shell::Impl final : App, PluginHost {
     if (event == WEBKIT_LOAD_STARTED) w->owner->hub.forget(w->options.label);
   }
 
-  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                   gpointer data) {
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer data) {
     auto* w = static_cast<NativeWindow*>(data);
     if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
       webkit_policy_decision_ignore(decision);  // external links go through the opener
       return TRUE;
     }
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-    auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    auto* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const std::string target = uri == nullptr ? "" : uri;
     const auto& config = w->owner->ctx.config;
@@ -445,14 +468,16 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(w->content.get(), script);
   webkit_user_script_unref(script);
-  w->message_signal = g_signal_connect(w->content.get(), "script-message-with-reply-received::zolvex",
-                                       G_CALLBACK(&Impl::on_message), w.get());
-  webkit_user_content_manager_register_script_message_handler_with_reply(w->content.get(),
-                                                                          kScriptMessageHandler.data(), nullptr);
+  w->message_signal =
+      g_signal_connect(w->content.get(), "script-message-with-reply-received::zolvex",
+                       G_CALLBACK(&Impl::on_message), w.get());
+  webkit_user_content_manager_register_script_message_handler_with_reply(
+      w->content.get(), kScriptMessageHandler.data(), nullptr);
 
   auto settings = adopt(webkit_settings_new());
   webkit_settings_set_enable_developer_extras(settings.get(), ctx.config.use_dev_server);
-  webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), options.console_to_stdout);
+  webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(),
+                                                              options.console_to_stdout);
   webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
 
   // Windows share one web context (and so local storage); later views also
@@ -460,13 +485,15 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
   WebKitWebView* related = windows.empty() ? nullptr : windows.begin()->second->view;
   GtkWidget* view_widget =
       related != nullptr
-          ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related, "user-content-manager",
-                                    w->content.get(), "settings", settings.get(), nullptr))
-          : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context.get(), "user-content-manager",
-                                    w->content.get(), "settings", settings.get(), nullptr));
+          ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related,
+                                    "user-content-manager", w->content.get(), "settings",
+                                    settings.get(), nullptr))
+          : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context.get(),
+                                    "user-content-manager", w->content.get(), "settings",
+                                    settings.get(), nullptr));
   w->view = WEBKIT_WEB_VIEW(view_widget);
-  const GdkRGBA bg{o.background_color.red / 255.0, o.background_color.green / 255.0, o.background_color.blue / 255.0,
-                   o.background_color.alpha / 255.0};
+  const GdkRGBA bg{o.background_color.red / 255.0, o.background_color.green / 255.0,
+                   o.background_color.blue / 255.0, o.background_color.alpha / 255.0};
   webkit_web_view_set_background_color(w->view, &bg);
 
   w->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -485,7 +512,8 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
     hints.max_height = o.max_height.value_or(G_MAXINT);
     mask |= GDK_HINT_MAX_SIZE;
   }
-  if (mask != 0) gtk_window_set_geometry_hints(win, nullptr, &hints, static_cast<GdkWindowHints>(mask));
+  if (mask != 0)
+    gtk_window_set_geometry_hints(win, nullptr, &hints, static_cast<GdkWindowHints>(mask));
   gtk_window_set_decorated(win, o.decorations);
   gtk_window_set_resizable(win, o.resizable);
   gtk_window_set_keep_above(win, o.always_on_top);
@@ -496,17 +524,20 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
   if (o.maximized) gtk_window_maximize(win);
   if (ctx.default_window_icon) {
     auto& icon = *ctx.default_window_icon;
-    auto pixbuf = adopt(gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
-                                                 icon.height, icon.width * 4, nullptr, nullptr));
+    auto pixbuf =
+        adopt(gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
+                                       icon.height, icon.width * 4, nullptr, nullptr));
     gtk_window_set_icon(win, pixbuf.get());
   }
   // The window's own background, so nothing white shows before the first paint.
   w->css = adopt(gtk_css_provider_new());
   char css[96];
-  std::snprintf(css, sizeof css, "window { background-color: rgba(%d,%d,%d,%.3f); }", o.background_color.red,
-                o.background_color.green, o.background_color.blue, o.background_color.alpha / 255.0);
+  std::snprintf(css, sizeof css, "window { background-color: rgba(%d,%d,%d,%.3f); }",
+                o.background_color.red, o.background_color.green, o.background_color.blue,
+                o.background_color.alpha / 255.0);
   gtk_css_provider_load_from_data(w->css.get(), css, -1, nullptr);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(w->window), GTK_STYLE_PROVIDER(w->css.get()),
+  gtk_style_context_add_provider(gtk_widget_get_style_context(w->window),
+                                 GTK_STYLE_PROVIDER(w->css.get()),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 
   gtk_container_add(GTK_CONTAINER(w->window), view_widget);
@@ -519,7 +550,8 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
   g_signal_connect(view_widget, "decide-policy", G_CALLBACK(&Impl::on_decide_policy), raw);
   g_signal_connect(view_widget, "create", G_CALLBACK(&Impl::on_create), raw);
 
-  const std::string url = ctx.config.use_dev_server ? ctx.config.dev_url + o.url : page_prefix() + o.url;
+  const std::string url =
+      ctx.config.use_dev_server ? ctx.config.dev_url + o.url : page_prefix() + o.url;
   windows.emplace(o.label, std::move(w));
   webkit_web_view_load_uri(raw->view, url.c_str());
   gtk_widget_show(view_widget);
@@ -536,17 +568,17 @@ Shell::Shell(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Shell::~Shell() = default;
 
 Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
-  if (options.context == nullptr || options.context->assets == nullptr) return fail("the shell needs a context");
+  if (options.context == nullptr || options.context->assets == nullptr)
+    return fail("the shell needs a context");
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open a display: is DISPLAY set?");
   mark_ui_thread();
   auto impl = std::make_unique<Impl>(std::move(options));
   const auto data = impl->options.data_dir.string(), cache = impl->options.cache_dir.string();
-  impl->data_manager = adopt(WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER,
-                                                                        "base-data-directory", data.c_str(),
-                                                                        "base-cache-directory", cache.c_str(),
-                                                                        nullptr)));
-  impl->web_context = adopt(WEBKIT_WEB_CONTEXT(
-      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", impl->data_manager.get(), nullptr)));
+  impl->data_manager = adopt(WEBKIT_WEBSITE_DATA_MANAGER(
+      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data.c_str(),
+                   "base-cache-directory", cache.c_str(), nullptr)));
+  impl->web_context = adopt(WEBKIT_WEB_CONTEXT(g_object_new(
+      WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", impl->data_manager.get(), nullptr)));
   register_page_scheme(impl->web_context.get(), impl->options.context);
   return std::unique_ptr<Shell>(new Shell(std::move(impl)));
 }
@@ -554,11 +586,13 @@ Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
 Result<bool> Shell::hand_over_to_running_instance() {
   if (impl_->options.instance_socket.empty()) return false;
   auto* self = impl_.get();
-  auto acquired = SingleInstance::acquire(
-      impl_->options.instance_socket, impl_->options.args,
-      [self, token = std::weak_ptr<int>(impl_->alive)](const std::vector<std::string>& args, const std::string& cwd) {
-        if (!token.expired() && self->options.hooks.second_instance) self->options.hooks.second_instance(*self, args, cwd);
-      });
+  auto acquired =
+      SingleInstance::acquire(impl_->options.instance_socket, impl_->options.args,
+                              [self, token = std::weak_ptr<int>(impl_->alive)](
+                                  const std::vector<std::string>& args, const std::string& cwd) {
+                                if (!token.expired() && self->options.hooks.second_instance)
+                                  self->options.hooks.second_instance(*self, args, cwd);
+                              });
   if (!acquired) return acquired.error();
   if (!acquired.value()) return true;
   impl_->instance = std::move(acquired.value());
@@ -601,7 +635,8 @@ struct EvaluateJob {
 void on_evaluated(GObject* source, GAsyncResult* result, gpointer data) {
   std::unique_ptr<EvaluateJob> job(static_cast<EvaluateJob*>(data));
   GError* raw = nullptr;
-  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &raw);
+  JSCValue* value =
+      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &raw);
   GErrorPtr err(raw);
   if (value == nullptr) {
     job->done(fail(err ? err->message : "the script failed"));
@@ -620,37 +655,44 @@ struct SnapshotJob {
 void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
   std::unique_ptr<SnapshotJob> job(static_cast<SnapshotJob*>(data));
   GError* raw = nullptr;
-  cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &raw);
+  cairo_surface_t* surface =
+      webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &raw);
   GErrorPtr err(raw);
   if (surface == nullptr) {
-    job->done(fail(std::string("could not take the snapshot: ") + (err ? err->message : "unknown error")));
+    job->done(fail(std::string("could not take the snapshot: ") +
+                   (err ? err->message : "unknown error")));
     return;
   }
   const auto rc = cairo_surface_write_to_png(surface, job->path.c_str());
   cairo_surface_destroy(surface);
-  job->done(rc == CAIRO_STATUS_SUCCESS ? Status() : Status(fail("could not write " + job->path.string())));
+  job->done(rc == CAIRO_STATUS_SUCCESS ? Status()
+                                       : Status(fail("could not write " + job->path.string())));
 }
 
 }  // namespace
 
-void Shell::evaluate(const std::string& label, const std::string& body, std::function<void(Result<std::string>)> done) {
+void Shell::evaluate(const std::string& label, const std::string& body,
+                     std::function<void(Result<std::string>)> done) {
   auto* w = impl_->find(label);
   if (w == nullptr) {
     done(Impl::missing(label).error());
     return;
   }
-  webkit_web_view_call_async_javascript_function(w->view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-                                                 on_evaluated, new EvaluateJob{std::move(done)});
+  webkit_web_view_call_async_javascript_function(w->view, body.c_str(), -1, nullptr, nullptr,
+                                                 nullptr, nullptr, on_evaluated,
+                                                 new EvaluateJob{std::move(done)});
 }
 
-void Shell::snapshot_png(const std::string& label, const std::filesystem::path& path, std::function<void(Status)> done) {
+void Shell::snapshot_png(const std::string& label, const std::filesystem::path& path,
+                         std::function<void(Status)> done) {
   auto* w = impl_->find(label);
   if (w == nullptr) {
     done(Impl::missing(label));
     return;
   }
-  webkit_web_view_get_snapshot(w->view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-                               on_snapshot, new SnapshotJob{path, std::move(done)});
+  webkit_web_view_get_snapshot(w->view, WEBKIT_SNAPSHOT_REGION_VISIBLE,
+                               WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, on_snapshot,
+                               new SnapshotJob{path, std::move(done)});
 }
 
 bool Shell::window_visible(const std::string& label) const {

@@ -56,7 +56,8 @@ bool fill_address(const std::filesystem::path& path, sockaddr_un& addr) {
 
 // A private folder: ours, not writable by others.
 Status ensure_private_dir(const std::filesystem::path& dir) {
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return fail(os_error("could not create " + dir.string()));
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+    return fail(os_error("could not create " + dir.string()));
   struct stat st {};
   if (::lstat(dir.c_str(), &st) != 0) return fail(os_error("could not inspect " + dir.string()));
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) {
@@ -111,7 +112,9 @@ struct SingleInstance::State {
     if (peer.get() < 0) return;
     ucred cred{};
     socklen_t len = sizeof cred;
-    if (::getsockopt(peer.get(), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || cred.uid != ::geteuid()) return;
+    if (::getsockopt(peer.get(), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 ||
+        cred.uid != ::geteuid())
+      return;
     timeval timeout{1, 0};
     ::setsockopt(peer.get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     std::string message;
@@ -146,12 +149,13 @@ void SingleInstance::release() {
   if (state_) state_->stop();
 }
 
-Result<std::unique_ptr<SingleInstance>> SingleInstance::acquire(const std::filesystem::path& socket_path,
-                                                                const std::vector<std::string>& args,
-                                                                SecondInstanceHandler on_second) {
+Result<std::unique_ptr<SingleInstance>> SingleInstance::acquire(
+    const std::filesystem::path& socket_path, const std::vector<std::string>& args,
+    SecondInstanceHandler on_second) {
   if (auto dir = ensure_private_dir(socket_path.parent_path()); !dir) return dir.error();
   sockaddr_un addr{};
-  if (!fill_address(socket_path, addr)) return fail("the instance socket path is too long: " + socket_path.string());
+  if (!fill_address(socket_path, addr))
+    return fail("the instance socket path is too long: " + socket_path.string());
 
   auto state = std::make_unique<State>();
   state->socket_path = socket_path;
@@ -171,7 +175,8 @@ Result<std::unique_ptr<SingleInstance>> SingleInstance::acquire(const std::files
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (;;) {
       Fd client(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-      if (client.get() >= 0 && ::connect(client.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+      if (client.get() >= 0 &&
+          ::connect(client.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
         if (auto sent = send_all(client.get(), message); !sent) return sent.error();
         ::shutdown(client.get(), SHUT_WR);
         char ack[2];
@@ -179,7 +184,8 @@ Result<std::unique_ptr<SingleInstance>> SingleInstance::acquire(const std::files
         }
         return std::unique_ptr<SingleInstance>();
       }
-      if (std::chrono::steady_clock::now() > deadline) return fail(os_error("could not reach the running launcher"));
+      if (std::chrono::steady_clock::now() > deadline)
+        return fail(os_error("could not reach the running launcher"));
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   }

@@ -22,13 +22,14 @@ class IndicatorTray final : public Tray {
     std::error_code ec;
     std::filesystem::create_directories(icon_dir, ec);
     const auto png = icon_dir / (spec_.id + ".png");
-    auto pixbuf = adopt(gdk_pixbuf_new_from_data(spec_.icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                                 spec_.icon.width, spec_.icon.height, spec_.icon.width * 4,
-                                                 nullptr, nullptr));
+    auto pixbuf = adopt(gdk_pixbuf_new_from_data(spec_.icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE,
+                                                 8, spec_.icon.width, spec_.icon.height,
+                                                 spec_.icon.width * 4, nullptr, nullptr));
     GError* raw = nullptr;
     if (!pixbuf || !gdk_pixbuf_save(pixbuf.get(), png.c_str(), "png", &raw, nullptr)) {
       GErrorPtr err(raw);
-      return fail(std::string("could not write the tray icon: ") + (err ? err->message : "unknown error"));
+      return fail(std::string("could not write the tray icon: ") +
+                  (err ? err->message : "unknown error"));
     }
 
     menu_ = gtk_menu_new();
@@ -36,15 +37,16 @@ class IndicatorTray final : public Tray {
     for (const auto& item : spec_.menu) {
       GtkWidget* widget = gtk_menu_item_new_with_label(item.text.c_str());
       g_object_set_data_full(G_OBJECT(widget), "zl-item-id", g_strdup(item.id.c_str()), g_free);
-      const gulong id = g_signal_connect(widget, "activate", G_CALLBACK(&IndicatorTray::on_activate), this);
+      const gulong id =
+          g_signal_connect(widget, "activate", G_CALLBACK(&IndicatorTray::on_activate), this);
       signals_.emplace_back(widget, id);
       gtk_menu_shell_append(GTK_MENU_SHELL(menu_), widget);
       gtk_widget_show(widget);
     }
 
     indicator_ = adopt(app_indicator_new_with_path(spec_.id.c_str(), spec_.id.c_str(),
-                                                  APP_INDICATOR_CATEGORY_APPLICATION_STATUS,
-                                                  icon_dir.c_str()));
+                                                   APP_INDICATOR_CATEGORY_APPLICATION_STATUS,
+                                                   icon_dir.c_str()));
     if (!indicator_) return fail("could not build the tray icon");
     app_indicator_set_title(indicator_.get(), spec_.tooltip.c_str());
     app_indicator_set_icon_full(indicator_.get(), spec_.id.c_str(), spec_.tooltip.c_str());

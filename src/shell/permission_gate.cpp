@@ -34,7 +34,8 @@ bool scope_entry_matches(const json::Value& rule, const json::Value& args) {
     const json::Value* actual = args.find(key);
     if (actual == nullptr) return false;
     if (expected.is_string()) {
-      if (!actual->is_string() || !glob_match(expected.as_string(), actual->as_string())) return false;
+      if (!actual->is_string() || !glob_match(expected.as_string(), actual->as_string()))
+        return false;
     } else if (!(expected == *actual)) {
       return false;
     }

@@ -15,7 +15,15 @@
 namespace zl::shell {
 
 enum class WindowAction { minimize, toggle_maximize, close, start_dragging, show, set_focus };
-enum class WindowQuery { is_visible, is_maximized, is_minimized, is_focused, is_decorated, title, scale_factor };
+enum class WindowQuery {
+  is_visible,
+  is_maximized,
+  is_minimized,
+  is_focused,
+  is_decorated,
+  title,
+  scale_factor
+};
 
 class PluginHost {
  public:

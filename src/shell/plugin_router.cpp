@@ -14,7 +14,8 @@ const json::Value* member(const json::Value& args, std::string_view key) {
   return (v == nullptr || v->is_null()) ? nullptr : v;
 }
 
-Result<std::string> text_arg(const json::Value& args, std::string_view key, std::string_view command) {
+Result<std::string> text_arg(const json::Value& args, std::string_view key,
+                             std::string_view command) {
   const json::Value* v = member(args, key);
   if (v == nullptr || !v->is_string()) {
     return fail("invalid args `" + std::string(key) + "` for command `" + std::string(command) +
@@ -28,7 +29,8 @@ std::optional<int> int_arg(const json::Value* options, std::string_view key) {
   const json::Value* v = member(*options, key);
   if (v == nullptr) return std::nullopt;
   if (v->is_u64()) return static_cast<int>(std::min<std::uint64_t>(v->as_u64(), 100000));
-  if (v->is_f64() && v->as_f64() >= 0 && v->as_f64() <= 100000) return static_cast<int>(v->as_f64());
+  if (v->is_f64() && v->as_f64() >= 0 && v->as_f64() <= 100000)
+    return static_cast<int>(v->as_f64());
   return std::nullopt;
 }
 
@@ -63,13 +65,11 @@ struct NamedQuery {
   std::string_view name;
   WindowQuery query;
 };
-constexpr NamedQuery kWindowQueries[] = {{"is_visible", WindowQuery::is_visible},
-                                         {"is_maximized", WindowQuery::is_maximized},
-                                         {"is_minimized", WindowQuery::is_minimized},
-                                         {"is_focused", WindowQuery::is_focused},
-                                         {"is_decorated", WindowQuery::is_decorated},
-                                         {"title", WindowQuery::title},
-                                         {"scale_factor", WindowQuery::scale_factor}};
+constexpr NamedQuery kWindowQueries[] = {
+    {"is_visible", WindowQuery::is_visible},     {"is_maximized", WindowQuery::is_maximized},
+    {"is_minimized", WindowQuery::is_minimized}, {"is_focused", WindowQuery::is_focused},
+    {"is_decorated", WindowQuery::is_decorated}, {"title", WindowQuery::title},
+    {"scale_factor", WindowQuery::scale_factor}};
 
 // The window a window command acts on: the "label" argument, else the caller.
 std::string target_label(const json::Value& args, std::string_view caller) {
@@ -102,7 +102,8 @@ Result<json::Value> event_command(PluginHost& host, std::string_view caller, std
   if (name == "unlisten") {
     const json::Value* id = member(args, "eventId");
     if (id == nullptr || !id->is_u64()) {
-      return fail("invalid args `eventId` for command `" + std::string(command) + "`: expected an id");
+      return fail("invalid args `eventId` for command `" + std::string(command) +
+                  "`: expected an id");
     }
     host.unlisten(caller, *event, id->as_u64());
     return json::Value();
@@ -115,7 +116,8 @@ Result<json::Value> event_command(PluginHost& host, std::string_view caller, std
   return not_supported(command);
 }
 
-Result<json::Value> app_command(const config::AppContext& context, std::string_view name, std::string_view command) {
+Result<json::Value> app_command(const config::AppContext& context, std::string_view name,
+                                std::string_view command) {
   if (name == "version") return json::Value(context.config.version);
   if (name == "name") return json::Value(context.config.product_name);
   if (name == "identifier") return json::Value(context.config.identifier);
@@ -131,12 +133,13 @@ Result<config::Rgba> parse_colour(std::string_view text) {
   const std::string s(text);
   int n = 0;
   if (s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x%n", &r, &g, &b, &n) == 3 && n == 7) {
-  } else if (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x%n", &r, &g, &b, &a, &n) == 4 && n == 9) {
+  } else if (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x%n", &r, &g, &b, &a, &n) == 4 &&
+             n == 9) {
   } else {
     return fail("invalid colour `" + s + "`: expected #RRGGBB");
   }
-  return config::Rgba{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
-                      static_cast<std::uint8_t>(a)};
+  return config::Rgba{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                      static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(a)};
 }
 
 Result<config::WindowConfig> decode_window_options(const json::Value& args) {
@@ -150,7 +153,8 @@ Result<config::WindowConfig> decode_window_options(const json::Value& args) {
   w.label = *label;
   w.url = "index.html";
   if (options != nullptr) {
-    if (const auto* url = member(*options, "url"); url != nullptr && url->is_string()) w.url = url->as_string();
+    if (const auto* url = member(*options, "url"); url != nullptr && url->is_string())
+      w.url = url->as_string();
     if (const auto* title = member(*options, "title"); title != nullptr && title->is_string()) {
       w.title = title->as_string();
     }
@@ -189,7 +193,8 @@ Result<json::Value> run_plugin_command(PluginHost& host, const config::AppContex
                                        std::string_view window_label, std::string_view command,
                                        const json::Value& args) {
   const auto bar = command.find('|');
-  if (command.substr(0, 7) != "plugin:" || bar == std::string_view::npos) return not_supported(command);
+  if (command.substr(0, 7) != "plugin:" || bar == std::string_view::npos)
+    return not_supported(command);
   const std::string_view plugin = command.substr(7, bar - 7);
   const std::string_view name = command.substr(bar + 1);
 
@@ -197,7 +202,8 @@ Result<json::Value> run_plugin_command(PluginHost& host, const config::AppContex
   if (plugin == "event") return event_command(host, window_label, name, command, args);
   if (plugin == "app") return app_command(context, name, command);
   if (plugin == "webview") {
-    if (name == "get_all_webviews") return window_command(host, window_label, "get_all_windows", command, args);
+    if (name == "get_all_webviews")
+      return window_command(host, window_label, "get_all_windows", command, args);
     if (name != "create_webview_window") return not_supported(command);
     auto options = decode_window_options(args);
     if (!options) return options.error();

@@ -25,12 +25,14 @@ inline constexpr const char* kPageOrigin = "zolvex://app";
 // May be called from any thread, exactly once.
 using CommandResponder = std::function<void(Result<std::string>)>;
 // Runs one of the program's own commands from the page of `window_label`.
-using CommandRunner = std::function<void(const std::string& window_label, const std::string& command,
-                                         json::Value args, CommandResponder respond)>;
+using CommandRunner =
+    std::function<void(const std::string& window_label, const std::string& command,
+                       json::Value args, CommandResponder respond)>;
 
 struct ShellHooks {
   std::function<Status(App&)> setup;
-  std::function<void(App&, const std::vector<std::string>& args, const std::string& cwd)> second_instance;
+  std::function<void(App&, const std::vector<std::string>& args, const std::string& cwd)>
+      second_instance;
   std::function<void(App&, WindowEvent&)> window_event;
   CommandRunner command;
 };
@@ -39,8 +41,8 @@ struct ShellOptions {
   const config::AppContext* context = nullptr;  // outlives the shell
   std::vector<std::string> args;                // the process's arguments, program path first
   ShellHooks hooks;
-  std::filesystem::path data_dir;   // website data (local storage)
-  std::filesystem::path cache_dir;  // web cache and the tray's icon file
+  std::filesystem::path data_dir;         // website data (local storage)
+  std::filesystem::path cache_dir;        // web cache and the tray's icon file
   std::filesystem::path instance_socket;  // empty: no single-instance check
   bool console_to_stdout = false;         // page console lines on stdout (tests)
 };
@@ -72,9 +74,11 @@ class Shell {
   bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds timeout);
   // Runs `body` (an async function body; its return value is awaited) in the
   // page of `label` and answers the value as JSON text.
-  void evaluate(const std::string& label, const std::string& body, std::function<void(Result<std::string>)> done);
+  void evaluate(const std::string& label, const std::string& body,
+                std::function<void(Result<std::string>)> done);
   // Saves a PNG of the visible part of the page of `label`.
-  void snapshot_png(const std::string& label, const std::filesystem::path& path, std::function<void(Status)> done);
+  void snapshot_png(const std::string& label, const std::filesystem::path& path,
+                    std::function<void(Status)> done);
   bool window_visible(const std::string& label) const;
   // Asks `label` to close as its close button would.
   void request_close(const std::string& label);

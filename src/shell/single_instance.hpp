@@ -13,7 +13,8 @@
 
 namespace zl::shell {
 
-using SecondInstanceHandler = std::function<void(const std::vector<std::string>& args, const std::string& cwd)>;
+using SecondInstanceHandler =
+    std::function<void(const std::vector<std::string>& args, const std::string& cwd)>;
 
 class SingleInstance {
  public:

@@ -31,7 +31,8 @@ std::vector<std::string> split_version(std::string_view v) {
   std::size_t at = 0;
   while (at <= v.size()) {
     auto dot = v.find('.', at);
-    parts.emplace_back(v.substr(at, dot == std::string_view::npos ? std::string_view::npos : dot - at));
+    parts.emplace_back(
+        v.substr(at, dot == std::string_view::npos ? std::string_view::npos : dot - at));
     if (dot == std::string_view::npos) break;
     at = dot + 1;
   }
@@ -59,8 +60,8 @@ struct CurlFree {
 };
 
 // GET `url` into memory (at most `limit` bytes); `what` names it in errors.
-Result<std::string> fetch(const std::string& url, const char* protocols, std::size_t limit, long timeout_secs,
-                          const std::string& what) {
+Result<std::string> fetch(const std::string& url, const char* protocols, std::size_t limit,
+                          long timeout_secs, const std::string& what) {
   std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
   if (!curl) return fail("could not reach " + what);
   Sink sink{std::string(), limit};
@@ -76,7 +77,8 @@ Result<std::string> fetch(const std::string& url, const char* protocols, std::si
   if (rc != CURLE_OK) return fail("could not reach " + what + ": " + curl_easy_strerror(rc));
   long status = 0;
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299) return fail("could not reach " + what + ": status " + std::to_string(status));
+  if (status < 200 || status > 299)
+    return fail("could not reach " + what + ": status " + std::to_string(status));
   return std::move(sink.body);
 }
 
@@ -106,7 +108,8 @@ Status download_verified(const config::AppContext& context) {
   auto installer = fetch(release->url, "https", 1u << 30, 3600, "the release download");
   if (!installer) return installer.error();
   // The same check as the launcher's own update download.
-  if (auto verified = update::verify_minisign(*installer, release->signature, context.config.updater.pubkey);
+  if (auto verified =
+          update::verify_minisign(*installer, release->signature, context.config.updater.pubkey);
       !verified) {
     return verified.error();
   }

@@ -10,14 +10,16 @@ namespace zl::shell {
 namespace {
 
 json::Value convert(JSCValue* v, int depth) {
-  if (v == nullptr || depth > 64 || jsc_value_is_undefined(v) || jsc_value_is_null(v) || jsc_value_is_function(v)) {
+  if (v == nullptr || depth > 64 || jsc_value_is_undefined(v) || jsc_value_is_null(v) ||
+      jsc_value_is_function(v)) {
     return json::Value();
   }
   if (jsc_value_is_boolean(v)) return json::Value(static_cast<bool>(jsc_value_to_boolean(v)));
   if (jsc_value_is_number(v)) {
     const double d = jsc_value_to_double(v);
     if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9007199254740992.0) {
-      return d < 0 ? json::Value(static_cast<std::int64_t>(d)) : json::Value(static_cast<std::uint64_t>(d));
+      return d < 0 ? json::Value(static_cast<std::int64_t>(d))
+                   : json::Value(static_cast<std::uint64_t>(d));
     }
     return json::Value(d);
   }

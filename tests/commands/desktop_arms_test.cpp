@@ -38,8 +38,9 @@ TEST(DesktopArms, AutostartEntryIsWrittenLoggedAndRemoved) {
   EXPECT_EQ(set_autostart(false, false).value(), "null");  // nothing left to remove
 
   const std::string lines = read_text(log);
-  for (const char* line : {"autostart set to true (minimized=true)", "autostart set to true (minimized=false)",
-                           "autostart set to false (minimized=true)", "autostart set to false (minimized=false)"}) {
+  for (const char* line :
+       {"autostart set to true (minimized=true)", "autostart set to true (minimized=false)",
+        "autostart set to false (minimized=true)", "autostart set to false (minimized=false)"}) {
     EXPECT_NE(lines.find(line), std::string::npos) << line;
   }
 }
@@ -55,9 +56,11 @@ TEST(DesktopArms, AutostartWriteFailureIsReported) {
   std::ofstream(home.path() / ".config");  // a file where the folder must go
   const auto answer = set_autostart(true, false);
   ASSERT_FALSE(answer.ok());
-  EXPECT_TRUE(answer.message().starts_with("could not update startup setting: ")) << answer.message();
+  EXPECT_TRUE(answer.message().starts_with("could not update startup setting: "))
+      << answer.message();
   EXPECT_NE(answer.message().find("(os error "), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(home.path() / ".local/state/Zolvex Larkspin/logs/launcher.log"));
+  EXPECT_FALSE(
+      std::filesystem::exists(home.path() / ".local/state/Zolvex Larkspin/logs/launcher.log"));
 }
 
 TEST(DesktopArms, FingerprintHashesTheTagAndTheTrimmedIdentifier) {
@@ -78,7 +81,8 @@ TEST(DesktopArms, FingerprintOfAMachineIdFile) {
   std::ofstream(fixture) << "3d1219c7c4c5404aaa1f6d2a48adfda4\n";
   const auto text = platform::read_machine_id(fixture);
   ASSERT_TRUE(text.has_value());
-  EXPECT_EQ(machine_fingerprint_of(*text), "346f669da2d60b5d9d08a5201337ed9263d667f6dc442503c91e42aa5c897eb1");
+  EXPECT_EQ(machine_fingerprint_of(*text),
+            "346f669da2d60b5d9d08a5201337ed9263d667f6dc442503c91e42aa5c897eb1");
   EXPECT_EQ(platform::read_machine_id(home.path() / "missing"), std::nullopt);
 }
 

@@ -39,15 +39,15 @@ TEST_F(GameInvokeTest, a_launched_game_is_watched_until_it_exits) {
 
 TEST_F(GameInvokeTest, library_commands_run_from_a_script) {
   const fs::path chosen = home_.path() / "lib";
-  write_text(home_.path() / "script.txt",
-             "set_library_path {\"path\":\"" + chosen.string() + "\"}\n"
-             "install_target {\"gameId\":\"My Game!\"}\n"
-             "list_installed_games {}\n"
-             "uninstall_game {\"gameId\":\"My Game!\"}\n"
-             "check_game_health {\"gameId\":\"x\"}\n");
+  write_text(home_.path() / "script.txt", "set_library_path {\"path\":\"" + chosen.string() +
+                                              "\"}\n"
+                                              "install_target {\"gameId\":\"My Game!\"}\n"
+                                              "list_installed_games {}\n"
+                                              "uninstall_game {\"gameId\":\"My Game!\"}\n"
+                                              "check_game_health {\"gameId\":\"x\"}\n");
   const auto run = run_harness({"--script", (home_.path() / "script.txt").string()});
-  EXPECT_EQ(run.out, "ok set_library_path \"" + chosen.string() + "\"\n" +
-                         "ok install_target \"" + (chosen / "MyGame").string() + "\"\n" +
+  EXPECT_EQ(run.out, "ok set_library_path \"" + chosen.string() + "\"\n" + "ok install_target \"" +
+                         (chosen / "MyGame").string() + "\"\n" +
                          "ok list_installed_games []\n"
                          "ok uninstall_game null\n"
                          "error check_game_health x is not installed\n");

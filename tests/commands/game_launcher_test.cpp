@@ -20,7 +20,8 @@ class GameLaunchTest : public install::test_support::LibraryTest {
     folder_ = default_library() / "g1";
     install(folder_, record("g1", folder_, 0, "bin/run.sh"), false);
     write_text(folder_ / "bin/run.sh",
-               "#!/bin/sh\nd=$(cat delay)\npwd > seen_cwd\necho \"$ZOLVEX_GAME_ID\" > seen_id\nexec sleep \"$d\"\n");
+               "#!/bin/sh\nd=$(cat delay)\npwd > seen_cwd\necho \"$ZOLVEX_GAME_ID\" > "
+               "seen_id\nexec sleep \"$d\"\n");
     fs::permissions(folder_ / "bin/run.sh", fs::perms::owner_all);
     set_delay("0");
   }
@@ -91,7 +92,8 @@ TEST_F(GameLaunchTest, a_second_launch_replaces_the_record_and_the_first_exit_is
   set_delay("0.3");
   const auto first = launch_game("g1");
   // The script has read its delay once it has noted its id.
-  for (int i = 0; i < 250 && !fs::exists(folder_ / "bin/seen_id"); ++i) std::this_thread::sleep_for(20ms);
+  for (int i = 0; i < 250 && !fs::exists(folder_ / "bin/seen_id"); ++i)
+    std::this_thread::sleep_for(20ms);
   set_delay("30");
   const auto second = launch_game("g1");
   ASSERT_TRUE(first.ok() && second.ok());
@@ -111,12 +113,17 @@ TEST_F(GameLaunchTest, a_second_launch_replaces_the_record_and_the_first_exit_is
 
 TEST_F(GameLaunchTest, refusals_start_nothing) {
   const fs::path script = folder_ / "bin/run.sh";
-  struct Row { std::string name; std::function<void()> arrange; std::string id; std::string error; };
+  struct Row {
+    std::string name;
+    std::function<void()> arrange;
+    std::string id;
+    std::string error;
+  };
   const std::vector<Row> rows{
       {"not installed", [] {}, "nope", "That game is not installed."},
       {"invalid id", [] {}, "!!!", "That game id is not valid."},
-      {"outside", [&] { install(folder_, record("g1", folder_, 0, "../../escape.sh"), false); }, "g1",
-       "That game's executable is outside its folder."},
+      {"outside", [&] { install(folder_, record("g1", folder_, 0, "../../escape.sh"), false); },
+       "g1", "That game's executable is outside its folder."},
       {"missing", [&] { install(folder_, record("g1", folder_, 0, "bin/gone.sh"), false); }, "g1",
        (folder_ / "bin/gone.sh").string() + " is missing. Try Repair or reinstall."},
       {"not executable",
@@ -132,7 +139,8 @@ TEST_F(GameLaunchTest, refusals_start_nothing) {
     EXPECT_EQ(launch_game(row.id).message(), row.error);
     EXPECT_TRUE(running_game_ids().empty());
   }
-  EXPECT_TRUE(logged("games.log", (folder_ / "bin/gone.sh").string() + " is missing. Try Repair or reinstall."));
+  EXPECT_TRUE(logged("games.log",
+                     (folder_ / "bin/gone.sh").string() + " is missing. Try Repair or reinstall."));
   EXPECT_TRUE(logged("games.log", "failed to launch g1: Permission denied (os error 13)"));
   EXPECT_FALSE(fs::exists(folder_ / "bin/seen_id"));
 }

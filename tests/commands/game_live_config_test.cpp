@@ -1,7 +1,6 @@
-#include "commands/live_config.hpp"
-
 #include <array>
 
+#include "commands/live_config.hpp"
 #include "install_manager/library_fixture.hpp"
 
 namespace zl::games {
@@ -11,14 +10,16 @@ namespace fs = std::filesystem;
 
 class LiveConfigTest : public install::test_support::LibraryTest {
  protected:
-  LiveConfigTest() { install(default_library() / "g1", record("g1", default_library() / "g1", 0, "bin/run.sh")); }
+  LiveConfigTest() {
+    install(default_library() / "g1", record("g1", default_library() / "g1", 0, "bin/run.sh"));
+  }
   fs::path config() const { return default_library() / "g1/bin/zolvex-live-config.json"; }
 };
 
 TEST_F(LiveConfigTest, written_text_is_read_back_byte_for_byte_beside_the_executable) {
   EXPECT_EQ(read_game_live_config("g1").value(), std::nullopt);
-  for (const std::string& text : {std::string("{\"gifts\":[]}"), std::string("\xEF\xBB\xBF  not json\r\n"),
-                                 std::string()}) {
+  for (const std::string& text :
+       {std::string("{\"gifts\":[]}"), std::string("\xEF\xBB\xBF  not json\r\n"), std::string()}) {
     SCOPED_TRACE(text);
     ASSERT_TRUE(write_game_live_config("g1", text).ok());
     EXPECT_EQ(read_text(config()), text);
@@ -33,7 +34,8 @@ TEST_F(LiveConfigTest, the_old_file_stays_whole_when_the_replacement_fails) {
   // A folder where the temporary file goes makes the write fail.
   fs::create_directories(default_library() / "g1/bin/zolvex-live-config.json.tmp");
   const auto written = write_game_live_config("g1", "new");
-  EXPECT_EQ(written.message(), "could not write " + config().string() + ".tmp: Is a directory (os error 21)");
+  EXPECT_EQ(written.message(),
+            "could not write " + config().string() + ".tmp: Is a directory (os error 21)");
   EXPECT_EQ(read_game_live_config("g1").value(), "old");
   fs::remove(default_library() / "g1/bin/zolvex-live-config.json.tmp");
 
@@ -41,7 +43,8 @@ TEST_F(LiveConfigTest, the_old_file_stays_whole_when_the_replacement_fails) {
   fs::remove(config());
   fs::create_directories(config() / "x");
   const auto replaced = write_game_live_config("g1", "new");
-  EXPECT_TRUE(replaced.message().starts_with("could not replace " + config().string() + ": ")) << replaced.message();
+  EXPECT_TRUE(replaced.message().starts_with("could not replace " + config().string() + ": "))
+      << replaced.message();
   EXPECT_EQ(read_text(config().string() + ".tmp"), "new");
 }
 

@@ -21,10 +21,11 @@ class LibraryCommandsTest : public install::test_support::LibraryTest {
     auto parsed = json::parse_argument(args_json);
     EXPECT_TRUE(parsed.ok()) << args_json;
     std::optional<Answer> answer;
-    dispatch(Invocation{.command = std::string(command),
-                        .args = InvokeArgs{.raw_bytes = false, .value = parsed ? *parsed : json::Value()},
-                        .app = {},
-                        .respond = [&answer](Answer a) { answer = std::move(a); }});
+    dispatch(Invocation{
+        .command = std::string(command),
+        .args = InvokeArgs{.raw_bytes = false, .value = parsed ? *parsed : json::Value()},
+        .app = {},
+        .respond = [&answer](Answer a) { answer = std::move(a); }});
     EXPECT_TRUE(answer.has_value()) << command << " did not answer inline";
     return answer ? *answer : fail("no answer");
   }
@@ -32,7 +33,8 @@ class LibraryCommandsTest : public install::test_support::LibraryTest {
     const std::string needle = log_line(0, message).substr(std::string(R"({"ts":0,)").size());
     const std::string text = log_text(log);
     std::size_t count = 0;
-    for (auto pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1)) ++count;
+    for (auto pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1))
+      ++count;
     return count;
   }
 };
@@ -53,14 +55,21 @@ TEST_F(LibraryCommandsTest, pause_resume_and_cancel_steer_the_marks) {
 }
 
 TEST_F(LibraryCommandsTest, failed_decoding_runs_no_body_and_logs_nothing) {
-  struct Row { std::string command; std::string args; std::string error; };
+  struct Row {
+    std::string command;
+    std::string args;
+    std::string error;
+  };
   const std::vector<Row> rows{
       {"pause_install", "{}",
-       "invalid args `gameId` for command `pause_install`: command pause_install missing required key gameId"},
+       "invalid args `gameId` for command `pause_install`: command pause_install missing required "
+       "key gameId"},
       {"uninstall_game", R"({"gameId":7})",
-       "invalid args `gameId` for command `uninstall_game`: invalid type: integer `7`, expected a string"},
+       "invalid args `gameId` for command `uninstall_game`: invalid type: integer `7`, expected a "
+       "string"},
       {"move_installed_game", R"({"gameId":"g"})",
-       "invalid args `destination` for command `move_installed_game`: command move_installed_game missing "
+       "invalid args `destination` for command `move_installed_game`: command move_installed_game "
+       "missing "
        "required key destination"},
   };
   for (const auto& row : rows) {
@@ -74,7 +83,8 @@ TEST_F(LibraryCommandsTest, failed_decoding_runs_no_body_and_logs_nothing) {
 TEST_F(LibraryCommandsTest, log_lines_come_before_bodies_that_then_fail) {
   EXPECT_EQ(call("uninstall_game", R"({"gameId":"!!!"})").message(), "That game id is not valid.");
   EXPECT_EQ(count_lines("updater.log", "uninstall: !!!"), 1u);
-  EXPECT_EQ(call("set_library_path", R"({"path":"  "})").message(), "Choose a folder for the library.");
+  EXPECT_EQ(call("set_library_path", R"({"path":"  "})").message(),
+            "Choose a folder for the library.");
   EXPECT_EQ(count_lines("updater.log", "library ->   "), 1u);
   EXPECT_EQ(call("move_installed_game", R"({"gameId":"g","destination":" /x "})").message(),
             "That game is not installed.");
@@ -84,13 +94,16 @@ TEST_F(LibraryCommandsTest, log_lines_come_before_bodies_that_then_fail) {
 TEST_F(LibraryCommandsTest, health_logs_only_a_damaged_game) {
   install(default_library() / "ok", record("ok", default_library() / "ok"));
   install(default_library() / "bad", record("bad", default_library() / "bad"), false);
-  EXPECT_TRUE(call("check_game_health", R"({"gameId":"ok"})").value().starts_with(R"({"id":"ok","ok":true,)"));
+  EXPECT_TRUE(call("check_game_health", R"({"gameId":"ok"})")
+                  .value()
+                  .starts_with(R"({"id":"ok","ok":true,)"));
   EXPECT_EQ(call("check_game_health", R"({"gameId":"nope"})").message(), "nope is not installed");
   EXPECT_FALSE(fs::exists(logs_dir() / "updater.log"));
   const auto damaged = call("check_game_health", R"({"gameId":"bad"})");
   ASSERT_TRUE(damaged.ok());
   EXPECT_NE(damaged->find(R"("detail":"executable game.sh is missing")"), std::string::npos);
-  EXPECT_EQ(count_lines("updater.log", "repair: bad damaged \u2014 executable game.sh is missing"), 1u);
+  EXPECT_EQ(count_lines("updater.log", "repair: bad damaged \u2014 executable game.sh is missing"),
+            1u);
 }
 
 TEST_F(LibraryCommandsTest, clear_cache_logs_the_bytes_even_when_nothing_was_freed) {
@@ -99,25 +112,31 @@ TEST_F(LibraryCommandsTest, clear_cache_logs_the_bytes_even_when_nothing_was_fre
 }
 
 TEST_F(LibraryCommandsTest, install_target_treats_absent_and_null_root_alike) {
-  const std::string expected = json::to_compact(json::Value((default_library() / "MyGame").string()));
+  const std::string expected =
+      json::to_compact(json::Value((default_library() / "MyGame").string()));
   for (const std::string args : {R"({"gameId":"My Game!"})", R"({"gameId":"My Game!","root":null})",
                                  R"({"gameId":"My Game!","root":""})"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(call("install_target", args).value(), expected);
   }
-  EXPECT_EQ(call("install_target", R"({"gameId":"My Game!","root":"/mnt/d"})").value(), R"("/mnt/d/MyGame")");
+  EXPECT_EQ(call("install_target", R"({"gameId":"My Game!","root":"/mnt/d"})").value(),
+            R"("/mnt/d/MyGame")");
 }
 
 TEST_F(LibraryCommandsTest, listing_location_and_drives_answer_json) {
   EXPECT_EQ(call("list_installed_games", "{}").value(), "[]");
   install(default_library() / "g1", record("g1", default_library() / "g1", 42));
-  EXPECT_EQ(call("list_installed_games", "{}").value(),
-            R"([{"id":"g1","name":"Game g1","version":"1.0.0","executable":"game.sh","install_path":")" +
-                (default_library() / "g1").string() + R"(","size_on_disk":42,"installed_at":"1700000000"}])");
-  EXPECT_EQ(call("get_library_path", "{}").value(), json::to_compact(json::Value(default_library().string())));
+  EXPECT_EQ(
+      call("list_installed_games", "{}").value(),
+      R"([{"id":"g1","name":"Game g1","version":"1.0.0","executable":"game.sh","install_path":")" +
+          (default_library() / "g1").string() +
+          R"(","size_on_disk":42,"installed_at":"1700000000"}])");
+  EXPECT_EQ(call("get_library_path", "{}").value(),
+            json::to_compact(json::Value(default_library().string())));
   const fs::path chosen = home_.path() / "chosen";
-  EXPECT_EQ(call("set_library_path", json::to_compact(json::Object{{"path", chosen.string()}})).value(),
-            json::to_compact(json::Value(chosen.string())));
+  EXPECT_EQ(
+      call("set_library_path", json::to_compact(json::Object{{"path", chosen.string()}})).value(),
+      json::to_compact(json::Value(chosen.string())));
   platform::FakeVolumeTable volumes;
   platform::ScopedOverride<platform::VolumeTable> no_real_drives(volumes);
   EXPECT_EQ(call("list_drives", "{}").value(), "[]");

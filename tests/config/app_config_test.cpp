@@ -1,10 +1,11 @@
+#include "config/app_config.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "config/app_config.hpp"
 #include "config/app_context.hpp"
 #include "config/content_security_policy.hpp"
 #include "config/default_icon.hpp"
@@ -25,7 +26,8 @@ std::vector<std::string> split(const std::string& text, const std::string& sep) 
 }
 
 TEST(content_security_policy, ten_directives_in_order_with_the_hosts_of_the_build) {
-  HostSettings hosts{"games.example", "api.example", "site.example", "css.example", "files.example"};
+  HostSettings hosts{"games.example", "api.example", "site.example", "css.example",
+                     "files.example"};
   const std::vector<std::string> expected = {
       "default-src 'self'",
       "script-src 'self'",
@@ -33,7 +35,8 @@ TEST(content_security_policy, ten_directives_in_order_with_the_hosts_of_the_buil
       "font-src 'self' data: https://files.example",
       "img-src 'self' data: blob: https: http://127.0.0.1:* http://localhost:*",
       "media-src 'self' data: blob: http://127.0.0.1:* http://localhost:*",
-      "connect-src 'self' ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* ws://127.0.0.1:* "
+      "connect-src 'self' ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* "
+      "ws://127.0.0.1:* "
       "ws://localhost:* https://games.example https://api.example https://site.example",
       "object-src 'none'",
       "base-uri 'self'",

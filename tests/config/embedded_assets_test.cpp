@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "config/asset_table.hpp"
 #include "config/app_context.hpp"
+#include "config/asset_table.hpp"
 #include "shell/asset_server.hpp"
 
 namespace zl::config {

@@ -1,8 +1,8 @@
 #include "install_manager/drive_list.hpp"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "platform/mounted_volumes.fake.hpp"
 #include "platform/seam.hpp"
@@ -48,7 +48,7 @@ TEST_F(DriveListTest, keeps_fixed_and_removable_volumes_with_a_size) {
   mount("f-empty-reader", VolumeKind::removable, "", 0);  // size query fails
   const auto stick = mount("g-stick", VolumeKind::removable, "");
   mount("h-zero", VolumeKind::fixed);
-  table_.spaces[home_.path() / "h-zero"] = {0, 0};          // total 0
+  table_.spaces[home_.path() / "h-zero"] = {0, 0};  // total 0
 
   const auto drives = list_drives();
   ASSERT_EQ(drives.size(), 2u);
@@ -94,7 +94,7 @@ TEST_F(DriveListTest, falls_back_to_the_profile_on_the_drive_that_holds_it) {
   EXPECT_EQ(drives[1].path, home);
   EXPECT_TRUE(drives[1].usable);
   EXPECT_EQ(drives[1].base, (profile / "Zolvex Games").string());
-  EXPECT_EQ(drives[2].path, other);   // "/home" is not a prefix of "/homework"
+  EXPECT_EQ(drives[2].path, other);  // "/home" is not a prefix of "/homework"
   EXPECT_FALSE(drives[2].usable);
 }
 
@@ -111,7 +111,8 @@ TEST(drive_list, lists_the_root_file_system_of_this_machine) {
   test::TempHome home;
   const bool had_folder = fs::exists("/Zolvex Games");
   const auto drives = list_drives();
-  const auto root = std::find_if(drives.begin(), drives.end(), [](const DriveInfo& d) { return d.path == "/"; });
+  const auto root =
+      std::find_if(drives.begin(), drives.end(), [](const DriveInfo& d) { return d.path == "/"; });
   if (root == drives.end()) GTEST_SKIP() << "the root file system is not a local disk here";
   EXPECT_GT(root->total, 0u);
   EXPECT_LE(root->free, root->total);

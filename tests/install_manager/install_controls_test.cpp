@@ -1,11 +1,11 @@
 #include "install_manager/install_controls.hpp"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <fstream>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "commands/events.hpp"
 #include "install_manager/install_log.hpp"
@@ -28,10 +28,17 @@ TEST(install_controls, pause_mark_is_kept_once) {
 
 TEST(install_controls, ids_are_compared_byte_for_byte) {
   mark_cancelled("Game-A");
-  struct Row { std::string_view id; bool cancelled; };
+  struct Row {
+    std::string_view id;
+    bool cancelled;
+  };
   constexpr std::array rows{
-      Row{"Game-A", true}, Row{"game-a", false}, Row{"GAME-A", false},
-      Row{"Game-A ", false}, Row{" Game-A", false}, Row{"Game-", false},
+      Row{"Game-A", true},
+      Row{"game-a", false},
+      Row{"GAME-A", false},
+      Row{"Game-A ", false},
+      Row{" Game-A", false},
+      Row{"Game-", false},
       Row{std::string_view("Game-A\0", 7), false},
   };
   for (const auto& row : rows) {
@@ -56,7 +63,11 @@ TEST(install_controls, installing_refuses_a_second_equal_id) {
 }
 
 TEST(install_controls, markers_match_the_whole_text_only) {
-  struct Row { std::string_view text; bool paused; bool cancelled; };
+  struct Row {
+    std::string_view text;
+    bool paused;
+    bool cancelled;
+  };
   constexpr std::array rows{
       Row{"__zolvex_paused__", true, false}, Row{"__zolvex_paused__ ", false, false},
       Row{"__zolvex_paused", false, false},  Row{"Cancelled.", false, true},
@@ -82,7 +93,9 @@ TEST(install_progress, reaches_the_page_in_emission_order) {
   emit_install_progress({"g1", InstallProgress::Failed{"Cancelled."}});
   const auto recorded = events.events();
   ASSERT_EQ(recorded.size(), 2u);
-  EXPECT_EQ(recorded[0], (RecordedEvent{"zolvex://install-progress", install_progress_payload({"g1", InstallProgress::Verifying{}})}));
+  EXPECT_EQ(recorded[0],
+            (RecordedEvent{"zolvex://install-progress",
+                           install_progress_payload({"g1", InstallProgress::Verifying{}})}));
   EXPECT_EQ(recorded[1].payload_json, R"({"phase":"failed","gameId":"g1","message":"Cancelled."})");
 }
 

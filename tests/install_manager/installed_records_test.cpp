@@ -17,7 +17,10 @@ namespace fs = std::filesystem;
 TEST(installed_records, parse_skips_byte_order_marks_and_refuses_trailing_text) {
   InstalledGame game{"g", "G", "1", "g.sh", "/lib/g", 10, "1700000000"};
   const std::string json = write_installed_record_json(game);
-  struct Row { std::string text; bool parses; };
+  struct Row {
+    std::string text;
+    bool parses;
+  };
   const std::array rows{
       Row{json, true},
       Row{"\xEF\xBB\xBF" + json, true},
@@ -76,14 +79,17 @@ TEST_F(LibraryTest, executable_path_joins_the_folder_where_the_record_was_found)
 }
 
 TEST_F(LibraryTest, an_executable_outside_the_game_folder_is_refused) {
-  struct Row { std::string executable; bool inside; };
+  struct Row {
+    std::string executable;
+    bool inside;
+  };
   const std::array rows{
-      Row{"game.sh", true},          Row{"bin/game.sh", true},
-      Row{"bin\\game.exe", true},    Row{"./game.sh", true},
-      Row{"a..b/game", true},        Row{"/bin/sh", false},
+      Row{"game.sh", true},           Row{"bin/game.sh", true},
+      Row{"bin\\game.exe", true},     Row{"./game.sh", true},
+      Row{"a..b/game", true},         Row{"/bin/sh", false},
       Row{"../other/game.sh", false}, Row{"bin/../../x", false},
-      Row{"bin\\..\\..\\x", false},  Row{"C:\\Windows\\x.exe", false},
-      Row{"\\x.exe", false},         Row{"..", false},
+      Row{"bin\\..\\..\\x", false},   Row{"C:\\Windows\\x.exe", false},
+      Row{"\\x.exe", false},          Row{"..", false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.executable);

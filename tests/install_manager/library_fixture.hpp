@@ -2,12 +2,12 @@
 // A temporary HOME with the library's folders and helpers to lay out game
 // folders and read the logs.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "install_manager/library_location.hpp"
 #include "main/log_writer.hpp"
@@ -54,7 +54,8 @@ class LibraryTest : public ::testing::Test {
     return game;
   }
   // A game folder with its installed.json (and the executable file when asked).
-  static void install(const fs::path& folder, const InstalledGame& game, bool with_executable = true) {
+  static void install(const fs::path& folder, const InstalledGame& game,
+                      bool with_executable = true) {
     fs::create_directories(folder);
     write_text(folder / "installed.json", write_installed_record_json(game));
     if (with_executable) write_text(folder / game.executable, "#!/bin/sh\nexit 0\n");

@@ -6,8 +6,8 @@
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_registry.hpp"
 #include "install_manager/library_roots.hpp"
-#include "platform/registry.fake.hpp"
 #include "library_fixture.hpp"
+#include "platform/registry.fake.hpp"
 
 namespace zl::install {
 namespace {
@@ -52,19 +52,25 @@ TEST_F(LibraryTest, an_unreachable_stored_library_falls_back_to_the_default_and_
   ASSERT_TRUE(save_library_path(unreachable).ok());
   EXPECT_EQ(library_folder_resolve().value(), default_library());
   EXPECT_EQ(read_library_path(), unreachable);
-  EXPECT_TRUE(logged("games.log", "library " + unreachable + " is unreachable; falling back to the default"));
+  EXPECT_TRUE(logged("games.log",
+                     "library " + unreachable + " is unreachable; falling back to the default"));
 }
 
 TEST_F(LibraryTest, set_library_path_refuses_what_it_cannot_use) {
   write_text(home_.path() / "a-file", "x");
   const fs::path unwritable = home_.path() / "unwritable";
   fs::create_directories(unwritable / ".zolvex-write-test");  // the test file cannot be written
-  struct Row { std::string path; std::string error_start; };
+  struct Row {
+    std::string path;
+    std::string error_start;
+  };
   const std::array rows{
       Row{"", "Choose a folder for the library."},
       Row{" \t\r\n", "Choose a folder for the library."},
-      Row{(home_.path() / "a-file/lib").string(), "cannot use " + (home_.path() / "a-file/lib").string() + ": "},
-      Row{unwritable.string(), "cannot write to " + unwritable.string() + ": Is a directory (os error 21)"},
+      Row{(home_.path() / "a-file/lib").string(),
+          "cannot use " + (home_.path() / "a-file/lib").string() + ": "},
+      Row{unwritable.string(),
+          "cannot write to " + unwritable.string() + ": Is a directory (os error 21)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.path);
@@ -84,7 +90,8 @@ TEST_F(LibraryTest, set_library_path_remembers_the_old_library_unless_it_is_the_
   EXPECT_TRUE(logged("games.log", "library set to " + first.string()));
   EXPECT_EQ(read_text(history_file()), default_library().string() + "\n");
 
-  for (const std::string& same : {first.string() + "/", first.string() + "//.", "/" + first.string()}) {
+  for (const std::string& same :
+       {first.string() + "/", first.string() + "//.", "/" + first.string()}) {
     SCOPED_TRACE(same);
     ASSERT_TRUE(set_library_path(same).ok());
   }
@@ -109,8 +116,8 @@ TEST_F(LibraryTest, remember_library_compares_trimmed_lines_byte_for_byte) {
 TEST_F(LibraryTest, known_roots_are_current_default_then_history_without_equal_folders) {
   const fs::path current = home_.path() / "current";
   ASSERT_TRUE(save_library_path(current.string()).ok());
-  write_text(history_file(),
-             default_library().string() + "/\n\n  " + current.string() + "\n/old/one\n/old//one/\n/old/One\n");
+  write_text(history_file(), default_library().string() + "/\n\n  " + current.string() +
+                                 "\n/old/one\n/old//one/\n/old/One\n");
   const std::vector<fs::path> expected{current, default_library(), "/old/one", "/old/One"};
   EXPECT_EQ(known_library_roots(), expected);
 
@@ -161,8 +168,8 @@ namespace {
 class LibraryRegistryTest : public test_support::LibraryTest {
  protected:
   void store_raw(std::u16string units) {
-    ASSERT_EQ(store_.set_value("Software\\Zolvex\\Larkspin", "LibraryPath", platform::RegType::sz, units.data(),
-                               static_cast<std::uint32_t>(units.size() * 2)),
+    ASSERT_EQ(store_.set_value("Software\\Zolvex\\Larkspin", "LibraryPath", platform::RegType::sz,
+                               units.data(), static_cast<std::uint32_t>(units.size() * 2)),
               0);
   }
   platform::FakeRegistryStore store_;
@@ -170,7 +177,10 @@ class LibraryRegistryTest : public test_support::LibraryTest {
 };
 
 TEST_F(LibraryRegistryTest, stored_value_is_read_without_trailing_nuls_and_blanks) {
-  struct Row { std::u16string stored; std::optional<std::string> read; };
+  struct Row {
+    std::u16string stored;
+    std::optional<std::string> read;
+  };
   const std::array rows{
       Row{std::u16string(u"/games/lib \0\0", 13), "/games/lib"},
       Row{std::u16string(u"  \t\0\0", 5), std::nullopt},
@@ -202,8 +212,9 @@ TEST_F(LibraryRegistryTest, library_txt_stays_while_the_registry_refuses_it) {
   store_.fail_next(platform::FakeRegistryStore::Call::create_key, 5);
   EXPECT_EQ(library_folder_resolve().value(), chosen);
   EXPECT_TRUE(fs::exists(app_data() / "library.txt"));
-  EXPECT_TRUE(logged("games.log", "could not move the library into the registry: "
-                                  "could not open the registry key: error 5"));
+  EXPECT_TRUE(logged("games.log",
+                     "could not move the library into the registry: "
+                     "could not open the registry key: error 5"));
   EXPECT_EQ(library_folder_resolve().value(), chosen);  // the next resolution moves it
   EXPECT_FALSE(fs::exists(app_data() / "library.txt"));
   EXPECT_EQ(read_library_path(), chosen.string());

@@ -39,7 +39,8 @@ TEST_F(MaintenanceTest, move_within_a_file_system_renames_and_rewrites_the_recor
   EXPECT_FALSE(fs::exists(target / "installed.json.tmp"));
   EXPECT_EQ(history(), destination.string() + "\n");
   EXPECT_TRUE(logged("games.log", "moved racer.2 to " + target.string()));
-  EXPECT_EQ(installed_executable_path("racer.2").value(), target / "bin/run.sh");  // found by its new root
+  EXPECT_EQ(installed_executable_path("racer.2").value(),
+            target / "bin/run.sh");  // found by its new root
 }
 
 TEST_F(MaintenanceTest, move_into_the_folder_that_holds_it_changes_nothing) {
@@ -58,7 +59,11 @@ TEST_F(MaintenanceTest, move_refusals_touch_neither_folder) {
   write_text(home_.path() / "a-file", "x");
   const fs::path occupied = home_.path() / "occupied";
   write_text(occupied / "racer2" / "keep.txt", "mine");
-  struct Row { std::string id; std::string destination; std::string error_start; };
+  struct Row {
+    std::string id;
+    std::string destination;
+    std::string error_start;
+  };
   const std::array rows{
       Row{"other", occupied.string(), "That game is not installed."},
       Row{"!!!", occupied.string(), "That game id is not valid."},
@@ -83,7 +88,8 @@ class CrossFileSystemMoveTest : public test_support::LibraryTest {
  protected:
   void SetUp() override {
     std::string pattern = "/dev/shm/zl-library-XXXXXX";
-    if (!fs::is_directory("/dev/shm") || mkdtemp(pattern.data()) == nullptr) GTEST_SKIP() << "no /dev/shm";
+    if (!fs::is_directory("/dev/shm") || mkdtemp(pattern.data()) == nullptr)
+      GTEST_SKIP() << "no /dev/shm";
     shm_library_ = pattern;
     ASSERT_TRUE(save_library_path(shm_library_.string()).ok());
     install(shm_library_ / "racer2", record("racer.2", shm_library_ / "racer2", 0, "bin/run.sh"));
@@ -108,7 +114,8 @@ TEST_F(CrossFileSystemMoveTest, copies_the_tree_with_links_as_links_then_removes
   EXPECT_TRUE(fs::is_symlink(target / "data" / "loop"));
   EXPECT_EQ(fs::read_symlink(target / "data" / "loop"), ".");
   EXPECT_EQ(fs::read_symlink(target / "outside-link"), "/etc/hostname");
-  EXPECT_EQ(parse_installed_record(read_text(target / "installed.json"))->install_path, target.string());
+  EXPECT_EQ(parse_installed_record(read_text(target / "installed.json"))->install_path,
+            target.string());
   // The application-data folder did not exist (the library is elsewhere); the
   // history line is written all the same, so the game is found again.
   EXPECT_EQ(read_text(history_file()), destination.string() + "\n");
@@ -116,13 +123,15 @@ TEST_F(CrossFileSystemMoveTest, copies_the_tree_with_links_as_links_then_removes
   EXPECT_TRUE(logged("games.log", "moved racer.2 to " + target.string()));
 }
 
-TEST_F(CrossFileSystemMoveTest, a_copy_that_fails_half_way_leaves_the_old_folder_whole_and_no_target) {
+TEST_F(CrossFileSystemMoveTest,
+       a_copy_that_fails_half_way_leaves_the_old_folder_whole_and_no_target) {
   const fs::path fifo = shm_library_ / "racer2" / "zz-pipe";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const fs::path destination = home_.path() / "disk2";
   const auto moved = move_installed_game("racer.2", destination.string());
   ASSERT_FALSE(moved.ok());
-  EXPECT_TRUE(moved.message().starts_with("cannot copy " + fifo.string() + ": ")) << moved.message();
+  EXPECT_TRUE(moved.message().starts_with("cannot copy " + fifo.string() + ": "))
+      << moved.message();
   EXPECT_FALSE(fs::exists(destination / "racer2"));
   EXPECT_EQ(read_text(shm_library_ / "racer2" / "data" / "level.bin"), std::string(5000, 'x'));
   EXPECT_TRUE(fs::exists(shm_library_ / "racer2" / "installed.json"));
@@ -160,7 +169,8 @@ TEST_F(MaintenanceTest, health_reports_each_outcome) {
       Row{"within tolerance", 10000, 5904, false, true, "intact"},
       Row{"just outside", 10000, 5903, false, false, "5903 bytes on disk, 10000 expected"},
       Row{"bigger", 10, 6000, false, true, "intact"},
-      Row{"huge record", UINT64_MAX, 6000, false, false, "6000 bytes on disk, 18446744073709551615 expected"},
+      Row{"huge record", UINT64_MAX, 6000, false, false,
+          "6000 bytes on disk, 18446744073709551615 expected"},
       Row{"no executable", 10, 6000, true, false, "executable bin/run.sh is missing"},
   };
   for (const auto& row : rows) {
@@ -193,8 +203,8 @@ TEST_F(MaintenanceTest, clear_cache_deletes_part_and_tmp_entries_at_the_top_only
   const fs::path library = default_library();
   write_text(library / "a.tmp", std::string(100, 'a'));
   write_text(library / "b.part" / "inner", std::string(50, 'b'));
-  const std::array kept{".racer2.download", ".racer2.parts", ".racer2.new", ".racer2.old", ".racer2.patch",
-                        "upper.TMP", "c.parts", "d.tmpx"};
+  const std::array kept{".racer2.download", ".racer2.parts", ".racer2.new", ".racer2.old",
+                        ".racer2.patch",    "upper.TMP",     "c.parts",     "d.tmpx"};
   for (const auto* name : kept) write_text(library / name, "keep");
   write_text(game_folder() / "inside.tmp", "keep");
   const fs::path outside = home_.path() / "outside";

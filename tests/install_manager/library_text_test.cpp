@@ -1,9 +1,9 @@
 // The small text rules of the library: the game folder name, Unicode trimming
 // and the lossy text of a path.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "install_manager/game_folder_name.hpp"
 #include "install_manager/path_text.hpp"
@@ -13,14 +13,17 @@ namespace zl::install {
 namespace {
 
 TEST(game_folder_name, keeps_ascii_letters_digits_dash_and_underscore) {
-  struct Row { std::string_view id; std::string_view name; };
+  struct Row {
+    std::string_view id;
+    std::string_view name;
+  };
   constexpr std::array rows{
       Row{"My Game!", "MyGame"},
       Row{"racer-2_x", "racer-2_x"},
       Row{"racer.2", "racer2"},
       Row{"racer2", "racer2"},
       Row{"  spaced\tout ", "spacedout"},
-      Row{"caf\xC3\xA9-\xE6\x97\xA5", "caf-"},   // non-ASCII letters go
+      Row{"caf\xC3\xA9-\xE6\x97\xA5", "caf-"},  // non-ASCII letters go
       Row{"../../etc", "etc"},
       Row{"a/b\\c:d", "abcd"},
       Row{"!!!", ""},
@@ -33,14 +36,17 @@ TEST(game_folder_name, keeps_ascii_letters_digits_dash_and_underscore) {
 }
 
 TEST(unicode_trim, removes_unicode_white_space_at_both_ends) {
-  struct Row { std::string_view text; std::string_view trimmed; };
+  struct Row {
+    std::string_view text;
+    std::string_view trimmed;
+  };
   constexpr std::array rows{
       Row{"  C:\\Games \r\n", "C:\\Games"},
       Row{"\xC2\xA0\xE3\x80\x80x\xE2\x80\xA8", "x"},  // NBSP, ideographic space, line separator
-      Row{"\xC2\x85x\xE2\x80\x8A", "x"},               // NEL, hair space
+      Row{"\xC2\x85x\xE2\x80\x8A", "x"},              // NEL, hair space
       Row{"a b", "a b"},
-      Row{"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},           // zero-width space is not white space
-      Row{" \xFF ", "\xFF"},                           // invalid bytes stay
+      Row{"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},  // zero-width space is not white space
+      Row{" \xFF ", "\xFF"},                  // invalid bytes stay
       Row{"x\xE6\x97\xA5", "x\xE6\x97\xA5"},
       Row{" \t ", ""},
   };
@@ -51,7 +57,10 @@ TEST(unicode_trim, removes_unicode_white_space_at_both_ends) {
 }
 
 TEST(path_text, replaces_invalid_utf8_with_the_replacement_character) {
-  struct Row { std::string_view bytes; std::string_view text; };
+  struct Row {
+    std::string_view bytes;
+    std::string_view text;
+  };
   constexpr std::array rows{
       Row{"/home/u/caf\xC3\xA9", "/home/u/caf\xC3\xA9"},
       Row{"/x\xFFy", "/x\xEF\xBF\xBDy"},

@@ -9,9 +9,10 @@
 
 #include "platform/global_hotkeys.hpp"
 // X headers last: their macros (Status, None, Bool) clash with C++ names.
-#include "x_test_window.hpp"
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "x_test_window.hpp"
 
 namespace zl::platform {
 namespace {
@@ -40,7 +41,8 @@ class DesktopHotkeys : public ::testing::Test {
   }
 
   void key(KeySym keysym, bool down) {
-    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), down ? True : False, CurrentTime);
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), down ? True : False,
+                      CurrentTime);
     XSync(display_, False);
   }
   // Presses and releases the keysyms in order (modifiers first), holding the
@@ -52,7 +54,8 @@ class DesktopHotkeys : public ::testing::Test {
   }
   static void settle(const std::atomic<int>& counter, int at_least) {
     const auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (counter < at_least && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    while (counter < at_least && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(5ms);
     std::this_thread::sleep_for(100ms);  // room for a wrong extra event to show up
   }
 
@@ -64,7 +67,8 @@ TEST_F(DesktopHotkeys, GrabbedChordReportsOnePressAndOneRelease) {
   // Not Control+Alt+F9: the server's keymap turns that into a VT switch and
   // delivers no key event.
   Counts counts;
-  ASSERT_TRUE(hotkeys_->register_hotkey({kHotkeyControl | kHotkeyShift, "F9"}, counts.callback()).ok());
+  ASSERT_TRUE(
+      hotkeys_->register_hotkey({kHotkeyControl | kHotkeyShift, "F9"}, counts.callback()).ok());
   chord({XK_Control_L, XK_Shift_L, XK_F9});
   settle(counts.released, 1);
   EXPECT_EQ(counts.pressed, 1);
@@ -82,7 +86,8 @@ TEST_F(DesktopHotkeys, GrabbedChordReportsOnePressAndOneRelease) {
 
 TEST_F(DesktopHotkeys, HeldChordIsReportedOnce) {
   Counts counts;
-  ASSERT_TRUE(hotkeys_->register_hotkey({kHotkeyControl | kHotkeyAlt, "PageUp"}, counts.callback()).ok());
+  ASSERT_TRUE(
+      hotkeys_->register_hotkey({kHotkeyControl | kHotkeyAlt, "PageUp"}, counts.callback()).ok());
   chord({XK_Control_L, XK_Alt_L, XK_Prior}, 1200ms);  // longer than the auto-repeat delay
   settle(counts.released, 1);
   EXPECT_EQ(counts.pressed, 1);
@@ -95,19 +100,22 @@ TEST_F(DesktopHotkeys, ChordHeldByAnotherClientIsRefused) {
            GrabModeAsync);
   XSync(display_, False);
   Counts counts;
-  const auto refused = hotkeys_->register_hotkey({kHotkeyControl | kHotkeyAlt, "F10"}, counts.callback());
+  const auto refused =
+      hotkeys_->register_hotkey({kHotkeyControl | kHotkeyAlt, "F10"}, counts.callback());
   ASSERT_FALSE(refused.ok());
   EXPECT_EQ(refused.message(), "another program already uses this key combination");
 
   // Once the other client lets go, the chord can be registered.
   XUngrabKey(display_, f10, ControlMask | Mod1Mask, DefaultRootWindow(display_));
   XSync(display_, False);
-  EXPECT_TRUE(hotkeys_->register_hotkey({kHotkeyControl | kHotkeyAlt, "F10"}, counts.callback()).ok());
+  EXPECT_TRUE(
+      hotkeys_->register_hotkey({kHotkeyControl | kHotkeyAlt, "F10"}, counts.callback()).ok());
 }
 
 TEST_F(DesktopHotkeys, UnregisterAllReleasesTheGrabsAndForgetsTheCallbacks) {
   Counts counts;
-  ASSERT_TRUE(hotkeys_->register_hotkey({kHotkeySuper | kHotkeyShift, "KeyK"}, counts.callback()).ok());
+  ASSERT_TRUE(
+      hotkeys_->register_hotkey({kHotkeySuper | kHotkeyShift, "KeyK"}, counts.callback()).ok());
   ASSERT_TRUE(hotkeys_->unregister_all().ok());
   chord({XK_Super_L, XK_Shift_L, XK_k});
   std::this_thread::sleep_for(200ms);
@@ -115,10 +123,12 @@ TEST_F(DesktopHotkeys, UnregisterAllReleasesTheGrabsAndForgetsTheCallbacks) {
 
   // The grab is gone: another client can take the chord now.
   const KeyCode k = XKeysymToKeycode(display_, XK_k);
-  XGrabKey(display_, k, ShiftMask | Mod4Mask, DefaultRootWindow(display_), True, GrabModeAsync, GrabModeAsync);
+  XGrabKey(display_, k, ShiftMask | Mod4Mask, DefaultRootWindow(display_), True, GrabModeAsync,
+           GrabModeAsync);
   XSync(display_, False);
   Counts second;
-  EXPECT_FALSE(hotkeys_->register_hotkey({kHotkeySuper | kHotkeyShift, "KeyK"}, second.callback()).ok());
+  EXPECT_FALSE(
+      hotkeys_->register_hotkey({kHotkeySuper | kHotkeyShift, "KeyK"}, second.callback()).ok());
   XUngrabKey(display_, k, ShiftMask | Mod4Mask, DefaultRootWindow(display_));
   XSync(display_, False);
 }

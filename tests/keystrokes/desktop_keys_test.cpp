@@ -12,9 +12,10 @@
 #include "platform/foreground_window.hpp"
 #include "platform/keyboard_input.hpp"
 // X headers last: their macros (Status, None, Bool) clash with C++ names.
-#include "x_test_window.hpp"
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
+
+#include "x_test_window.hpp"
 
 namespace zl::keys {
 namespace {
@@ -37,7 +38,8 @@ class DesktopKeys : public ::testing::Test {
 
 TEST_F(DesktopKeys, ForegroundIsTheActiveWindowsProgram) {
   EXPECT_EQ(foreground_process(), own_process_name());
-  EXPECT_EQ(platform::foreground_executable_path(), std::filesystem::read_symlink("/proc/self/exe").string());
+  EXPECT_EQ(platform::foreground_executable_path(),
+            std::filesystem::read_symlink("/proc/self/exe").string());
 
   window_->clear_active();
   EXPECT_EQ(foreground_process(), std::nullopt);
@@ -48,7 +50,7 @@ TEST_F(DesktopKeys, ForegroundIsTheActiveWindowsProgram) {
 
 TEST_F(DesktopKeys, InjectedKeysArriveInTheWindowInFront) {
   const auto status = press_combo({"Ctrl", "Shift", "z", "up"}, 10, 2, 10,
-                                    "  " + own_process_name() + ".exe ", system_press_devices());
+                                  "  " + own_process_name() + ".exe ", system_press_devices());
   ASSERT_TRUE(status.ok()) << status.message();
   const auto events = window_->key_events(16);
   const std::vector<KeySym> downs{XK_Control_L, XK_Shift_L, XK_z, XK_Up};
@@ -83,13 +85,32 @@ TEST_F(DesktopKeys, EveryKeyNameReachesTheServerAsItsKey) {
     const char* name;
     KeySym keysym;
   };
-  const std::vector<Row> rows{
-      {"a", XK_a}, {"m", XK_m}, {"z", XK_z}, {"1", XK_1}, {"0", XK_0}, {"f1", XK_F1},
-      {"f10", XK_F10}, {"f11", XK_F11}, {"f12", XK_F12}, {"up", XK_Up}, {"down", XK_Down},
-      {"left", XK_Left}, {"right", XK_Right}, {"ctrl", XK_Control_L}, {"alt", XK_Alt_L},
-      {"shift", XK_Shift_L}, {"space", XK_space}, {"enter", XK_Return}, {"tab", XK_Tab},
-      {"escape", XK_Escape}, {"backspace", XK_BackSpace}, {"minus", XK_minus},
-      {"equals", XK_equal}, {"comma", XK_comma}, {"period", XK_period}, {"slash", XK_slash}};
+  const std::vector<Row> rows{{"a", XK_a},
+                              {"m", XK_m},
+                              {"z", XK_z},
+                              {"1", XK_1},
+                              {"0", XK_0},
+                              {"f1", XK_F1},
+                              {"f10", XK_F10},
+                              {"f11", XK_F11},
+                              {"f12", XK_F12},
+                              {"up", XK_Up},
+                              {"down", XK_Down},
+                              {"left", XK_Left},
+                              {"right", XK_Right},
+                              {"ctrl", XK_Control_L},
+                              {"alt", XK_Alt_L},
+                              {"shift", XK_Shift_L},
+                              {"space", XK_space},
+                              {"enter", XK_Return},
+                              {"tab", XK_Tab},
+                              {"escape", XK_Escape},
+                              {"backspace", XK_BackSpace},
+                              {"minus", XK_minus},
+                              {"equals", XK_equal},
+                              {"comma", XK_comma},
+                              {"period", XK_period},
+                              {"slash", XK_slash}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const auto code = scan_code_for_key(row.name);

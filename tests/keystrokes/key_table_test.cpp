@@ -12,10 +12,19 @@ TEST(KeyTable, NamesMapToStoredCodesIgnoringAsciiCase) {
     const char* name;
     std::uint16_t code;
   };
-  constexpr std::array<Row, 14> rows{{{"a", 0x1E}, {"Z", 0x2C}, {"0", 0x0B}, {"9", 0x0A},
-                                      {"F1", 0x3B}, {"f11", 0x57}, {"F12", 0x58},
-                                      {"UP", 0xC8}, {"right", 0xCD}, {"Ctrl", 0x1D},
-                                      {"alt", 0x38}, {"Shift", 0x2A}, {"Escape", 0x01},
+  constexpr std::array<Row, 14> rows{{{"a", 0x1E},
+                                      {"Z", 0x2C},
+                                      {"0", 0x0B},
+                                      {"9", 0x0A},
+                                      {"F1", 0x3B},
+                                      {"f11", 0x57},
+                                      {"F12", 0x58},
+                                      {"UP", 0xC8},
+                                      {"right", 0xCD},
+                                      {"Ctrl", 0x1D},
+                                      {"alt", 0x38},
+                                      {"Shift", 0x2A},
+                                      {"Escape", 0x01},
                                       {"slash", 0x35}}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -28,7 +28,9 @@ struct Rig {
       ++foreground_checks;
       return in_front;
     };
-    d.sleep = [this](std::chrono::milliseconds ms) { timeline.push_back("S" + std::to_string(ms.count())); };
+    d.sleep = [this](std::chrono::milliseconds ms) {
+      timeline.push_back("S" + std::to_string(ms.count()));
+    };
     return d;
   }
 
@@ -41,7 +43,8 @@ struct Rig {
             << std::hex;
       for (std::size_t i = 0; i < records.size(); ++i) {
         if (i) entry << ",";
-        entry << records[i].scan << ((records[i].flags & platform::kKeyEventExtendedKey) ? "+" : "");
+        entry << records[i].scan
+              << ((records[i].flags & platform::kKeyEventExtendedKey) ? "+" : "");
       }
       rig.timeline.push_back(entry.str());
       return rig.input.send(records);
@@ -112,9 +115,19 @@ TEST(PressCombo, RefusalsComeBeforeAnyInput) {
   const std::array<Row, 8> rows{{
       {"empty combo", {}, "game", "game", "no keys in the combo", 0},
       {"unknown key first", {"ctrl", "home"}, "other", "game", "unknown key: home", 0},
-      {"nothing in front", {"a"}, "game", std::nullopt, "skipped: could not tell which window is in front", 1},
+      {"nothing in front",
+       {"a"},
+       "game",
+       std::nullopt,
+       "skipped: could not tell which window is in front",
+       1},
       {"other program", {"a"}, "game", "notepad", "skipped: notepad is in front, not game", 1},
-      {"mixed case ext", {"a"}, "game.exe", "game.exe", "skipped: game.exe is in front, not game", 1},
+      {"mixed case ext",
+       {"a"},
+       "game.exe",
+       "game.exe",
+       "skipped: game.exe is in front, not game",
+       1},
       {"trimmed target", {"a"}, "  Game.exe ", "game", "", 1},
       {"upper target", {"a"}, "GAME.EXE", "game", "", 1},
       {"mixed both", {"a"}, "Game.Exe", "game.exe", "", 1},
@@ -144,7 +157,8 @@ TEST(PressCombo, ShortBatchStopsAtOnce) {
   };
   // Two keys per batch: refusing inside the first key-down batch sends no
   // key-up; refusing inside the key-up batch ends the call there.
-  constexpr std::array<Row, 3> rows{{{"first down", 1, 1}, {"first up", 3, 2}, {"second down", 5, 3}}};
+  constexpr std::array<Row, 3> rows{
+      {{"first down", 1, 1}, {"first up", 3, 2}, {"second down", 5, 3}}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
     Rig rig;

@@ -18,10 +18,10 @@ TEST(ProcessName, FileNameWithoutExeLowerCased) {
   constexpr std::array<Row, 9> rows{{
       {"C:\\Games\\Game.exe", "game"},
       {"C:\\Games\\GAME.EXE", "game"},
-      {"C:\\Games\\Game.Exe", "game.exe"},   // a mixed-case extension stays
+      {"C:\\Games\\Game.Exe", "game.exe"},  // a mixed-case extension stays
       {"/usr/games/Game.exe.exe", "game"},
-      {"/opt/x/game.EXE.exe", "game"},       // ".exe" first, then ".EXE"
-      {"/opt/x/game.exe.EXE", "game.exe"},   // the ".exe" before ".EXE" stays
+      {"/opt/x/game.EXE.exe", "game"},      // ".exe" first, then ".EXE"
+      {"/opt/x/game.exe.EXE", "game.exe"},  // the ".exe" before ".EXE" stays
       {"/usr/bin/notepad", "notepad"},
       {"plain", "plain"},
       {"/dir/", ""},
@@ -50,11 +50,17 @@ TEST(ProcessName, TargetIsTrimmedThenNormalised) {
 TEST(WhiteSpace, TrimsOnlyUnicodeWhiteSpaceAtTheEnds) {
   constexpr std::array<Row, 6> rows{{
       {" \n\r\tF9 ", "F9"},
-      {"\xE2\x80\x83" "Control+F9" "\xE2\x80\xA8", "Control+F9"},  // em space, line separator
+      {"\xE2\x80\x83"
+       "Control+F9"
+       "\xE2\x80\xA8",
+       "Control+F9"},  // em space, line separator
       {"a b", "a b"},
-      {"\xE2\x80\x8B" "x", "\xE2\x80\x8B" "x"},  // zero-width space is not white space
-      {"x\xC3", "x\xC3"},                         // a broken sequence is kept
-      {"\x85", "\x85"},                           // a lone continuation byte is kept
+      {"\xE2\x80\x8B"
+       "x",
+       "\xE2\x80\x8B"
+       "x"},               // zero-width space is not white space
+      {"x\xC3", "x\xC3"},  // a broken sequence is kept
+      {"\x85", "\x85"},    // a lone continuation byte is kept
   }};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.input);

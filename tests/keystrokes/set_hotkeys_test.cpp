@@ -15,7 +15,8 @@ struct Rig {
   platform::FakeGlobalHotkeys facility;
   std::vector<std::string> log;
   std::vector<HotkeyOutcome> run(const std::vector<HotkeyRequest>& bindings) {
-    return set_hotkeys(bindings, facility, [this](std::string_view line) { log.emplace_back(line); });
+    return set_hotkeys(bindings, facility,
+                       [this](std::string_view line) { log.emplace_back(line); });
   }
 };
 
@@ -48,16 +49,17 @@ TEST(SetHotkeys, EntriesFollowTheBindingsWithBlankOnesLeftOut) {
   };
   EXPECT_EQ(outcomes, expected);
   EXPECT_EQ(rig.facility.attempts(), (std::vector<std::string>{"F9", "F11", "PageUp"}));
-  EXPECT_EQ(rig.log, (std::vector<std::string>{
-                         "hotkey railUp (alt+control+f9) not registered: " + std::string(kDuplicateHotkey),
-                         "hotkey railDown (Control+Alt+F11) not registered: another program already "
-                         "uses this key combination",
-                         "hotkey likeGoalDown (Control+Option+F11) not registered: " +
-                             std::string(kDuplicateHotkey),
-                         "hotkey likeGoalUp (Control++F12) not registered: the hotkey "
-                         "\"Control++F12\" has an empty part",
-                         "hotkeys: 2 registered, 4 refused",
-                     }));
+  EXPECT_EQ(rig.log,
+            (std::vector<std::string>{
+                "hotkey railUp (alt+control+f9) not registered: " + std::string(kDuplicateHotkey),
+                "hotkey railDown (Control+Alt+F11) not registered: another program already "
+                "uses this key combination",
+                "hotkey likeGoalDown (Control+Option+F11) not registered: " +
+                    std::string(kDuplicateHotkey),
+                "hotkey likeGoalUp (Control++F12) not registered: the hotkey "
+                "\"Control++F12\" has an empty part",
+                "hotkeys: 2 registered, 4 refused",
+            }));
 }
 
 TEST(SetHotkeys, FailedClearIsLoggedAndTheCallGoesOn) {
@@ -66,20 +68,24 @@ TEST(SetHotkeys, FailedClearIsLoggedAndTheCallGoesOn) {
   const auto outcomes = rig.run({{"autoplay", "Control+Alt+F9"}});
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_EQ(outcomes[0].error, std::nullopt);
-  EXPECT_EQ(rig.log.front(), "hotkeys: could not clear the old set: the desktop refused to release a hotkey (X error 2)");
+  EXPECT_EQ(
+      rig.log.front(),
+      "hotkeys: could not clear the old set: the desktop refused to release a hotkey (X error 2)");
   EXPECT_EQ(rig.log.back(), "hotkeys: 1 registered, 0 refused");
 }
 
 TEST(SetHotkeys, PressesEmitTheirOwnActionOnceAndOnlyForTheCurrentSet) {
   EventRecorder recorder;
   Rig rig;
-  const std::vector<HotkeyRequest> bindings{{"autoplay", "Control+Alt+F9"}, {"say \"hi\"", "Control+Alt+F10"}};
+  const std::vector<HotkeyRequest> bindings{{"autoplay", "Control+Alt+F9"},
+                                            {"say \"hi\"", "Control+Alt+F10"}};
   EXPECT_EQ(rig.run(bindings), rig.run(bindings));  // the same list twice gives equal answers
 
   rig.facility.press(kHotkeyControl | kHotkeyAlt, "F9");
   rig.facility.press(kHotkeyControl | kHotkeyAlt, "F10");
-  EXPECT_EQ(recorder.events(), (std::vector<RecordedEvent>{{"zolvex://hotkey", "\"autoplay\""},
-                                                          {"zolvex://hotkey", "\"say \\\"hi\\\"\""}}));
+  EXPECT_EQ(recorder.events(),
+            (std::vector<RecordedEvent>{{"zolvex://hotkey", "\"autoplay\""},
+                                        {"zolvex://hotkey", "\"say \\\"hi\\\"\""}}));
 
   rig.run({{"neverLose", "Control+Alt+F10"}});
   rig.facility.press(kHotkeyControl | kHotkeyAlt, "F9");   // no longer in the set

@@ -91,8 +91,8 @@ class TestWindow {
       XSync(display_, False);
       XEvent event;
       while (XCheckWindowEvent(display_, window_, KeyPressMask | KeyReleaseMask, &event)) {
-        events.push_back({event.type == KeyPress, event.xkey.keycode,
-                          XLookupKeysym(&event.xkey, 0)});
+        events.push_back(
+            {event.type == KeyPress, event.xkey.keycode, XLookupKeysym(&event.xkey, 0)});
       }
       if (events.size() < count) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

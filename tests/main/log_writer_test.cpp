@@ -28,12 +28,16 @@ TEST(LogWriter, LineBytes) {
   };
   const std::array<Row, 6> rows{{
       {"plain", "launcher starting", "{\"ts\":1797253200,\"msg\":\"launcher starting\"}\n"},
-      {"quote, backslash and line feed", "a\"b\\c\nd", "{\"ts\":1797253200,\"msg\":\"a\\\"b\\\\c\\nd\"}\n"},
+      {"quote, backslash and line feed", "a\"b\\c\nd",
+       "{\"ts\":1797253200,\"msg\":\"a\\\"b\\\\c\\nd\"}\n"},
       {"em dash unescaped", "launcher closed — LIVE services stopped",
        "{\"ts\":1797253200,\"msg\":\"launcher closed — LIVE services stopped\"}\n"},
-      {"code-point forms", "\x1b\x7f\xc2\xa0" "e\xcc\x81",
+      {"code-point forms",
+       "\x1b\x7f\xc2\xa0"
+       "e\xcc\x81",
        "{\"ts\":1797253200,\"msg\":\"\\u{1b}\\u{7f}\\u{a0}e\\u{301}\"}\n"},
-      {"nul and apostrophe", std::string_view("it's\0", 5), "{\"ts\":1797253200,\"msg\":\"it's\\0\"}\n"},
+      {"nul and apostrophe", std::string_view("it's\0", 5),
+       "{\"ts\":1797253200,\"msg\":\"it's\\0\"}\n"},
       {"empty", "", "{\"ts\":1797253200,\"msg\":\"\"}\n"},
   }};
   for (const auto& row : rows) {

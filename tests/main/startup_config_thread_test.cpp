@@ -30,9 +30,11 @@ TEST(run_on_sized_thread, runs_the_job_on_its_own_named_thread_with_the_stack_as
 }
 
 TEST(run_on_sized_thread, an_impossible_stack_fails_with_the_start_up_text) {
-  auto ran = run_on_sized_thread("zl-too-big", std::size_t{1} << 62, [] { FAIL() << "must not run"; });
+  auto ran =
+      run_on_sized_thread("zl-too-big", std::size_t{1} << 62, [] { FAIL() << "must not run"; });
   ASSERT_FALSE(ran.ok());
-  EXPECT_EQ(ran.message().rfind("unable to create thread with 8MiB stack: ", 0), 0u) << ran.message();
+  EXPECT_EQ(ran.message().rfind("unable to create thread with 8MiB stack: ", 0), 0u)
+      << ran.message();
 }
 
 }  // namespace

@@ -21,14 +21,17 @@ namespace {
 // Records every window and tray operation in order.
 class FakeApp final : public shell::App {
  public:
-  explicit FakeApp(std::vector<std::string> args = {"/opt/zolvex/zolvex-launcher"}) : args_(std::move(args)) {
+  explicit FakeApp(std::vector<std::string> args = {"/opt/zolvex/zolvex-launcher"})
+      : args_(std::move(args)) {
     context_ = config::generate_context(config::embedded_assets());
     windows_["main"] = true;
   }
 
   const config::AppContext& context() const override { return context_; }
   const std::vector<std::string>& process_args() const override { return args_; }
-  bool has_window(std::string_view label) const override { return windows_.count(std::string(label)) != 0; }
+  bool has_window(std::string_view label) const override {
+    return windows_.count(std::string(label)) != 0;
+  }
   Status show_window(std::string_view l) override { return op("show", l); }
   Status hide_window(std::string_view l) override { return op("hide", l); }
   Status unminimize_window(std::string_view l) override { return op("unminimize", l); }
@@ -101,9 +104,18 @@ TEST_F(StartupHandlers, only_the_exact_minimized_argument_hides_main) {
     Lines log;
   };
   const Row rows[] = {
-      {{"prog", "--minimized"}, true, {"tray", "hide main"}, {"tray icon created", "started minimised to tray"}},
-      {{"--minimized"}, true, {"tray", "hide main"}, {"tray icon created", "started minimised to tray"}},
-      {{"prog", "--minimized"}, false, {"tray"}, {"tray icon created", "started minimised to tray"}},
+      {{"prog", "--minimized"},
+       true,
+       {"tray", "hide main"},
+       {"tray icon created", "started minimised to tray"}},
+      {{"--minimized"},
+       true,
+       {"tray", "hide main"},
+       {"tray icon created", "started minimised to tray"}},
+      {{"prog", "--minimized"},
+       false,
+       {"tray"},
+       {"tray icon created", "started minimised to tray"}},
       {{"prog", "--Minimized"}, true, {"tray"}, {"tray icon created"}},
       {{"prog", "--minimized=1"}, true, {"tray"}, {"tray icon created"}},
       {{"prog", "-minimized"}, true, {"tray"}, {"tray icon created"}},
@@ -148,8 +160,9 @@ TEST_F(StartupHandlers, second_instance_brings_main_forward_or_logs_its_absence)
   without.windows_.clear();
   handle_second_instance(without, {}, "");
   EXPECT_TRUE(without.calls.empty());
-  EXPECT_EQ(log_messages(), (Lines{"second instance blocked, focusing the running one",
-                                   "second instance blocked but the main window was not there to focus"}));
+  EXPECT_EQ(log_messages(),
+            (Lines{"second instance blocked, focusing the running one",
+                   "second instance blocked but the main window was not there to focus"}));
 }
 
 TEST_F(StartupHandlers, only_the_release_of_a_left_click_shows_main) {

@@ -18,8 +18,8 @@ json::Value parsed(std::string_view text) {
 InvokeArgs args_of(std::string_view text) { return InvokeArgs{false, parsed(text)}; }
 
 TEST(GameManifest, MinimalObjectTakesTheDefaults) {
-  auto m = deserialize_game_manifest(
-      parsed(R"({"id":"","name":"N","version":"1","executable":"g.exe","download":{"url":"u"},"extra":[1,2]})"));
+  auto m = deserialize_game_manifest(parsed(
+      R"({"id":"","name":"N","version":"1","executable":"g.exe","download":{"url":"u"},"extra":[1,2]})"));
   ASSERT_TRUE(m.ok()) << m.message();
   EXPECT_EQ(m->id, "");
   EXPECT_EQ(m->download, (GameDownload{"u", 0, ""}));
@@ -51,8 +51,12 @@ TEST(GameManifest, ShortArraysAndNulls) {
       {"five elements", R"(["a","b","1.0","game.exe",["p"]])", false, false},
       {"six elements", R"(["a","b","1.0","game.exe",["p"],["1","q"]])", true, false},
       {"null patch and files", R"(["a","b","1.0","game.exe",["p"],null,null])", false, false},
-      {"object nulls", R"({"id":"a","name":"b","version":"1","executable":"e","download":["p"],"patch":null,"files":null})", false, false},
-      {"files only", R"({"id":"a","name":"b","version":"1","executable":"e","download":["p"],"files":["l"]})", false, true},
+      {"object nulls",
+       R"({"id":"a","name":"b","version":"1","executable":"e","download":["p"],"patch":null,"files":null})",
+       false, false},
+      {"files only",
+       R"({"id":"a","name":"b","version":"1","executable":"e","download":["p"],"files":["l"]})",
+       false, true},
   }};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -75,7 +79,8 @@ TEST(GameManifest, ReaderErrors) {
       {"string", "\"m\"", "invalid type: string \"m\", expected struct GameManifest"},
       {"patch false", "{" + head + R"(,"download":["p"],"patch":false})",
        "invalid type: boolean `false`, expected struct GamePatch"},
-      {"download null", "{" + head + R"(,"download":null})", "invalid type: null, expected struct GameDownload"},
+      {"download null", "{" + head + R"(,"download":null})",
+       "invalid type: null, expected struct GameDownload"},
       {"download empty", "{" + head + R"(,"download":{}})", "missing field `url`"},
       {"size negative", "{" + head + R"(,"download":{"url":"u","size":-1}})",
        "invalid value: integer `-1`, expected u64"},
@@ -85,22 +90,27 @@ TEST(GameManifest, ReaderErrors) {
        "invalid type: floating point `1000.0`, expected u64"},
       {"size text", "{" + head + R"(,"download":{"url":"u","size":"5"}})",
        "invalid type: string \"5\", expected u64"},
-      {"size null", "{" + head + R"(,"download":{"url":"u","size":null}})", "invalid type: null, expected u64"},
+      {"size null", "{" + head + R"(,"download":{"url":"u","size":null}})",
+       "invalid type: null, expected u64"},
       {"sha256 null", "{" + head + R"(,"download":{"url":"u","sha256":null}})",
        "invalid type: null, expected a string"},
       {"patch without url", "{" + head + R"(,"download":["p"],"patch":{"fromVersion":"1"}})",
        "missing field `url`"},
       {"patch without both", "{" + head + R"(,"download":["p"],"patch":{"size":1}})",
        "missing field `fromVersion`"},
-      {"keys differ in case", R"({"ID":"a","name":"b","version":"1","executable":"e","download":["p"]})",
+      {"keys differ in case",
+       R"({"ID":"a","name":"b","version":"1","executable":"e","download":["p"]})",
        "missing field `id`"},
       {"url in other case", "{" + head + R"(,"download":{"Url":"u"}})", "missing field `url`"},
-      {"missing name and version", R"({"id":"a","executable":"e","download":["p"]})", "missing field `name`"},
+      {"missing name and version", R"({"id":"a","executable":"e","download":["p"]})",
+       "missing field `name`"},
       {"present wrong key sorts first", R"({"id":"a","version":1,"download":2})",
        "invalid type: integer `2`, expected struct GameDownload"},
-      {"short array", R"(["a","b"])", "invalid length 2, expected struct GameManifest with 7 elements"},
+      {"short array", R"(["a","b"])",
+       "invalid length 2, expected struct GameManifest with 7 elements"},
       {"array element type first", "[1]", "invalid type: integer `1`, expected a string"},
-      {"eight elements", R"(["a","b","1","e",["p"],null,null,1])", "invalid length 8, expected fewer elements in array"},
+      {"eight elements", R"(["a","b","1","e",["p"],null,null,1])",
+       "invalid length 8, expected fewer elements in array"},
       {"download surplus", "{" + head + R"(,"download":["p",1,"s",4]})",
        "invalid length 4, expected fewer elements in array"},
       {"patch short array", "{" + head + R"(,"download":["p"],"patch":["1"]})",
@@ -122,15 +132,21 @@ TEST(GameManifest, ArgumentDecoderEnvelope) {
   };
   const std::array<Row, 5> rows{{
       {"missing key", args_of(R"({"other":1})"),
-       "invalid args `manifest` for command `install_game`: command install_game missing required key manifest"},
+       "invalid args `manifest` for command `install_game`: command install_game missing required "
+       "key manifest"},
       {"not an object", args_of("[1]"),
-       "invalid args `manifest` for command `install_game`: command install_game missing required key manifest"},
+       "invalid args `manifest` for command `install_game`: command install_game missing required "
+       "key manifest"},
       {"bytes payload", InvokeArgs{true, parsed("{}")},
-       "invalid args `manifest` for command `install_game`: command install_game expected a value for key "
+       "invalid args `manifest` for command `install_game`: command install_game expected a value "
+       "for key "
        "manifest but the IPC call used a bytes payload"},
       {"null manifest", args_of(R"({"manifest":null})"),
-       "invalid args `manifest` for command `install_game`: invalid type: null, expected struct GameManifest"},
-      {"nested reason unchanged", args_of(R"({"manifest":{"id":"a","name":"b","version":"1","executable":"e","download":{}}})"),
+       "invalid args `manifest` for command `install_game`: invalid type: null, expected struct "
+       "GameManifest"},
+      {"nested reason unchanged",
+       args_of(
+           R"({"manifest":{"id":"a","name":"b","version":"1","executable":"e","download":{}}})"),
        "invalid args `manifest` for command `install_game`: missing field `url`"},
   }};
   for (const auto& row : rows) {
@@ -141,7 +157,8 @@ TEST(GameManifest, ArgumentDecoderEnvelope) {
   }
   auto good = decode_manifest_arg(
       "verify_game_files", "manifest",
-      args_of(R"({"manifest":{"id":"a","name":"b","version":"1","executable":"e","download":["p"]},"x":1})"));
+      args_of(
+          R"({"manifest":{"id":"a","name":"b","version":"1","executable":"e","download":["p"]},"x":1})"));
   ASSERT_TRUE(good.ok()) << good.message();
   EXPECT_EQ(good->id, "a");
 }

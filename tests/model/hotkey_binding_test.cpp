@@ -16,8 +16,8 @@ json::Value parsed(std::string_view text) {
 }
 
 TEST(HotkeyBinding, AcceptedForms) {
-  auto list = read_hotkey_bindings(
-      parsed(R"([{"action":"boost","accelerator":" Ctrl+F9 ","label":"x"},["jump",""],{"accelerator":"  ","action":""}])"));
+  auto list = read_hotkey_bindings(parsed(
+      R"([{"action":"boost","accelerator":" Ctrl+F9 ","label":"x"},["jump",""],{"accelerator":"  ","action":""}])"));
   ASSERT_TRUE(list.ok()) << list.message();
   EXPECT_EQ(*list, (std::vector<HotkeyBinding>{{"boost", " Ctrl+F9 "}, {"jump", ""}, {"", "  "}}));
   auto empty = read_hotkey_bindings(parsed("[]"));
@@ -36,10 +36,14 @@ TEST(HotkeyBinding, ReaderErrors) {
       {"null", "null", "invalid type: null, expected a sequence"},
       {"both missing", "[{}]", "missing field `action`"},
       {"accelerator missing", R"([{"action":"a"}])", "missing field `accelerator`"},
-      {"accelerator sorts first", R"([{"action":1,"accelerator":2}])", "invalid type: integer `2`, expected a string"},
-      {"type before missing", R"([{"accelerator":5}])", "invalid type: integer `5`, expected a string"},
-      {"one-element array", R"([["a"]])", "invalid length 1, expected struct HotkeyBinding with 2 elements"},
-      {"three-element array", R"([["a","b","c"]])", "invalid length 3, expected fewer elements in array"},
+      {"accelerator sorts first", R"([{"action":1,"accelerator":2}])",
+       "invalid type: integer `2`, expected a string"},
+      {"type before missing", R"([{"accelerator":5}])",
+       "invalid type: integer `5`, expected a string"},
+      {"one-element array", R"([["a"]])",
+       "invalid length 1, expected struct HotkeyBinding with 2 elements"},
+      {"three-element array", R"([["a","b","c"]])",
+       "invalid length 3, expected fewer elements in array"},
       {"bad element fails the list", R"([["a","F1"],{"action":"b","accelerator":3}])",
        "invalid type: integer `3`, expected a string"},
       {"string element", R"(["F1"])", "invalid type: string \"F1\", expected struct HotkeyBinding"},
@@ -54,9 +58,10 @@ TEST(HotkeyBinding, ReaderErrors) {
 
 TEST(HotkeyBinding, ResultsAnswer) {
   EXPECT_EQ(hotkey_results_json({}), "[]");
-  EXPECT_EQ(hotkey_results_json({{"boost", "Ctrl+F9", std::nullopt}, {"jump", "F1", "taken \"twice\""}}),
-            R"([{"action":"boost","accelerator":"Ctrl+F9","error":null},)"
-            R"({"action":"jump","accelerator":"F1","error":"taken \"twice\""}])");
+  EXPECT_EQ(
+      hotkey_results_json({{"boost", "Ctrl+F9", std::nullopt}, {"jump", "F1", "taken \"twice\""}}),
+      R"([{"action":"boost","accelerator":"Ctrl+F9","error":null},)"
+      R"({"action":"jump","accelerator":"F1","error":"taken \"twice\""}])");
 }
 
 }  // namespace

@@ -55,19 +55,23 @@ TEST(JsonFields, ScalarReadersRefuseOtherKinds) {
   const std::array<Row, 8> rows{{
       {"null", "invalid type: null, expected a string", "invalid type: null, expected u64",
        "invalid type: null, expected u32", "invalid type: null, expected a boolean"},
-      {"-1", "invalid type: integer `-1`, expected a string", "invalid value: integer `-1`, expected u64",
-       "invalid value: integer `-1`, expected u32", "invalid type: integer `-1`, expected a boolean"},
+      {"-1", "invalid type: integer `-1`, expected a string",
+       "invalid value: integer `-1`, expected u64", "invalid value: integer `-1`, expected u32",
+       "invalid type: integer `-1`, expected a boolean"},
       {"1.0", "invalid type: floating point `1.0`, expected a string",
-       "invalid type: floating point `1.0`, expected u64", "invalid type: floating point `1.0`, expected u32",
+       "invalid type: floating point `1.0`, expected u64",
+       "invalid type: floating point `1.0`, expected u32",
        "invalid type: floating point `1.0`, expected a boolean"},
       {"1e3", nullptr, "invalid type: floating point `1000.0`, expected u64", nullptr, nullptr},
-      {"18446744073709551616", nullptr, "invalid type: floating point `18446744073709552000.0`, expected u64",
-       nullptr, nullptr},
-      {"4294967296", nullptr, nullptr, "invalid value: integer `4294967296`, expected u32", nullptr},
-      {"\"5\"", nullptr, "invalid type: string \"5\", expected u64", "invalid type: string \"5\", expected u32",
+      {"18446744073709551616", nullptr,
+       "invalid type: floating point `18446744073709552000.0`, expected u64", nullptr, nullptr},
+      {"4294967296", nullptr, nullptr, "invalid value: integer `4294967296`, expected u32",
+       nullptr},
+      {"\"5\"", nullptr, "invalid type: string \"5\", expected u64",
+       "invalid type: string \"5\", expected u32",
        "invalid type: string \"5\", expected a boolean"},
-      {"[1]", "invalid type: sequence, expected a string", "invalid type: sequence, expected u64", nullptr,
-       "invalid type: sequence, expected a boolean"},
+      {"[1]", "invalid type: sequence, expected a string", "invalid type: sequence, expected u64",
+       nullptr, "invalid type: sequence, expected a boolean"},
   }};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
@@ -96,8 +100,10 @@ TEST(JsonFields, ScalarReadersAcceptTheirKind) {
 
 TEST(JsonFields, StringList) {
   EXPECT_EQ(*read_string_list(parsed(R"(["a"," b "])")), (std::vector<std::string>{"a", " b "}));
-  EXPECT_EQ(read_string_list(parsed(R"({"a":1})")).message(), "invalid type: map, expected a sequence");
-  EXPECT_EQ(read_string_list(parsed(R"(["a",2])")).message(), "invalid type: integer `2`, expected a string");
+  EXPECT_EQ(read_string_list(parsed(R"({"a":1})")).message(),
+            "invalid type: map, expected a sequence");
+  EXPECT_EQ(read_string_list(parsed(R"(["a",2])")).message(),
+            "invalid type: integer `2`, expected a string");
 }
 
 }  // namespace

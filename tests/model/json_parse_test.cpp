@@ -25,9 +25,10 @@ TEST(ParseArgument, ValuesAndNumberKinds) {
   EXPECT_EQ(b[5].kind(), Kind::f64);  // above the u64 range
   EXPECT_EQ(b[6].kind(), Kind::f64);  // below the i64 range
   EXPECT_EQ(value->find("a")->as_string(), "x\xc3\xa9\xf0\x9f\x98\x80\n/");
-  EXPECT_EQ(to_compact(*value),
-            R"({"a":"xé😀\n/","b":[1,-2,3.5,1000.0,-0.0,1.8446744073709552e19,-9.223372036854776e18],)"
-            R"("c":{"f":false,"k":null,"t":true}})");
+  EXPECT_EQ(
+      to_compact(*value),
+      R"({"a":"xé😀\n/","b":[1,-2,3.5,1000.0,-0.0,1.8446744073709552e19,-9.223372036854776e18],)"
+      R"("c":{"f":false,"k":null,"t":true}})");
 }
 
 TEST(ParseArgument, RepeatedKeysKeepTheLast) {
@@ -66,11 +67,14 @@ TEST(ParseArgument, SyntaxErrors) {
       {"object separator", "{\"a\":1 \"b\":2}", "expected `,` or `}` at line 1 column 8"},
       {"key not a string", "{1:2}", "key must be a string at line 1 column 2"},
       {"unclosed string", "\"abc", "EOF while parsing a string at line 1 column 4"},
-      {"control character", "\"a\tb\"", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 3"},
+      {"control character", "\"a\tb\"",
+       "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 3"},
       {"bad escape", "\"\\x\"", "invalid escape at line 1 column 3"},
       {"bad hex", "\"\\u12g4\"", "invalid escape at line 1 column 6"},
-      {"lone trailing surrogate", "\"\\udc00\"", "lone leading surrogate in hex escape at line 1 column 7"},
-      {"leading surrogate alone", "\"\\ud800x\"", "unexpected end of hex escape at line 1 column 8"},
+      {"lone trailing surrogate", "\"\\udc00\"",
+       "lone leading surrogate in hex escape at line 1 column 7"},
+      {"leading surrogate alone", "\"\\ud800x\"",
+       "unexpected end of hex escape at line 1 column 8"},
       {"leading zero", "01", "invalid number at line 1 column 2"},
       {"bare minus", "-", "invalid number at line 1 column 1"},
       {"fraction without digits", "1.e5", "invalid number at line 1 column 3"},

@@ -38,9 +38,11 @@ TEST(JsonValue, CompactWriterForms) {
       {"float tiny exponent", Value(1.5e-7), "1.5e-7"},
       {"float negative", Value(-2.25), "-2.25"},
       {"not finite", Value(std::numeric_limits<double>::infinity()), "null"},
-      {"escapes", Value("q\"b\\\b\f\n\r\t\x1f/é\x7f"), "\"q\\\"b\\\\\\b\\f\\n\\r\\t\\u001f/é\x7f\""},
+      {"escapes", Value("q\"b\\\b\f\n\r\t\x1f/é\x7f"),
+       "\"q\\\"b\\\\\\b\\f\\n\\r\\t\\u001f/é\x7f\""},
       {"empty array", Value(Array{}), "[]"},
-      {"object keys in byte order", Value(Object{{"b", 1}, {"B", 2}, {"a", Array{Value(), Value(false)}}}),
+      {"object keys in byte order",
+       Value(Object{{"b", 1}, {"B", 2}, {"a", Array{Value(), Value(false)}}}),
        "{\"B\":2,\"a\":[null,false],\"b\":1}"},
       {"empty object", Value(Object{}), "{}"},
   }};

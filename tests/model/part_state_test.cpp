@@ -46,7 +46,8 @@ TEST(PartState, WrittenText) {
   EXPECT_EQ(part_state_json(PartState{0, {0}}), R"({"total":0,"done":[0]})");
   EXPECT_EQ(part_state_json(PartState{10000000, {300000, 0, 3750000, 0, 0, 0, 0, 0}}),
             R"({"total":10000000,"done":[300000,0,3750000,0,0,0,0,0]})");
-  EXPECT_EQ(part_state_json(PartState{18446744073709551615u, {}}), R"({"total":18446744073709551615,"done":[]})");
+  EXPECT_EQ(part_state_json(PartState{18446744073709551615u, {}}),
+            R"({"total":18446744073709551615,"done":[]})");
 }
 
 TEST(PartState, ReaderForms) {
@@ -57,7 +58,8 @@ TEST(PartState, ReaderForms) {
   };
   const std::array<Row, 11> rows{{
       {"compact", R"({"total":10,"done":[1,2]})", true},
-      {"other order, blanks, extra key", " {\n \"done\" : [ 1 , 2 ] ,\"x\":{\"y\":[]}, \"total\":10 }\r\n", true},
+      {"other order, blanks, extra key",
+       " {\n \"done\" : [ 1 , 2 ] ,\"x\":{\"y\":[]}, \"total\":10 }\r\n", true},
       {"array form", "[10,[1,2]]", true},
       {"array form with a third element", "[10,[1,2],3]", false},
       {"duplicate key", R"({"total":10,"total":10,"done":[1,2]})", false},
@@ -136,16 +138,19 @@ TEST(PartState, ConcurrentSavesAllSurvive) {
   test::TempHome home;
   const fs::path download = home.path() / ".g.download";
   constexpr std::size_t kSegments = 8;
-  ASSERT_TRUE(write_part_state(download, PartState{1000, std::vector<std::uint64_t>(kSegments, 0)}));
+  ASSERT_TRUE(
+      write_part_state(download, PartState{1000, std::vector<std::uint64_t>(kSegments, 0)}));
   std::vector<std::thread> segments;
   for (std::size_t i = 0; i < kSegments; ++i) {
     segments.emplace_back([&, i] {
-      for (std::uint64_t step = 1; step <= 50; ++step) save_segment_progress(download, i, i * 100 + step);
+      for (std::uint64_t step = 1; step <= 50; ++step)
+        save_segment_progress(download, i, i * 100 + step);
     });
   }
   for (auto& segment : segments) segment.join();
   const PartState state = load_part_state(download, 1000, kSegments);
-  for (std::size_t i = 0; i < kSegments; ++i) EXPECT_EQ(state.done[i], i * 100 + 50) << "segment " << i;
+  for (std::size_t i = 0; i < kSegments; ++i)
+    EXPECT_EQ(state.done[i], i * 100 + 50) << "segment " << i;
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ TEST(AutostartEntry, ExecValueQuotesByTheDesktopEntryRules) {
   };
   const std::array<Row, 6> rows{{
       {{"/opt/zolvex/zolvex-launcher"}, R"("/opt/zolvex/zolvex-launcher")"},
-      {{"/opt/zolvex/zolvex-launcher", "--minimized"}, R"("/opt/zolvex/zolvex-launcher" --minimized)"},
+      {{"/opt/zolvex/zolvex-launcher", "--minimized"},
+       R"("/opt/zolvex/zolvex-launcher" --minimized)"},
       {{"/home/o'brien/My Games/launcher"}, R"("/home/o'brien/My Games/launcher")"},
       {{"/srv/$HOME/`x`/\"q\""}, R"("/srv/\\$HOME/\\`x\\`/\\"q\\"")"},
       {{"/a\\b/100%"}, R"("/a\\\\b/100%%")"},
@@ -50,7 +51,8 @@ TEST(AutostartEntry, WrittenReadAndRemovedInTheUsersConfig) {
   std::ifstream in(entry);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("[Desktop Entry]\nType=Application\n"), std::string::npos);
-  EXPECT_NE(text.find("\nExec=\"/opt/it's here/zolvex-launcher\" --minimized\n"), std::string::npos);
+  EXPECT_NE(text.find("\nExec=\"/opt/it's here/zolvex-launcher\" --minimized\n"),
+            std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(entry.string() + ".tmp"));
 
   ASSERT_TRUE(remove_autostart_entry().ok());

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include "support/temp_home.hpp"
@@ -120,23 +120,24 @@ TEST_F(FolderPicker, OpensInTheStartFolderAndAnswersTheChosenOne) {
   std::string title;
   const bool opened = wait_on_gtk([&] {
     GtkFileChooser* chooser = open_chooser();
-    if (!chooser || current_folder(chooser) != start) return false;  // the long-path prefix is removed
+    if (!chooser || current_folder(chooser) != start)
+      return false;  // the long-path prefix is removed
     title = gtk_window_get_title(GTK_WINDOW(chooser));
     gtk_file_chooser_select_filename(chooser, chosen.c_str());
     return true;
   });
   const bool selected = opened && wait_on_gtk([&] {
-    GtkFileChooser* chooser = open_chooser();
-    if (!chooser) return false;
-    if (chosen_name(chooser) != chosen) {
-      // The chooser loads the folder asynchronously and may drop a selection
-      // made before the load ends: select again until it holds.
-      gtk_file_chooser_select_filename(chooser, chosen.c_str());
-      return false;
-    }
-    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
-    return true;
-  });
+                          GtkFileChooser* chooser = open_chooser();
+                          if (!chooser) return false;
+                          if (chosen_name(chooser) != chosen) {
+                            // The chooser loads the folder asynchronously and may drop a selection
+                            // made before the load ends: select again until it holds.
+                            gtk_file_chooser_select_filename(chooser, chosen.c_str());
+                            return false;
+                          }
+                          gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+                          return true;
+                        });
   if (!selected) cancel_open_choosers();
   auto result = picked.get();
   ASSERT_TRUE(opened);

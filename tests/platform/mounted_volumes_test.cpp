@@ -1,9 +1,9 @@
 #include "platform/mounted_volumes.hpp"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 namespace zl::platform {
 namespace {
@@ -29,15 +29,18 @@ TEST(mounted_volumes, parses_mountinfo_lines_with_optional_fields_and_escapes) {
 }
 
 TEST(mounted_volumes, classifies_file_system_types_like_drive_types) {
-  struct Row { std::string_view fs_type; VolumeKind kind; };
+  struct Row {
+    std::string_view fs_type;
+    VolumeKind kind;
+  };
   constexpr std::array rows{
-      Row{"ext4", VolumeKind::fixed},     Row{"btrfs", VolumeKind::fixed},
-      Row{"vfat", VolumeKind::fixed},     Row{"fuseblk", VolumeKind::fixed},
-      Row{"nfs4", VolumeKind::remote},    Row{"cifs", VolumeKind::remote},
+      Row{"ext4", VolumeKind::fixed},        Row{"btrfs", VolumeKind::fixed},
+      Row{"vfat", VolumeKind::fixed},        Row{"fuseblk", VolumeKind::fixed},
+      Row{"nfs4", VolumeKind::remote},       Row{"cifs", VolumeKind::remote},
       Row{"fuse.sshfs", VolumeKind::remote}, Row{"iso9660", VolumeKind::optical},
-      Row{"udf", VolumeKind::optical},    Row{"tmpfs", VolumeKind::memory},
-      Row{"proc", VolumeKind::pseudo},    Row{"overlay", VolumeKind::pseudo},
-      Row{"squashfs", VolumeKind::pseudo}, Row{"cgroup2", VolumeKind::pseudo},
+      Row{"udf", VolumeKind::optical},       Row{"tmpfs", VolumeKind::memory},
+      Row{"proc", VolumeKind::pseudo},       Row{"overlay", VolumeKind::pseudo},
+      Row{"squashfs", VolumeKind::pseudo},   Row{"cgroup2", VolumeKind::pseudo},
       Row{"EXT4", VolumeKind::pseudo},
   };
   for (const auto& row : rows) {

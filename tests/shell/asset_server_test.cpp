@@ -14,7 +14,8 @@ std::string brotli(const std::string& in) {
   std::size_t size = BrotliEncoderMaxCompressedSize(in.size()) + 16;
   std::string out(size, '\0');
   BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, in.size(),
-                        reinterpret_cast<const uint8_t*>(in.data()), &size, reinterpret_cast<uint8_t*>(out.data()));
+                        reinterpret_cast<const uint8_t*>(in.data()), &size,
+                        reinterpret_cast<uint8_t*>(out.data()));
   out.resize(size);
   return out;
 }
@@ -62,8 +63,8 @@ TEST(serve_asset, paths_fallbacks_and_content_types) {
       {"", "<div id=\"root\"></div>", "text/html"},
       {"/index.html", "<div id=\"root\"></div>", "text/html"},
       {"/index.html/", "<div id=\"root\"></div>", "text/html"},
-      {"/about", "<p>about</p>", "text/html"},           // path + ".html"
-      {"/docs", "<p>docs</p>", "text/html"},             // path + "/index.html"
+      {"/about", "<p>about</p>", "text/html"},  // path + ".html"
+      {"/docs", "<p>docs</p>", "text/html"},    // path + "/index.html"
       {"/docs/", "<p>docs</p>", "text/html"},
       {"/games/library", "<div id=\"root\"></div>", "text/html"},  // a screen name
       {"/assets/app.js", "console.log(1)", "text/javascript"},
@@ -85,9 +86,11 @@ TEST(serve_asset, paths_fallbacks_and_content_types) {
 
 TEST(serve_asset, documents_carry_the_policy_with_their_hashes_then_the_script_hashes) {
   Fixture fx;
-  const auto index = serve_asset(fx.table, "default-src 'self'; script-src 'self'; object-src 'none'", "/");
-  EXPECT_EQ(index.content_security_policy,
-            "default-src 'self'; script-src 'self' 'sha256-inline' 'sha256-script'; object-src 'none'");
+  const auto index =
+      serve_asset(fx.table, "default-src 'self'; script-src 'self'; object-src 'none'", "/");
+  EXPECT_EQ(
+      index.content_security_policy,
+      "default-src 'self'; script-src 'self' 'sha256-inline' 'sha256-script'; object-src 'none'");
   const auto about = serve_asset(fx.table, "script-src 'self'", "/about");
   EXPECT_EQ(about.content_security_policy, "script-src 'self' 'sha256-script'");
 }
@@ -104,8 +107,8 @@ TEST(serve_asset, damaged_entry_and_missing_document) {
 }
 
 TEST(percent_decode, escapes_and_malformed_escapes) {
-  const std::array<std::pair<const char*, const char*>, 5> rows = {{
-      {"a%20b", "a b"}, {"%2Fx", "/x"}, {"100%", "100%"}, {"%zz", "%zz"}, {"%4", "%4"}}};
+  const std::array<std::pair<const char*, const char*>, 5> rows = {
+      {{"a%20b", "a b"}, {"%2Fx", "/x"}, {"100%", "100%"}, {"%zz", "%zz"}, {"%4", "%4"}}};
   for (const auto& [in, out] : rows) {
     SCOPED_TRACE(in);
     EXPECT_EQ(percent_decode(in), out);

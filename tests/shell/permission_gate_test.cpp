@@ -18,7 +18,8 @@ json::Value object(std::initializer_list<std::pair<const char*, json::Value>> me
 TEST(permission_gate, decides_every_call_by_window_label_and_scope) {
   const auto table = config::make_permission_table();
   const json::Value none = json::Value(json::Object{});
-  const auto bridge = object({{"name", json::Value("binaries/zolvex-event-bridge")}, {"sidecar", json::Value(true)}});
+  const auto bridge = object(
+      {{"name", json::Value("binaries/zolvex-event-bridge")}, {"sidecar", json::Value(true)}});
   struct Row {
     const char* label;
     const char* command;
@@ -52,29 +53,38 @@ TEST(permission_gate, decides_every_call_by_window_label_and_scope) {
       {"", "plugin:app|version", none, "Command plugin:app|version not allowed by ACL"},
       // Never granted to anyone.
       {"main", "plugin:process|exit", none, "Command plugin:process|exit not allowed by ACL"},
-      {"main", "plugin:opener|open_path", none, "Command plugin:opener|open_path not allowed by ACL"},
-      {"main", "plugin:opener|reveal_item_in_dir", none, "Command plugin:opener|reveal_item_in_dir not allowed by ACL"},
+      {"main", "plugin:opener|open_path", none,
+       "Command plugin:opener|open_path not allowed by ACL"},
+      {"main", "plugin:opener|reveal_item_in_dir", none,
+       "Command plugin:opener|reveal_item_in_dir not allowed by ACL"},
       {"main", "plugin:shell|execute", none, "Command plugin:shell|execute not allowed by ACL"},
-      {"main", "plugin:global-shortcut|register", none, "Command plugin:global-shortcut|register not allowed by ACL"},
+      {"main", "plugin:global-shortcut|register", none,
+       "Command plugin:global-shortcut|register not allowed by ACL"},
       {"main", "plugin:Window|close", none, "Command plugin:Window|close not allowed by ACL"},
       // Scope 1: open_url takes https only.
-      {"main", "plugin:opener|open_url", object({{"url", json::Value("https://zolvex.app/terms")}}), ""},
+      {"main", "plugin:opener|open_url", object({{"url", json::Value("https://zolvex.app/terms")}}),
+       ""},
       {"main", "plugin:opener|open_url", object({{"url", json::Value("http://zolvex.app")}}),
        "Command plugin:opener|open_url not allowed by its scope"},
       {"main", "plugin:opener|open_url", object({{"url", json::Value("mailto:a@b.c")}}),
        "Command plugin:opener|open_url not allowed by its scope"},
       {"main", "plugin:opener|open_url", object({{"url", json::Value("file:///etc/passwd")}}),
        "Command plugin:opener|open_url not allowed by its scope"},
-      {"main", "plugin:opener|open_url", none, "Command plugin:opener|open_url not allowed by its scope"},
+      {"main", "plugin:opener|open_url", none,
+       "Command plugin:opener|open_url not allowed by its scope"},
       {"mini", "plugin:opener|open_url", object({{"url", json::Value("https://zolvex.app")}}),
        "Command plugin:opener|open_url not allowed by ACL"},
       // Scope 2: spawn only the event bridge as a sidecar.
       {"main", "plugin:shell|spawn", bridge, ""},
-      {"main", "plugin:shell|spawn", object({{"name", json::Value("binaries/zolvex-event-bridge")}, {"sidecar", json::Value(false)}}),
+      {"main", "plugin:shell|spawn",
+       object({{"name", json::Value("binaries/zolvex-event-bridge")},
+               {"sidecar", json::Value(false)}}),
        "Command plugin:shell|spawn not allowed by its scope"},
-      {"main", "plugin:shell|spawn", object({{"name", json::Value("/bin/sh")}, {"sidecar", json::Value(true)}}),
+      {"main", "plugin:shell|spawn",
+       object({{"name", json::Value("/bin/sh")}, {"sidecar", json::Value(true)}}),
        "Command plugin:shell|spawn not allowed by its scope"},
-      {"main", "plugin:shell|spawn", object({{"name", json::Value("binaries/zolvex-event-bridge")}}),
+      {"main", "plugin:shell|spawn",
+       object({{"name", json::Value("binaries/zolvex-event-bridge")}}),
        "Command plugin:shell|spawn not allowed by its scope"},
   };
   for (const auto& row : rows) {

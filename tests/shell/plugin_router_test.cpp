@@ -16,7 +16,8 @@ namespace {
 class RecordingHost final : public PluginHost {
  public:
   Status window_action(std::string_view label, WindowAction action) override {
-    calls.push_back("action " + std::string(label) + " " + std::to_string(static_cast<int>(action)));
+    calls.push_back("action " + std::string(label) + " " +
+                    std::to_string(static_cast<int>(action)));
     return {};
   }
   Result<json::Value> window_query(std::string_view label, WindowQuery) override {
@@ -36,7 +37,9 @@ class RecordingHost final : public PluginHost {
   void unlisten(std::string_view label, const std::string& event, std::uint64_t id) override {
     calls.push_back("unlisten " + std::string(label) + " " + event + " " + std::to_string(id));
   }
-  void emit(const std::string& event, const std::string& payload) override { calls.push_back("emit " + event + " " + payload); }
+  void emit(const std::string& event, const std::string& payload) override {
+    calls.push_back("emit " + event + " " + payload);
+  }
   Status open_url(const std::string& url) override {
     calls.push_back("open " + url);
     return {};
@@ -71,18 +74,25 @@ TEST(plugin_router, routes_each_command_to_the_host_with_its_arguments) {
       {"plugin:window|is_visible", "{}", "true", "query main"},
       {"plugin:window|get_all_windows", "{}", R"(["main","mini"])", ""},
       {"plugin:webview|get_all_webviews", "{}", R"(["main","mini"])", ""},
-      {"plugin:window|cursor_position", "{}", "plugin:window|cursor_position is not supported on this platform.", ""},
+      {"plugin:window|cursor_position", "{}",
+       "plugin:window|cursor_position is not supported on this platform.", ""},
       {"plugin:event|listen", R"({"event":"zolvex://hotkey"})", "7", "listen main zolvex://hotkey"},
-      {"plugin:event|unlisten", R"({"event":"zolvex://hotkey","eventId":7})", "null", "unlisten main zolvex://hotkey 7"},
-      {"plugin:event|emit", R"({"event":"zolvex:x","payload":{"a":1}})", "null", R"(emit zolvex:x {"a":1})"},
-      {"plugin:event|listen", "{}", "invalid args `event` for command `plugin:event|listen`: expected a text", ""},
+      {"plugin:event|unlisten", R"({"event":"zolvex://hotkey","eventId":7})", "null",
+       "unlisten main zolvex://hotkey 7"},
+      {"plugin:event|emit", R"({"event":"zolvex:x","payload":{"a":1}})", "null",
+       R"(emit zolvex:x {"a":1})"},
+      {"plugin:event|listen", "{}",
+       "invalid args `event` for command `plugin:event|listen`: expected a text", ""},
       {"plugin:app|version", "{}", R"("0.8.15")", ""},
       {"plugin:app|name", "{}", R"("Zolvex Larkspin")", ""},
-      {"plugin:opener|open_url", R"({"url":"https://zolvex.app/help"})", "null", "open https://zolvex.app/help"},
+      {"plugin:opener|open_url", R"({"url":"https://zolvex.app/help"})", "null",
+       "open https://zolvex.app/help"},
       {"plugin:process|restart", "{}", "null", "restart"},
-      {"plugin:updater|install", "{}", "The update could not be verified, so it was not installed.", ""},
+      {"plugin:updater|install", "{}", "The update could not be verified, so it was not installed.",
+       ""},
       {"plugin:menu|new", "{}", "plugin:menu|new is not supported on this platform.", ""},
-      {"plugin:webview|create_webview_window", R"({"label":"mini","options":{"url":"index.html?panel=mini"}})", "null",
+      {"plugin:webview|create_webview_window",
+       R"({"label":"mini","options":{"url":"index.html?panel=mini"}})", "null",
        "create mini index.html?panel=mini"},
   };
   for (const auto& row : rows) {
@@ -91,12 +101,13 @@ TEST(plugin_router, routes_each_command_to_the_host_with_its_arguments) {
     auto answer = run_plugin_command(host, ctx, "main", row.command, parse(row.args));
     EXPECT_EQ(answer.ok() ? to_compact(*answer) : answer.message(), row.answer);
     EXPECT_EQ(host.calls, std::string(row.call).empty() ? std::vector<std::string>{}
-                                                         : std::vector<std::string>{row.call});
+                                                        : std::vector<std::string>{row.call});
   }
 }
 
 TEST(decode_window_options, the_mini_panel_options_and_refused_addresses) {
-  auto mini = decode_window_options(parse(R"({"label":"mini","options":{"url":"index.html?panel=mini",
+  auto mini =
+      decode_window_options(parse(R"({"label":"mini","options":{"url":"index.html?panel=mini",
       "title":"Zolvex — Mini panel","width":316,"height":384,"minWidth":316,"minHeight":384,"resizable":true,
       "decorations":false,"alwaysOnTop":true,"skipTaskbar":true,"shadow":true,"backgroundColor":"#0F1218"}})"));
   ASSERT_TRUE(mini.ok()) << mini.message();
@@ -114,13 +125,19 @@ TEST(decode_window_options, the_mini_panel_options_and_refused_addresses) {
     const char* error;
   };
   const Row rows[] = {
-      {R"({"options":{}})", "invalid args `label` for command `plugin:webview|create_webview_window`: expected a text"},
+      {R"({"options":{}})",
+       "invalid args `label` for command `plugin:webview|create_webview_window`: expected a text"},
       {R"({"label":""})", "a window needs a label"},
-      {R"({"label":"x","options":{"url":"https://example.com/"}})", "a window can only show the launcher's own page"},
-      {R"({"label":"x","options":{"url":"//example.com/x"}})", "a window can only show the launcher's own page"},
-      {R"js({"label":"x","options":{"url":"javascript:alert(1)"}})js", "a window can only show the launcher's own page"},
-      {R"({"label":"x","options":{"url":"../../etc/passwd"}})", "a window can only show the launcher's own page"},
-      {R"({"label":"x","options":{"backgroundColor":"blue"}})", "invalid colour `blue`: expected #RRGGBB"},
+      {R"({"label":"x","options":{"url":"https://example.com/"}})",
+       "a window can only show the launcher's own page"},
+      {R"({"label":"x","options":{"url":"//example.com/x"}})",
+       "a window can only show the launcher's own page"},
+      {R"js({"label":"x","options":{"url":"javascript:alert(1)"}})js",
+       "a window can only show the launcher's own page"},
+      {R"({"label":"x","options":{"url":"../../etc/passwd"}})",
+       "a window can only show the launcher's own page"},
+      {R"({"label":"x","options":{"backgroundColor":"blue"}})",
+       "invalid colour `blue`: expected #RRGGBB"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.args);
@@ -138,10 +155,12 @@ TEST(updater_feed, offers_only_a_newer_release) {
   const Row rows[] = {
       {R"({"version":"0.9.0","notes":"New","pub_date":"2026-12-01T00:00:00Z"})",
        R"({"currentVersion":"0.8.15","date":"2026-12-01T00:00:00Z","notes":"New","version":"0.9.0"})"},
-      {R"({"version":"v0.8.16"})", R"({"currentVersion":"0.8.15","date":"","notes":"","version":"v0.8.16"})"},
+      {R"({"version":"v0.8.16"})",
+       R"({"currentVersion":"0.8.15","date":"","notes":"","version":"v0.8.16"})"},
       {R"({"version":"0.8.15"})", "null"},
       {R"({"version":"0.8.9"})", "null"},
-      {R"({"version":"0.10.0","date":"today"})", R"({"currentVersion":"0.8.15","date":"today","notes":"","version":"0.10.0"})"},
+      {R"({"version":"0.10.0","date":"today"})",
+       R"({"currentVersion":"0.8.15","date":"today","notes":"","version":"0.10.0"})"},
       {R"({"notes":"no version"})", "the release feed answered something unexpected"},
       {"<html>", "the release feed answered something unexpected"},
   };
@@ -163,7 +182,8 @@ TEST(updater_feed, picks_this_platform_download_with_an_https_url_and_a_signatur
   const Row rows[] = {
       {R"({"platforms":{"linux-x86_64":{"url":"https://h/l","signature":"c2ln"},"windows-x86_64":{"url":"https://h/w","signature":"d2lu"}}})",
        "https://h/l c2ln"},
-      {R"({"platforms":{"windows-x86_64":{"url":"https://h/w","signature":"d2lu"}}})", "https://h/w d2lu"},
+      {R"({"platforms":{"windows-x86_64":{"url":"https://h/w","signature":"d2lu"}}})",
+       "https://h/w d2lu"},
       {R"({"platforms":{"windows-x86_64":{"url":"http://h/w","signature":"d2lu"}}})",
        "the release feed names no https download"},
       {R"({"platforms":{"windows-x86_64":{"url":"https://h/w"}}})",
@@ -175,7 +195,8 @@ TEST(updater_feed, picks_this_platform_download_with_an_https_url_and_a_signatur
   for (const auto& row : rows) {
     SCOPED_TRACE(row.feed);
     auto release = release_for_this_platform(parse(row.feed));
-    EXPECT_EQ(release.ok() ? release->url + " " + release->signature : release.message(), row.answer);
+    EXPECT_EQ(release.ok() ? release->url + " " + release->signature : release.message(),
+              row.answer);
   }
 }
 

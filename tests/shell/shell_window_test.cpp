@@ -1,6 +1,6 @@
-#include "shell/shell.hpp"
-
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -8,9 +8,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "bridge_manager/bridge_supervisor.hpp"
 #include "commands/events.hpp"
@@ -20,6 +17,7 @@
 #include "main/startup_commands.hpp"
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
+#include "shell/shell.hpp"
 #include "support/fake_bridge.hpp"
 #include "support/log_messages.hpp"
 #include "support/temp_home.hpp"
@@ -71,7 +69,8 @@ class ShellWindow : public ::testing::Test {
     if (real_commands) {
       o.hooks.command = [this](const std::string& label, const std::string& command, json::Value a,
                                CommandResponder respond) {
-        startup::run_program_command(shell_->app(), label, command, std::move(a), std::move(respond));
+        startup::run_program_command(shell_->app(), label, command, std::move(a),
+                                     std::move(respond));
       };
     }
     if (startup_handlers) {
@@ -86,11 +85,13 @@ class ShellWindow : public ::testing::Test {
     return *shell_;
   }
 
-  Result<std::string> eval(const std::string& label, const std::string& body, std::chrono::milliseconds timeout = 20s) {
+  Result<std::string> eval(const std::string& label, const std::string& body,
+                           std::chrono::milliseconds timeout = 20s) {
     // Shared, since a late answer may arrive after a time-out.
     auto result = std::make_shared<std::optional<Result<std::string>>>();
     shell_->evaluate(label, body, [result](Result<std::string> r) { *result = std::move(r); });
-    if (!shell_->pump_until([&] { return result->has_value(); }, timeout)) return fail("the script timed out");
+    if (!shell_->pump_until([&] { return result->has_value(); }, timeout))
+      return fail("the script timed out");
     return **result;
   }
 
@@ -98,7 +99,8 @@ class ShellWindow : public ::testing::Test {
   bool wait_for_page(const std::string& label) {
     return shell_->pump_until(
         [&] {
-          auto r = eval(label, "return !!window.__ZOLVEX_IPC__ && document.readyState === 'complete';", 2s);
+          auto r = eval(
+              label, "return !!window.__ZOLVEX_IPC__ && document.readyState === 'complete';", 2s);
           return r.ok() && r.value() == "true";
         },
         40s);
@@ -124,22 +126,29 @@ TEST_F(ShellWindow, page_is_served_from_our_secure_origin_and_answers_commands_o
     const char* expected;
   };
   const Row rows[] = {
-      {"return [location.origin, isSecureContext, typeof crypto.randomUUID];", R"(["zolvex://app",true,"function"])"},
-      {"const r = await window.__ZOLVEX_IPC__.invoke('echo', {gameId: 'g1', n: 3, list: [true, null]});"
+      {"return [location.origin, isSecureContext, typeof crypto.randomUUID];",
+       R"(["zolvex://app",true,"function"])"},
+      {"const r = await window.__ZOLVEX_IPC__.invoke('echo', {gameId: 'g1', n: 3, list: [true, "
+       "null]});"
        " return [r.gameId, r.n, r.list];",
        R"(["g1",3,[true,null]])"},
-      {"return await window.__ZOLVEX_IPC__.invoke('echo_later', {holdMs: 40});", R"({"holdMs":40})"},
-      {"try { await window.__ZOLVEX_IPC__.invoke('refuse', {}); return 'resolved'; } catch (e) { return e; }",
+      {"return await window.__ZOLVEX_IPC__.invoke('echo_later', {holdMs: 40});",
+       R"({"holdMs":40})"},
+      {"try { await window.__ZOLVEX_IPC__.invoke('refuse', {}); return 'resolved'; } catch (e) { "
+       "return e; }",
        R"("That game is not installed.")"},
       {"try { await window.__ZOLVEX_IPC__.invoke('no_such_command'); } catch (e) { return e; }",
        R"("Command no_such_command not found")"},
       {"return await window.__ZOLVEX_IPC__.invoke('plugin:app|version', {});", R"("0.8.15")"},
-      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:process|exit', {}); } catch (e) { return e; }",
+      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:process|exit', {}); } catch (e) { return "
+       "e; }",
        R"("Command plugin:process|exit not allowed by ACL")"},
-      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:opener|open_url', {url: 'http://zolvex.app'}); }"
+      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:opener|open_url', {url: "
+       "'http://zolvex.app'}); }"
        " catch (e) { return e; }",
        R"("Command plugin:opener|open_url not allowed by its scope")"},
-      {"return await window.__ZOLVEX_IPC__.invoke('plugin:window|title', {});", R"("Zolvex Larkspin")"},
+      {"return await window.__ZOLVEX_IPC__.invoke('plugin:window|title', {});",
+       R"("Zolvex Larkspin")"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.script);
@@ -153,20 +162,26 @@ TEST_F(ShellWindow, page_is_served_from_our_secure_origin_and_answers_commands_o
 TEST_F(ShellWindow, program_commands_reach_the_dispatcher) {
   start({"zolvex-launcher"}, false, true);
   ASSERT_TRUE(wait_for_page("main"));
-  auto unknown = eval("main", "try { await window.__ZOLVEX_IPC__.invoke('no_such_command', {}); } catch (e) { return e; }");
+  auto unknown = eval(
+      "main",
+      "try { await window.__ZOLVEX_IPC__.invoke('no_such_command', {}); } catch (e) { return e; }");
   ASSERT_TRUE(unknown.ok()) << unknown.message();
   EXPECT_EQ(unknown.value(), R"("Command no_such_command not found")");
-  auto bad_args = eval("main", "try { await window.__ZOLVEX_IPC__.invoke('launch_game', {gameId: 7}); } catch (e) { return e; }");
+  auto bad_args = eval("main",
+                       "try { await window.__ZOLVEX_IPC__.invoke('launch_game', {gameId: 7}); } "
+                       "catch (e) { return e; }");
   ASSERT_TRUE(bad_args.ok()) << bad_args.message();
-  EXPECT_EQ(bad_args.value().rfind(R"("invalid args `gameId` for command `launch_game`: )", 0), 0u) << bad_args.value();
+  EXPECT_EQ(bad_args.value().rfind(R"("invalid args `gameId` for command `launch_game`: )", 0), 0u)
+      << bad_args.value();
 }
 
 TEST_F(ShellWindow, policy_refuses_inline_scripts_and_navigation_away_from_our_origin) {
   start();
   ASSERT_TRUE(wait_for_page("main"));
-  auto inline_script = eval("main",
-                            "const s = document.createElement('script'); s.textContent = 'window.__inline = 1';"
-                            "document.head.appendChild(s); return window.__inline === undefined;");
+  auto inline_script =
+      eval("main",
+           "const s = document.createElement('script'); s.textContent = 'window.__inline = 1';"
+           "document.head.appendChild(s); return window.__inline === undefined;");
   ASSERT_TRUE(inline_script.ok()) << inline_script.message();
   EXPECT_EQ(inline_script.value(), "true");
 
@@ -181,7 +196,8 @@ TEST_F(ShellWindow, events_from_any_thread_reach_the_listening_page) {
   start();
   ASSERT_TRUE(wait_for_page("main"));
   ASSERT_TRUE(eval("main",
-                   "window.__got = []; window.__ZOLVEX_IPC__.listen('zolvex://game-exited', (p) => window.__got.push(p));"
+                   "window.__got = []; window.__ZOLVEX_IPC__.listen('zolvex://game-exited', (p) => "
+                   "window.__got.push(p));"
                    "return true;")
                   .ok());
   bool received = shell_->pump_until(
@@ -204,12 +220,15 @@ TEST_F(ShellWindow, events_from_any_thread_reach_the_listening_page) {
 TEST_F(ShellWindow, page_opens_the_mini_window_which_shares_local_storage_and_is_limited) {
   start();
   ASSERT_TRUE(wait_for_page("main"));
-  auto opened = eval("main",
-                     "localStorage.setItem('zolvex.lang', 'de');"
-                     "return await window.__ZOLVEX_IPC__.invoke('plugin:webview|create_webview_window', {label: 'mini',"
-                     " options: {url: 'index.html?panel=mini', title: 'Zolvex \u2014 Mini panel', width: 316, height: 384,"
-                     " minWidth: 316, minHeight: 384, resizable: true, decorations: false, alwaysOnTop: true,"
-                     " skipTaskbar: true, shadow: true, backgroundColor: '#0F1218'}});");
+  auto opened =
+      eval("main",
+           "localStorage.setItem('zolvex.lang', 'de');"
+           "return await window.__ZOLVEX_IPC__.invoke('plugin:webview|create_webview_window', "
+           "{label: 'mini',"
+           " options: {url: 'index.html?panel=mini', title: 'Zolvex \u2014 Mini panel', width: "
+           "316, height: 384,"
+           " minWidth: 316, minHeight: 384, resizable: true, decorations: false, alwaysOnTop: true,"
+           " skipTaskbar: true, shadow: true, backgroundColor: '#0F1218'}});");
   ASSERT_TRUE(opened.ok()) << opened.message();
   EXPECT_EQ(opened.value(), "null");
   ASSERT_TRUE(shell_->app().has_window("mini"));
@@ -219,13 +238,16 @@ TEST_F(ShellWindow, page_opens_the_mini_window_which_shares_local_storage_and_is
   ASSERT_TRUE(shared.ok()) << shared.message();
   EXPECT_EQ(shared.value(), R"(["de","?panel=mini"])");
 
-  auto again = eval("main",
-                    "try { await window.__ZOLVEX_IPC__.invoke('plugin:webview|create_webview_window', {label: 'mini'}); }"
-                    " catch (e) { return e; }");
+  auto again =
+      eval("main",
+           "try { await window.__ZOLVEX_IPC__.invoke('plugin:webview|create_webview_window', "
+           "{label: 'mini'}); }"
+           " catch (e) { return e; }");
   EXPECT_EQ(again.value(), R"("a window labelled mini already exists")");
-  auto away = eval("main",
-                   "try { await window.__ZOLVEX_IPC__.invoke('plugin:webview|create_webview_window',"
-                   " {label: 'x', options: {url: 'https://example.com/'}}); } catch (e) { return e; }");
+  auto away =
+      eval("main",
+           "try { await window.__ZOLVEX_IPC__.invoke('plugin:webview|create_webview_window',"
+           " {label: 'x', options: {url: 'https://example.com/'}}); } catch (e) { return e; }");
   EXPECT_EQ(away.value(), R"("a window can only show the launcher's own page")");
 
   struct Row {
@@ -233,9 +255,11 @@ TEST_F(ShellWindow, page_opens_the_mini_window_which_shares_local_storage_and_is
     const char* expected;
   };
   const Row rows[] = {
-      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:window|minimize', {}); } catch (e) { return e; }",
+      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:window|minimize', {}); } catch (e) { "
+       "return e; }",
        R"("Command plugin:window|minimize not allowed by ACL")"},
-      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:event|listen', {event: 'zolvex://hotkey'}); }"
+      {"try { await window.__ZOLVEX_IPC__.invoke('plugin:event|listen', {event: "
+       "'zolvex://hotkey'}); }"
        " catch (e) { return e; }",
        R"("Command plugin:event|listen not allowed by ACL")"},
       {"return await window.__ZOLVEX_IPC__.invoke('echo', {from: 'mini'});", R"({"from":"mini"})"},
@@ -248,7 +272,8 @@ TEST_F(ShellWindow, page_opens_the_mini_window_which_shares_local_storage_and_is
   }
 
   // The mini panel closes itself.
-  ASSERT_TRUE(eval("mini", "window.__ZOLVEX_IPC__.invoke('plugin:window|close', {}); return true;").ok());
+  ASSERT_TRUE(
+      eval("mini", "window.__ZOLVEX_IPC__.invoke('plugin:window|close', {}); return true;").ok());
   EXPECT_TRUE(shell_->pump_until([&] { return !shell_->app().has_window("mini"); }, 10s));
   EXPECT_TRUE(shell_->app().has_window("main"));
   EXPECT_EQ(bridge_stops_, 0);
@@ -280,7 +305,8 @@ TEST_F(ShellWindow, minimized_argument_hides_main_and_logs) {
   start({"zolvex-launcher", "--minimized"}, true);
   EXPECT_TRUE(shell_->app().has_window("main"));
   EXPECT_FALSE(shell_->window_visible("main"));
-  EXPECT_EQ(log_messages(), (std::vector<std::string>{"tray icon created", "started minimised to tray"}));
+  EXPECT_EQ(log_messages(),
+            (std::vector<std::string>{"tray icon created", "started minimised to tray"}));
 }
 
 TEST_F(ShellWindow, tray_quit_stops_the_bridge_then_exits_with_zero) {
@@ -291,14 +317,17 @@ TEST_F(ShellWindow, tray_quit_stops_the_bridge_then_exits_with_zero) {
   EXPECT_FALSE(shell_->app().has_window("main"));
   // Quit stops the bridge; the destruction of main that follows stops it again.
   EXPECT_EQ(bridge_stops_, 2);
-  EXPECT_EQ(log_messages(), (std::vector<std::string>{"tray icon created", "quit from tray - LIVE services stopped",
-                                                      "launcher closed \u2014 LIVE services stopped"}));
+  EXPECT_EQ(log_messages(),
+            (std::vector<std::string>{"tray icon created", "quit from tray - LIVE services stopped",
+                                      "launcher closed \u2014 LIVE services stopped"}));
 }
 
 TEST_F(ShellWindow, tray_quit_asks_a_running_event_bridge_to_shut_down) {
   const char* build = std::getenv("ZL_BUILD_DIR");
-  const auto program = std::filesystem::path(build ? build : ".") / "tests" / "bridge_layout" / "zolvex-event-bridge";
-  if (!std::filesystem::exists(program)) GTEST_SKIP() << "the fake event bridge is not built: " << program;
+  const auto program = std::filesystem::path(build ? build : ".") / "tests" / "bridge_layout" /
+                       "zolvex-event-bridge";
+  if (!std::filesystem::exists(program))
+    GTEST_SKIP() << "the fake event bridge is not built: " << program;
   const auto record = home_.path() / "bridge.record";
   home_.set_env(test::kFakeBridgeRecord, record.string());
   std::string path = program.string();
@@ -317,7 +346,8 @@ TEST_F(ShellWindow, tray_quit_asks_a_running_event_bridge_to_shut_down) {
   ::waitpid(bridge, &status, 0);
   auto seen = test::read_fake_bridge_record(record);
   ASSERT_TRUE(seen.has_value());
-  EXPECT_NE(std::find(seen->requests.begin(), seen->requests.end(), "POST /shutdown"), seen->requests.end());
+  EXPECT_NE(std::find(seen->requests.begin(), seen->requests.end(), "POST /shutdown"),
+            seen->requests.end());
   auto log = log_messages();
   EXPECT_NE(std::find(log.begin(), log.end(), "quit from tray - LIVE services stopped"), log.end());
 }
@@ -339,7 +369,9 @@ TEST_F(ShellWindow, snapshot_of_the_main_window_is_saved_under_the_build_folder)
   std::ifstream in(png, std::ios::binary);
   unsigned char header[24] = {};
   in.read(reinterpret_cast<char*>(header), sizeof header);
-  const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  const auto be32 = [&](int at) {
+    return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+  };
   EXPECT_EQ(be32(16), 1180);
   EXPECT_EQ(be32(20), 780);
 }

@@ -1,7 +1,7 @@
 #include "shell/single_instance.hpp"
 
-#include <gtest/gtest.h>
 #include <glib.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -38,15 +38,16 @@ TEST(single_instance, a_second_start_hands_its_arguments_to_the_first_and_is_not
   test::TempHome home;
   const auto socket = home.path() / "run" / "instance.sock";
   std::vector<std::vector<std::string>> received;
-  auto first = SingleInstance::acquire(socket, {"launcher"}, [&](const std::vector<std::string>& args,
-                                                                 const std::string& cwd) {
-    received.push_back(args);
-    received.back().push_back(cwd);
-  });
+  auto first = SingleInstance::acquire(
+      socket, {"launcher"}, [&](const std::vector<std::string>& args, const std::string& cwd) {
+        received.push_back(args);
+        received.back().push_back(cwd);
+      });
   ASSERT_TRUE(first.ok()) << first.message();
   ASSERT_NE(first.value(), nullptr);
-  EXPECT_EQ(std::filesystem::status(socket.parent_path()).permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_all);
+  EXPECT_EQ(
+      std::filesystem::status(socket.parent_path()).permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_all);
 
   auto second = std::async(std::launch::async, [&] {
     return SingleInstance::acquire(socket, {"launcher", "--minimized", "a b"}, nullptr);
@@ -57,7 +58,7 @@ TEST(single_instance, a_second_start_hands_its_arguments_to_the_first_and_is_not
   EXPECT_EQ(handed.value(), nullptr);
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0], (std::vector<std::string>{"launcher", "--minimized", "a b",
-                                                    std::filesystem::current_path().string()}));
+                                                   std::filesystem::current_path().string()}));
 
   // Once released, a new start becomes the running one.
   first.value()->release();
@@ -120,7 +121,8 @@ class LauncherProcess : public ::testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
       int status = 0;
-      if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+      if (::waitpid(pid, &status, WNOHANG) == pid)
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
       std::this_thread::sleep_for(20ms);
     }
     return -1;
@@ -148,12 +150,14 @@ TEST_F(LauncherProcess, second_start_hands_over_and_exits_zero) {
   const int code = wait_exit(second, 30s);
   if (code == -1) started_.push_back(second);
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(wait_for_log("\"second instance blocked, focusing the running one\"", 10s)) << launcher_log();
+  EXPECT_TRUE(wait_for_log("\"second instance blocked, focusing the running one\"", 10s))
+      << launcher_log();
   EXPECT_EQ(launcher_log().find("main window was not there"), std::string::npos);
   // The handed-over start is not a second launcher: it logged only its first line.
   std::string log = launcher_log();
   std::size_t starts = 0;
-  for (auto at = log.find("launcher starting"); at != std::string::npos; at = log.find("launcher starting", at + 1)) {
+  for (auto at = log.find("launcher starting"); at != std::string::npos;
+       at = log.find("launcher starting", at + 1)) {
     ++starts;
   }
   EXPECT_EQ(starts, 2u);

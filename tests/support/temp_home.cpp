@@ -11,15 +11,16 @@ namespace zl::test {
 namespace {
 
 constexpr const char* kIsolatedVariables[] = {
-    "APPDATA",         "LOCALAPPDATA",   "XDG_DATA_HOME",
-    "XDG_STATE_HOME",  "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
+    "APPDATA",        "LOCALAPPDATA",   "XDG_DATA_HOME",
+    "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
 };
 
 }  // namespace
 
 TempHome::TempHome() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zl-home-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary HOME");
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot create a temporary HOME");
   path_ = pattern;
   set_env("HOME", path_.string());
   for (const char* name : kIsolatedVariables) unset_env(name);

@@ -39,8 +39,8 @@ bool brotli(const std::string& in, std::string& out) {
   std::size_t size = BrotliEncoderMaxCompressedSize(in.size());
   if (size == 0) size = in.size() + 1024;
   out.resize(size);
-  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, in.size(),
-                             reinterpret_cast<const uint8_t*>(in.data()), &size,
+  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
+                             in.size(), reinterpret_cast<const uint8_t*>(in.data()), &size,
                              reinterpret_cast<uint8_t*>(out.data()))) {
     return false;
   }
@@ -58,7 +58,8 @@ std::string sha256_base64(const std::string& data) {
 }
 
 bool ends_with(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // A C++ string literal of arbitrary bytes, split into lines.
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.key < b.key; });
-  if (std::none_of(files.begin(), files.end(), [](const File& f) { return f.key == "/index.html"; })) {
+  if (std::none_of(files.begin(), files.end(),
+                   [](const File& f) { return f.key == "/index.html"; })) {
     std::cerr << "zl-embed-assets: " << root << " has no index.html\n";
     return 1;
   }
@@ -131,7 +133,8 @@ int main(int argc, char** argv) {
   }
   out << "constexpr AssetEntry kEntries[] = {\n";
   for (std::size_t i = 0; i < files.size(); ++i) {
-    out << "    {" << quoted(files[i].key) << ", kData" << i << ", " << files[i].plain.size() << "},\n";
+    out << "    {" << quoted(files[i].key) << ", kData" << i << ", " << files[i].plain.size()
+        << "},\n";
   }
   out << "};\n\nconstexpr std::string_view kScriptHashes[] = {\n";
   std::size_t scripts = 0;
@@ -146,7 +149,8 @@ int main(int argc, char** argv) {
     if (ends_with(f.key, ".html")) out << "    {" << quoted(f.key) << ", {}},\n";
   }
   out << "};\n\nconstexpr AssetTable kTable{kEntries, std::span(kScriptHashes, " << scripts
-      << "), kDocuments};\n\n}  // namespace\n\nconst AssetTable& embedded_assets() { return kTable; }\n\n"
+      << "), kDocuments};\n\n}  // namespace\n\nconst AssetTable& embedded_assets() { return "
+         "kTable; }\n\n"
       << "}  // namespace zl::config\n";
 
   std::ofstream o(argv[2], std::ios::binary | std::ios::trunc);
