@@ -1,7 +1,8 @@
 // Account family: legal acceptance, sign-in, account, greeting and empty-catalogue texts.
 import type { DictionaryFamily } from '../dictionary';
+import { mergeFamilies } from './mergeFamilies';
 
-export const ACCOUNT: DictionaryFamily = {
+const ACCOUNT_FOUNDATION: DictionaryFamily = {
   en: {},
   ar: {},
   tr: {},
@@ -9,3 +10,8 @@ export const ACCOUNT: DictionaryFamily = {
   ru: {},
   pt: {},
 };
+
+// Each screen area adds its file to this list (families/account/<area>.ts).
+export const ACCOUNT: DictionaryFamily = mergeFamilies(
+  ACCOUNT_FOUNDATION,
+);

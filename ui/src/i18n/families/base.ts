@@ -1,8 +1,9 @@
 // Base family: shell, navigation, error screens, start gate, settings, downloads,
 // library, repair, onboarding and hotkeys. Each later screen adds its keys here.
 import type { DictionaryFamily } from '../dictionary';
+import { mergeFamilies } from './mergeFamilies';
 
-export const BASE: DictionaryFamily = {
+const BASE_FOUNDATION: DictionaryFamily = {
   en: {
     locale: 'en',
     dir: 'ltr',
@@ -160,3 +161,8 @@ export const BASE: DictionaryFamily = {
     hkRestore: 'Restaurar',
   },
 };
+
+// Each screen area adds its file to this list (families/base/<area>.ts).
+export const BASE: DictionaryFamily = mergeFamilies(
+  BASE_FOUNDATION,
+);

@@ -1,8 +1,9 @@
 // Creator family: the creator panes, in English and Arabic only; the other
 // languages fall back to English.
 import type { DictionaryFamily } from '../dictionary';
+import { mergeFamilies } from './mergeFamilies';
 
-export const CREATOR: DictionaryFamily = {
+const CREATOR_FOUNDATION: DictionaryFamily = {
   en: {},
   ar: {},
   tr: {},
@@ -10,3 +11,8 @@ export const CREATOR: DictionaryFamily = {
   ru: {},
   pt: {},
 };
+
+// Each screen area adds its file to this list (families/creator/<area>.ts).
+export const CREATOR: DictionaryFamily = mergeFamilies(
+  CREATOR_FOUNDATION,
+);

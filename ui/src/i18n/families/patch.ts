@@ -1,7 +1,8 @@
 // Patch family: later additions; its keys override the base and account families.
 import type { DictionaryFamily } from '../dictionary';
+import { mergeFamilies } from './mergeFamilies';
 
-export const PATCH: DictionaryFamily = {
+const PATCH_FOUNDATION: DictionaryFamily = {
   en: {},
   ar: {},
   tr: {},
@@ -9,3 +10,8 @@ export const PATCH: DictionaryFamily = {
   ru: {},
   pt: {},
 };
+
+// Each screen area adds its file to this list (families/patch/<area>.ts).
+export const PATCH: DictionaryFamily = mergeFamilies(
+  PATCH_FOUNDATION,
+);

@@ -1,7 +1,8 @@
 // Stream-tools family: the texts of the stream tools area.
 import type { DictionaryFamily } from '../dictionary';
+import { mergeFamilies } from './mergeFamilies';
 
-export const STREAM_TOOLS: DictionaryFamily = {
+const STREAM_TOOLS_FOUNDATION: DictionaryFamily = {
   en: {},
   ar: {},
   tr: {},
@@ -9,3 +10,8 @@ export const STREAM_TOOLS: DictionaryFamily = {
   ru: {},
   pt: {},
 };
+
+// Each screen area adds its file to this list (families/streamTools/<area>.ts).
+export const STREAM_TOOLS: DictionaryFamily = mergeFamilies(
+  STREAM_TOOLS_FOUNDATION,
+);

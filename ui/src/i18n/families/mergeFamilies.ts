@@ -1,0 +1,17 @@
+import type { Dictionary, DictionaryFamily } from '../dictionary';
+import type { LanguageCode } from '../languages';
+
+/**
+ * One family from several area files: each screen area keeps its keys in a file of its own
+ * (families/<family>/<area>.ts) and the family lists them here. A key given twice keeps the
+ * last text.
+ */
+export function mergeFamilies(...parts: DictionaryFamily[]): DictionaryFamily {
+  const merged: Partial<Record<LanguageCode, Record<string, string>>> = {};
+  for (const part of parts) {
+    for (const [language, texts] of Object.entries(part) as [LanguageCode, Dictionary][]) {
+      merged[language] = { ...(merged[language] ?? {}), ...texts };
+    }
+  }
+  return merged;
+}
