@@ -3,9 +3,10 @@ import { useLayoutEffect, useMemo, useState } from 'react';
 import { FoundationFrame } from './frame/FoundationFrame';
 import { loadSettings } from './foundation/settings';
 import { useSettingsEffects } from './foundation/useSettingsEffects';
-import { applyDocumentLanguage, initialLanguage, languageDirection, saveLanguage, type LanguageCode } from './i18n/languages';
+import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
+import { chooseLanguageAndRestamp, installedIdsFromLibrary } from './liveconfig/languageRestamp';
 
 /** The main window's page: language, settings and the frame. */
 export function App() {
@@ -18,7 +19,7 @@ export function App() {
 
   const chooseLanguage = (code: LanguageCode) => {
     setLanguage(code);
-    saveLanguage(code);
+    void chooseLanguageAndRestamp(code, installedIdsFromLibrary());
   };
 
   return (
