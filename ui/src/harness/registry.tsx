@@ -3,10 +3,13 @@
 import { FoundationFrameFixture } from './FoundationFrameFixture';
 import { StreamToolsBridgeFixture } from './StreamToolsBridgeFixture';
 import { ThemeSamples } from './ThemeSamples';
+import { TikTokLinkFixture } from './TikTokLinkFixture';
+import type { Session } from '../account/logic/session';
 import type { HarnessEntry } from './types';
 
 export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   FoundationFrame: (_props, context) => <FoundationFrameFixture context={context} />,
   ThemeSamples: () => <ThemeSamples />,
+  TikTokLink: (props, context) => <TikTokLinkFixture session={props.session as Session} context={context} />,
   StreamToolsBridge: (_props, context) => <StreamToolsBridgeFixture context={context} />,
 };
