@@ -19,7 +19,7 @@ const GAMMA = file({ version: 1, gifts: [{ giftName: 'Rose', coins: 1 }] });
 const BETA = file({ version: 1, language: 'en' });
 const installed = (id) => ({ id, name: id, version: '1.0.0', install_path: `/games/${id}` });
 
-describe('the language menu', () => {
+describe('the sign-in screen\'s language menu', () => {
   it('rewrites each installed game\'s file with the new language and nothing else', async () => {
     const s = await world.open('/', {
       storage: { 'zolvex.lang.v1': 'en' },
@@ -27,7 +27,7 @@ describe('the language menu', () => {
     });
     try {
       const live = await withLiveConfigFiles(s, { files: { alpha: ALPHA, beta: BETA, gamma: GAMMA } });
-      await s.page.getByRole('combobox').first().selectOption({ label: 'العربية' });
+      await s.page.getByRole('combobox', { name: 'Language' }).selectOption({ label: 'العربية' });
       await s.page.waitForFunction(() => window.__fakeBridge.calls.filter((c) => c.cmd === 'write_game_live_config').length === 2);
 
       const files = await live.files();
