@@ -133,4 +133,33 @@ describe('the event-bridge client', () => {
     assert.equal(stale.status, 401);
     assert.equal(await stale.text(), '');
   });
+  it('is driven through its control API: pushes on the desktop feed, token rotation, faults, the log', async () => {
+    bridge.reset();
+    const control = (path, body) => fetch(`${bridge.controlUrl}${path}`, body === undefined ? {} : { method: 'POST', body: JSON.stringify(body) })
+      .then((answer) => answer.json());
+    const events = new AbortController();
+    const desktop = await fetch(`${bridge.url}/overlay/desktop?token=${bridge.token()}`, { signal: events.signal });
+    const reader = desktop.body.getReader();
+    await reader.read(); // the stream's opening comment
+    assert.equal((await control('/clients')).desktop, 1);
+    const keys = { type: 'keys', combo: ['ctrl', 'f5'], holdMs: 60, repeat: 1, gapMs: 80, targetProcess: null, ruleId: 'a_1', ruleName: 'Boost' };
+    assert.deepEqual(await control('/push', { stream: 'desktop', data: keys }), { delivered: 1 });
+    assert.equal(new TextDecoder().decode((await reader.read()).value), `data: ${JSON.stringify(keys)}\n\n`);
+    events.abort();
+
+    const { token } = await control('/rotate-token', {});
+    assert.equal(token, bridge.token());
+    await control('/fault', { path: '/overlay/voices', fault: { status: 503, json: { error: 'voices are warming up' } } });
+    const voices = await fetch(`${bridge.url}/overlay/voices?token=${token}`);
+    assert.deepEqual([voices.status, await voices.json()], [503, { error: 'voices are warming up' }]);
+    const saved = await fetch(`${bridge.url}/overlay/config?token=${token}`, {
+      method: 'PUT',
+      headers: { 'content-type': 'application/json' },
+      body: JSON.stringify({ version: 1, token, scenes: [] }),
+    });
+    assert.equal(saved.status, 200);
+    assert.deepEqual(await control('/config'), { version: 1, token, scenes: [] });
+    const log = await control('/log');
+    assert.deepEqual(log.map((entry) => `${entry.method} ${entry.path}`), ['GET /overlay/desktop', 'GET /overlay/voices', 'PUT /overlay/config']);
+  });
 });

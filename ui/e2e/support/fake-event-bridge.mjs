@@ -97,7 +97,7 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
     response.write(': connected\n\n');
     const client = { response };
     streams[kind].add(client);
-    request.on('close', () => {
+    response.on('close', () => {
       streams[kind].delete(client);
       notify();
     });
