@@ -11,6 +11,7 @@ const CONFIG = defaultConfig('token-123456');
 
 describe('one operation per bridge path', () => {
   it.each<[string, () => Promise<unknown>, string, string, unknown]>([
+    ['loadOverlayConfig', () => bridge.loadOverlayConfig(), 'GET', '/overlay/config?token=', undefined],
     ['loadNetwork', () => bridge.loadNetwork(), 'GET', '/overlay/network?token=', undefined],
     ['loadOverlayState', () => bridge.loadOverlayState(), 'GET', '/overlay/state?token=', undefined],
     ['resetCounters', () => bridge.resetCounters(), 'POST', '/overlay/reset?token=', undefined],
