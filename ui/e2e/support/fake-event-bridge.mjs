@@ -19,6 +19,7 @@
 // GET /config, GET /clients.
 import { createServer } from 'node:http';
 import { LOOPBACK, PAGE_ORIGIN } from '../ports.mjs';
+import { waitUntil } from './wait-until.mjs';
 
 export const EVENT_BRIDGE_PORT = 21211;
 export const TOKEN_HEADER = 'x-zolvex-overlay-token';
@@ -288,27 +289,10 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
     },
     requests: (path) => log.filter((e) => e.path === path && e.method !== 'OPTIONS'),
     waitFor: (path, count = 1, timeoutMs = 10000) =>
-      waitUntil(() => log.filter((e) => e.path === path && e.method !== 'OPTIONS').length >= count, `${count} request(s) to ${path}`, timeoutMs),
+      waitUntil(waiters, () => log.filter((e) => e.path === path && e.method !== 'OPTIONS').length >= count, `fake event bridge: ${count} request(s) to ${path}`, timeoutMs),
     waitForClients: (kind, count = 1, timeoutMs = 10000) =>
-      waitUntil(() => streams[kind].size >= count, `${count} client(s) on ${kind}`, timeoutMs),
+      waitUntil(waiters, () => streams[kind].size >= count, `fake event bridge: ${count} client(s) on ${kind}`, timeoutMs),
   };
-
-  function waitUntil(reached, what, timeoutMs) {
-    if (reached()) return Promise.resolve();
-    return new Promise((resolve, reject) => {
-      const check = () => {
-        if (!reached()) return;
-        clearTimeout(timer);
-        waiters.splice(waiters.indexOf(check), 1);
-        resolve();
-      };
-      const timer = setTimeout(() => {
-        waiters.splice(waiters.indexOf(check), 1);
-        reject(new Error(`fake event bridge: ${what} did not arrive in ${timeoutMs} ms`));
-      }, timeoutMs);
-      waiters.push(check);
-    });
-  }
 
   const control = createServer(async (request, response) => {
     const body = parseJson(await readBody(request)) ?? {};
