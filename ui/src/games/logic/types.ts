@@ -99,8 +99,9 @@ export const INITIAL_GAMES_STATE: GamesState = {
 };
 
 /**
- * Access to the store: `get` reads the newest state, `update` applies a change to the newest
- * state (so asynchronous steps never write back a stale copy).
+ * Access to the store: `get` reads the newest state; `update` calls the change once, at once,
+ * with the newest state and keeps its answer, so asynchronous steps never write back a stale
+ * copy and `get` afterwards sees the change.
  */
 export interface GamesStore {
   get(): GamesState;
