@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { STORAGE_KEYS } from '../../foundation/storageKeys';
 import {
   badgeSignal,
+  cardBadge,
   DEFAULT_ART,
   eventBadge,
   heroBackground,
@@ -287,5 +288,17 @@ describe('runPrimaryAction', () => {
       deps.launchGame.mock.calls[0][1]();
       expect(deps.flash).toHaveBeenCalledWith('Starting LIVE services for Alpha', 'rocket_launch', '#3FBF7F');
     }
+  });
+});
+
+describe('cardBadge', () => {
+  const all = { beta: true, fresh: true, events: true };
+  it.each([
+    { name: 'an update wins', game: { st: 'update_available', beta: true, fresh: true }, signal: all, badge: 'update' },
+    { name: 'beta before new', game: { beta: true, fresh: true }, signal: all, badge: 'beta' },
+    { name: 'beta hidden when every game is beta', game: { beta: true, fresh: true }, signal: { ...all, beta: false }, badge: 'fresh' },
+    { name: 'nothing to tell apart', game: { beta: true, fresh: true }, signal: { beta: false, fresh: false, events: false }, badge: null },
+  ])('$name', ({ game, signal, badge }) => {
+    expect(cardBadge(gameEntry('a', game), signal)).toBe(badge);
   });
 });

@@ -270,3 +270,13 @@ export function runPrimaryAction(game: GameEntry, title: string, t: Translate, d
   else if (action === 'update') deps.updateAll([game.id]);
   else deps.promptInstall(game.id, 'install', t);
 }
+
+/** The card's corner badge, the first that applies: UPDATE, BETA, NEW RELEASE. */
+export type CardBadge = 'update' | 'beta' | 'fresh';
+
+export function cardBadge(game: GameEntry, signal: BadgeSignal): CardBadge | null {
+  if (game.st === 'update_available') return 'update';
+  if (game.beta && signal.beta) return 'beta';
+  if (game.fresh && signal.fresh) return 'fresh';
+  return null;
+}

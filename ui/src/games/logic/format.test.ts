@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import {
+  cardSecondLine,
   formatBytes,
   formatDuration,
   formatGigabytes,
@@ -9,7 +10,7 @@ import {
   stateColour,
   stateLabel,
 } from './format';
-import { en } from './testSupport';
+import { en, gameEntry } from './testSupport';
 import type { DownloadEntry } from './types';
 
 describe('formatGigabytes', () => {
@@ -127,5 +128,18 @@ describe('stateLabel and stateColour', () => {
   ])('%s reads %s in %s', (st, label, colour) => {
     expect(stateLabel(st, en)).toBe(label);
     expect(stateColour(st)).toBe(colour);
+  });
+});
+
+describe('cardSecondLine', () => {
+  it.each([
+    { name: 'an update with a patch from the installed version', game: { st: 'update_available', ver: '1.2', latest: '1.3', size: 4, patchFrom: '1.2', patchSize: 0.3 }, line: 'v1.2 → v1.3 · 300 MB' },
+    { name: 'an update with a patch from another version', game: { st: 'update_available', ver: '1.1', latest: '1.3', size: 4, patchFrom: '1.2', patchSize: 0.3 }, line: 'v1.1 → v1.3 · 4.0 GB' },
+    { name: 'an update with a patch of unknown size', game: { st: 'update_available', ver: '1.2', latest: '1.3', size: 4, patchFrom: '1.2', patchSize: 0 }, line: 'v1.2 → v1.3 · 4.0 GB' },
+    { name: 'a game not installed', game: { st: 'not_installed', ver: '1.3', latest: '1.3', size: 1.5 }, line: '1.5 GB' },
+    { name: 'a game not installed of unknown size', game: { st: 'not_installed', ver: '1.3', latest: '1.3', size: 0 }, line: null },
+    { name: 'an installed game', game: { st: 'installed', ver: '1.3', latest: '1.3', size: 1.5 }, line: null },
+  ])('$name', ({ game, line }) => {
+    expect(cardSecondLine({ ...gameEntry('a'), ...game })).toBe(line);
   });
 });

@@ -2,7 +2,7 @@
 // (1 GB = 1,000,000,000 bytes), speeds units of 1024; the unit names are not translated.
 import type { Translate } from '../../i18n/translator';
 import { stateRow, TONE_COLOURS } from './catalogue';
-import type { DownloadEntry } from './types';
+import type { DownloadEntry, GameEntry } from './types';
 
 /** A number of gigabytes as "500 KB", "5.0 MB", "500 MB" or "1.2 GB". */
 export function formatGigabytes(gigabytes: number): string {
@@ -80,4 +80,17 @@ export function stateLabel(st: string, t: Translate): string {
 /** The theme colour of a game's state. */
 export function stateColour(st: string): string {
   return TONE_COLOURS[stateRow(st).tone];
+}
+
+/**
+ * The card's second line: "v1.2 → v1.3 · <size>" for an update (the patch size when the patch
+ * applies to the installed version), the download size of a game not installed, else none.
+ */
+export function cardSecondLine(game: GameEntry): string | null {
+  if (game.st === 'update_available') {
+    const patchApplies = game.patchFrom === game.ver && (game.patchSize ?? 0) > 0;
+    return `v${game.ver} → v${game.latest} · ${formatGigabytes(patchApplies ? game.patchSize! : game.size)}`;
+  }
+  if (game.st === 'not_installed' && game.size > 0) return formatGigabytes(game.size);
+  return null;
 }
