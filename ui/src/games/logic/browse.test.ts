@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { makeTranslator } from '../../i18n/translator';
-import { filterGames, homeSections, shownTag, sortGames, tagChips } from './browse';
+import { filterGames, heroBackgroundLayers, heroButton, heroSubKey, homeSections, livePill, shownTag, sortGames, tagChips } from './browse';
 import { en, gameEntry } from './testSupport';
 import type { GameEntry } from './types';
 
@@ -99,5 +99,35 @@ describe('homeSections', () => {
     expect(homeSections(games).fresh).toEqual([]);
     expect(ids(homeSections(games).continuePlaying)).toEqual(['a', 'b', 'c', 'd']);
     expect(homeSections([]).hero).toBeNull();
+  });
+});
+
+describe('the home hero', () => {
+  it.each([
+    ['Ready', { key: 'heroReady', tone: 'good' }, 'greetSub'],
+    ['Degraded', { key: 'heroDeg', tone: 'warn' }, 'stAttn'],
+    ['Attention Needed', { key: 'heroOff', tone: 'bad' }, 'stAttn'],
+    ['', { key: 'heroOff', tone: 'bad' }, 'stAttn'],
+  ])('LIVE %j', (live, pill, sub) => {
+    expect(livePill(live)).toEqual(pill);
+    expect(heroSubKey(live)).toBe(sub);
+  });
+
+  it.each([
+    { st: 'downloading', button: { busy: true, st: 'downloading', icon: 'hourglass_top' } },
+    { st: 'queued', button: { busy: true, st: 'queued', icon: 'hourglass_top' } },
+    { st: 'repairing', button: { busy: true, st: 'repairing', icon: 'hourglass_top' } },
+    { st: 'installed', button: { busy: false, action: 'play', icon: 'play_arrow' } },
+    { st: 'update_available', button: { busy: false, action: 'update', icon: 'download' } },
+    { st: 'failed', button: { busy: false, action: 'install', icon: 'download' } },
+  ])('button of a $st game', ({ st, button }) => {
+    expect(heroButton(gameEntry('a', { st }))).toEqual(button);
+  });
+
+  it('shades the start side: mirrored in right-to-left, over the hero, else the art', () => {
+    const hero = gameEntry('a', { hero: 'url("https://x/h.png") center/cover no-repeat', art: '#111' });
+    expect(heroBackgroundLayers(hero, 'ltr')).toMatch(/^linear-gradient\(90deg,.*, url\("https:\/\/x\/h\.png"\) center\/cover no-repeat$/);
+    expect(heroBackgroundLayers(hero, 'rtl')).toMatch(/^linear-gradient\(270deg,/);
+    expect(heroBackgroundLayers(gameEntry('b', { art: '#111' }), 'ltr').endsWith(', #111')).toBe(true);
   });
 });

@@ -1,6 +1,6 @@
 // Searching, filtering and sorting the games list, the tag chips, and the home screen's picks.
 import type { Translate } from '../../i18n/translator';
-import { HIDDEN_TAGS, tagLabel } from './catalogue';
+import { HIDDEN_TAGS, primaryActionOf, tagLabel, type PrimaryAction, type Tone } from './catalogue';
 import type { GameEntry } from './types';
 
 export type GameSort = 'popular' | 'new' | 'name' | 'size';
@@ -98,3 +98,28 @@ export function homeSections(games: readonly GameEntry[]): HomeSections {
 
 /** Hero button: the states in which it shows the state and opens the downloads screen. */
 export const BUSY_STATES: ReadonlySet<string> = new Set(['downloading', 'queued', 'verifying', 'installing', 'updating', 'repairing']);
+
+/** The home hero's LIVE pill by the LIVE state: text key and tone. */
+export function livePill(live: string): { key: 'heroReady' | 'heroDeg' | 'heroOff'; tone: Tone } {
+  if (live === 'Ready') return { key: 'heroReady', tone: 'good' };
+  if (live === 'Degraded') return { key: 'heroDeg', tone: 'warn' };
+  return { key: 'heroOff', tone: 'bad' };
+}
+
+/** The hero's sub-line key: the ready line, else the bridge's attention line. */
+export const heroSubKey = (live: string) => (live === 'Ready' ? 'greetSub' : 'stAttn');
+
+/** The hero button: busy states show the state and open downloads; others run the main action. */
+export type HeroButton = { busy: true; st: string; icon: 'hourglass_top' } | { busy: false; action: PrimaryAction; icon: 'play_arrow' | 'download' };
+
+export function heroButton(game: GameEntry): HeroButton {
+  if (BUSY_STATES.has(game.st)) return { busy: true, st: game.st, icon: 'hourglass_top' };
+  const action = primaryActionOf(game);
+  return { busy: false, action, icon: action === 'play' ? 'play_arrow' : 'download' };
+}
+
+/** The hero picture's background: a shade over the text side (the start side), then the hero or card art. */
+export function heroBackgroundLayers(game: GameEntry, dir: 'ltr' | 'rtl'): string {
+  const angle = dir === 'rtl' ? 270 : 90;
+  return `linear-gradient(${angle}deg,rgba(8,9,12,0.94) 0%,rgba(8,9,12,0.55) 48%,rgba(8,9,12,0) 100%), ${game.hero ?? game.art}`;
+}

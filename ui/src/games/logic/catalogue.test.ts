@@ -189,13 +189,16 @@ describe('installed states', () => {
     ]);
   });
 
-  it('syncs only inside the desktop app', async () => {
+  it('syncs only inside the desktop app, and a failed read changes nothing', async () => {
     const store = createGamesStore({ ...createGamesStore().state, games });
     const listInstalledGames = vi.fn(async () => records);
     await syncInstalledStates({ store, isDesktopApp: () => false, listInstalledGames });
     expect(listInstalledGames).not.toHaveBeenCalled();
     await syncInstalledStates({ store, isDesktopApp: () => true, listInstalledGames });
     expect(store.state.games[0].st).toBe('installed');
+    const before = store.state;
+    await syncInstalledStates({ store, isDesktopApp: () => true, listInstalledGames: async () => Promise.reject('The library folder is not readable.') });
+    expect(store.state).toBe(before);
   });
 });
 

@@ -139,7 +139,12 @@ export async function syncInstalledStates(deps: {
   listInstalledGames: () => Promise<InstalledGame[]>;
 }): Promise<void> {
   if (!deps.isDesktopApp()) return;
-  const records = await deps.listInstalledGames();
+  let records: InstalledGame[];
+  try {
+    records = await deps.listInstalledGames();
+  } catch {
+    return; // an unreadable library leaves the states as they are
+  }
   deps.store.update((state) => ({ ...state, games: withInstalledStates(state.games, records) }));
 }
 
