@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { PLACEHOLDER_CDN_HOST } from '../../config';
 import { STORAGE_KEYS } from '../../foundation/storageKeys';
 import {
   badgeSignal,
@@ -215,6 +216,11 @@ describe('isDownloadable', () => {
     [undefined, false],
   ])('%j → %s', (url, ok) => {
     expect(isDownloadable({ download: url === undefined ? undefined : { url } }, 'placeholder.zolvex.invalid')).toBe(ok);
+  });
+
+  it("refuses the build's placeholder host by default", () => {
+    expect(isDownloadable({ download: { url: `https://${PLACEHOLDER_CDN_HOST}/a.zip` } })).toBe(false);
+    expect(isDownloadable({ download: { url: 'https://elsewhere.example/a.zip' } })).toBe(true);
   });
 });
 

@@ -1,5 +1,6 @@
 // The game catalogue: fetching it from the game host, the view records the screens show, their
 // install states, and the small tables (states, tags, events) every game screen reads.
+import { GAME_HOST, PLACEHOLDER_CDN_HOST } from '../../config';
 import { installManifestFrom } from '../../foundation/installManifest';
 import type { InstalledGame } from '../../foundation/records';
 import { STORAGE_KEYS } from '../../foundation/storageKeys';
@@ -41,13 +42,13 @@ function withCatalogue(state: GamesState, catalogue: CatalogueGame[], now: numbe
 export interface CatalogueDeps {
   store: GamesStore;
   fetch: Fetch;
-  /** Origin of the game host, for example "https://games.example". */
-  gameHost: string;
+  /** Origin of the game host; the build's when not given. */
+  gameHost?: string;
   now?: () => number;
 }
 
 /** The start-up load: a failure changes nothing and shows nothing. */
-export async function loadCatalogue({ store, fetch, gameHost, now = Date.now }: CatalogueDeps): Promise<void> {
+export async function loadCatalogue({ store, fetch, gameHost = GAME_HOST, now = Date.now }: CatalogueDeps): Promise<void> {
   const catalogue = await fetchCatalogue(fetch, gameHost);
   if (catalogue) store.update((state) => withCatalogue(state, catalogue, now()));
 }
@@ -59,7 +60,7 @@ export async function loadCatalogue({ store, fetch, gameHost, now = Date.now }: 
 export async function refreshCatalogue(
   deps: CatalogueDeps & { feedback: Pick<GamesFeedback, 'notify' | 'notifySetting'> },
 ): Promise<Record<string, CatalogueGame>> {
-  const { store, fetch, gameHost, feedback, now = Date.now } = deps;
+  const { store, fetch, gameHost = GAME_HOST, feedback, now = Date.now } = deps;
   const catalogue = await fetchCatalogue(fetch, gameHost, { cache: 'no-store' });
   if (!catalogue) return {};
   const manifests = Object.fromEntries(catalogue.map((m) => [m.id, m]));
@@ -149,7 +150,7 @@ export async function syncInstalledStates(deps: {
 }
 
 /** A download address with an http or https scheme that is not the placeholder CDN's. */
-export function isDownloadable(m: Pick<CatalogueGame, 'download'>, placeholderCdnHost: string): boolean {
+export function isDownloadable(m: Pick<CatalogueGame, 'download'>, placeholderCdnHost: string = PLACEHOLDER_CDN_HOST): boolean {
   const url = m.download?.url ?? '';
   if (!/^https?:\/\//i.test(url)) return false;
   return placeholderCdnHost === '' || !url.includes(placeholderCdnHost);

@@ -38,7 +38,8 @@ export interface InstallDeps {
   feedback: GamesFeedback;
   commands: InstallCommands;
   isDesktopApp: () => boolean;
-  placeholderCdnHost: string;
+  /** The build's placeholder CDN host when not given. */
+  placeholderCdnHost?: string;
 }
 
 /** What a progress event did besides changing the state. */
