@@ -3,6 +3,7 @@ import type { Translate } from '../../i18n/translator';
 import { FONT_MONO, THEME } from '../../theme/theme';
 import { formatBytes } from '../logic/format';
 import { driveRow, type DriveRow } from '../logic/installPrompt';
+import { ltrValue } from './bidi';
 
 export interface DrivePickerProps {
   list: DriveInfo[];
@@ -17,7 +18,7 @@ export interface DrivePickerProps {
 function statusText(row: DriveRow, t: Translate): string {
   if (row.status === 'full') return t('qDiskFull');
   if (row.status === 'noWrite') return t('qDiskNoWrite');
-  return t('qDiskFree', { f: formatBytes(row.drive.free), t: formatBytes(row.drive.total) });
+  return t('qDiskFree', { f: ltrValue(formatBytes(row.drive.free)), t: ltrValue(formatBytes(row.drive.total)) });
 }
 
 /** The drives of the install question; a drive without room, or that cannot be written, cannot be picked. */

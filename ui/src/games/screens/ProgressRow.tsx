@@ -1,4 +1,5 @@
 import { FONT_MONO, THEME } from '../../theme/theme';
+import { isolateRtlRuns } from './bidi';
 import { ProgressBar } from './ProgressBar';
 
 export interface ProgressRowProps {
@@ -15,10 +16,10 @@ export function ProgressRow({ primary, secondary, pct, height, label }: Progress
     <div style={{ display: 'flex', flexDirection: 'column', gap: 6 }}>
       <div
         dir="ltr"
-        style={{ display: 'flex', justifyContent: 'space-between', gap: 12, fontFamily: FONT_MONO, fontSize: 11.5 }}
+        style={{ display: 'flex', flexWrap: 'wrap', columnGap: 12, rowGap: 2, fontFamily: FONT_MONO, fontSize: 11.5 }}
       >
-        <span style={{ color: THEME.text }}>{primary}</span>
-        <span style={{ color: THEME.faint }}>{secondary}</span>
+        <span style={{ color: THEME.text, whiteSpace: 'nowrap' }}>{isolateRtlRuns(primary)}</span>
+        <span style={{ color: THEME.faint, whiteSpace: 'nowrap', marginLeft: 'auto' }}>{isolateRtlRuns(secondary)}</span>
       </div>
       <ProgressBar pct={pct} height={height} label={label} />
     </div>

@@ -5,6 +5,7 @@ import { TONE_COLOURS } from '../logic/catalogue';
 import { progressTexts } from '../logic/format';
 import type { DownloadEntry, QueueItem } from '../logic/types';
 import { QUEUE_STATES } from '../logic/updateQueue';
+import { isolateRtlRuns } from './bidi';
 import { ProgressBar } from './ProgressBar';
 
 export interface QueueItemRowProps {
@@ -22,7 +23,7 @@ export function QueueItemRow({ item, title, download, t, onRetry, onRemove }: Qu
   const state = QUEUE_STATES[item.st];
   const active = item.st === 'active' && download !== undefined;
   const texts = active ? progressTexts(download, t) : null;
-  const status = texts ? [texts.primary, texts.secondary].filter(Boolean).join(' · ') : t(state.key);
+  const status = texts ? isolateRtlRuns([texts.primary, texts.secondary].filter(Boolean).join(' · ')) : t(state.key);
   const reason = item.reasonKey ? t(item.reasonKey) : item.reason;
   const open = item.st === 'waiting' || item.st === 'active';
   const remove = t('qRemove');

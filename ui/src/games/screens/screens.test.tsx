@@ -5,6 +5,7 @@ import type { DriveInfo } from '../../foundation/records';
 import { makeTranslator } from '../../i18n/translator';
 import { en, gameEntry } from '../logic/testSupport';
 import type { DownloadEntry, QueueItem } from '../logic/types';
+import { isolateRtlRuns, withoutIsolates } from './bidi';
 import { DrivePicker } from './DrivePicker';
 import { EmptyState } from './EmptyState';
 import { GameCard } from './GameCard';
@@ -56,7 +57,7 @@ describe('ProgressRow', () => {
       </div>,
     );
     const texts = el.querySelector('[dir=ltr]')!;
-    expect([...texts.children].map((c) => c.textContent)).toEqual(['25% · 500 MB من 2.0 GB', '2.0 MB/s']);
+    expect([...texts.children].map((c) => c.textContent)).toEqual(['25% · 500 MB \u2067من\u2069 2.0 GB', '2.0 MB/s']);
     expect(el.querySelector('[role=progressbar]')!.closest('[dir=ltr]')).toBeNull();
   });
 });
@@ -148,7 +149,7 @@ describe('DrivePicker', () => {
   it('shows each drive with its room, and only a pickable drive that is not selected reacts', () => {
     const { el, onPick, rows } = picker();
     expect(el.textContent).toContain('Choose a drive');
-    expect(rows.map((r) => r.textContent)).toEqual([
+    expect(rows.map((r) => withoutIsolates(r.textContent!))).toEqual([
       'C:SystemNot enough roomC:\\Zolvex Games',
       'D:Games · USB50.0 GB free of 200.0 GBD:\\Zolvex Games',
       'E:Library80.0 GB free of 100.0 GBE:\\Zolvex Games',
@@ -185,6 +186,7 @@ describe('QueueItemRow', () => {
     const download: DownloadEntry = { gid: 'a', kind: 'update', pct: 40, sp: 0, st: 'downloading', got: 4e8, total: 1e9 };
     const { el, onRemove } = row({ id: 'a', st: 'active' }, download);
     expect(el.textContent).toContain('40% · 400 MB of 1.0 GB · 0 B/s · Calculating…');
+    expect(withoutIsolates(el.textContent!)).toBe(el.textContent);
     const remove = el.querySelector('button[aria-label="Remove from queue — Alpha"]') as HTMLButtonElement;
     expect(remove.title).toBe('Remove from queue');
     act(() => remove.click());
@@ -210,5 +212,17 @@ describe('QueueItemRow', () => {
       act(() => buttonNamed(el, 'Retry')!.click());
       expect(onRetry).toHaveBeenCalledWith('a');
     }
+  });
+});
+
+describe('isolateRtlRuns', () => {
+  it.each([
+    ['42% · 1.0 GB of 2.0 GB', '42% · 1.0 GB of 2.0 GB'],
+    ['5.5 MB/s · 23s متبقية', '5.5 MB/s · 23s \u2067متبقية\u2069'],
+    ['0 B/s · جارٍ الحساب…', '0 B/s · \u2067جارٍ الحساب…\u2069'],
+    ['50% · 5 من 10 ملفات', '50% · 5 \u2067من\u2069 10 \u2067ملفات\u2069'],
+  ])('%s', (text, isolated) => {
+    expect(isolateRtlRuns(text)).toBe(isolated);
+    expect(withoutIsolates(isolated)).toBe(text);
   });
 });

@@ -1,0 +1,86 @@
+// A gallery of the game screens' pieces with fixture data, for the harness page, until their
+// screens land in the main window.
+import type { DriveInfo } from '../../foundation/records';
+import type { Translate } from '../../i18n/translator';
+import { THEME } from '../../theme/theme';
+import { badgeSignal, toGameEntry } from '../logic/catalogue';
+import { CatalogueGameSchema } from '../logic/catalogueSchema';
+import { progressTexts } from '../logic/format';
+import type { DownloadEntry, GameEntry, QueueItem } from '../logic/types';
+import { DrivePicker } from './DrivePicker';
+import { EmptyState } from './EmptyState';
+import { GameCard } from './GameCard';
+import { ProgressRow } from './ProgressRow';
+import { QueueItemRow } from './QueueItemRow';
+
+const GB = 1e9;
+
+const game = (id: string, fields: Record<string, unknown>, entry: Partial<GameEntry> = {}): GameEntry => ({
+  ...toGameEntry(
+    CatalogueGameSchema.parse({ id, name: id, version: '1.3', executable: `${id}.exe`, download: { url: `https://cdn.example/${id}.zip`, size: 2.4 * GB }, ...fields }),
+  ),
+  ...entry,
+});
+
+const GAMES: { title: string; game: GameEntry; download?: DownloadEntry }[] = [
+  { title: 'Sky Climb', game: game('sky', { developer: 'Kite Works', beta: true, events: ['Gifts', 'Likes'], art: 'linear-gradient(140deg,#3B5BA8,#141A2E)' }, { st: 'update_available', ver: '1.2', patchFrom: '1.2', patchSize: 0.35 }) },
+  { title: 'Orbit Party', game: game('orbit', { developer: 'Round Table', fresh: true, events: ['Gifts', 'Comments', 'Shares'], art: 'linear-gradient(140deg,#6B3FA0,#1A1226)' }, { st: 'installed' }) },
+  { title: 'Dash Runner', game: game('dash', { developer: 'Quick Feet', beta: true, events: ['Raids'] }), download: { gid: 'dash', kind: 'install', pct: 37.4, sp: 3.2 * 1_048_576, st: 'downloading', got: 0.9 * GB, total: 2.4 * GB } },
+  { title: 'Zen Garden', game: game('zen', { developer: 'Stone Path', art: 'linear-gradient(140deg,#2F7A5A,#0E1A14)' }) },
+];
+
+const DRIVES: DriveInfo[] = [
+  { path: 'C:\\', label: 'System', free: 10 * GB, total: 256 * GB, removable: false, base: 'C:\\Zolvex Games', usable: true },
+  { path: 'D:\\', label: 'Games', free: 420 * GB, total: 1000 * GB, removable: false, base: 'D:\\Zolvex Games', usable: true },
+  { path: 'E:\\', label: 'Stick', free: 60 * GB, total: 128 * GB, removable: true, base: 'E:\\Zolvex Games', usable: true },
+  { path: 'F:\\', label: 'Backup', free: 80 * GB, total: 500 * GB, removable: false, base: 'F:\\', usable: false },
+];
+
+const QUEUE: { item: QueueItem; title: string; download?: DownloadEntry }[] = [
+  { item: { id: 'a', st: 'done' }, title: 'Orbit Party' },
+  { item: { id: 'b', st: 'active' }, title: 'Sky Climb', download: { gid: 'b', kind: 'update', pct: 62, sp: 5.5 * 1_048_576, st: 'downloading', got: 0.22 * GB, total: 0.35 * GB } },
+  { item: { id: 'c', st: 'waiting' }, title: 'Zen Garden' },
+  { item: { id: 'd', st: 'skipped', reasonKey: 'qRunning' }, title: 'Dash Runner' },
+  { item: { id: 'e', st: 'failed', reason: 'Downloaded file failed verification. The download may be corrupt.' }, title: 'Moon Hop' },
+  { item: { id: 'f', st: 'cancelled' }, title: 'Tide Wave' },
+];
+
+export interface GamePiecesGalleryProps {
+  t: Translate;
+  record(name: string): (...args: unknown[]) => void;
+}
+
+export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
+  const signal = badgeSignal(GAMES.map((g) => g.game));
+  const paused: DownloadEntry = { gid: 'x', kind: 'install', pct: 48, sp: 0, st: 'paused', got: 1.1 * GB, total: 2.4 * GB };
+  const pausedTexts = progressTexts(paused, t);
+  return (
+    <div style={{ padding: 24, display: 'flex', flexDirection: 'column', gap: 24, background: THEME.bg, color: THEME.text, minHeight: '100vh', boxSizing: 'border-box' }}>
+      <div style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(272px, 1fr))', gap: 16 }}>
+        {GAMES.map(({ title, game: g, download }) => (
+          <GameCard key={g.id} game={g} download={download} title={title} signal={signal} t={t} onOpen={record('open')} onPrimary={record('primary')} />
+        ))}
+      </div>
+      <div style={{ display: 'grid', gridTemplateColumns: '1fr 1fr', gap: 24, alignItems: 'start' }}>
+        <div style={{ display: 'flex', flexDirection: 'column', gap: 16 }}>
+          <div style={{ width: 472, padding: 24, borderRadius: THEME.radius, background: THEME.card }}>
+            <DrivePicker list={DRIVES} selected="D:\Zolvex Games" needed={12 * GB} onPick={record('pick')} t={t} />
+          </div>
+          <div style={{ padding: 16, borderRadius: THEME.radius, background: THEME.card }}>
+            <ProgressRow primary={pausedTexts.primary} secondary={pausedTexts.secondary} pct={paused.pct} label="Zen Garden" />
+          </div>
+        </div>
+        <div style={{ display: 'flex', flexDirection: 'column', gap: 16 }}>
+          <ol style={{ margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 8 }}>
+            {QUEUE.map(({ item, title, download }) => (
+              <QueueItemRow key={item.id} item={item} title={title} download={download} t={t} onRetry={record('retry')} onRemove={record('remove')} />
+            ))}
+          </ol>
+          <div style={{ borderRadius: THEME.radius, background: THEME.card }}>
+            <EmptyState icon="download_done" title={t('dlNone')} body={t('dlNoneB')} actionLabel={t('libEmptyC')} onAction={record('browse')} />
+          </div>
+        </div>
+      </div>
+    </div>
+  );
+}
