@@ -10,8 +10,11 @@ import type { DownloadEntry, GameEntry, QueueItem } from '../logic/types';
 import { DrivePicker } from './DrivePicker';
 import { EmptyState } from './EmptyState';
 import { GameCard } from './GameCard';
+import { LibraryRow } from './LibraryRow';
+import { QueueBar } from './QueueBar';
+import { UpdateAllButtons } from './UpdateAllButtons';
+import { UpdateQueuePanel } from './UpdateQueuePanel';
 import { ProgressRow } from './ProgressRow';
-import { QueueItemRow } from './QueueItemRow';
 
 const GB = 1e9;
 
@@ -35,6 +38,9 @@ const DRIVES: DriveInfo[] = [
   { path: 'E:\\', label: 'Stick', free: 60 * GB, total: 128 * GB, removable: true, base: 'E:\\Zolvex Games', usable: true },
   { path: 'F:\\', label: 'Backup', free: 80 * GB, total: 500 * GB, removable: false, base: 'F:\\', usable: false },
 ];
+
+const TITLES: Record<string, string> = { a: 'Orbit Party', b: 'Sky Climb', c: 'Zen Garden', d: 'Dash Runner', e: 'Moon Hop', f: 'Tide Wave' };
+const titleOf = (id: string) => TITLES[id] ?? id;
 
 const QUEUE: { item: QueueItem; title: string; download?: DownloadEntry }[] = [
   { item: { id: 'a', st: 'done' }, title: 'Orbit Party' },
@@ -61,6 +67,27 @@ export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
           <GameCard key={g.id} game={g} download={download} title={title} signal={signal} t={t} onOpen={record('open')} onPrimary={record('primary')} />
         ))}
       </div>
+      <div style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
+        <div style={{ display: 'flex', justifyContent: 'flex-end' }}>
+          <UpdateAllButtons pending={2} busy t={t} onUpdateAll={record('updateAll')} onStop={record('stop')} />
+        </div>
+        <QueueBar queue={QUEUE.map((q) => q.item)} dls={QUEUE.flatMap((q) => (q.download ? [q.download] : []))} titleOf={titleOf} t={t} onView={record('view')} />
+        {GAMES.map(({ title, game: g, download }, i) => (
+          <LibraryRow
+            key={g.id}
+            game={g}
+            title={title}
+            download={download}
+            launching={null}
+            running={i === 1 ? g.id : null}
+            signal={signal}
+            t={t}
+            onOpen={record('open')}
+            onPrimary={record('primary')}
+            onStop={record('stopGame')}
+          />
+        ))}
+      </div>
       <div style={{ display: 'grid', gridTemplateColumns: '1fr 1fr', gap: 24, alignItems: 'start' }}>
         <div style={{ display: 'flex', flexDirection: 'column', gap: 16 }}>
           <div style={{ width: 472, padding: 24, borderRadius: THEME.radius, background: THEME.card }}>
@@ -71,11 +98,16 @@ export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
           </div>
         </div>
         <div style={{ display: 'flex', flexDirection: 'column', gap: 16 }}>
-          <ol style={{ margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 8 }}>
-            {QUEUE.map(({ item, title, download }) => (
-              <QueueItemRow key={item.id} item={item} title={title} download={download} t={t} onRetry={record('retry')} onRemove={record('remove')} />
-            ))}
-          </ol>
+          <UpdateQueuePanel
+            queue={QUEUE.map((q) => q.item)}
+            dls={QUEUE.flatMap((q) => (q.download ? [q.download] : []))}
+            titleOf={titleOf}
+            t={t}
+            onStop={record('stop')}
+            onClear={record('clear')}
+            onRetry={record('retry')}
+            onRemove={record('remove')}
+          />
           <div style={{ borderRadius: THEME.radius, background: THEME.card }}>
             <EmptyState icon="download_done" title={t('dlNone')} body={t('dlNoneB')} actionLabel={t('libEmptyC')} onAction={record('browse')} />
           </div>

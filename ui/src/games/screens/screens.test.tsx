@@ -1,6 +1,5 @@
-import { act, type ReactNode } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { act } from 'react';
+import { describe, expect, it, vi } from 'vitest';
 import type { DriveInfo } from '../../foundation/records';
 import { makeTranslator } from '../../i18n/translator';
 import { en, gameEntry } from '../logic/testSupport';
@@ -12,25 +11,7 @@ import { GameCard } from './GameCard';
 import { ProgressBar } from './ProgressBar';
 import { ProgressRow } from './ProgressRow';
 import { QueueItemRow } from './QueueItemRow';
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let root: Root | null = null;
-let host: HTMLElement;
-
-function render(node: ReactNode): HTMLElement {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-  act(() => root!.render(node));
-  return host;
-}
-
-afterEach(() => {
-  act(() => root?.unmount());
-  host?.remove();
-  root = null;
-});
+import { render, rerender } from './testRender';
 
 const buttonNamed = (el: HTMLElement, text: string) =>
   [...el.querySelectorAll('button')].find((b) => b.textContent?.trim() === text) ?? null;
@@ -68,9 +49,9 @@ describe('EmptyState', () => {
     const el = render(<EmptyState icon="download_done" title="No active downloads" body="Nothing here." actionLabel="Browse games" onAction={onAction} />);
     act(() => buttonNamed(el, 'Browse games')!.click());
     expect(onAction).toHaveBeenCalledTimes(1);
-    act(() => root!.render(<EmptyState icon="download_done" title="No active downloads" body="Nothing here." />));
-    expect(host.querySelector('button')).toBeNull();
-    expect(host.textContent).toContain('No active downloads');
+    const again = rerender(<EmptyState icon="download_done" title="No active downloads" body="Nothing here." />);
+    expect(again.querySelector('button')).toBeNull();
+    expect(again.textContent).toContain('No active downloads');
   });
 });
 
@@ -110,8 +91,8 @@ describe('GameCard', () => {
     const { el } = card({ game, signal: { beta: false, fresh: false, events: false } });
     expect(el.textContent).not.toContain('BETA');
     expect(el.querySelector('[title=Gifts]')).toBeNull();
-    act(() => root!.render(<GameCard game={game} title="Alpha" signal={signal} t={en} onOpen={() => {}} onPrimary={() => {}} />));
-    expect([...host.querySelectorAll('[role=img]')].map((e) => [e.getAttribute('title'), e.textContent])).toEqual([
+    const again = rerender(<GameCard game={game} title="Alpha" signal={signal} t={en} onOpen={() => {}} onPrimary={() => {}} />);
+    expect([...again.querySelectorAll('[role=img]')].map((e) => [e.getAttribute('title'), e.textContent])).toEqual([
       ['Gifts', 'card_giftcard'],
       ['Raids', 'bolt'],
     ]);
