@@ -3,18 +3,22 @@
 import type { DriveInfo } from '../../foundation/records';
 import type { Translate } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
+import { tagChips } from '../logic/browse';
 import { badgeSignal, toGameEntry } from '../logic/catalogue';
 import { CatalogueGameSchema } from '../logic/catalogueSchema';
 import { progressTexts } from '../logic/format';
 import type { DownloadEntry, GameEntry, QueueItem } from '../logic/types';
+import { DownloadCard, UpNextRow } from './DownloadCard';
 import { DrivePicker } from './DrivePicker';
 import { EmptyState } from './EmptyState';
 import { GameCard } from './GameCard';
+import { GameListRow } from './GameListRow';
 import { LibraryRow } from './LibraryRow';
 import { QueueBar } from './QueueBar';
 import { UpdateAllButtons } from './UpdateAllButtons';
 import { UpdateQueuePanel } from './UpdateQueuePanel';
 import { ProgressRow } from './ProgressRow';
+import { TagChips } from './TagChips';
 
 const GB = 1e9;
 
@@ -26,9 +30,9 @@ const game = (id: string, fields: Record<string, unknown>, entry: Partial<GameEn
 });
 
 const GAMES: { title: string; game: GameEntry; download?: DownloadEntry }[] = [
-  { title: 'Sky Climb', game: game('sky', { developer: 'Kite Works', beta: true, events: ['Gifts', 'Likes'], art: 'linear-gradient(140deg,#3B5BA8,#141A2E)' }, { st: 'update_available', ver: '1.2', patchFrom: '1.2', patchSize: 0.35 }) },
-  { title: 'Orbit Party', game: game('orbit', { developer: 'Round Table', fresh: true, events: ['Gifts', 'Comments', 'Shares'], art: 'linear-gradient(140deg,#6B3FA0,#1A1226)' }, { st: 'installed' }) },
-  { title: 'Dash Runner', game: game('dash', { developer: 'Quick Feet', beta: true, events: ['Raids'] }), download: { gid: 'dash', kind: 'install', pct: 37.4, sp: 3.2 * 1_048_576, st: 'downloading', got: 0.9 * GB, total: 2.4 * GB } },
+  { title: 'Sky Climb', game: game('sky', { developer: 'Kite Works', tags: ['climb', 'runner'], beta: true, events: ['Gifts', 'Likes'], art: 'linear-gradient(140deg,#3B5BA8,#141A2E)' }, { st: 'update_available', ver: '1.2', patchFrom: '1.2', patchSize: 0.35 }) },
+  { title: 'Orbit Party', game: game('orbit', { developer: 'Round Table', tags: ['party', 'physics'], fresh: true, events: ['Gifts', 'Comments', 'Shares'], art: 'linear-gradient(140deg,#6B3FA0,#1A1226)' }, { st: 'installed' }) },
+  { title: 'Dash Runner', game: game('dash', { developer: 'Quick Feet', tags: ['runner', 'internal'], beta: true, events: ['Raids'] }), download: { gid: 'dash', kind: 'install', pct: 37.4, sp: 3.2 * 1_048_576, st: 'downloading', got: 0.9 * GB, total: 2.4 * GB } },
   { title: 'Zen Garden', game: game('zen', { developer: 'Stone Path', art: 'linear-gradient(140deg,#2F7A5A,#0E1A14)' }) },
 ];
 
@@ -57,11 +61,13 @@ export interface GamePiecesGalleryProps {
 }
 
 export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
+  const chips = tagChips(GAMES.map((g) => g.game), t, t('locale'));
   const signal = badgeSignal(GAMES.map((g) => g.game));
   const paused: DownloadEntry = { gid: 'x', kind: 'install', pct: 48, sp: 0, st: 'paused', got: 1.1 * GB, total: 2.4 * GB };
   const pausedTexts = progressTexts(paused, t);
   return (
     <div style={{ padding: 24, display: 'flex', flexDirection: 'column', gap: 24, background: THEME.bg, color: THEME.text, minHeight: '100vh', boxSizing: 'border-box' }}>
+      <TagChips chips={chips} selected="runner" shownCount={2} t={t} onSelect={record('tag')} />
       <div style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(272px, 1fr))', gap: 16 }}>
         {GAMES.map(({ title, game: g, download }) => (
           <GameCard key={g.id} game={g} download={download} title={title} signal={signal} t={t} onOpen={record('open')} onPrimary={record('primary')} />
@@ -93,6 +99,11 @@ export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
           <div style={{ width: 472, padding: 24, borderRadius: THEME.radius, background: THEME.card }}>
             <DrivePicker list={DRIVES} selected="D:\Zolvex Games" needed={12 * GB} onPick={record('pick')} t={t} />
           </div>
+          <DownloadCard download={paused} title="Zen Garden" art={GAMES[3].game.art} t={t} onPauseResume={record('pauseResume')} onCancel={record('cancel')} />
+          <UpNextRow download={{ ...paused, st: 'queued' }} title="Moon Hop" t={t} onCancel={record('cancel')} />
+          {GAMES.slice(0, 2).map(({ title, game: g }) => (
+            <GameListRow key={g.id} game={g} title={title} t={t} onOpen={record('open')} onPrimary={record('primary')} />
+          ))}
           <div style={{ padding: 16, borderRadius: THEME.radius, background: THEME.card }}>
             <ProgressRow primary={pausedTexts.primary} secondary={pausedTexts.secondary} pct={paused.pct} label="Zen Garden" />
           </div>
