@@ -98,6 +98,17 @@ describe('createUpdateQueue', () => {
     expect(h.rows()).toEqual([]);
   });
 
+  it('an item stopped while it waited for its turn stays cancelled when its request ends quietly', async () => {
+    const h = harness();
+    h.abort.mockImplementation(() => {});
+    h.queue.enqueue(['a', 'b']);
+    await settle();
+    h.queue.stop();
+    await h.finish('a');
+    expect(h.rows()).toEqual(['a:cancelled:', 'b:cancelled:']);
+    expect(h.report.mock.calls).toEqual([[0, 0]]);
+  });
+
   it('a failure of an item cancelled meanwhile is left alone', async () => {
     const h = harness();
     h.queue.enqueue(['a']);

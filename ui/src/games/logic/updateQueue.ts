@@ -54,7 +54,8 @@ export function createUpdateQueue(
         set({ id: next.id, st: 'active' });
         try {
           await start(next.id);
-          set({ id: next.id, st: 'done' });
+          // A request cancelled while it waited for its turn ends without installing: it stays cancelled.
+          if (stateOf(next.id) === 'active') set({ id: next.id, st: 'done' });
         } catch (failure) {
           // A stop or remove during the update has already recorded how it ended.
           const now = stateOf(next.id);
