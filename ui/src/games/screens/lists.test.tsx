@@ -6,6 +6,7 @@ import { en, gameEntry } from '../logic/testSupport';
 import type { DownloadEntry } from '../logic/types';
 import { DownloadCard, UpNextRow } from './DownloadCard';
 import { GameListRow } from './GameListRow';
+import { InstallPrompt } from './InstallPrompt';
 import { TagChips } from './TagChips';
 import { render } from './testRender';
 
@@ -76,5 +77,29 @@ describe('TagChips', () => {
     const el = render(<TagChips chips={tagChips(games, ru, ru('locale'))} selected="All" shownCount={2} t={ru} onSelect={() => {}} />);
     expect(el.textContent).toContain('Все2');
     expect(el.textContent!.endsWith('2 игр')).toBe(true);
+  });
+});
+
+describe('InstallPrompt', () => {
+  const question = {
+    title: 'Install Alpha?',
+    body: 'Download 1.0 GB\n\nInstalling to:\n/games/alpha',
+    okLabel: 'Install',
+    onOk: () => {},
+    extraLabel: 'Another folder...',
+    onExtra: () => {},
+  };
+
+  it('keeps the body lines and shows the drives only when there are some', () => {
+    const el = render(<InstallPrompt question={question} t={en} />);
+    const body = el.querySelector('p')!;
+    expect(body.textContent).toBe('Download 1.0 GB\n\nInstalling to:\n/games/alpha');
+    expect(body.style.whiteSpace).toBe('pre-line');
+    expect(el.textContent).not.toContain('Choose a drive');
+    const onPick = vi.fn();
+    const drive = { path: '/mnt/a', label: 'A', free: 5e9, total: 1e10, removable: false, base: '/mnt/a/Zolvex Games', usable: true };
+    const withDrives = render(<InstallPrompt question={{ ...question, drives: { list: [drive], selected: '', needed: 1e9, onPick } }} t={en} />);
+    act(() => withDrives.querySelector('li button')!.dispatchEvent(new MouseEvent('click', { bubbles: true })));
+    expect(onPick).toHaveBeenCalledWith('/mnt/a/Zolvex Games');
   });
 });
