@@ -1,10 +1,11 @@
-import type { KeyboardEvent, MouseEvent } from 'react';
 import { Icon } from '../../components/Icon';
 import type { Translate } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
-import { cardBadge, eventBadge, primaryActionOf, PRIMARY_LABEL_KEYS, type BadgeSignal, type CardBadge } from '../logic/catalogue';
+import { cardBadge, eventBadge, primaryActionOf, type BadgeSignal, type CardBadge } from '../logic/catalogue';
 import { cardSecondLine, progressTexts, stateColour, stateLabel } from '../logic/format';
 import type { DownloadEntry, GameEntry } from '../logic/types';
+import { openableProps } from './openable';
+import { PrimaryGameButton } from './PrimaryGameButton';
 import { ProgressRow } from './ProgressRow';
 
 const BADGES: Readonly<Record<CardBadge, { key: string; background: string; colour: string }>> = {
@@ -30,27 +31,12 @@ export function GameCard({ game, download, title, signal, t, onOpen, onPrimary }
   const badge = cardBadge(game, signal);
   const action = primaryActionOf(game);
   const secondLine = cardSecondLine(game);
-  const open = () => onOpen(game.id);
-  const onKey = (event: KeyboardEvent) => {
-    if (event.target === event.currentTarget && (event.key === 'Enter' || event.key === ' ')) {
-      event.preventDefault();
-      open();
-    }
-  };
-  const runPrimary = (event: MouseEvent) => {
-    event.stopPropagation();
-    onPrimary(game);
-  };
   const texts = download ? progressTexts(download, t) : null;
 
   return (
     <div
       className="zl-card"
-      role="group"
-      aria-label={title}
-      tabIndex={0}
-      onClick={open}
-      onKeyDown={onKey}
+      {...openableProps(title, () => onOpen(game.id))}
       style={{ borderRadius: THEME.radius, background: THEME.card, border: `1px solid ${THEME.line}`, overflow: 'hidden', cursor: 'pointer' }}
     >
       <div style={{ position: 'relative', aspectRatio: '16 / 9', overflow: 'hidden' }}>
@@ -104,23 +90,7 @@ export function GameCard({ game, download, title, signal, t, onOpen, onPrimary }
                 </div>
               )}
             </div>
-            <button
-              type="button"
-              onClick={runPrimary}
-              style={{
-                height: 32,
-                padding: '0 14px',
-                borderRadius: 8,
-                fontSize: 13,
-                fontWeight: 700,
-                cursor: 'pointer',
-                border: action === 'play' ? 'none' : `1px solid ${THEME.lineStrong}`,
-                background: action === 'play' ? THEME.accent : 'transparent',
-                color: action === 'play' ? '#fff' : THEME.text,
-              }}
-            >
-              {t(PRIMARY_LABEL_KEYS[action])}
-            </button>
+            <PrimaryGameButton action={action} t={t} onPress={() => onPrimary(game)} />
           </div>
         )}
       </div>

@@ -1,4 +1,4 @@
-import type { KeyboardEvent, MouseEvent } from 'react';
+import type { MouseEvent } from 'react';
 import { Icon } from '../../components/Icon';
 import type { Translate } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
@@ -6,6 +6,7 @@ import { PRIMARY_LABEL_KEYS, type BadgeSignal } from '../logic/catalogue';
 import { stateColour } from '../logic/format';
 import { libraryChips, libraryRowButton, libraryStateLine, type RowButton } from '../logic/library';
 import type { DownloadEntry, GameEntry, QueueItem } from '../logic/types';
+import { openableProps } from './openable';
 
 export interface LibraryRowProps {
   game: GameEntry;
@@ -46,12 +47,6 @@ export function LibraryRow({ game, title, download, queueItem, launching, runnin
   const chips = libraryChips(game, signal, t);
   const updatable = game.st === 'update_available';
   const open = () => onOpen(game.id);
-  const onKey = (event: KeyboardEvent) => {
-    if (event.target === event.currentTarget && (event.key === 'Enter' || event.key === ' ')) {
-      event.preventDefault();
-      open();
-    }
-  };
   const press = (event: MouseEvent) => {
     event.stopPropagation();
     if (disabled) return;
@@ -61,11 +56,7 @@ export function LibraryRow({ game, title, download, queueItem, launching, runnin
   const filled = button.kind === 'action' && button.action === 'play' && !disabled;
   return (
     <div
-      role="group"
-      aria-label={title}
-      tabIndex={0}
-      onClick={open}
-      onKeyDown={onKey}
+      {...openableProps(title, open)}
       style={{
         display: 'flex',
         alignItems: 'center',

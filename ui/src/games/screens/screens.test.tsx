@@ -75,6 +75,17 @@ describe('GameCard', () => {
     expect(onOpen).toHaveBeenCalledWith('a');
   });
 
+  it('opens on Enter or Space while the card has the focus, not from its button', () => {
+    const { el, onOpen } = card();
+    const group = el.querySelector('[role=group]') as HTMLElement;
+    const key = (target: HTMLElement, k: string) => act(() => target.dispatchEvent(new KeyboardEvent('keydown', { key: k, bubbles: true })));
+    key(group, 'Enter');
+    key(group, ' ');
+    key(group, 'a');
+    key(buttonNamed(el, 'Install')!, 'Enter');
+    expect(onOpen).toHaveBeenCalledTimes(2);
+  });
+
   it.each([
     { name: 'an update', game: { st: 'update_available', ver: '1.2', latest: '1.3', size: 4, beta: true }, badge: 'UPDATE', button: 'Update', line: 'v1.2 → v1.3 · 4.0 GB' },
     { name: 'an installed beta game', game: { st: 'installed', beta: true, fresh: true }, badge: 'BETA', button: 'Play', line: null },
