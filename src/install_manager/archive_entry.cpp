@@ -1,12 +1,10 @@
 #include "install_manager/archive_entry.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -20,6 +18,10 @@ Error prefixed(std::string_view prefix, const std::string& text, int code = 0) {
   return fail(std::string(prefix) + text, code);
 }
 
+Error prefixed(std::string_view prefix, const Error& error) {
+  return prefixed(prefix, error.message, error.os_code);
+}
+
 Error prefixed_errno(std::string_view prefix, int errno_value) {
   return prefixed(prefix, platform::os_error_text(errno_value),
                   platform::win32_code_from_errno(errno_value));
@@ -31,13 +33,6 @@ Status create_folders(const std::filesystem::path& folder, std::string_view pref
   if (error) return prefixed_errno(prefix, error.value());
   return {};
 }
-
-struct FdCloser {
-  int fd;
-  ~FdCloser() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 }  // namespace
 
@@ -82,29 +77,21 @@ Status write_archive_entry(zip_file_t* entry, bool is_directory,
   if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ignored))) {
     std::filesystem::remove(target, ignored);
   }
-  FdCloser file{
-      ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
-  if (file.fd < 0) return prefixed_errno(prefix, errno);
+  auto& files = platform::file_ops();
+  auto file = files.open_write(target, 0644);
+  if (!file) return prefixed(prefix, file.error());
   // One buffer per thread, reused for every entry (no per-file allocation).
   thread_local std::vector<char> buffer(256 * 1024);
   for (;;) {
     zip_int64_t got = zip_fread(entry, buffer.data(), buffer.size());
     if (got < 0) return prefixed(prefix, zip_file_strerror(entry));
     if (got == 0) break;
-    const char* data = buffer.data();
-    auto left = static_cast<std::size_t>(got);
-    while (left > 0) {
-      ssize_t wrote = platform::retry_on_eintr([&] { return ::write(file.fd, data, left); });
-      if (wrote < 0) return prefixed_errno(prefix, errno);
-      data += wrote;
-      left -= static_cast<std::size_t>(wrote);
+    if (auto wrote = files.write_all(*file, {buffer.data(), static_cast<std::size_t>(got)});
+        !wrote) {
+      return prefixed(prefix, wrote.error());
     }
   }
-  if (::close(file.fd) != 0) {
-    file.fd = -1;
-    return prefixed_errno(prefix, errno);
-  }
-  file.fd = -1;
+  if (auto closed = file->close(); !closed) return prefixed(prefix, closed.error());
   return {};
 }
 

@@ -1,7 +1,5 @@
 #include "install_manager/full_install.hpp"
 
-#include <unistd.h>
-
 #include <system_error>
 
 #include "install_manager/archive_entry.hpp"
@@ -11,6 +9,7 @@
 #include "install_manager/install_temporaries.hpp"
 #include "install_manager/package_digest.hpp"
 #include "install_manager/zip_handles.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -35,8 +34,8 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
   std::filesystem::create_directories(folder, error);
   if (error) return fail("cannot create install dir: " + platform::os_error_text(error.value()));
 
-  if (::access(archive_path.c_str(), R_OK) != 0) {
-    return fail("cannot read download: " + platform::last_os_error_text());
+  if (auto readable = platform::file_ops().open_read(archive_path); !readable) {
+    return fail("cannot read download: " + readable.error().message, readable.error().os_code);
   }
   auto archive = open_zip_archive(archive_path);
   if (!archive) return fail("not a valid game package: " + archive.error().message);

@@ -1,8 +1,5 @@
 #include "install_manager/install_swap.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <optional>
 #include <string>
 #include <system_error>
@@ -20,28 +17,25 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kInUseGap = "                      ";  // 22 blanks
 
-struct FdCloser {
-  int fd;
-  ~FdCloser() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 // The file's bytes; nothing when there is no such file; an error when it
 // exists but cannot be read.
 Result<std::optional<std::string>> read_live_settings(const fs::path& file) {
-  FdCloser in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (in.fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>{};
-    return platform::os_failure(errno);
+  auto& files = platform::file_ops();
+  auto in = files.open_read(file);
+  if (!in) {
+    const int code = in.error().os_code;
+    if (code == platform::win32::kFileNotFound || code == platform::win32::kPathNotFound) {
+      return std::optional<std::string>{};
+    }
+    return in.error();
   }
   std::string bytes;
   char buffer[64 * 1024];
   for (;;) {
-    ssize_t got = platform::retry_on_eintr([&] { return ::read(in.fd, buffer, sizeof buffer); });
-    if (got < 0) return platform::os_failure(errno);
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    auto got = files.read(*in, buffer, sizeof buffer);
+    if (!got) return got.error();
+    if (*got == 0) break;
+    bytes.append(buffer, *got);
   }
   return std::optional<std::string>(std::move(bytes));
 }
@@ -49,25 +43,14 @@ Result<std::optional<std::string>> read_live_settings(const fs::path& file) {
 Status write_whole_file(const fs::path& file, const std::string& bytes) {
   std::error_code ignored;
   if (fs::is_symlink(fs::symlink_status(file, ignored))) fs::remove(file, ignored);
-  FdCloser out{::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
-  if (out.fd < 0) return platform::os_failure(errno);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t wrote = platform::retry_on_eintr(
-        [&] { return ::write(out.fd, bytes.data() + written, bytes.size() - written); });
-    if (wrote < 0) return platform::os_failure(errno);
-    written += static_cast<std::size_t>(wrote);
-  }
-  int closed = ::close(out.fd);
-  out.fd = -1;
-  if (closed != 0) return platform::os_failure(errno);
-  return {};
+  auto& files = platform::file_ops();
+  auto out = files.open_write(file, 0644);
+  if (!out) return out.error();
+  if (auto written = files.write_all(*out, bytes); !written) return written;
+  return out->close();
 }
 
-bool path_exists(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(path, error);
-}
+bool path_exists(const fs::path& path) { return platform::file_ops().status(path).ok(); }
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "install_manager/patch_install.hpp"
 
-#include <unistd.h>
-
 #include <system_error>
 
 #include "install_manager/archive_entry.hpp"
@@ -12,7 +10,7 @@
 #include "install_manager/install_temporaries.hpp"
 #include "install_manager/package_digest.hpp"
 #include "install_manager/zip_handles.hpp"
-#include "platform/os_error.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -90,8 +88,8 @@ Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::p
     remove_quietly(temporaries.parts);
     return fail("Patch failed verification.");
   }
-  if (::access(temporaries.patch.c_str(), R_OK) != 0) {
-    return fail("cannot read patch: " + platform::last_os_error_text());
+  if (auto readable = platform::file_ops().open_read(temporaries.patch); !readable) {
+    return fail("cannot read patch: " + readable.error().message, readable.error().os_code);
   }
   auto archive = open_zip_archive(temporaries.patch);
   if (!archive) return fail("not a valid patch: " + archive.error().message);

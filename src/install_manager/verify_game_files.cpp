@@ -1,7 +1,5 @@
 #include "install_manager/verify_game_files.hpp"
 
-#include <sys/stat.h>
-
 #include <string>
 #include <system_error>
 
@@ -13,6 +11,7 @@
 #include "install_manager/package_digest.hpp"
 #include "install_manager/path_text.hpp"
 #include "model/file_manifest.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -68,10 +67,7 @@ std::string lower_ascii(std::string text) {
   return text;
 }
 
-bool metadata_readable(const fs::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
-}
+bool metadata_readable(const fs::path& path) { return platform::file_ops().status(path).ok(); }
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
