@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "install_manager/path_inside.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
@@ -11,8 +12,6 @@ namespace zl::install {
 namespace {
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
-
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 Error prefixed(std::string_view prefix, const std::string& text, int code = 0) {
   return fail(std::string(prefix) + text, code);
@@ -41,29 +40,9 @@ bool is_directory_entry(std::string_view name) {
 }
 
 std::optional<std::filesystem::path> safe_entry_path(std::string_view name) {
-  if (name.find('\0') != std::string_view::npos) return std::nullopt;
-  // Prefixes and roots: "\\server\share", "\\?\", "\\.\", "C:", "\".
-  if (!name.empty() && is_separator(name.front())) return std::nullopt;
-  if (name.size() >= 2 && is_ascii_letter(name[0]) && name[1] == ':') return std::nullopt;
-  std::string relative;
-  int depth = 0;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = start;
-    while (end < name.size() && !is_separator(name[end])) ++end;
-    std::string_view component = name.substr(start, end - start);
-    start = end + 1;
-    if (component.empty() || component == ".") continue;
-    if (component == "..") {
-      if (depth == 0) return std::nullopt;
-      --depth;
-    } else {
-      ++depth;
-    }
-    if (!relative.empty()) relative.push_back('/');
-    relative.append(component);
-  }
-  return std::filesystem::path(relative).lexically_normal();
+  auto relative = path_inside_folder(name, ParentSteps::within_folder);
+  if (!relative) return std::nullopt;
+  return relative->lexically_normal();
 }
 
 Status write_archive_entry(zip_file_t* entry, bool is_directory,

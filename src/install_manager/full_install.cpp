@@ -6,7 +6,6 @@
 #include "install_manager/download_package.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
-#include "install_manager/install_temporaries.hpp"
 #include "install_manager/package_digest.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "platform/file_ops.hpp"
@@ -67,9 +66,8 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
 }
 
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,
-                            const std::filesystem::path& library,
+                            const InstallTemporaries& temporaries,
                             const DownloadProgressSink& progress, const DownloadOptions& options) {
-  const InstallTemporaries temporaries = install_temporaries(library, game_id);
   if (auto downloaded = download_package(game_id, package.url, temporaries.download, package.size,
                                          progress, options);
       !downloaded) {

@@ -9,12 +9,12 @@
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
 #include "install_manager/install_swap.hpp"
-#include "install_manager/installed_records.hpp"
+#include "install_manager/install_temporaries.hpp"
+#include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_location.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/patch_install.hpp"
 #include "install_manager/path_text.hpp"
-#include "install_manager/text_file.hpp"
 #include "platform/clock.hpp"
 
 namespace zl::install {
@@ -31,21 +31,11 @@ void forward_install_progress(const InstallProgress& progress) { emit_install_pr
 
 bool patch_applies(const GameManifest& manifest, const fs::path& game_folder) {
   if (!manifest.patch) return false;
-  auto record = read_installed_record(manifest.id);
+  auto record = load_installed_record(game_folder).record;
   return record && record->version == manifest.patch->fromVersion && path_exists(game_folder);
 }
 
 }  // namespace
-
-Status write_installed_record(const InstalledGame& record) {
-  auto folder = game_dir(record.id);
-  if (!folder) return folder.error();
-  // Written beside the record and renamed over it, so a crash never leaves a torn record.
-  const auto written =
-      replace_file_bytes(*folder / "installed.json", write_installed_record_json(record));
-  if (!written) return fail("cannot write install record: " + written.message());
-  return {};
-}
 
 Result<InstalledGame> install_package(const GameManifest& manifest,
                                       const DownloadOptions& options) {
@@ -54,6 +44,8 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
   if (!game_folder) return game_folder.error();
   auto library = library_folder_resolve();
   if (!library) return library.error();
+  // G, L and the temporaries are fixed here, once, for the whole install.
+  const InstallTemporaries temporaries = install_temporaries(*library, id);
 
   if (path_exists(*game_folder)) {
     if (auto locked = find_locked_binary(*game_folder)) {
@@ -64,8 +56,8 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
 
   bool patched = false;
   if (patch_applies(manifest, *game_folder)) {
-    auto applied =
-        apply_patch(id, *manifest.patch, *game_folder, *library, forward_install_progress, options);
+    auto applied = apply_patch(id, *manifest.patch, *game_folder, temporaries,
+                               forward_install_progress, options);
     if (applied) {
       patched = true;
     } else if (is_paused_marker(applied.message())) {
@@ -75,12 +67,13 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
     }
   }
   if (!patched) {
-    if (auto prepared = prepare_full_install(id, manifest.download, *library,
+    if (auto prepared = prepare_full_install(id, manifest.download, temporaries,
                                              forward_install_progress, options);
         !prepared) {
       return prepared.error();
     }
-    if (auto swapped = swap_install(id, *game_folder, *library); !swapped) return swapped.error();
+    if (auto swapped = swap_install(id, *game_folder, temporaries); !swapped)
+      return swapped.error();
   }
 
   InstalledGame record{manifest.id,
@@ -90,7 +83,9 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
                        path_text(*game_folder),
                        dir_size(*game_folder),
                        std::to_string(platform::clock().unix_seconds())};
-  if (auto written = write_installed_record(record); !written) return written.error();
+  if (auto written = store_installed_record(*game_folder, record); !written) {
+    return written.error();
+  }
   return record;
 }
 

@@ -3,7 +3,8 @@
 // top of the game folder is in use, applies a patch offered from the
 // installed version in place (falling back to the full package on any
 // failure but a pause), or downloads, unpacks and swaps in the full package;
-// then writes and answers the installed record. Progress goes to the page as
+// then writes the installed record into the game folder resolved at the
+// start and answers it. Progress goes to the page as
 // install-progress events. Blocks the calling runtime task.
 
 #include "install_manager/download_options.hpp"
@@ -15,10 +16,5 @@ namespace zl::install {
 
 Result<InstalledGame> install_package(const GameManifest& manifest,
                                       const DownloadOptions& options = {});
-
-// Writes installed.json (the indented form) into the game folder of the
-// record's id, through a temporary file renamed over the old record;
-// "cannot write install record: {}".
-Status write_installed_record(const InstalledGame& record);
 
 }  // namespace zl::install

@@ -6,7 +6,6 @@
 
 #include "install_manager/file_in_use.hpp"
 #include "install_manager/install_log.hpp"
-#include "install_manager/install_temporaries.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
@@ -55,8 +54,7 @@ bool path_exists(const fs::path& path) { return platform::file_ops().status(path
 }  // namespace
 
 Status swap_install(std::string_view game_id, const fs::path& game_folder,
-                    const fs::path& library) {
-  const InstallTemporaries temporaries = install_temporaries(library, game_id);
+                    const InstallTemporaries& temporaries) {
   const std::string id(game_id);
 
   // Carried into the new folder first, so no outcome below loses it.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "install_manager/install_temporaries.hpp"
 #include "model/result.hpp"
 
 namespace zl::install {
@@ -16,6 +17,6 @@ namespace zl::install {
 inline constexpr std::string_view kLiveSettingsFileName = "zolvex-live-config.json";
 
 Status swap_install(std::string_view game_id, const std::filesystem::path& game_folder,
-                    const std::filesystem::path& library);
+                    const InstallTemporaries& temporaries);
 
 }  // namespace zl::install

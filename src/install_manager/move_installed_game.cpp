@@ -3,40 +3,23 @@
 #include "install_manager/folder_equality.hpp"
 #include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_log.hpp"
-#include "install_manager/installed_records.hpp"
+#include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/path_text.hpp"
 #include "install_manager/text_file.hpp"
 #include "install_manager/unicode_trim.hpp"
-#include "model/installed_game.hpp"
 
 namespace zl::install {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool metadata_readable(const fs::path& path) {
-  std::error_code ec;
-  const auto status = fs::status(path, ec);
-  return !ec && fs::exists(status);
-}
-
 // True when anything is at the path, a dangling symbolic link included.
 bool anything_at(const fs::path& path) {
   std::error_code ec;
   const auto status = fs::symlink_status(path, ec);
   return !ec && fs::exists(status);
-}
-
-// Points the moved record's install_path at its new folder; failures are ignored.
-void rewrite_record(const fs::path& target) {
-  const fs::path record_path = target / "installed.json";
-  const auto text = read_utf8_file(record_path);
-  auto record = parse_installed_record(text.ok() ? *text : std::string());
-  if (!record) return;
-  record->install_path = path_text(target);
-  (void)replace_file_bytes(record_path, write_installed_record_json(*record));
 }
 
 }  // namespace
@@ -82,7 +65,7 @@ Status copy_dir_recursive(const fs::path& source, const fs::path& target) {
 Result<std::string> move_installed_game(std::string_view game_id, std::string_view destination) {
   const auto current = game_dir(game_id);
   if (!current.ok()) return current.error();
-  if (!metadata_readable(*current / "installed.json")) return fail("That game is not installed.");
+  if (!has_installed_record(*current)) return fail("That game is not installed.");
   const std::string folder(trim_unicode_space(destination));
   if (folder.empty()) return fail("Choose a folder to move it to.");
   std::error_code ec;
@@ -101,7 +84,7 @@ Result<std::string> move_installed_game(std::string_view game_id, std::string_vi
     fs::remove_all(*current, ec);
     if (ec) return fail(copy_not_removed_message(system_error_text(ec)));
   }
-  rewrite_record(target);
+  rewrite_install_path(target);
   remember_library(folder);
   append_games_log("moved " + std::string(game_id) + " to " + path_text(target));
   return path_text(target);

@@ -7,7 +7,6 @@
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_swap.hpp"
-#include "install_manager/install_temporaries.hpp"
 #include "install_manager/package_digest.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "platform/file_ops.hpp"
@@ -70,9 +69,8 @@ std::optional<std::string> single_top_folder(zip_t* archive) {
 }
 
 Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::path& game_folder,
-                   const fs::path& library, const DownloadProgressSink& progress,
+                   const InstallTemporaries& temporaries, const DownloadProgressSink& progress,
                    const DownloadOptions& options) {
-  const InstallTemporaries temporaries = install_temporaries(library, game_id);
   if (auto downloaded =
           download_package(game_id, patch.url, temporaries.patch, patch.size, progress, options);
       !downloaded) {

@@ -86,6 +86,21 @@ TEST_F(InstallGameTest, UpdateCarriesTheLiveSettingsByteForByte) {
   EXPECT_TRUE(logged("games.log", "preserved LIVE settings for g1 across install"));
 }
 
+TEST_F(InstallGameTest, RecordIsWrittenIntoTheFolderResolvedAtTheStart) {
+  // The game lies in an earlier library; the temporaries lie in the current one.
+  const fs::path earlier = default_library() / "g1";
+  install(earlier, record("g1", earlier));
+  const fs::path current = home_.path() / "current-library";
+  ASSERT_TRUE(set_library_path(current.string()).ok());
+  test::DownloadServer server(package());
+  auto installed = install_game(manifest_for(server));
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_EQ(installed->install_path, earlier.string());
+  EXPECT_EQ(read_text(earlier / "installed.json"), write_installed_record_json(*installed));
+  EXPECT_EQ(read_text(earlier / "data" / "level.txt"), "level two");
+  EXPECT_FALSE(fs::exists(current / "g1"));
+}
+
 TEST_F(InstallGameTest, CorruptPackageIsRefusedAndItsTemporariesRemoved) {
   test::DownloadServer server(package());
   GameManifest game = manifest_for(server);

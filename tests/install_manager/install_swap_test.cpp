@@ -63,7 +63,7 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
     for (std::size_t i = 0; i < row.failures.size(); ++i) {
       files.fail_call(FakeFileOps::Op::move, static_cast<int>(i) + 1, row.failures[i]);
     }
-    auto swapped = swap_install("g1", game(), library());
+    auto swapped = swap_install("g1", game(), temporaries_);
     EXPECT_EQ(swapped.ok(), row.swapped) << (swapped.ok() ? "" : swapped.message());
     EXPECT_EQ(files.count(FakeFileOps::Op::move), row.renames);
     EXPECT_EQ(sleeper.sleeps().size(), static_cast<std::size_t>(row.pauses));
@@ -86,7 +86,7 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
 
 TEST_F(SwapTest, FailedSecondRenameRestoresTheOldInstall) {
   files_.fail_call(FakeFileOps::Op::move, 2, 5);
-  auto swapped = swap_install("g1", game(), library());
+  auto swapped = swap_install("g1", game(), temporaries_);
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message(), "cannot finalise install: Access is denied. (os error 5)");
   EXPECT_EQ(read_text(game() / "old.txt"), "old install");
@@ -98,7 +98,7 @@ TEST_F(SwapTest, FirstRenameFailureNamesAProgramStillInUse) {
   write_text(game() / "game.exe", "exe");
   files_.fail_call(FakeFileOps::Op::move, 1, 5);
   files_.fail_from_now(FakeFileOps::Op::open_existing_for_write, 32);
-  auto swapped = swap_install("g1", game(), library());
+  auto swapped = swap_install("g1", game(), temporaries_);
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message(),
             "cannot replace the current install - game.exe is still in use.                      "
@@ -110,7 +110,7 @@ TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
   write_text(game() / std::string(kLiveSettingsFileName), "{\"mine\":true}");
   fs::create_directories(temporaries_.unpacked /
                          std::string(kLiveSettingsFileName));  // cannot be written
-  auto swapped = swap_install("g1", game(), library());
+  auto swapped = swap_install("g1", game(), temporaries_);
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message().rfind("cannot carry the LIVE settings over: ", 0), 0u)
       << swapped.message();
@@ -121,7 +121,7 @@ TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
 }
 
 TEST_F(SwapTest, NoLiveSettingsGivesNoLiveLine) {
-  ASSERT_TRUE(swap_install("g1", game(), library()).ok());
+  ASSERT_TRUE(swap_install("g1", game(), temporaries_).ok());
   EXPECT_FALSE(fs::exists(game() / std::string(kLiveSettingsFileName)));
   EXPECT_EQ(log_text("games.log").find("LIVE settings"), std::string::npos);
 }
