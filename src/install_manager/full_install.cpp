@@ -3,10 +3,8 @@
 #include <system_error>
 
 #include "install_manager/archive_entry.hpp"
-#include "install_manager/download_package.hpp"
 #include "install_manager/install_controls.hpp"
-#include "install_manager/install_log.hpp"
-#include "install_manager/package_digest.hpp"
+#include "install_manager/verified_download.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
@@ -68,22 +66,11 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,
                             const InstallTemporaries& temporaries,
                             const DownloadProgressSink& progress, const DownloadOptions& options) {
-  if (auto downloaded = download_package(game_id, package.url, temporaries.download, package.size,
-                                         progress, options);
-      !downloaded) {
-    return downloaded;
-  }
-  report(progress, InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
-  auto expected = require_integrity_hash(game_id, "download", package.sha256);
-  if (!expected) return expected.error();
-  auto actual = sha256_file(temporaries.download);
-  if (!actual) return actual.error();
-  if (*actual != *expected) {
-    append_games_log("download: " + std::string(game_id) + " hash " + *actual + " != published " +
-                     *expected + "; discarding");
-    remove_quietly(temporaries.download);
-    remove_quietly(temporaries.parts);
-    return fail(std::string(kCorruptPackageMessage));
+  const VerifiedDownload download{
+      "download",           package.url,       package.size,           package.sha256,
+      temporaries.download, temporaries.parts, kCorruptPackageMessage, true};
+  if (auto verified = download_and_verify(game_id, download, progress, options); !verified) {
+    return verified;
   }
   if (auto unpacked =
           unpack_full_package(game_id, temporaries.download, temporaries.unpacked, progress);

@@ -3,11 +3,10 @@
 #include <system_error>
 
 #include "install_manager/archive_entry.hpp"
-#include "install_manager/download_package.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_swap.hpp"
-#include "install_manager/package_digest.hpp"
+#include "install_manager/verified_download.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "platform/file_ops.hpp"
 
@@ -71,20 +70,16 @@ std::optional<std::string> single_top_folder(zip_t* archive) {
 Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::path& game_folder,
                    const InstallTemporaries& temporaries, const DownloadProgressSink& progress,
                    const DownloadOptions& options) {
-  if (auto downloaded =
-          download_package(game_id, patch.url, temporaries.patch, patch.size, progress, options);
-      !downloaded) {
-    return downloaded;
-  }
-  report(progress, InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
-  auto expected = require_integrity_hash(game_id, "patch", patch.sha256);
-  if (!expected) return expected.error();
-  auto actual = sha256_file(temporaries.patch);
-  if (!actual) return actual.error();
-  if (*actual != *expected) {
-    remove_quietly(temporaries.patch);
-    remove_quietly(temporaries.parts);
-    return fail("Patch failed verification.");
+  const VerifiedDownload download{"patch",
+                                  patch.url,
+                                  patch.size,
+                                  patch.sha256,
+                                  temporaries.patch,
+                                  temporaries.parts,
+                                  "Patch failed verification.",
+                                  false};
+  if (auto verified = download_and_verify(game_id, download, progress, options); !verified) {
+    return verified;
   }
   if (auto readable = platform::file_ops().open_read(temporaries.patch); !readable) {
     return fail("cannot read patch: " + readable.error().message, readable.error().os_code);
