@@ -45,9 +45,22 @@ std::optional<std::filesystem::path> safe_entry_path(std::string_view name) {
   return relative->lexically_normal();
 }
 
+unsigned file_mode_from_archive(std::uint32_t unix_mode) { return (unix_mode & 0775u) | 0600u; }
+
+unsigned folder_mode_from_archive(std::uint32_t unix_mode) { return (unix_mode & 0775u) | 0700u; }
+
 Status write_archive_entry(zip_file_t* entry, bool is_directory,
-                           const std::filesystem::path& target, std::string_view prefix) {
-  if (is_directory) return create_folders(target, prefix);
+                           const std::filesystem::path& target, std::string_view prefix,
+                           std::optional<std::uint32_t> unix_mode) {
+  if (is_directory) {
+    if (auto created = create_folders(target, prefix); !created) return created;
+    if (!unix_mode) return {};
+    std::error_code error;
+    std::filesystem::permissions(
+        target, static_cast<std::filesystem::perms>(folder_mode_from_archive(*unix_mode)), error);
+    if (error) return prefixed_errno(prefix, error.value());
+    return {};
+  }
   if (target.has_parent_path()) {
     if (auto created = create_folders(target.parent_path(), prefix); !created) return created;
   }
@@ -68,6 +81,12 @@ Status write_archive_entry(zip_file_t* entry, bool is_directory,
     if (auto wrote = files.write_all(*file, {buffer.data(), static_cast<std::size_t>(got)});
         !wrote) {
       return prefixed(prefix, wrote.error());
+    }
+  }
+  // Set after the bytes, so that a file a patch overwrites gets the new bits too.
+  if (unix_mode) {
+    if (auto moded = files.set_mode(*file, file_mode_from_archive(*unix_mode)); !moded) {
+      return prefixed(prefix, moded.error());
     }
   }
   if (auto closed = file->close(); !closed) return prefixed(prefix, closed.error());

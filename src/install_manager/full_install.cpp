@@ -50,8 +50,9 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
     const std::string& name = names[index];
     auto relative = safe_entry_path(name);
     if (!relative) return fail(std::string(kUnsafePackageMessage));
-    if (auto written = write_archive_entry(entry->get(), is_directory_entry(name),
-                                           folder / *relative, "extract failed: ");
+    if (auto written =
+            write_archive_entry(entry->get(), is_directory_entry(name), folder / *relative,
+                                "extract failed: ", zip_entry_unix_mode(archive->get(), index));
         !written) {
       return written;
     }

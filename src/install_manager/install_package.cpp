@@ -5,6 +5,7 @@
 #include "install_manager/dir_size.hpp"
 #include "install_manager/file_in_use.hpp"
 #include "install_manager/full_install.hpp"
+#include "install_manager/game_executable.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
@@ -76,6 +77,7 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
       return swapped.error();
   }
 
+  make_owner_executable(*game_folder, manifest.executable);
   InstalledGame record{manifest.id,
                        manifest.name,
                        manifest.version,

@@ -103,8 +103,9 @@ Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::p
     if (!relative) return fail("Patch contains an unsafe path.");
     const fs::path target = without_folder(*relative, strip);
     if (target.empty() || target == "." || target.filename() == kLiveSettingsFileName) continue;
-    if (auto written = write_archive_entry(entry->get(), is_directory_entry(name),
-                                           game_folder / target, "patch failed: ");
+    if (auto written =
+            write_archive_entry(entry->get(), is_directory_entry(name), game_folder / target,
+                                "patch failed: ", zip_entry_unix_mode(archive->get(), index));
         !written) {
       return written;
     }
