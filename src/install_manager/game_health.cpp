@@ -45,7 +45,9 @@ Result<GameHealth> check_game_health(std::string_view game_id) {
     health.detail = "install directory is gone";
     return health;
   }
-  health.missingExecutable = !metadata_readable(*folder / record->executable);
+  // The rule launch_game applies: an executable outside the folder cannot start.
+  health.missingExecutable = !executable_stays_inside(record->executable) ||
+                             !metadata_readable(*folder / record->executable);
   health.sizeOnDisk = dir_size(*folder);
   if (health.missingExecutable) {
     health.detail = "executable " + record->executable + " is missing";

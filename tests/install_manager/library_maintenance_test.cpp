@@ -162,7 +162,10 @@ TEST_F(MaintenanceTest, health_reports_each_outcome) {
     bool delete_executable;
     bool ok;
     std::string detail;
+    std::string executable = "bin/run.sh";
   };
+  // An executable outside the folder counts as missing, as launch_game refuses it.
+  write_text(default_library() / "elsewhere" / "run.sh", "#!/bin/sh\n");
   const std::array rows{
       Row{"intact", 1000, 1000, false, true, "intact"},
       Row{"short", 10000, 5000, false, false, "5000 bytes on disk, 10000 expected"},
@@ -172,11 +175,16 @@ TEST_F(MaintenanceTest, health_reports_each_outcome) {
       Row{"huge record", UINT64_MAX, 6000, false, false,
           "6000 bytes on disk, 18446744073709551615 expected"},
       Row{"no executable", 10, 6000, true, false, "executable bin/run.sh is missing"},
+      Row{"executable outside the folder", 10, 6000, false, false,
+          "executable ../elsewhere/run.sh is missing", "../elsewhere/run.sh"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     fs::remove_all(game_folder());
     install(game_folder(), record("racer.2", game_folder(), row.recorded, "bin/run.sh"));
+    write_text(game_folder() / "installed.json",
+               write_installed_record_json(
+                   record("racer.2", game_folder(), row.recorded, row.executable)));
     const std::uint64_t used = dir_size(game_folder());
     ASSERT_LE(used, row.on_disk);
     write_text(game_folder() / "pad", std::string(row.on_disk - used, 'p'));
@@ -191,7 +199,7 @@ TEST_F(MaintenanceTest, health_reports_each_outcome) {
     EXPECT_EQ(health->installedVersion, "1.0.0");
     EXPECT_EQ(health->recordedSize, row.recorded);
     EXPECT_EQ(health->sizeOnDisk, measured);
-    EXPECT_EQ(health->missingExecutable, row.delete_executable);
+    EXPECT_EQ(health->missingExecutable, !row.ok && row.detail.starts_with("executable"));
     EXPECT_FALSE(health->missingDir);
   }
   EXPECT_EQ(check_game_health("absent").message(), "absent is not installed");
