@@ -1,5 +1,8 @@
 #include "install_manager/move_installed_game.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "install_manager/folder_equality.hpp"
 #include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_log.hpp"
@@ -20,6 +23,19 @@ bool anything_at(const fs::path& path) {
   std::error_code ec;
   const auto status = fs::symlink_status(path, ec);
   return !ec && fs::exists(status);
+}
+
+// True when `candidate` is `folder` or lies below it, both compared after
+// resolving links and "..".
+bool inside_folder(const fs::path& candidate, const fs::path& folder) {
+  std::error_code ec;
+  const fs::path resolved = fs::weakly_canonical(candidate, ec);
+  if (ec) return false;
+  const fs::path root = fs::weakly_canonical(folder, ec);
+  if (ec) return false;
+  auto [root_end, resolved_end] =
+      std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+  return root_end == root.end() || (std::next(root_end) == root.end() && root_end->empty());
 }
 
 }  // namespace
@@ -68,6 +84,8 @@ Result<std::string> move_installed_game(std::string_view game_id, std::string_vi
   if (!has_installed_record(*current)) return fail("That game is not installed.");
   const std::string folder(trim_unicode_space(destination));
   if (folder.empty()) return fail("Choose a folder to move it to.");
+  // Copying a folder into itself would never end.
+  if (inside_folder(folder, *current)) return fail("cannot move a game into its own folder");
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return fail("cannot use " + folder + ": " + system_error_text(ec));

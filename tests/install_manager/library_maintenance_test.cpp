@@ -82,6 +82,28 @@ TEST_F(MaintenanceTest, move_refusals_touch_neither_folder) {
   EXPECT_EQ(read_text(occupied / "racer2" / "keep.txt"), "mine");
 }
 
+TEST_F(MaintenanceTest, move_into_the_games_own_folder_is_refused_before_anything_is_made) {
+  fs::create_directory_symlink(game_folder() / "bin", home_.path() / "into-game");
+  const std::array destinations{
+      game_folder().string(), (game_folder() / "sub" / "deeper").string(),
+      (game_folder() / ".." / "racer2" / "x").string(),
+      (home_.path() / "into-game" / "y").string(),  // a link that leads inside
+  };
+  const std::string record_before = read_text(game_folder() / "installed.json");
+  for (const auto& destination : destinations) {
+    SCOPED_TRACE(destination);
+    const auto moved = move_installed_game("racer.2", destination);
+    ASSERT_FALSE(moved.ok());
+    EXPECT_EQ(moved.message(), "cannot move a game into its own folder");
+  }
+  EXPECT_FALSE(fs::exists(game_folder() / "racer2"));
+  EXPECT_FALSE(fs::exists(game_folder() / "sub"));
+  EXPECT_FALSE(fs::exists(game_folder() / "x"));
+  EXPECT_FALSE(fs::exists(game_folder() / "bin" / "y"));
+  EXPECT_EQ(read_text(game_folder() / "installed.json"), record_before);
+  EXPECT_FALSE(fs::exists(history_file()));
+}
+
 // A library on /dev/shm (tmpfs) and a destination under HOME are two file
 // systems, so the move has to copy.
 class CrossFileSystemMoveTest : public test_support::LibraryTest {
