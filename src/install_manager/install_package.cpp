@@ -4,6 +4,7 @@
 
 #include "install_manager/dir_size.hpp"
 #include "install_manager/file_in_use.hpp"
+#include "install_manager/foreign_folder.hpp"
 #include "install_manager/full_install.hpp"
 #include "install_manager/game_executable.hpp"
 #include "install_manager/install_controls.hpp"
@@ -36,6 +37,18 @@ bool patch_applies(const GameManifest& manifest, const fs::path& game_folder) {
   return record && record->version == manifest.patch->fromVersion && path_exists(game_folder);
 }
 
+// The record of the manifest's version in the game folder, taken now; its
+// size is measured by the caller.
+InstalledGame new_record(const GameManifest& manifest, const fs::path& game_folder) {
+  return InstalledGame{manifest.id,
+                       manifest.name,
+                       manifest.version,
+                       manifest.executable,
+                       path_text(game_folder),
+                       0,
+                       std::to_string(platform::clock().unix_seconds())};
+}
+
 }  // namespace
 
 Result<InstalledGame> install_package(const GameManifest& manifest,
@@ -55,40 +68,31 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
     }
   }
 
-  bool patched = false;
+  // Installing must never replace a folder of the user's own.
+  if (auto foreign = refuse_foreign_folder(*game_folder); !foreign) return foreign.error();
+
   if (patch_applies(manifest, *game_folder)) {
     auto applied = apply_patch(id, *manifest.patch, *game_folder, temporaries,
                                forward_install_progress, options);
     if (applied) {
-      patched = true;
-    } else if (is_paused_marker(applied.message())) {
-      return applied.error();
-    } else {
-      append_games_log("patch failed for " + id + ", falling back to full: " + applied.message());
+      make_owner_executable(*game_folder, manifest.executable);
+      InstalledGame record = new_record(manifest, *game_folder);
+      record.size_on_disk = dir_size(*game_folder);
+      if (auto written = store_installed_record(*game_folder, record); !written) {
+        return written.error();
+      }
+      return record;
     }
+    if (is_paused_marker(applied.message())) return applied.error();
+    append_games_log("patch failed for " + id + ", falling back to full: " + applied.message());
   }
-  if (!patched) {
-    if (auto prepared = prepare_full_install(id, manifest.download, temporaries,
-                                             forward_install_progress, options);
-        !prepared) {
-      return prepared.error();
-    }
-    if (auto swapped = swap_install(id, *game_folder, temporaries); !swapped)
-      return swapped.error();
+  if (auto prepared = prepare_full_install(id, manifest.download, temporaries,
+                                           forward_install_progress, options);
+      !prepared) {
+    return prepared.error();
   }
-
-  make_owner_executable(*game_folder, manifest.executable);
-  InstalledGame record{manifest.id,
-                       manifest.name,
-                       manifest.version,
-                       manifest.executable,
-                       path_text(*game_folder),
-                       dir_size(*game_folder),
-                       std::to_string(platform::clock().unix_seconds())};
-  if (auto written = store_installed_record(*game_folder, record); !written) {
-    return written.error();
-  }
-  return record;
+  make_owner_executable(temporaries.unpacked, manifest.executable);
+  return swap_install(id, *game_folder, temporaries, new_record(manifest, *game_folder));
 }
 
 }  // namespace zl::install

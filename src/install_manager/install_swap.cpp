@@ -4,8 +4,13 @@
 #include <string>
 #include <system_error>
 
+#include "install_manager/dir_size.hpp"
 #include "install_manager/file_in_use.hpp"
+#include "install_manager/foreign_folder.hpp"
+#include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_log.hpp"
+#include "install_manager/installed_record_file.hpp"
+#include "install_manager/swap_repair.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
@@ -51,10 +56,16 @@ Status write_whole_file(const fs::path& file, const std::string& bytes) {
 
 bool path_exists(const fs::path& path) { return platform::file_ops().status(path).ok(); }
 
+// True when anything is at the path, a dangling link included.
+bool anything_at(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
 }  // namespace
 
-Status swap_install(std::string_view game_id, const fs::path& game_folder,
-                    const InstallTemporaries& temporaries) {
+Result<InstalledGame> swap_install(std::string_view game_id, const fs::path& game_folder,
+                                   const InstallTemporaries& temporaries, InstalledGame record) {
   const std::string id(game_id);
 
   // Carried into the new folder first, so no outcome below loses it.
@@ -74,8 +85,19 @@ Status swap_install(std::string_view game_id, const fs::path& game_folder,
     }
   }
 
-  std::error_code ignored;
-  fs::remove_all(temporaries.old, ignored);
+  // The record goes in before the new folder becomes the game folder, so the
+  // game folder never lacks one.
+  record.size_on_disk = dir_size(temporaries.unpacked);
+  if (auto written = store_installed_record(temporaries.unpacked, record); !written) {
+    return written.error();
+  }
+
+  // A leftover of an interrupted swap may hold the only copy of the old
+  // install: it is repaired, never simply deleted.
+  if (anything_at(temporaries.old) || anything_at(temporaries.trash)) {
+    repair_interrupted_swap(temporaries.old.parent_path(), safe_dir_name(game_id), false);
+  }
+  if (auto foreign = refuse_foreign_folder(game_folder); !foreign) return foreign.error();
   if (path_exists(game_folder)) {
     if (auto moved = rename_with_retry(game_folder, temporaries.old); !moved) {
       const std::string& reason = moved.error().message;
@@ -86,14 +108,18 @@ Status swap_install(std::string_view game_id, const fs::path& game_folder,
       return fail("cannot replace the current install (" + reason + ")");
     }
   }
+  // The commit point.
   if (auto finalised = platform::file_ops().move(temporaries.unpacked, game_folder, false);
       !finalised) {
     (void)platform::file_ops().move(temporaries.old, game_folder, false);
     return fail("cannot finalise install: " + finalised.error().message);
   }
-  fs::remove_all(temporaries.old, ignored);
+  if (anything_at(temporaries.old) &&
+      platform::file_ops().move(temporaries.old, temporaries.trash, false)) {
+    (void)platform::file_ops().remove_tree(temporaries.trash);
+  }
   if (live->has_value()) append_games_log("preserved LIVE settings for " + id + " across install");
-  return {};
+  return record;
 }
 
 }  // namespace zl::install

@@ -1,7 +1,7 @@
 #pragma once
 // The install temporaries of a game in the library folder, named after the
 // game's folder name: ".{safe}.download", ".{safe}.patch", ".{safe}.new",
-// ".{safe}.old" and the shared resume file ".{safe}.parts".
+// ".{safe}.old", ".{safe}.trash" and the shared resume file ".{safe}.parts".
 
 #include <filesystem>
 #include <string_view>
@@ -14,6 +14,7 @@ struct InstallTemporaries {
   std::filesystem::path parts;     // resume state of both downloads
   std::filesystem::path unpacked;  // the unpacked full package
   std::filesystem::path old;       // the previous install during the swap
+  std::filesystem::path trash;     // a folder on its way out, removed at once
 };
 
 InstallTemporaries install_temporaries(const std::filesystem::path& library,

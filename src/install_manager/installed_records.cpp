@@ -39,6 +39,9 @@ std::vector<InstalledGame> list_installed_games() {
   for (const auto& root : known_library_roots()) {
     std::error_code ec;
     for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+      // A game folder name never starts with a dot; such folders are
+      // temporaries (".{safe}.old" may hold a record during a swap).
+      if (it->path().filename().string().starts_with('.')) continue;
       auto record = load_installed_record(it->path()).record;
       if (!record) continue;
       const bool known = std::any_of(games.begin(), games.end(), [&](const InstalledGame& game) {

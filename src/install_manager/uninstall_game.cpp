@@ -1,21 +1,46 @@
 #include "install_manager/uninstall_game.hpp"
 
 #include <filesystem>
+#include <system_error>
 
+#include "install_manager/foreign_folder.hpp"
+#include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/text_file.hpp"
 
 namespace zl::install {
+namespace {
+
+namespace fs = std::filesystem;
+
+Status removal_failure(const std::error_code& ec) {
+  return fail("cannot remove game: " + system_error_text(ec));
+}
+
+}  // namespace
 
 Status uninstall_game(std::string_view game_id) {
-  namespace fs = std::filesystem;
   const auto folder = game_dir(game_id);
   if (!folder.ok()) return folder.error();
   std::error_code ec;
   const auto status = fs::symlink_status(*folder, ec);
   if (ec || !fs::exists(status)) return {};
-  fs::remove_all(*folder, ec);  // never follows links
-  if (ec) return fail("cannot remove game: " + system_error_text(ec));
+  if (is_foreign_folder(*folder)) return fail("That game is not installed.");
+  if (fs::is_directory(status)) {
+    // Everything but the record first, so that an uninstall that stops half
+    // way still finds a game to uninstall when it is run again.
+    const fs::path record = installed_record_path(*folder);
+    for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->path() == record) continue;
+      fs::remove_all(it->path(), ec);  // never follows links
+      if (ec) return removal_failure(ec);
+    }
+    if (ec) return removal_failure(ec);
+    fs::remove(record, ec);
+    if (ec) return removal_failure(ec);
+  }
+  fs::remove_all(*folder, ec);
+  if (ec) return removal_failure(ec);
   return {};
 }
 

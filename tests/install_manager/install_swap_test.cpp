@@ -28,10 +28,15 @@ class SwapTest : public InstallTest {
  protected:
   void SetUp() override {
     temporaries_ = install_temporaries(library(), "g1");
+    lay_out();
+  }
+  void lay_out() {
+    install(game(), record("g1", game()), false);
     write_text(game() / "old.txt", "old install");
     write_text(temporaries_.unpacked / "new.txt", "new install");
   }
   fs::path game() { return library() / "g1"; }
+  InstalledGame new_record() { return record("g1", game()); }
 
   InstallTemporaries temporaries_;
   platform::FakeClock clock_;
@@ -49,10 +54,10 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
     int pauses;
   };
   const std::array<Row, 4> rows{{
-      {{32, 33}, true, 4, 2},                   // two retries, then G->O and N->G
+      {{32, 33}, true, 5, 2},                   // two retries, then G->O, N->G, O->trash
       {{32, 32, 32, 32, 32, 32}, false, 6, 5},  // gives up after six attempts
       {{5}, false, 1, 0},                       // access denied is not retried
-      {{}, true, 2, 0},
+      {{}, true, 3, 0},
   }};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.renames);
@@ -63,7 +68,7 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
     for (std::size_t i = 0; i < row.failures.size(); ++i) {
       files.fail_call(FakeFileOps::Op::move, static_cast<int>(i) + 1, row.failures[i]);
     }
-    auto swapped = swap_install("g1", game(), temporaries_);
+    auto swapped = swap_install("g1", game(), temporaries_, new_record());
     EXPECT_EQ(swapped.ok(), row.swapped) << (swapped.ok() ? "" : swapped.message());
     EXPECT_EQ(files.count(FakeFileOps::Op::move), row.renames);
     EXPECT_EQ(sleeper.sleeps().size(), static_cast<std::size_t>(row.pauses));
@@ -71,10 +76,10 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
     if (row.swapped) {
       EXPECT_EQ(read_text(game() / "new.txt"), "new install");
       EXPECT_FALSE(fs::exists(temporaries_.old));
+      EXPECT_FALSE(fs::exists(temporaries_.trash));
       // Lay the next row out again.
       fs::remove_all(game());
-      write_text(game() / "old.txt", "old install");
-      write_text(temporaries_.unpacked / "new.txt", "new install");
+      lay_out();
     } else {
       EXPECT_EQ(swapped.message().rfind("cannot replace the current install (", 0), 0u)
           << swapped.message();
@@ -86,7 +91,7 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
 
 TEST_F(SwapTest, FailedSecondRenameRestoresTheOldInstall) {
   files_.fail_call(FakeFileOps::Op::move, 2, 5);
-  auto swapped = swap_install("g1", game(), temporaries_);
+  auto swapped = swap_install("g1", game(), temporaries_, new_record());
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message(), "cannot finalise install: Access is denied. (os error 5)");
   EXPECT_EQ(read_text(game() / "old.txt"), "old install");
@@ -98,7 +103,7 @@ TEST_F(SwapTest, FirstRenameFailureNamesAProgramStillInUse) {
   write_text(game() / "game.exe", "exe");
   files_.fail_call(FakeFileOps::Op::move, 1, 5);
   files_.fail_from_now(FakeFileOps::Op::open_existing_for_write, 32);
-  auto swapped = swap_install("g1", game(), temporaries_);
+  auto swapped = swap_install("g1", game(), temporaries_, new_record());
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message(),
             "cannot replace the current install - game.exe is still in use.                      "
@@ -110,7 +115,7 @@ TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
   write_text(game() / std::string(kLiveSettingsFileName), "{\"mine\":true}");
   fs::create_directories(temporaries_.unpacked /
                          std::string(kLiveSettingsFileName));  // cannot be written
-  auto swapped = swap_install("g1", game(), temporaries_);
+  auto swapped = swap_install("g1", game(), temporaries_, new_record());
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message().rfind("cannot carry the LIVE settings over: ", 0), 0u)
       << swapped.message();
@@ -121,7 +126,7 @@ TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
 }
 
 TEST_F(SwapTest, NoLiveSettingsGivesNoLiveLine) {
-  ASSERT_TRUE(swap_install("g1", game(), temporaries_).ok());
+  ASSERT_TRUE(swap_install("g1", game(), temporaries_, new_record()).ok());
   EXPECT_FALSE(fs::exists(game() / std::string(kLiveSettingsFileName)));
   EXPECT_EQ(log_text("games.log").find("LIVE settings"), std::string::npos);
 }

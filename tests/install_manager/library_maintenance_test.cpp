@@ -169,9 +169,9 @@ TEST_F(MaintenanceTest, uninstall_removes_the_folder_and_never_follows_links) {
   EXPECT_EQ(read_text(outside / "precious"), "keep");
 
   EXPECT_TRUE(uninstall_game("never-installed").ok());
-  fs::create_directories(default_library() / "norecord" / "x");
-  EXPECT_TRUE(uninstall_game("norecord").ok());
-  EXPECT_FALSE(fs::exists(default_library() / "norecord"));
+  fs::create_directories(default_library() / "empty");
+  EXPECT_TRUE(uninstall_game("empty").ok());
+  EXPECT_FALSE(fs::exists(default_library() / "empty"));
   EXPECT_EQ(uninstall_game("!!!").message(), "That game id is not valid.");
   EXPECT_TRUE(fs::is_directory(default_library()));
 }
