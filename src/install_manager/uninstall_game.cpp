@@ -7,6 +7,8 @@
 #include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/text_file.hpp"
+#include "platform/file_ops.hpp"
+#include "platform/os_error.hpp"
 
 namespace zl::install {
 namespace {
@@ -15,6 +17,18 @@ namespace fs = std::filesystem;
 
 Status removal_failure(const std::error_code& ec) {
   return fail("cannot remove game: " + system_error_text(ec));
+}
+
+Status removal_failure(const Error& error) {
+  return fail("cannot remove game: " + error.message, error.os_code);
+}
+
+// Removes one entry of the game folder; a link is removed, never followed.
+Status remove_entry(const fs::directory_entry& entry) {
+  std::error_code ec;
+  const bool folder = entry.is_directory(ec) && !entry.is_symlink(ec);
+  auto& files = platform::file_ops();
+  return folder ? files.remove_tree(entry.path()) : files.remove_file(entry.path());
 }
 
 }  // namespace
@@ -32,12 +46,14 @@ Status uninstall_game(std::string_view game_id) {
     const fs::path record = installed_record_path(*folder);
     for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
       if (it->path() == record) continue;
-      fs::remove_all(it->path(), ec);  // never follows links
-      if (ec) return removal_failure(ec);
+      if (auto removed = remove_entry(*it); !removed) return removal_failure(removed.error());
     }
     if (ec) return removal_failure(ec);
-    fs::remove(record, ec);
-    if (ec) return removal_failure(ec);
+    if (auto removed = platform::file_ops().remove_file(record); !removed) {
+      if (removed.error().os_code != platform::win32::kFileNotFound) {
+        return removal_failure(removed.error());
+      }
+    }
   }
   fs::remove_all(*folder, ec);
   if (ec) return removal_failure(ec);

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -99,6 +101,40 @@ TEST_F(InstallGameTest, RecordIsWrittenIntoTheFolderResolvedAtTheStart) {
   EXPECT_EQ(read_text(earlier / "installed.json"), write_installed_record_json(*installed));
   EXPECT_EQ(read_text(earlier / "data" / "level.txt"), "level two");
   EXPECT_FALSE(fs::exists(current / "g1"));
+}
+
+TEST_F(InstallGameTest, AFolderThatIsNotAGameIsNeverReplaced) {
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path&)> lay_out;
+    bool refused;
+  };
+  const std::array<Row, 4> rows{{
+      {"a folder of the user's own",
+       [](const fs::path& folder) { write_text(folder / "song.ogg", "la la"); }, true},
+      {"a plain file", [](const fs::path& folder) { write_text(folder, "notes"); }, true},
+      {"an empty folder", [](const fs::path& folder) { fs::create_directories(folder); }, false},
+      {"a game whose record cannot be parsed",
+       [](const fs::path& folder) { write_text(folder / "installed.json", "{"); }, false},
+  }};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(library());
+    row.lay_out(game_folder());
+    test::DownloadServer server(package());
+    auto installed = install_game(manifest_for(server));
+    if (row.refused) {
+      ASSERT_FALSE(installed.ok());
+      EXPECT_EQ(installed.message(),
+                game_folder().string() +
+                    " already exists and is not a Zolvex game; choose another library folder.");
+      EXPECT_TRUE(server.requests().empty());
+      EXPECT_FALSE(fs::exists(game_folder() / "installed.json"));
+    } else {
+      EXPECT_TRUE(installed.ok()) << installed.message();
+    }
+  }
+  EXPECT_EQ(read_text(library() / "g1" / "data" / "level.txt"), "level two");
 }
 
 TEST_F(InstallGameTest, CorruptPackageIsRefusedAndItsTemporariesRemoved) {

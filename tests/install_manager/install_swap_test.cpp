@@ -125,6 +125,18 @@ TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
   EXPECT_FALSE(logged("games.log", "preserved LIVE settings for g1 across install"));
 }
 
+TEST_F(SwapTest, AGameFolderThatIsNoLongerAGameIsRefusedBeforeTheFirstRename) {
+  fs::remove(game() / "installed.json");
+  auto swapped = swap_install("g1", game(), temporaries_, new_record());
+  ASSERT_FALSE(swapped.ok());
+  EXPECT_EQ(
+      swapped.message(),
+      game().string() + " already exists and is not a Zolvex game; choose another library folder.");
+  EXPECT_EQ(files_.count(FakeFileOps::Op::move), 0);
+  EXPECT_EQ(read_text(game() / "old.txt"), "old install");
+  EXPECT_EQ(read_text(temporaries_.unpacked / "new.txt"), "new install");
+}
+
 TEST_F(SwapTest, NoLiveSettingsGivesNoLiveLine) {
   ASSERT_TRUE(swap_install("g1", game(), temporaries_, new_record()).ok());
   EXPECT_FALSE(fs::exists(game() / std::string(kLiveSettingsFileName)));

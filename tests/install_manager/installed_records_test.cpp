@@ -57,6 +57,7 @@ TEST_F(LibraryTest, listing_keeps_the_first_record_per_id_across_roots) {
   write_text(old_root / "plain-file", "x");
   fs::create_directories(old_root / "no-record");
   write_text(old_root / "broken" / "installed.json", "{");
+  install(current / ".gamma.old", record("gamma", current / "gamma"));  // a swap's leftover
 
   const auto games = list_installed_games();
   std::vector<std::string> ids;

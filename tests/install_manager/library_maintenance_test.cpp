@@ -11,6 +11,7 @@
 #include "install_manager/move_installed_game.hpp"
 #include "install_manager/uninstall_game.hpp"
 #include "library_fixture.hpp"
+#include "platform/file_ops.fake.hpp"
 
 namespace zl::install {
 namespace {
@@ -174,6 +175,25 @@ TEST_F(MaintenanceTest, uninstall_removes_the_folder_and_never_follows_links) {
   EXPECT_FALSE(fs::exists(default_library() / "empty"));
   EXPECT_EQ(uninstall_game("!!!").message(), "That game id is not valid.");
   EXPECT_TRUE(fs::is_directory(default_library()));
+}
+
+TEST_F(MaintenanceTest, uninstall_leaves_a_folder_that_is_not_a_game_and_removes_the_record_last) {
+  write_text(default_library() / "Music" / "song.ogg", "la la");
+  EXPECT_EQ(uninstall_game("Music").message(), "That game is not installed.");
+  EXPECT_EQ(read_text(default_library() / "Music" / "song.ogg"), "la la");
+
+  write_text(game_folder() / "data" / "level.txt", "level");
+  {
+    platform::FakeFileOps files;
+    platform::ScopedOverride<platform::FileOps> use(files);
+    files.fail_call(platform::FakeFileOps::Op::remove_tree, 1, 5);
+    EXPECT_EQ(uninstall_game("racer.2").message(),
+              "cannot remove game: Access is denied. (os error 5)");
+  }
+  // Stopped half way: the record is still there, so it can be run again.
+  EXPECT_TRUE(fs::exists(game_folder() / "installed.json"));
+  ASSERT_TRUE(uninstall_game("racer.2").ok());
+  EXPECT_FALSE(fs::exists(game_folder()));
 }
 
 TEST_F(MaintenanceTest, health_reports_each_outcome) {
