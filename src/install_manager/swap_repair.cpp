@@ -42,7 +42,8 @@ void remove_folder(std::string_view folder_name, const fs::path& folder, const c
 }
 
 // Where ".old" goes back to: the folder its record names when that folder
-// carries this name and lies in a known library folder, else the current one.
+// carries this name and lies in a known library folder that still exists,
+// else the current one.
 fs::path restore_target(const fs::path& library, std::string_view folder_name,
                         const std::optional<InstalledGame>& old_record) {
   if (old_record) {
@@ -52,7 +53,11 @@ fs::path restore_target(const fs::path& library, std::string_view folder_name,
     const bool known = std::any_of(roots.begin(), roots.end(), [&](const fs::path& root) {
       return same_folder(path_text(root), parent);
     });
-    if (known && recorded.filename() == std::string(folder_name)) return recorded;
+    std::error_code ec;
+    if (known && recorded.filename() == std::string(folder_name) &&
+        fs::is_directory(recorded.parent_path(), ec)) {
+      return recorded;
+    }
   }
   return library / std::string(folder_name);
 }

@@ -7,6 +7,7 @@
 // ScopedOverride<FileOps>. Thread-safe.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -61,6 +62,13 @@ class FakeFileOps final : public FileOps {
   void fail_on_path(Op op, std::string path_part, int n, int errno_value) {
     std::lock_guard lock(mutex_);
     on_path_.push_back({op, std::move(path_part), n, 0, os_failure(errno_value)});
+  }
+
+  // Runs before every call, on the calling thread and before any scripted
+  // failure (a test may end a forked child there to stand for a kill).
+  void before_each(std::function<void(const Call&)> hook) {
+    std::lock_guard lock(mutex_);
+    before_each_ = std::move(hook);
   }
 
   std::vector<Call> calls() const {
@@ -157,6 +165,12 @@ class FakeFileOps final : public FileOps {
 
   std::optional<Error> record(Op op, const std::filesystem::path& from,
                               const std::filesystem::path& to) {
+    std::function<void(const Call&)> hook;
+    {
+      std::lock_guard lock(mutex_);
+      hook = before_each_;
+    }
+    if (hook) hook(Call{op, from, to});
     std::lock_guard lock(mutex_);
     calls_.push_back({op, from, to});
     const int n = ++counts_[op];
@@ -180,6 +194,7 @@ class FakeFileOps final : public FileOps {
   std::map<Op, int> always_;
   std::vector<PathRule> on_path_;
   std::map<int, std::filesystem::path> opened_paths_;
+  std::function<void(const Call&)> before_each_;
 };
 
 }  // namespace zl::platform
