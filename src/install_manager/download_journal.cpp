@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "install_manager/resume_file.hpp"
 #include "main/log_writer.hpp"
-#include "model/part_state.hpp"
 
 namespace zl::install {
 

@@ -1,12 +1,7 @@
 #include "model/part_state.hpp"
 
 #include <array>
-#include <fstream>
-#include <iterator>
-#include <mutex>
-#include <optional>
 
-#include "main/process_state.hpp"
 #include "model/json_text_fields.hpp"
 
 namespace zl {
@@ -31,16 +26,6 @@ Status read_field(PartState& state, std::size_t field, json::TextReader& reader)
 const json::TextRecordShape<PartState> kShape{
     "struct PartState", "struct PartState with 2 elements", kKeys, 2, read_field};
 
-std::optional<PartState> read_state_file(const std::filesystem::path& resume_file) {
-  std::ifstream in(resume_file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  auto state = parse_part_state(text);
-  if (!state) return std::nullopt;
-  return std::move(state).value();
-}
-
 }  // namespace
 
 std::filesystem::path part_state_path(const std::filesystem::path& download_file) {
@@ -61,31 +46,6 @@ std::string part_state_json(const PartState& state) {
   }
   out += "]}";
   return out;
-}
-
-PartState load_part_state(const std::filesystem::path& download_file, std::uint64_t total,
-                          std::size_t count) {
-  auto stored = read_state_file(part_state_path(download_file));
-  if (stored && stored->total == total && stored->done.size() == count) return std::move(*stored);
-  return PartState{total, std::vector<std::uint64_t>(count, 0)};
-}
-
-bool write_part_state(const std::filesystem::path& download_file, const PartState& state) {
-  const std::string text = part_state_json(state);
-  std::ofstream out(part_state_path(download_file), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return static_cast<bool>(out);
-}
-
-void save_segment_progress(const std::filesystem::path& download_file, std::size_t index,
-                           std::uint64_t position) {
-  std::lock_guard lock(state::PARTS_FILE_LOCK());
-  PartState state = read_state_file(part_state_path(download_file)).value_or(PartState{});
-  if (state.done.size() < index + 1) state.done.resize(index + 1, 0);
-  state.done[index] = position;
-  (void)write_part_state(download_file, state);
 }
 
 }  // namespace zl
