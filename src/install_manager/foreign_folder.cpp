@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "core/path_text.hpp"
 #include "install_manager/installed_record_file.hpp"
-#include "install_manager/path_text.hpp"
 
 namespace zl::install {
 
@@ -18,7 +18,7 @@ bool is_foreign_folder(const std::filesystem::path& game_folder) {
 
 Status refuse_foreign_folder(const std::filesystem::path& game_folder) {
   if (!is_foreign_folder(game_folder)) return {};
-  return fail(path_text(game_folder) +
+  return fail(core::path_text(game_folder) +
               " already exists and is not a Zolvex game; choose another library folder.");
 }
 

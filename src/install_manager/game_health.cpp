@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/text_file.hpp"
 #include "install_manager/dir_size.hpp"
 #include "install_manager/installed_records.hpp"
 #include "install_manager/library_roots.hpp"

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "core/path_text.hpp"
+#include "core/text_file.hpp"
 #include "install_manager/dir_size.hpp"
 #include "install_manager/file_in_use.hpp"
 #include "install_manager/foreign_folder.hpp"
@@ -16,7 +18,6 @@
 #include "install_manager/library_location.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/patch_install.hpp"
-#include "install_manager/path_text.hpp"
 #include "platform/clock.hpp"
 
 namespace zl::install {
@@ -44,7 +45,7 @@ InstalledGame new_record(const GameManifest& manifest, const fs::path& game_fold
                        manifest.name,
                        manifest.version,
                        manifest.executable,
-                       path_text(game_folder),
+                       core::path_text(game_folder),
                        0,
                        std::to_string(platform::clock().unix_seconds())};
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "install_manager/path_text.hpp"
-#include "install_manager/text_file.hpp"
+#include "core/path_text.hpp"
+#include "core/text_file.hpp"
 #include "platform/file_ops.hpp"
 
 namespace zl::install {
@@ -29,7 +29,7 @@ std::optional<InstalledGame> parse_installed_record(std::string_view text) {
 }
 
 StoredRecord load_installed_record(const std::filesystem::path& game_folder) {
-  const auto text = read_utf8_file(installed_record_path(game_folder));
+  const auto text = core::read_utf8_file(installed_record_path(game_folder));
   if (!text.ok()) return {};
   return StoredRecord{true, parse_installed_record(*text)};
 }
@@ -37,8 +37,8 @@ StoredRecord load_installed_record(const std::filesystem::path& game_folder) {
 Status store_installed_record(const std::filesystem::path& game_folder,
                               const InstalledGame& record) {
   // Written beside the record and renamed over it, so a crash never leaves a torn record.
-  const auto written =
-      replace_file_bytes(installed_record_path(game_folder), write_installed_record_json(record));
+  const auto written = core::replace_file_bytes(installed_record_path(game_folder),
+                                                write_installed_record_json(record));
   if (!written)
     return fail("cannot write install record: " + written.message(), written.error().os_code);
   return {};
@@ -47,9 +47,9 @@ Status store_installed_record(const std::filesystem::path& game_folder,
 void rewrite_install_path(const std::filesystem::path& game_folder) {
   auto stored = load_installed_record(game_folder);
   if (!stored.record) return;
-  stored.record->install_path = path_text(game_folder);
-  (void)replace_file_bytes(installed_record_path(game_folder),
-                           write_installed_record_json(*stored.record));
+  stored.record->install_path = core::path_text(game_folder);
+  (void)core::replace_file_bytes(installed_record_path(game_folder),
+                                 write_installed_record_json(*stored.record));
 }
 
 }  // namespace zl::install

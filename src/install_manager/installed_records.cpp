@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text_file.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/path_inside.hpp"
 

@@ -3,13 +3,13 @@
 #include <mutex>
 #include <optional>
 
-#include "install_manager/text_file.hpp"
+#include "core/text_file.hpp"
 
 namespace zl::install {
 namespace {
 
 std::optional<PartState> read_state_file(const std::filesystem::path& resume_file) {
-  auto text = read_utf8_file(resume_file);
+  auto text = core::read_utf8_file(resume_file);
   if (!text) return std::nullopt;
   auto state = parse_part_state(*text);
   if (!state) return std::nullopt;
@@ -34,7 +34,7 @@ PartState load_part_state(const std::filesystem::path& download_file, std::uint6
 }
 
 bool write_part_state(const std::filesystem::path& download_file, const PartState& state) {
-  return replace_file_bytes(part_state_path(download_file), part_state_json(state)).ok();
+  return core::replace_file_bytes(part_state_path(download_file), part_state_json(state)).ok();
 }
 
 void save_segment_progress(const std::filesystem::path& download_file, std::size_t index,

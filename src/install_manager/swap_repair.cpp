@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/path_text.hpp"
 #include "install_manager/folder_equality.hpp"
 #include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_controls.hpp"
@@ -15,7 +16,6 @@
 #include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_location.hpp"
 #include "install_manager/library_roots.hpp"
-#include "install_manager/path_text.hpp"
 #include "platform/file_ops.hpp"
 
 namespace zl::install {
@@ -38,7 +38,8 @@ void remove_folder(std::string_view folder_name, const fs::path& folder, const c
   if (!anything_at(folder)) return;
   const auto removed = platform::file_ops().remove_tree(folder);
   log_repair(folder_name, std::string(removed ? "removed " : "could not remove ") + what + " " +
-                              path_text(folder) + (removed ? "" : ": " + removed.error().message));
+                              core::path_text(folder) +
+                              (removed ? "" : ": " + removed.error().message));
 }
 
 // Where ".old" goes back to: the folder its record names when that folder
@@ -48,10 +49,10 @@ fs::path restore_target(const fs::path& library, std::string_view folder_name,
                         const std::optional<InstalledGame>& old_record) {
   if (old_record) {
     const fs::path recorded(old_record->install_path);
-    const std::string parent = path_text(recorded.parent_path());
+    const std::string parent = core::path_text(recorded.parent_path());
     const auto roots = known_library_roots();
     const bool known = std::any_of(roots.begin(), roots.end(), [&](const fs::path& root) {
-      return same_folder(path_text(root), parent);
+      return same_folder(core::path_text(root), parent);
     });
     std::error_code ec;
     if (known && recorded.filename() == std::string(folder_name) &&
@@ -64,9 +65,10 @@ fs::path restore_target(const fs::path& library, std::string_view folder_name,
 
 void restore_old(std::string_view folder_name, const fs::path& old, const fs::path& game_folder) {
   const auto moved = platform::file_ops().move(old, game_folder, false);
-  log_repair(folder_name, moved ? "restored " + path_text(game_folder) + " from " + path_text(old)
-                                : "could not restore " + path_text(game_folder) + " from " +
-                                      path_text(old) + ": " + moved.error().message);
+  log_repair(folder_name,
+             moved ? "restored " + core::path_text(game_folder) + " from " + core::path_text(old)
+                   : "could not restore " + core::path_text(game_folder) + " from " +
+                         core::path_text(old) + ": " + moved.error().message);
 }
 
 }  // namespace
@@ -85,10 +87,10 @@ void repair_interrupted_swap(const fs::path& library, std::string_view folder_na
       restore_old(folder_name, temporaries.old, game_folder);
     } else if (!current.record && old_record) {
       const auto trashed = platform::file_ops().move(game_folder, temporaries.trash, false);
-      log_repair(folder_name,
-                 trashed ? "moved " + path_text(game_folder) + " without a record to the trash"
-                         : "could not move " + path_text(game_folder) +
-                               " to the trash: " + trashed.error().message);
+      log_repair(folder_name, trashed ? "moved " + core::path_text(game_folder) +
+                                            " without a record to the trash"
+                                      : "could not move " + core::path_text(game_folder) +
+                                            " to the trash: " + trashed.error().message);
       if (trashed) {
         restore_old(folder_name, temporaries.old, game_folder);
         remove_folder(folder_name, temporaries.trash, "the trash");

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/text_file.hpp"
 #include "install_manager/foreign_folder.hpp"
 #include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_roots.hpp"
-#include "install_manager/text_file.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Status removal_failure(const std::error_code& ec) {
-  return fail("cannot remove game: " + system_error_text(ec));
+  return fail("cannot remove game: " + core::system_error_text(ec));
 }
 
 Status removal_failure(const Error& error) {

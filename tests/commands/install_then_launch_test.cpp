@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "commands/events.hpp"
 #include "commands/game_launcher.hpp"
 #include "install_manager/install_fixture.hpp"
 #include "install_manager/install_game.hpp"
 #include "launcher_update/sha256_digest.hpp"
 #include "support/download_server.hpp"
+#include "support/event_recorder.hpp"
 #include "support/zip_fixture.hpp"
 
 namespace zl::games {

@@ -108,7 +108,7 @@ TEST_F(SwapRepairTest, EachLeftoverIsRepairedOrLeftAlone) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     fs::remove_all(library());
-    fs::remove_all(logs_dir());
+    fs::remove_all(core::logs_dir());
     row.lay_out();
     repair_interrupted_swaps();
     EXPECT_EQ(installed_version(), row.version_after);
