@@ -9,6 +9,7 @@
 #include "install_manager/foreign_folder.hpp"
 #include "install_manager/full_install.hpp"
 #include "install_manager/game_executable.hpp"
+#include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
@@ -18,6 +19,7 @@
 #include "install_manager/library_location.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/patch_install.hpp"
+#include "install_manager/swap_repair.hpp"
 #include "platform/clock.hpp"
 
 namespace zl::install {
@@ -55,9 +57,14 @@ InstalledGame new_record(const GameManifest& manifest, const fs::path& game_fold
 Result<InstalledGame> install_package(const GameManifest& manifest,
                                       const DownloadOptions& options) {
   const std::string& id = manifest.id;
+  auto library = library_folder_resolve();
+  // What an interrupted swap left is put right first: it may hold the game
+  // folder itself (install_game holds the install mark of this folder).
+  if (const std::string folder_name = safe_dir_name(id); library && !folder_name.empty()) {
+    repair_interrupted_swap(*library, folder_name, false);
+  }
   auto game_folder = game_dir(id);
   if (!game_folder) return game_folder.error();
-  auto library = library_folder_resolve();
   if (!library) return library.error();
   // G, L and the temporaries are fixed here, once, for the whole install.
   const InstallTemporaries temporaries = install_temporaries(*library, id);

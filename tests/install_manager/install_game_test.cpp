@@ -138,6 +138,21 @@ TEST_F(InstallGameTest, AFolderThatIsNotAGameIsNeverReplaced) {
   EXPECT_EQ(read_text(library() / "g1" / "data" / "level.txt"), "level two");
 }
 
+TEST_F(InstallGameTest, AnInterruptedSwapIsRepairedBeforeTheInstallStarts) {
+  // A swap cut short after the game folder went to .old: only .old holds
+  // the install and the player's LIVE settings.
+  const InstallTemporaries temporaries = install_temporaries(library(), "g1");
+  install(temporaries.old, record("g1", game_folder()));
+  write_text(temporaries.old / "zolvex-live-config.json", "{\"mine\":true}");
+  test::DownloadServer server(package());
+  auto installed = install_game(manifest_for(server));
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_EQ(read_text(game_folder() / "zolvex-live-config.json"), "{\"mine\":true}");
+  EXPECT_TRUE(logged("games.log", "swap repair for g1: restored " + game_folder().string() +
+                                      " from " + temporaries.old.string()));
+  EXPECT_FALSE(fs::exists(temporaries.old));
+}
+
 TEST_F(InstallGameTest, CorruptPackageIsRefusedAndItsTemporariesRemoved) {
   test::DownloadServer server(package());
   GameManifest game = manifest_for(server);
