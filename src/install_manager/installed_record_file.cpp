@@ -36,11 +36,13 @@ StoredRecord load_installed_record(const std::filesystem::path& game_folder) {
 
 Status store_installed_record(const std::filesystem::path& game_folder,
                               const InstalledGame& record) {
-  // Written beside the record and renamed over it, so a crash never leaves a torn record.
+  // Written beside the record, flushed to the disk and renamed over it, so a
+  // crash never leaves a torn record.
   const auto written = core::replace_file_bytes(installed_record_path(game_folder),
-                                                write_installed_record_json(record));
-  if (!written)
+                                                write_installed_record_json(record), true);
+  if (!written) {
     return fail("cannot write install record: " + written.message(), written.error().os_code);
+  }
   return {};
 }
 

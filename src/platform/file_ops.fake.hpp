@@ -33,6 +33,7 @@ class FakeFileOps final : public FileOps {
     status,
     open_read,
     open_write,
+    open_append,
     create_new,
     read,
     write_all,
@@ -117,6 +118,10 @@ class FakeFileOps final : public FileOps {
   Result<UniqueFd> open_write(const std::filesystem::path& path, unsigned mode) override {
     if (auto failure = record(Op::open_write, path, {})) return *failure;
     return remember(real().open_write(path, mode), path);
+  }
+  Result<UniqueFd> open_append(const std::filesystem::path& path) override {
+    if (auto failure = record(Op::open_append, path, {})) return *failure;
+    return remember(real().open_append(path), path);
   }
   Result<UniqueFd> create_new(const std::filesystem::path& path, unsigned mode) override {
     if (auto failure = record(Op::create_new, path, {})) return *failure;

@@ -66,6 +66,10 @@ class FileOps {
   // (ELOOP), and nothing but a regular file is written to (as open_read).
   virtual Result<UniqueFd> open_write(const std::filesystem::path& path, unsigned mode) = 0;
 
+  // Opens a regular file for appending, created when missing; a named pipe
+  // or device is refused without blocking (as open_read).
+  virtual Result<UniqueFd> open_append(const std::filesystem::path& path) = 0;
+
   // Creates a file that must not exist yet (O_CREAT | O_EXCL | O_NOFOLLOW):
   // whatever is at the path, a link included, fails with EEXIST (183).
   virtual Result<UniqueFd> create_new(const std::filesystem::path& path, unsigned mode) = 0;

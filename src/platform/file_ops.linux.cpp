@@ -138,6 +138,10 @@ class LinuxFileOps final : public FileOps {
     return open_regular(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode);
   }
 
+  Result<UniqueFd> open_append(const fs::path& path) override {
+    return open_regular(path, O_WRONLY | O_CREAT | O_APPEND, 0666);
+  }
+
   Result<UniqueFd> create_new(const fs::path& path, unsigned mode) override {
     UniqueFd file(retry_on_eintr([&] {
       return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,

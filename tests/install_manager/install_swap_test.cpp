@@ -48,16 +48,16 @@ class SwapTest : public InstallTest {
 
 TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
   struct Row {
-    std::vector<int> failures;  // codes of the first renames
+    std::vector<int> failures;  // codes of the first renames of the game folder
     bool swapped;
-    int renames;  // moves attempted in all
+    int renames;  // moves attempted in all, the record's own rename first
     int pauses;
   };
   const std::array<Row, 4> rows{{
-      {{32, 33}, true, 5, 2},                   // two retries, then G->O, N->G, O->trash
-      {{32, 32, 32, 32, 32, 32}, false, 6, 5},  // gives up after six attempts
-      {{5}, false, 1, 0},                       // access denied is not retried
-      {{}, true, 3, 0},
+      {{32, 33}, true, 6, 2},                   // two retries, then G->O, N->G, O->trash
+      {{32, 32, 32, 32, 32, 32}, false, 7, 5},  // gives up after six attempts
+      {{5}, false, 2, 0},                       // access denied is not retried
+      {{}, true, 4, 0},
   }};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.renames);
@@ -66,7 +66,7 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
     platform::FakeSleeper sleeper(clock_);
     platform::ScopedOverride<platform::Sleeper> override_sleeper(sleeper);
     for (std::size_t i = 0; i < row.failures.size(); ++i) {
-      files.fail_call(FakeFileOps::Op::move, static_cast<int>(i) + 1, row.failures[i]);
+      files.fail_call(FakeFileOps::Op::move, static_cast<int>(i) + 2, row.failures[i]);
     }
     auto swapped = swap_install("g1", game(), temporaries_, new_record());
     EXPECT_EQ(swapped.ok(), row.swapped) << (swapped.ok() ? "" : swapped.message());
@@ -89,8 +89,9 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
   }
 }
 
+// The first move of a swap puts the new folder's record in place.
 TEST_F(SwapTest, FailedSecondRenameRestoresTheOldInstall) {
-  files_.fail_call(FakeFileOps::Op::move, 2, 5);
+  files_.fail_call(FakeFileOps::Op::move, 3, 5);
   auto swapped = swap_install("g1", game(), temporaries_, new_record());
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message(), "cannot finalise install: Access is denied. (os error 5)");
@@ -101,7 +102,7 @@ TEST_F(SwapTest, FailedSecondRenameRestoresTheOldInstall) {
 
 TEST_F(SwapTest, FirstRenameFailureNamesAProgramStillInUse) {
   write_text(game() / "game.exe", "exe");
-  files_.fail_call(FakeFileOps::Op::move, 1, 5);
+  files_.fail_call(FakeFileOps::Op::move, 2, 5);
   files_.fail_from_now(FakeFileOps::Op::open_existing_for_write, 32);
   auto swapped = swap_install("g1", game(), temporaries_, new_record());
   ASSERT_FALSE(swapped.ok());
@@ -132,7 +133,7 @@ TEST_F(SwapTest, AGameFolderThatIsNoLongerAGameIsRefusedBeforeTheFirstRename) {
   EXPECT_EQ(
       swapped.message(),
       game().string() + " already exists and is not a Zolvex game; choose another library folder.");
-  EXPECT_EQ(files_.count(FakeFileOps::Op::move), 0);
+  EXPECT_EQ(files_.count(FakeFileOps::Op::move), 1);  // only the new folder's record
   EXPECT_EQ(read_text(game() / "old.txt"), "old install");
   EXPECT_EQ(read_text(temporaries_.unpacked / "new.txt"), "new install");
 }

@@ -121,5 +121,18 @@ TEST_F(LibraryTest, dir_size_adds_files_and_never_follows_links) {
   EXPECT_EQ(dir_size(tree), 123u + links);
 }
 
+TEST_F(LibraryTest, the_record_is_stored_whole_and_never_through_a_link) {
+  const fs::path folder = default_library() / "g";
+  const fs::path outside = home_.path() / "outside.json";
+  write_text(outside, "keep");
+  fs::create_directories(folder);
+  fs::create_symlink(outside, folder / "installed.json.tmp");
+  const InstalledGame game = record("g", folder);
+  ASSERT_TRUE(store_installed_record(folder, game).ok());
+  EXPECT_EQ(read_text(folder / "installed.json"), write_installed_record_json(game));
+  EXPECT_EQ(read_text(outside), "keep");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "installed.json.tmp")));
+}
+
 }  // namespace
 }  // namespace zl::install

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <thread>
 #include <vector>
 
+#include "platform/file_ops.fake.hpp"
 #include "support/temp_home.hpp"
 
 namespace zl::install {
@@ -109,17 +111,21 @@ TEST(ResumeFile, AWriteReplacesTheFileWholeOrNotAtAll) {
   EXPECT_EQ(read_all(resume), R"({"total":50,"done":[1,2]})");
   EXPECT_FALSE(fs::exists(fs::path(resume.string() + ".tmp")));
 
-  // The temporary file cannot be made: the old state stays whole, the save
-  // is silent and the write answers its failure.
-  fs::create_directory(resume.string() + ".tmp");
-  fs::create_directory(resume.string() + ".tmp/inside");
-  save_segment_progress(download, 0, 9);
-  EXPECT_EQ(read_all(resume), R"({"total":50,"done":[1,2]})");
-  EXPECT_FALSE(write_part_state(download, PartState{50, {3, 4}}));
-  EXPECT_EQ(read_all(resume), R"({"total":50,"done":[1,2]})");
+  // The temporary file cannot be written (a full disk): the old state stays
+  // whole, the save is silent and the write answers its failure.
+  {
+    platform::FakeFileOps files;
+    platform::ScopedOverride<platform::FileOps> use(files);
+    files.fail_on_path(platform::FakeFileOps::Op::write_all, ".g.parts.tmp", 1, ENOSPC);
+    files.fail_on_path(platform::FakeFileOps::Op::write_all, ".g.parts.tmp", 2, ENOSPC);
+    save_segment_progress(download, 0, 9);
+    EXPECT_EQ(read_all(resume), R"({"total":50,"done":[1,2]})");
+    EXPECT_FALSE(write_part_state(download, PartState{50, {3, 4}}));
+    EXPECT_EQ(read_all(resume), R"({"total":50,"done":[1,2]})");
+    EXPECT_FALSE(fs::exists(fs::path(resume.string() + ".tmp")));
+  }
 
-  // Once the way is clear again, the next save writes.
-  fs::remove_all(resume.string() + ".tmp");
+  // The next save writes.
   save_segment_progress(download, 0, 9);
   EXPECT_EQ(read_all(resume), R"({"total":50,"done":[9,2]})");
 }
