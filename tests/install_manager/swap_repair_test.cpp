@@ -6,11 +6,14 @@
 #include "install_manager/swap_repair.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "install_fixture.hpp"
@@ -20,7 +23,12 @@
 #include "install_manager/installed_records.hpp"
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_location.hpp"
+#include "launcher_update/sha256_digest.hpp"
 #include "platform/file_ops.fake.hpp"
+#include "support/download_server.hpp"
+#include "support/zip_fixture.hpp"
+
+extern char** environ;
 
 namespace zl::install {
 namespace {
@@ -185,6 +193,49 @@ TEST_F(SwapRepairTest, AKillAtAnyStepOfTheSwapLosesNeitherInstallNorRecord) {
          {temporaries().old, temporaries().trash, temporaries().unpacked}) {
       EXPECT_FALSE(fs::exists(leftover)) << leftover;
     }
+  }
+}
+
+TEST_F(SwapRepairTest, KillSoakOfRealInstalls) {
+  // Updates in a separate process, each ended by SIGKILL at a random moment,
+  // each followed by the start-up repair: the game stays installed, its
+  // record matches its files, and the player's LIVE settings stay.
+  std::vector<test::ZipFixtureEntry> files{{"game.sh", "#!/bin/sh\n"}, {"version.txt", "2.0.0"}};
+  for (int i = 0; i < 40; ++i) {
+    files.push_back({"data/f" + std::to_string(i) + ".bin", std::string(20000, 'x')});
+  }
+  test::DownloadServer server(test::make_zip(files));
+  install(game(), version("1.0.0", game()));
+  write_text(game() / "version.txt", "1.0.0");
+  write_text(game() / "zolvex-live-config.json", std::string(kLive));
+
+  const std::string child =
+      (fs::read_symlink("/proc/self/exe").parent_path() / "zl-install-child").string();
+  const std::string url = server.url("/pkg.zip");
+  const std::string sha = update::sha256_hex(server.body());
+  const std::string size = std::to_string(server.body().size());
+  std::mt19937 random(20261216);
+  std::uniform_int_distribution<int> delay_us(0, 60'000);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<char*> argv{const_cast<char*>(child.c_str()), const_cast<char*>(url.c_str()),
+                            const_cast<char*>(sha.c_str()), const_cast<char*>(size.c_str()),
+                            nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, child.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    usleep(static_cast<useconds_t>(delay_us(random)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+
+    repair_interrupted_swaps();  // as at the next start
+    const std::string found = installed_version();
+    ASSERT_TRUE(found == "1.0.0" || found == "2.0.0") << found;
+    EXPECT_EQ(read_text(game() / "version.txt"), found);
+    EXPECT_EQ(read_text(game() / "zolvex-live-config.json"), kLive);
+    EXPECT_EQ(list_installed_games().size(), 1u);
+    EXPECT_FALSE(fs::exists(temporaries().old));
+    EXPECT_FALSE(fs::exists(temporaries().trash));
   }
 }
 
