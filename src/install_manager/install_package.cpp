@@ -9,7 +9,6 @@
 #include "install_manager/foreign_folder.hpp"
 #include "install_manager/full_install.hpp"
 #include "install_manager/game_executable.hpp"
-#include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
@@ -58,16 +57,16 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
                                       const DownloadOptions& options) {
   const std::string& id = manifest.id;
   auto library = library_folder_resolve();
+  if (!library) return library.error();
+  // L and the temporaries, then G, are fixed here, once, for the whole install.
+  const InstallTemporaries temporaries = install_temporaries(*library, id);
   // What an interrupted swap left is put right first: it may hold the game
   // folder itself (install_game holds the install mark of this folder).
-  if (const std::string folder_name = safe_dir_name(id); library && !folder_name.empty()) {
-    repair_interrupted_swap(*library, folder_name, false);
+  if (!temporaries.folder_name.empty()) {
+    repair_interrupted_swap(*library, temporaries.folder_name, false);
   }
   auto game_folder = game_dir(id);
   if (!game_folder) return game_folder.error();
-  if (!library) return library.error();
-  // G, L and the temporaries are fixed here, once, for the whole install.
-  const InstallTemporaries temporaries = install_temporaries(*library, id);
 
   if (path_exists(*game_folder)) {
     if (auto locked = find_locked_binary(*game_folder)) {

@@ -7,7 +7,6 @@
 #include "install_manager/dir_size.hpp"
 #include "install_manager/file_in_use.hpp"
 #include "install_manager/foreign_folder.hpp"
-#include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/installed_record_file.hpp"
 #include "install_manager/swap_repair.hpp"
@@ -95,7 +94,7 @@ Result<InstalledGame> swap_install(std::string_view game_id, const fs::path& gam
   // A leftover of an interrupted swap may hold the only copy of the old
   // install: it is repaired, never simply deleted.
   if (anything_at(temporaries.old) || anything_at(temporaries.trash)) {
-    repair_interrupted_swap(temporaries.old.parent_path(), safe_dir_name(game_id), false);
+    repair_interrupted_swap(temporaries.old.parent_path(), temporaries.folder_name, false);
   }
   if (auto foreign = refuse_foreign_folder(game_folder); !foreign) return foreign.error();
   if (path_exists(game_folder)) {

@@ -4,11 +4,13 @@
 // ".{safe}.old", ".{safe}.trash" and the shared resume file ".{safe}.parts".
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace zl::install {
 
 struct InstallTemporaries {
+  std::string folder_name;         // {safe}: the game's folder name
   std::filesystem::path download;  // the full package
   std::filesystem::path patch;     // a patch archive
   std::filesystem::path parts;     // resume state of both downloads
