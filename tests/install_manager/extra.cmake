@@ -11,7 +11,7 @@ endif()
 # zl-install-child, next to the test binaries.
 if(TARGET install_manager_tests)
   add_executable(zl-install-child ${CMAKE_CURRENT_LIST_DIR}/install_child_main.cpp)
-  zl_link_all_modules(zl-install-child)
+  zl_link_modules(zl-install-child install_manager)
   set_target_properties(zl-install-child PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   add_dependencies(install_manager_tests zl-install-child)
 endif()
