@@ -1,6 +1,8 @@
 // Base family: shell, navigation, error screens, start gate, settings, downloads,
 // library, repair, onboarding and hotkeys. Each later screen adds its keys here.
 import type { DictionaryFamily } from '../dictionary';
+import { BASE_LIVE } from './base/live';
+import { BASE_UPDATE } from './base/update';
 import { mergeFamilies } from './mergeFamilies';
 
 const BASE_FOUNDATION: DictionaryFamily = {
@@ -165,4 +167,6 @@ const BASE_FOUNDATION: DictionaryFamily = {
 // Each screen area adds its file to this list (families/base/<area>.ts).
 export const BASE: DictionaryFamily = mergeFamilies(
   BASE_FOUNDATION,
+  BASE_LIVE,
+  BASE_UPDATE,
 );
