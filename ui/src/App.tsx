@@ -6,6 +6,7 @@ import { useSettingsEffects } from './foundation/useSettingsEffects';
 import { applyDocumentLanguage, initialLanguage, languageDirection, saveLanguage, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
+import { StartSequence } from './update/screens/StartSequence';
 
 /** The main window's page: language, settings and the frame. */
 export function App() {
@@ -24,13 +25,15 @@ export function App() {
   return (
     <DirectionProvider dir={languageDirection(language)}>
       <TranslatorProvider value={t}>
-        <FoundationFrame
-          t={t}
-          language={language}
-          onLanguage={chooseLanguage}
-          settings={settings}
-          setSettings={setSettings}
-        />
+        <StartSequence>
+          <FoundationFrame
+            t={t}
+            language={language}
+            onLanguage={chooseLanguage}
+            settings={settings}
+            setSettings={setSettings}
+          />
+        </StartSequence>
       </TranslatorProvider>
     </DirectionProvider>
   );

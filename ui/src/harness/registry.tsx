@@ -3,8 +3,12 @@
 import { FoundationFrameFixture } from './FoundationFrameFixture';
 import { ThemeSamples } from './ThemeSamples';
 import type { HarnessEntry } from './types';
+import { UpdateBannerFixture } from './UpdateBannerFixture';
+import { UpdateControlsFixture } from './UpdateControlsFixture';
 
 export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   FoundationFrame: (_props, context) => <FoundationFrameFixture context={context} />,
   ThemeSamples: () => <ThemeSamples />,
+  UpdateBanner: (props, context) => <UpdateBannerFixture props={props} context={context} />,
+  UpdateControls: (_props, context) => <UpdateControlsFixture context={context} />,
 };

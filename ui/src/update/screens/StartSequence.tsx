@@ -1,0 +1,32 @@
+import { useEffect, useState, type ReactNode } from 'react';
+import { launcherUpdate, useUpdateState } from '../launcherUpdate';
+import { legalAccepted } from '../logic/legal';
+import { LegalAcceptance } from './LegalAcceptance';
+import { StartGate } from './StartGate';
+
+export interface StartSequenceProps {
+  /** The window strip of the full-window screens. */
+  strip?: ReactNode;
+  /** What follows once the gate is open and the terms are accepted. */
+  children: ReactNode;
+}
+
+/** The main window's start: the update gate (run once per start), then the legal acceptance, then the children. */
+export function StartSequence({ strip, children }: StartSequenceProps) {
+  const { gate, update } = useUpdateState();
+  const [accepted, setAccepted] = useState(legalAccepted);
+  useEffect(() => void launcherUpdate.retryGate(), []);
+
+  if (gate !== 'ready') {
+    return (
+      <StartGate
+        state={{ gate, update }}
+        retryGate={() => void launcherUpdate.retryGate()}
+        restartIntoUpdate={() => void launcherUpdate.restartIntoUpdate()}
+        strip={strip}
+      />
+    );
+  }
+  if (!accepted) return <LegalAcceptance onAccepted={() => setAccepted(true)} strip={strip} />;
+  return <>{children}</>;
+}
