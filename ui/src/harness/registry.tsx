@@ -2,6 +2,7 @@
 // One line per entry; a fixture wrapper that needs more lives in a file of its own here.
 import { FoundationFrameFixture } from './FoundationFrameFixture';
 import { ThemeSamples } from './ThemeSamples';
+import { LiveServicesFixture } from './LiveServicesFixture';
 import type { HarnessEntry } from './types';
 import { UpdateBannerFixture } from './UpdateBannerFixture';
 import { UpdateControlsFixture } from './UpdateControlsFixture';
@@ -9,6 +10,7 @@ import { UpdateControlsFixture } from './UpdateControlsFixture';
 export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   FoundationFrame: (_props, context) => <FoundationFrameFixture context={context} />,
   ThemeSamples: () => <ThemeSamples />,
+  LiveServices: (_props, context) => <LiveServicesFixture context={context} />,
   UpdateBanner: (props, context) => <UpdateBannerFixture props={props} context={context} />,
   UpdateControls: (_props, context) => <UpdateControlsFixture context={context} />,
 };

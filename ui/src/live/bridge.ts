@@ -7,8 +7,10 @@ import {
   restartEventBridge,
   waitForEventBridge,
 } from '../foundation/commands';
+import { getLiveKey } from '../account/logic/endpoints';
 import { readLiveStatus, type LiveStatusFields } from './logic/liveStatus';
 import { SETTLE_MS, type BridgeAccount } from './logic/supervision';
+import type { LiveDeps } from './useLiveSupervision';
 
 export const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
@@ -33,3 +35,14 @@ export async function reattachBridge(key: string, user: string): Promise<void> {
   await waitForBridge(15);
   await sleep(SETTLE_MS);
 }
+
+/** The supervision's effects in the main window: the shell's commands and the backend's LIVE key. */
+export const SHELL_LIVE_DEPS: LiveDeps = {
+  bridgeRunning,
+  ensureBridge,
+  queryLiveStatus,
+  restartBridge,
+  getLiveKey,
+  sleep,
+  now: () => Date.now(),
+};

@@ -3,6 +3,7 @@
 // reconnect action. Nothing here is stored.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useTranslator } from '../i18n/TranslatorContext';
+import { SHELL_LIVE_DEPS } from './bridge';
 import { THEME } from '../theme/theme';
 import { liveStateOf, type LiveState, type LiveStatusFields } from './logic/liveStatus';
 import {
@@ -11,9 +12,9 @@ import {
   keepAliveTick,
   restartLive as runRestartLive,
   type BridgeAccount,
-  type LiveKeyAnswer,
   type RestartOutcome,
 } from './logic/supervision';
+import type { LiveKeyOutcome } from '../account/logic/endpoints';
 
 export const KEEP_ALIVE_MS = 15_000;
 export const STATUS_REFRESH_MS = 10_000;
@@ -27,7 +28,7 @@ export interface LiveDeps {
   ensureBridge: () => Promise<unknown>;
   queryLiveStatus: () => Promise<LiveStatusFields | null>;
   restartBridge: (account?: BridgeAccount) => Promise<unknown>;
-  getLiveKey: (token: string) => Promise<LiveKeyAnswer>;
+  getLiveKey: (token: string) => Promise<LiveKeyOutcome>;
   sleep: (ms: number) => Promise<void>;
   now: () => number;
 }
@@ -38,7 +39,8 @@ export interface LiveSupervisionOptions {
   /** The guided repair's finished flag; every change attaches the account again. */
   repairFinished: boolean;
   flash: Flash;
-  deps: LiveDeps;
+  /** The effects; the shell's commands and the backend by default. */
+  deps?: LiveDeps;
 }
 
 export interface LiveSupervision {
@@ -53,7 +55,13 @@ export interface LiveSupervision {
 
 const ignore = () => undefined;
 
-export function useLiveSupervision({ session, settings, repairFinished, flash, deps }: LiveSupervisionOptions): LiveSupervision {
+export function useLiveSupervision({
+  session,
+  settings,
+  repairFinished,
+  flash,
+  deps = SHELL_LIVE_DEPS,
+}: LiveSupervisionOptions): LiveSupervision {
   const t = useTranslator();
   const [live, setLive] = useState<LiveState>('Ready');
   const [liveStatus, setLiveStatus] = useState<LiveStatusFields | null>(null);

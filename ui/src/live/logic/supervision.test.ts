@@ -1,10 +1,11 @@
 import { describe, expect, it, vi } from 'vitest';
 import { readLiveStatus } from './liveStatus';
-import { attachAccount, createSimulatorUpgrade, keepAliveTick, restartLive, type LiveKeyAnswer } from './supervision';
+import type { LiveKeyOutcome as LiveKeyAnswer } from '../../account/logic/endpoints';
+import { attachAccount, createSimulatorUpgrade, keepAliveTick, restartLive } from './supervision';
 
-const KEY: LiveKeyAnswer = { ok: true, key: 'k-1', username: 'streamer' };
-const NEED: LiveKeyAnswer = { ok: false, code: 'need_tiktok' };
-const FAILED: LiveKeyAnswer = { ok: false, code: null };
+const KEY: LiveKeyAnswer = { kind: 'key', key: 'k-1', username: 'streamer' };
+const NEED: LiveKeyAnswer = { kind: 'needTikTok' };
+const FAILED: LiveKeyAnswer = { kind: 'failed', error: 'Request failed (500).' };
 const ACCOUNT = { tiktokKey: 'k-1', tiktokUsername: 'streamer' };
 
 describe('keepAliveTick', () => {
@@ -30,7 +31,7 @@ describe('attachAccount', () => {
     { name: 'a key and user name', answer: KEY, restarts: [[ACCOUNT]], toasts: 0 },
     { name: 'need_tiktok', answer: NEED, restarts: [], toasts: 1 },
     { name: 'another refusal', answer: FAILED, restarts: [], toasts: 0 },
-    { name: 'an empty user name', answer: { ok: true, key: 'k-1', username: '' } as LiveKeyAnswer, restarts: [], toasts: 0 },
+    { name: 'an empty user name', answer: { kind: 'key', key: 'k-1', username: '' } as LiveKeyAnswer, restarts: [], toasts: 0 },
   ])('$name', async ({ answer, restarts, toasts }) => {
     const restart = vi.fn(() => Promise.resolve(null));
     const onNeedTikTok = vi.fn();

@@ -1,9 +1,7 @@
 // The page's decisions of when the event bridge runs and with which TikTok account.
 // Every effect is passed in, so each step can be driven on its own.
+import type { LiveKeyOutcome } from '../../account/logic/endpoints';
 import type { LiveStatusFields } from './liveStatus';
-
-/** The backend's answer to a LIVE-key request, as the supervision reads it. */
-export type LiveKeyAnswer = { ok: true; key: string; username: string } | { ok: false; code: string | null };
 
 export interface BridgeAccount {
   tiktokKey: string;
@@ -11,8 +9,8 @@ export interface BridgeAccount {
 }
 
 /** The account a LIVE-key answer names, when it names both a key and a user name. */
-export function accountOf(answer: LiveKeyAnswer): BridgeAccount | null {
-  return answer.ok && answer.key !== '' && answer.username !== ''
+export function accountOf(answer: LiveKeyOutcome): BridgeAccount | null {
+  return answer.kind === 'key' && answer.key !== '' && answer.username !== ''
     ? { tiktokKey: answer.key, tiktokUsername: answer.username }
     : null;
 }
@@ -36,20 +34,20 @@ export async function keepAliveTick({ bridgeRunning, ensureBridge }: KeepAliveDe
 }
 
 export interface AttachDeps {
-  getLiveKey: (token: string) => Promise<LiveKeyAnswer>;
+  getLiveKey: (token: string) => Promise<LiveKeyOutcome>;
   restart: (account?: BridgeAccount) => Promise<unknown>;
   onNeedTikTok: () => void;
 }
 
 /** Attaches the account's LIVE key to the bridge; the restart is not awaited and every failure is ignored. */
 export async function attachAccount(token: string, { getLiveKey, restart, onNeedTikTok }: AttachDeps): Promise<void> {
-  let answer: LiveKeyAnswer;
+  let answer: LiveKeyOutcome;
   try {
     answer = await getLiveKey(token);
   } catch {
     return;
   }
-  if (!answer.ok && answer.code === 'need_tiktok') {
+  if (answer.kind === 'needTikTok') {
     onNeedTikTok();
     return;
   }
@@ -63,7 +61,7 @@ export const UPGRADE_INTERVAL_MS = 60_000;
 export interface UpgradeDeps {
   now: () => number;
   readToken: () => string | null;
-  getLiveKey: (token: string) => Promise<LiveKeyAnswer>;
+  getLiveKey: (token: string) => Promise<LiveKeyOutcome>;
   restart: (account?: BridgeAccount) => Promise<unknown>;
 }
 
@@ -96,7 +94,7 @@ export interface RestartOutcome {
 
 export interface RestartDeps {
   readToken: () => string | null;
-  getLiveKey: (token: string) => Promise<LiveKeyAnswer>;
+  getLiveKey: (token: string) => Promise<LiveKeyOutcome>;
   restart: (account?: BridgeAccount) => Promise<unknown>;
   sleep: (ms: number) => Promise<void>;
   refresh: () => Promise<LiveStatusFields | null>;
@@ -122,16 +120,16 @@ export async function restartLive({ readToken, getLiveKey, restart, sleep, refre
 
   const token = readToken();
   if (token) {
-    let answer: LiveKeyAnswer;
+    let answer: LiveKeyOutcome;
     try {
       answer = await getLiveKey(token);
     } catch {
-      answer = { ok: false, code: null };
+      answer = { kind: 'failed', error: '' };
     }
     const account = accountOf(answer);
     if (!account) {
       if (!(await restarted())) return settle('offline');
-      return settle(!answer.ok && answer.code === 'need_tiktok' ? 'need_tiktok' : 'offline');
+      return settle(answer.kind === 'needTikTok' ? 'need_tiktok' : 'offline');
     }
     if (!(await restarted(account))) return settle('offline');
     return settle('none');
