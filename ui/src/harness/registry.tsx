@@ -3,6 +3,7 @@
 import { FoundationFrameFixture } from './FoundationFrameFixture';
 import { ThemeSamples } from './ThemeSamples';
 import { LiveServicesFixture } from './LiveServicesFixture';
+import { OnboardingFixture } from './OnboardingFixture';
 import type { HarnessEntry } from './types';
 import { UpdateBannerFixture } from './UpdateBannerFixture';
 import { UpdateControlsFixture } from './UpdateControlsFixture';
@@ -11,6 +12,7 @@ export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   FoundationFrame: (_props, context) => <FoundationFrameFixture context={context} />,
   ThemeSamples: () => <ThemeSamples />,
   LiveServices: (_props, context) => <LiveServicesFixture context={context} />,
+  Onboarding: () => <OnboardingFixture />,
   UpdateBanner: (props, context) => <UpdateBannerFixture props={props} context={context} />,
   UpdateControls: (_props, context) => <UpdateControlsFixture context={context} />,
 };

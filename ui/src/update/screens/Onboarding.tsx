@@ -4,7 +4,7 @@ import { PrimaryButton } from '../../components/PrimaryButton';
 import type { Settings } from '../../foundation/settings';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
-import { finishOnboarding } from '../logic/legal';
+import { finishOnboarding, onboarded } from '../logic/legal';
 
 /** The step-3 rows tick one by one at this pace; they are an animation only. */
 export const CHECK_STEP_MS = 620;
@@ -154,4 +154,11 @@ function Switch({ label, hint, on, toggle }: { label: string; hint: string; on: 
       </button>
     </div>
   );
+}
+
+/** The onboarding while it is not done; Finish hides it for good. */
+export function OnboardingOverlay(props: Omit<OnboardingProps, 'onDone'>) {
+  const [done, setDone] = useState(onboarded);
+  if (done) return null;
+  return <Onboarding {...props} onDone={() => setDone(true)} />;
 }
