@@ -30,6 +30,7 @@ describe('the theme', () => {
   it('keeps the keyboard focus ring on primary and hovered ghost buttons and on cards', async () => {
     const s = await world.harness('ThemeSamples', {}, { reducedMotion: 'reduce' });
     try {
+      await s.page.waitForSelector('.zl-btn-primary');
       await s.page.keyboard.press('Tab');
       assert.equal(await s.page.evaluate(() => document.activeElement.className), 'zl-btn-primary');
       assert.deepEqual(await ring(s.page, '.zl-btn-primary'), { outline: OUTLINE, shadow: RING });
@@ -69,16 +70,27 @@ describe('the theme', () => {
     }
   });
 
-  it('draws the stage backdrop at its own size, the first ellipse 70 % x 55 % at (12 %, 0 %)', async () => {
+  it('draws the stage backdrop ellipses at 70 % x 55 % at (12 %, 0 %) and 60 % x 50 % at (92 %, 12 %) of the stage', async () => {
     const s = await world.harness('ThemeSamples', {}, { reducedMotion: 'reduce' });
     try {
-      const layer = await s.page.$eval('.zl-stage', (stage) => {
-        const before = getComputedStyle(stage, '::before');
-        return { inset: [before.top, before.right, before.bottom, before.left], image: before.backgroundImage };
+      await s.page.waitForSelector('.zl-stage');
+      const ellipses = await s.page.$eval('.zl-stage', (stage) => {
+        const box = stage.getBoundingClientRect();
+        const layer = getComputedStyle(stage, '::before');
+        const left = parseFloat(layer.left);
+        const top = parseFloat(layer.top);
+        const width = box.width - left - parseFloat(layer.right);
+        const height = box.height - top - parseFloat(layer.bottom);
+        const round = (n) => Math.round(n * 10) / 10 + 0;
+        return [...layer.backgroundImage.matchAll(/radial-gradient\(([\d.]+)% ([\d.]+)% at ([\d.]+)% ([\d.]+)(?:%|px)/g)]
+          .map(([, w, h, x, y]) => [
+            round((w / 100) * width / box.width * 100),
+            round((h / 100) * height / box.height * 100),
+            round((left + (x / 100) * width) / box.width * 100),
+            round((top + (y / 100) * height) / box.height * 100),
+          ]);
       });
-      assert.deepEqual(layer.inset, ['0px', '0px', '0px', '0px']);
-      assert.match(layer.image, /^radial-gradient\(70% 55% at 12% 0(%|px),/);
-      assert.match(layer.image, /radial-gradient\(60% 50% at 92% 12%/);
+      assert.deepEqual(ellipses, [[70, 55, 12, 0], [60, 50, 92, 12]]);
       s.assertClean();
     } finally {
       await s.close();

@@ -4,6 +4,8 @@ import { FoundationFrameFixture } from './FoundationFrameFixture';
 import { ThemeSamples } from './ThemeSamples';
 import { LiveServicesFixture } from './LiveServicesFixture';
 import { OnboardingFixture } from './OnboardingFixture';
+import { TikTokLinkFixture } from './TikTokLinkFixture';
+import type { Session } from '../account/logic/session';
 import type { HarnessEntry } from './types';
 import { UpdateBannerFixture } from './UpdateBannerFixture';
 import { UpdateControlsFixture } from './UpdateControlsFixture';
@@ -15,4 +17,5 @@ export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   Onboarding: () => <OnboardingFixture />,
   UpdateBanner: (props, context) => <UpdateBannerFixture props={props} context={context} />,
   UpdateControls: (_props, context) => <UpdateControlsFixture context={context} />,
+  TikTokLink: (props, context) => <TikTokLinkFixture session={props.session as Session} context={context} />,
 };

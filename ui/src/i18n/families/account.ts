@@ -1,6 +1,11 @@
 // Account family: legal acceptance, sign-in, account, greeting and empty-catalogue texts.
 import type { DictionaryFamily } from '../dictionary';
 import { ACCOUNT_LEGAL } from './account/legal';
+import { ACCOUNT_BROWSER } from './account/browser';
+import { ACCOUNT_EMAIL } from './account/email';
+import { ACCOUNT_PHONE } from './account/phone';
+import { ACCOUNT_SIGN_IN } from './account/signIn';
+import { ACCOUNT_TIKTOK } from './account/tiktok';
 import { mergeFamilies } from './mergeFamilies';
 
 const ACCOUNT_FOUNDATION: DictionaryFamily = {
@@ -15,5 +20,10 @@ const ACCOUNT_FOUNDATION: DictionaryFamily = {
 // Each screen area adds its file to this list (families/account/<area>.ts).
 export const ACCOUNT: DictionaryFamily = mergeFamilies(
   ACCOUNT_FOUNDATION,
+  ACCOUNT_SIGN_IN,
+  ACCOUNT_PHONE,
+  ACCOUNT_EMAIL,
+  ACCOUNT_BROWSER,
+  ACCOUNT_TIKTOK,
   ACCOUNT_LEGAL,
 );

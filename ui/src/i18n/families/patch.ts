@@ -1,6 +1,7 @@
 // Patch family: later additions; its keys override the base and account families.
 import type { DictionaryFamily } from '../dictionary';
 import { mergeFamilies } from './mergeFamilies';
+import { PATCH_SIGN_IN } from './patch/signIn';
 
 const PATCH_FOUNDATION: DictionaryFamily = {
   en: {},
@@ -14,4 +15,5 @@ const PATCH_FOUNDATION: DictionaryFamily = {
 // Each screen area adds its file to this list (families/patch/<area>.ts).
 export const PATCH: DictionaryFamily = mergeFamilies(
   PATCH_FOUNDATION,
+  PATCH_SIGN_IN,
 );

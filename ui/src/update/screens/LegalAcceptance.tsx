@@ -1,7 +1,8 @@
-import { useState, type ReactNode } from 'react';
+import { useState } from 'react';
 import { BrandLockup } from '../../components/BrandLockup';
 import { Icon } from '../../components/Icon';
 import { PrimaryButton } from '../../components/PrimaryButton';
+import { WindowStrip } from '../../components/WindowStrip';
 import { SITE_HOST } from '../../config';
 import { openExternal } from '../../foundation/openExternal';
 import { useTranslator } from '../../i18n/TranslatorContext';
@@ -11,11 +12,10 @@ import { acceptLegal, LEGAL_DOCUMENTS } from '../logic/legal';
 export interface LegalAcceptanceProps {
   /** Called once the current terms are stored as accepted. */
   onAccepted: () => void;
-  strip?: ReactNode;
 }
 
 /** The full-window acceptance of the terms, privacy policy and licence. */
-export function LegalAcceptance({ onAccepted, strip }: LegalAcceptanceProps) {
+export function LegalAcceptance({ onAccepted }: LegalAcceptanceProps) {
   const t = useTranslator();
   const [ticked, setTicked] = useState(false);
   const [mustAccept, setMustAccept] = useState(false);
@@ -31,7 +31,7 @@ export function LegalAcceptance({ onAccepted, strip }: LegalAcceptanceProps) {
 
   return (
     <div style={{ display: 'flex', flexDirection: 'column', height: '100%', background: THEME.bg, color: THEME.text }}>
-      {strip}
+      <WindowStrip />
       <main className="zl-stage" style={{ flex: 1, minHeight: 0, overflowY: 'auto', background: THEME.surface }}>
         <div style={{ maxWidth: 640, margin: '0 auto', padding: '36px 28px', display: 'flex', flexDirection: 'column', gap: 18 }}>
           <BrandLockup />

@@ -1,7 +1,7 @@
-import type { ReactNode } from 'react';
 import { BrandLockup } from '../../components/BrandLockup';
 import { Icon } from '../../components/Icon';
 import { PrimaryButton } from '../../components/PrimaryButton';
+import { WindowStrip } from '../../components/WindowStrip';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { gateScreen } from '../logic/gateScreen';
@@ -11,12 +11,10 @@ export interface StartGateProps {
   state: UpdatePageState;
   retryGate: () => void;
   restartIntoUpdate: () => void;
-  /** The window strip above the screen. */
-  strip?: ReactNode;
 }
 
 /** The full-window screen shown until the start gate is ready. */
-export function StartGate({ state, retryGate, restartIntoUpdate, strip }: StartGateProps) {
+export function StartGate({ state, retryGate, restartIntoUpdate }: StartGateProps) {
   const t = useTranslator();
   const screen = gateScreen(state);
   const look = (() => {
@@ -36,7 +34,7 @@ export function StartGate({ state, retryGate, restartIntoUpdate, strip }: StartG
 
   return (
     <div style={{ display: 'flex', flexDirection: 'column', height: '100%', background: THEME.bg, color: THEME.text }}>
-      {strip}
+      <WindowStrip />
       <main
         className="zl-stage"
         style={{ flex: 1, display: 'flex', alignItems: 'center', justifyContent: 'center', padding: 28, background: THEME.surface }}

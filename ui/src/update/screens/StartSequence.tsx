@@ -5,14 +5,12 @@ import { LegalAcceptance } from './LegalAcceptance';
 import { StartGate } from './StartGate';
 
 export interface StartSequenceProps {
-  /** The window strip of the full-window screens. */
-  strip?: ReactNode;
   /** What follows once the gate is open and the terms are accepted. */
   children: ReactNode;
 }
 
 /** The main window's start: the update gate (run once per start), then the legal acceptance, then the children. */
-export function StartSequence({ strip, children }: StartSequenceProps) {
+export function StartSequence({ children }: StartSequenceProps) {
   const { gate, update } = useUpdateState();
   const [accepted, setAccepted] = useState(legalAccepted);
   useEffect(() => void launcherUpdate.retryGate(), []);
@@ -23,10 +21,9 @@ export function StartSequence({ strip, children }: StartSequenceProps) {
         state={{ gate, update }}
         retryGate={() => void launcherUpdate.retryGate()}
         restartIntoUpdate={() => void launcherUpdate.restartIntoUpdate()}
-        strip={strip}
       />
     );
   }
-  if (!accepted) return <LegalAcceptance onAccepted={() => setAccepted(true)} strip={strip} />;
+  if (!accepted) return <LegalAcceptance onAccepted={() => setAccepted(true)} />;
   return <>{children}</>;
 }
