@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
@@ -24,9 +25,16 @@ export interface LiveSidePanelProps {
 
 interface Row {
   label: string;
-  value: string;
+  value: ReactNode;
   ok: boolean;
 }
+
+/** "@room - text", the room kept left to right inside right-to-left text. */
+const roomLine = (room: string, text: string) => (
+  <>
+    <bdi dir="ltr">@{room}</bdi> - {text}
+  </>
+);
 
 /** The LIVE side panel's content: the four rows and the Restart and Repair buttons. */
 export function LiveSidePanel({ liveStatus, restartLive, flash, onClose, onRepair, now = Date.now }: LiveSidePanelProps) {
@@ -43,9 +51,9 @@ export function LiveSidePanel({ liveStatus, restartLive, flash, onClose, onRepai
       label: t('liveRowTikTok'),
       value:
         connection.kind === 'receiving'
-          ? `@${connection.room} - ${t('liveReceiving')}`
+          ? roomLine(connection.room, t('liveReceiving'))
           : connection.kind === 'quiet'
-            ? `@${connection.room} - ${t('liveNoEventsFor')} ${connection.minutes}m`
+            ? roomLine(connection.room, `${t('liveNoEventsFor')} ${connection.minutes}m`)
             : t('liveNotConnected'),
       ok: connection.kind === 'receiving',
     },
