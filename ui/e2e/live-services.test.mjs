@@ -63,6 +63,18 @@ describe('the LIVE status block', () => {
     }
   });
 
+  it('outside the desktop app: no status, "Need attention", and nothing to keep alive', async () => {
+    const s = await world.harness('LiveServices', {}, { noBridge: true, storage: { 'zolvex.session.v1': SESSION } });
+    try {
+      await s.page.getByText('Need attention').waitFor();
+      await s.page.getByText('Need attention').click();
+      await s.page.getByRole('dialog', { name: 'Zolvex LIVE Services' }).getByText('Not running').waitFor();
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('the panel opens on a press, shows a real room, and its backdrop closes it', async () => {
     const s = await world.harness('LiveServices', {}, { clock: true, bridge: { live_status: status(REAL_ROOM) } });
     try {

@@ -27,11 +27,11 @@ export const SHELL_UPDATE_DEPS: UpdateClientDeps = {
 
 /** The notification centre arrives with the frame; until then notifications go nowhere. */
 let notifyTarget: Notify = () => {};
-/** The settings the two update notifications check, kept current by the page root. */
-let notifySettings = { nLauncher: true, notifyRestart: true };
+/** The settings the two update notifications check, read when one is raised. */
+let notifySettings = () => ({ nLauncher: true, notifyRestart: true });
 
-/** Lets the frame receive the update notifications, with the settings that allow them. */
-export function connectUpdateNotifications(notify: Notify, settings: { nLauncher: boolean; notifyRestart: boolean }) {
+/** Lets the frame receive the update notifications, with the current settings that allow them. */
+export function connectUpdateNotifications(notify: Notify, settings: () => { nLauncher: boolean; notifyRestart: boolean }) {
   notifyTarget = notify;
   notifySettings = settings;
 }
@@ -39,7 +39,7 @@ export function connectUpdateNotifications(notify: Notify, settings: { nLauncher
 export const launcherUpdate: UpdateController = createUpdateController({
   client: createUpdateClient(SHELL_UPDATE_DEPS),
   notify: (...args) => notifyTarget(...args),
-  settings: () => notifySettings,
+  settings: () => notifySettings(),
 });
 
 /** The update and gate state of a controller, re-rendering on each change. */
