@@ -18,8 +18,6 @@ describe('the onboarding', () => {
   it('steps through, writes the switches at once, ticks the checks and finishes for good', async () => {
     const s = await world.harness('Onboarding', {}, { clock: true });
     try {
-      // Timers move only when the test moves the clock.
-      await s.page.clock.pauseAt((await s.page.evaluate(() => Date.now())) + 1_000);
       await s.page.getByText('Welcome to Zolvex').waitFor();
       await s.shot('onboarding-1');
       await s.page.getByRole('button', { name: 'Continue' }).click();

@@ -22,7 +22,6 @@ describe('the signed-in page', () => {
       bridge: { 'plugin:app|version': { value: '0.8.15' }, 'plugin:updater|check': { value: null }, event_bridge_status: { value: false } },
     });
     try {
-      await s.page.clock.pauseAt((await s.page.evaluate(() => Date.now())) + 1_000);
       await s.page.getByText('Play with your LIVE audience').waitFor();
       await s.page.getByRole('button', { name: 'Email account' }).click();
       await s.page.getByLabel('Email', { exact: true }).fill('creator@example.test');
