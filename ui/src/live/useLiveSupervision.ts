@@ -2,9 +2,10 @@
 // attaches the account's TikTok LIVE key, polls the LIVE status and offers the
 // reconnect action. Nothing here is stored.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import type { LiveKeyOutcome } from '../account/logic/endpoints';
 import { useTranslator } from '../i18n/TranslatorContext';
-import { SHELL_LIVE_DEPS } from './bridge';
 import { THEME } from '../theme/theme';
+import { SHELL_LIVE_DEPS } from './bridge';
 import { liveStateOf, type LiveState, type LiveStatusFields } from './logic/liveStatus';
 import {
   attachAccount,
@@ -14,7 +15,6 @@ import {
   type BridgeAccount,
   type RestartOutcome,
 } from './logic/supervision';
-import type { LiveKeyOutcome } from '../account/logic/endpoints';
 
 export const KEEP_ALIVE_MS = 15_000;
 export const STATUS_REFRESH_MS = 10_000;
