@@ -5,10 +5,11 @@ import { SignInScreen } from './account/screens/SignInScreen';
 import { useSession } from './account/useSession';
 import { loadSettings } from './foundation/settings';
 import { useSettingsEffects } from './foundation/useSettingsEffects';
-import { applyDocumentLanguage, initialLanguage, languageDirection, saveLanguage, type LanguageCode } from './i18n/languages';
+import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
 import { SignedInServices } from './live/screens/SignedInServices';
+import { chooseLanguageAndRestamp, installedIdsFromLibrary } from './liveconfig/languageRestamp';
 import { StartSequence } from './update/screens/StartSequence';
 
 /** The main window's page: language, settings, and sign-in or the signed-in page. */
@@ -23,7 +24,7 @@ export function App() {
 
   const chooseLanguage = (code: LanguageCode) => {
     setLanguage(code);
-    saveLanguage(code);
+    void chooseLanguageAndRestamp(code, installedIdsFromLibrary());
   };
 
   return (

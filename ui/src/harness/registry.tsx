@@ -1,6 +1,8 @@
 // Everything the harness page can mount, by name: harness.html?mount=<name>&props=<JSON>.
 // One line per entry; a fixture wrapper that needs more lives in a file of its own here.
+import { GamePiecesGallery } from '../games/screens/GamePiecesGallery';
 import { FoundationFrameFixture } from './FoundationFrameFixture';
+import { StreamToolsBridgeFixture } from './StreamToolsBridgeFixture';
 import { ThemeSamples } from './ThemeSamples';
 import { LiveServicesFixture } from './LiveServicesFixture';
 import { OnboardingFixture } from './OnboardingFixture';
@@ -18,4 +20,6 @@ export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   UpdateBanner: (props, context) => <UpdateBannerFixture props={props} context={context} />,
   UpdateControls: (_props, context) => <UpdateControlsFixture context={context} />,
   TikTokLink: (props, context) => <TikTokLinkFixture session={props.session as Session} context={context} />,
+  StreamToolsBridge: (_props, context) => <StreamToolsBridgeFixture context={context} />,
+  GamePieces: (_props, context) => <GamePiecesGallery t={context.t} record={context.record} />,
 };

@@ -4,6 +4,7 @@ import type { DictionaryFamily } from '../dictionary';
 import { BASE_LIVE } from './base/live';
 import { BASE_UPDATE } from './base/update';
 import { mergeFamilies } from './mergeFamilies';
+import { BASE_GAMES } from './base/games';
 
 const BASE_FOUNDATION: DictionaryFamily = {
   en: {
@@ -167,6 +168,7 @@ const BASE_FOUNDATION: DictionaryFamily = {
 // Each screen area adds its file to this list (families/base/<area>.ts).
 export const BASE: DictionaryFamily = mergeFamilies(
   BASE_FOUNDATION,
+  BASE_GAMES,
   BASE_LIVE,
   BASE_UPDATE,
 );

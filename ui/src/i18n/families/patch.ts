@@ -2,6 +2,7 @@
 import type { DictionaryFamily } from '../dictionary';
 import { mergeFamilies } from './mergeFamilies';
 import { PATCH_SIGN_IN } from './patch/signIn';
+import { PATCH_GAMES } from './patch/games';
 
 const PATCH_FOUNDATION: DictionaryFamily = {
   en: {},
@@ -16,4 +17,5 @@ const PATCH_FOUNDATION: DictionaryFamily = {
 export const PATCH: DictionaryFamily = mergeFamilies(
   PATCH_FOUNDATION,
   PATCH_SIGN_IN,
+  PATCH_GAMES,
 );
