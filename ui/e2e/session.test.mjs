@@ -18,13 +18,15 @@ const SESSION = {
   method: 'email', tier: 'none', displayName: 'Ana', email: 'ana@example.com', avatarUrl: null, sessionToken: 'stored-token',
   emailVerified: true, signedInAt: '2026-01-05T09:00:00.000Z', tiktokUsername: null, tiktokNickname: null, tiktokAvatarUrl: null,
 };
+// Past the terms and the onboarding, so the signed-in page shows at once.
+const STARTED = { 'zolvex.legal.accepted.v1': '2026-08-16', 'zolvex.onboarded.v1': '1' };
 const ok = (data) => ({ json: { success: true, data } });
 const fail = (status, error, code) => ({ status, json: { success: false, ...(error ? { error } : {}), ...(code ? { code } : {}) } });
 
 describe('the session check', () => {
   it('on a reload: 401 brings back the sign-in screen without a message and removes the record', async () => {
     const s = await world.open('/', {
-      storage: { [KEY]: SESSION },
+      storage: { ...STARTED, [KEY]: SESSION },
       backend: { [P.session]: [ok({}), fail(401, 'Session expired.')] },
     });
     try {
@@ -45,7 +47,7 @@ describe('the session check', () => {
 
   it('on a 500 stays signed in, and a changed TikTok username updates the stored record', async () => {
     const s = await world.open('/', {
-      storage: { [KEY]: SESSION },
+      storage: { ...STARTED, [KEY]: SESSION },
       backend: { [P.session]: [fail(500, 'Database busy.'), ok({ displayName: '', tiktokUsername: 'ana_live', tiktokNickname: 'Ana LIVE' })] },
     });
     try {
@@ -67,7 +69,7 @@ describe('the session check', () => {
   });
 
   it('signs out: the record goes at once and the sign-in screen returns', async () => {
-    const s = await world.open('/', { storage: { [KEY]: SESSION } });
+    const s = await world.open('/', { storage: { ...STARTED, [KEY]: SESSION } });
     try {
       const { page } = s;
       await page.getByRole('button', { name: 'Sign out' }).click();

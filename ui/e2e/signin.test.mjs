@@ -19,8 +19,10 @@ const fail = (status, error, code) => ({ status, json: { success: false, ...(err
 const BROWSER_HEADERS = /^(host|connection|pragma|cache-control|content-length|accept|accept-encoding|accept-language|origin|referer|user-agent|sec-ch-ua.*|sec-fetch-.*)$/;
 const ok = (data) => ({ json: { success: true, data } });
 
-async function signInScreen(options) {
-  const s = await world.open('/', options);
+async function signInScreen(options = {}) {
+  // The terms are accepted already, so the sign-in screen follows the start gate at once.
+  const storage = { 'zolvex.legal.accepted.v1': '2026-08-16', ...options.storage };
+  const s = await world.open('/', { ...options, storage });
   await s.page.getByRole('heading', { name: 'Play with your LIVE audience' }).waitFor();
   return s;
 }
