@@ -2,9 +2,9 @@
 #include <webkit2/webkit2.h>
 
 #include <map>
-#include <thread>
 
 #include "commands/events.hpp"
+#include "commands/runtime.hpp"
 #include "shell/bootstrap_script.hpp"
 #include "shell/event_hub.hpp"
 #include "shell/glib_handles.hpp"
@@ -347,16 +347,16 @@ struct Shell::Impl final : App, PluginHost {
       return;
     }
     if (starts_with(command, "plugin:updater|")) {
-      // Network work: off the UI thread, answered back on it.
+      // Network work: a task of the runtime, answered back on the UI thread.
       const auto* context = &ctx;
-      std::thread([context, command, args, reply]() mutable {
+      runtime::runtime().spawn([context, command, args, reply]() mutable {
         auto result = run_updater_command(
             *context, command.substr(std::string("plugin:updater|").size()), command, args);
         Result<std::string> answer =
             result ? Result<std::string>(to_compact(*result)) : Result<std::string>(result.error());
         post_to_ui(
             [reply = std::move(reply), answer = std::move(answer)] { reply->finish(answer); });
-      }).detach();
+      });
       return;
     }
     if (starts_with(command, "plugin:")) {
