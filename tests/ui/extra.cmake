@@ -21,3 +21,13 @@ set_tests_properties(ui_unit PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
 
 add_test(NAME ui_e2e COMMAND ${CMAKE_COMMAND} -DMODE=e2e ${zl_page_test_args} -P ${zl_page_runner})
 set_tests_properties(ui_e2e PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+
+# The page's command map against the native command table: the same names and
+# argument keys (the tool prints the table; the type check holds the map's
+# interface to its key lists, the Vitest file compares the lists with the table).
+if(TARGET zolvex-command-table)
+  add_test(NAME ui_command_map COMMAND ${CMAKE_COMMAND} -DMODE=command_map ${zl_page_test_args}
+    -DCOMMAND_TABLE_TOOL=$<TARGET_FILE:zolvex-command-table>
+    -DCOMMAND_TABLE_JSON=${PROJECT_BINARY_DIR}/command-table.json -P ${zl_page_runner})
+  set_tests_properties(ui_command_map PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+endif()
