@@ -6,6 +6,7 @@
 #include <glib.h>
 
 #include <memory>
+#include <utility>
 
 namespace zl::shell {
 
@@ -45,5 +46,48 @@ struct GBytesUnref {
   }
 };
 using GBytesPtr = std::unique_ptr<GBytes, GBytesUnref>;
+
+struct GMainLoopUnref {
+  void operator()(GMainLoop* loop) const noexcept {
+    if (loop != nullptr) g_main_loop_unref(loop);
+  }
+};
+using GMainLoopPtr = std::unique_ptr<GMainLoop, GMainLoopUnref>;
+
+// One connected signal handler. It holds a reference on the instance, so the
+// handler can always be disconnected, and disconnects it when destroyed.
+class SignalConnection {
+ public:
+  SignalConnection() = default;
+  // Connects `handler` to `signal` of `instance` (a GObject) with `data`.
+  SignalConnection(gpointer instance, const char* signal, GCallback handler, gpointer data)
+      : instance_(add_ref(G_OBJECT(instance))),
+        id_(g_signal_connect(instance, signal, handler, data)) {}
+  SignalConnection(SignalConnection&& other) noexcept
+      : instance_(std::move(other.instance_)), id_(std::exchange(other.id_, 0)) {}
+  SignalConnection& operator=(SignalConnection&& other) noexcept {
+    if (this != &other) {
+      disconnect();
+      instance_ = std::move(other.instance_);
+      id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+  }
+  SignalConnection(const SignalConnection&) = delete;
+  SignalConnection& operator=(const SignalConnection&) = delete;
+  ~SignalConnection() { disconnect(); }
+
+  gulong id() const { return id_; }
+  void disconnect() noexcept {
+    if (instance_ && id_ != 0 && g_signal_handler_is_connected(instance_.get(), id_))
+      g_signal_handler_disconnect(instance_.get(), id_);
+    id_ = 0;
+    instance_.reset();
+  }
+
+ private:
+  GObjectPtr<GObject> instance_;
+  gulong id_ = 0;
+};
 
 }  // namespace zl::shell
