@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "commands/runtime.hpp"
+#include "core/runtime.hpp"
 #include "install_manager/download_client.hpp"
 #include "install_manager/download_file.hpp"
 #include "install_manager/download_journal.hpp"
@@ -82,7 +82,7 @@ Status segmented(const Download& download, std::uint64_t size) {
 
   // Wakes early when the last task ends, so a finished download does not sit
   // out the rest of an interval; the interval between reports stays 250 ms.
-  runtime::runtime().block_in_place([&] {
+  core::runtime().block_in_place([&] {
     while (!tasks.all_finished()) {
       if (tasks.wait_all_for(kProgressInterval)) break;
       report(download, counter->load(), size, started);

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "commands/events.hpp"
+#include "core/events.hpp"
 #include "model/progress_payloads.hpp"
 
 namespace zl::update {
@@ -13,8 +13,9 @@ namespace {
 void emit_update_progress(const InstallProgress& report) {
   const auto* downloading = std::get_if<InstallProgress::Downloading>(&report.phase);
   if (downloading == nullptr) return;
-  emit_event(kUpdateProgressEvent, update_progress_json({downloading->received, downloading->total,
-                                                         downloading->bytesPerSec}));
+  core::emit_event(
+      kUpdateProgressEvent,
+      update_progress_json({downloading->received, downloading->total, downloading->bytesPerSec}));
 }
 
 }  // namespace

@@ -4,19 +4,19 @@
 #include <optional>
 #include <system_error>
 
-#include "install_manager/text_file.hpp"
+#include "core/text_file.hpp"
 #include "launcher_update/sha256_digest.hpp"
-#include "main/process_state.hpp"
+#include "launcher_update/verified_update.hpp"
 
 namespace zl::update {
 
 namespace {
 
 // The installer still holds the bytes that verified.
-bool still_verified(const state::VerifiedUpdate& update) {
+bool still_verified(const VerifiedUpdate& update) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(update.path, ec)) return false;
-  auto bytes = install::read_file_bytes(update.path);
+  auto bytes = core::read_file_bytes(update.path);
   return bytes && sha256_hex(*bytes) == update.sha256;
 }
 

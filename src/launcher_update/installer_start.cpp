@@ -47,13 +47,13 @@ Result<std::string> copy_hashing(const std::filesystem::path& installer,
 
 }  // namespace
 
-Result<std::optional<state::VerifiedUpdate>> recorded_update() {
-  auto guard = state::VERIFIED_UPDATE().lock_unless_broken();
+Result<std::optional<VerifiedUpdate>> recorded_update() {
+  auto guard = VERIFIED_UPDATE().lock_unless_broken();
   if (!guard) return fail("update lock poisoned");
   return **guard;
 }
 
-Status start_verified_installer(const state::VerifiedUpdate& update) {
+Status start_verified_installer(const VerifiedUpdate& update) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(update.path, ec)) return fail(std::string(kUpdateGone));
 

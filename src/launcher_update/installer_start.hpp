@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "main/process_state.hpp"
+#include "launcher_update/verified_update.hpp"
 #include "model/result.hpp"
 
 namespace zl::update {
@@ -20,12 +20,12 @@ inline constexpr std::string_view kUpdateChanged =
 
 // A copy of the VERIFIED_UPDATE record, nothing when none is held;
 // "update lock poisoned" when its lock is broken.
-Result<std::optional<state::VerifiedUpdate>> recorded_update();
+Result<std::optional<VerifiedUpdate>> recorded_update();
 
 // Errors: kUpdateGone (no regular file, or it cannot be read), kUpdateChanged
 // (other bytes than those that verified), "could not start the installer: {}"
 // (the copy cannot be made, or the start fails; the system's text). A copy
 // that is not started is removed again.
-Status start_verified_installer(const state::VerifiedUpdate& update);
+Status start_verified_installer(const VerifiedUpdate& update);
 
 }  // namespace zl::update

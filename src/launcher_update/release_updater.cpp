@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/text_file.hpp"
 #include "install_manager/download_package.hpp"
-#include "install_manager/text_file.hpp"
 #include "launcher_update/installer_start.hpp"
 #include "launcher_update/release_feed.hpp"
 #include "launcher_update/update_installer_path.hpp"
@@ -40,7 +40,7 @@ Result<std::string> fetch_feed(const ReleaseUpdaterOptions& options) {
   const auto size = std::filesystem::file_size(feed, ec);
   Result<std::string> body = (ec || size > kFeedLimitBytes)
                                  ? Result<std::string>(fail(std::string(kFeedUnexpected)))
-                                 : install::read_file_bytes(feed);
+                                 : core::read_file_bytes(feed);
   std::filesystem::remove(feed, ec);
   if (!body) return fail(std::string(kFeedUnexpected));
   return body;

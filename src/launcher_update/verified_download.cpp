@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/text_file.hpp"
 #include "install_manager/download_package.hpp"
-#include "install_manager/text_file.hpp"
 #include "launcher_update/sha256_digest.hpp"
 #include "launcher_update/update_installer_path.hpp"
 #include "launcher_update/update_signature.hpp"
-#include "main/process_state.hpp"
+#include "launcher_update/verified_update.hpp"
 
 namespace zl::update {
 
@@ -47,7 +47,7 @@ Status download_verified_installer(const std::string& url, std::uint64_t size,
   if (!single.owned()) return fail(std::string(kUpdateAlreadyRunning));
 
   {
-    auto guard = state::VERIFIED_UPDATE().lock_unless_broken();
+    auto guard = VERIFIED_UPDATE().lock_unless_broken();
     if (!guard) return fail(std::string(kLockPoisoned));
     (*guard)->reset();
   }
@@ -59,7 +59,7 @@ Status download_verified_installer(const std::string& url, std::uint64_t size,
                                               options.download);
   if (!downloaded) return downloaded.error();
 
-  auto bytes = install::read_file_bytes(*installer);
+  auto bytes = core::read_file_bytes(*installer);
   if (!bytes) return fail("cannot read the download: " + bytes.message(), bytes.error().os_code);
 
   auto key = options.public_key();
@@ -71,9 +71,9 @@ Status download_verified_installer(const std::string& url, std::uint64_t size,
   }
   if (check.outcome != SignatureCheck::Outcome::verified) return fail(std::move(check.sentence));
 
-  auto guard = state::VERIFIED_UPDATE().lock_unless_broken();
+  auto guard = VERIFIED_UPDATE().lock_unless_broken();
   if (!guard) return fail(std::string(kLockPoisoned));
-  **guard = state::VerifiedUpdate{*installer, sha256_hex(*bytes)};
+  **guard = VerifiedUpdate{*installer, sha256_hex(*bytes)};
   return {};
 }
 

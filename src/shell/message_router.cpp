@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "commands/runtime.hpp"
+#include "core/runtime.hpp"
 #include "shell/permission_gate.hpp"
 #include "shell/plugin_router.hpp"
 #include "shell/updater_plugin.hpp"
@@ -37,7 +37,7 @@ MessageRouter::MessageRouter(const config::AppContext& context, PluginHost& host
       program_commands_(std::move(program_commands)),
       start_task_(std::move(start_task)) {
   if (!start_task_) {
-    start_task_ = [](std::function<void()> job) { runtime::runtime().spawn(std::move(job)); };
+    start_task_ = [](std::function<void()> job) { core::runtime().spawn(std::move(job)); };
   }
 }
 

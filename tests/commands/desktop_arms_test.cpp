@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "main/process_state.hpp"
+#include "commands/close_to_tray.hpp"
 #include "platform/autostart.hpp"
 #include "platform/machine_id.hpp"
 #include "platform/own_executable.hpp"
@@ -94,9 +94,9 @@ TEST(DesktopArms, FingerprintIsStableOnThisMachine) {
 
 TEST(DesktopArms, WindowBehaviourStoresTheCloseToTrayFlag) {
   EXPECT_EQ(set_window_behaviour(true).value(), "null");
-  EXPECT_TRUE(*state::CLOSE_TO_TRAY().lock());
+  EXPECT_TRUE(*CLOSE_TO_TRAY().lock());
   EXPECT_EQ(set_window_behaviour(false).value(), "null");
-  EXPECT_FALSE(*state::CLOSE_TO_TRAY().lock());
+  EXPECT_FALSE(*CLOSE_TO_TRAY().lock());
 }
 
 TEST(DesktopArms, PressKeysAnswersTheRefusalFromTheBlockingPool) {

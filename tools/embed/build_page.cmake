@@ -1,9 +1,18 @@
 # Builds the page from a copy of ui/ inside the build folder, so that nothing
-# is written outside the build folder:  cmake -DUI_SOURCE=<ui> -DWORK=<dir> -DSTAMP=<file> -P build_page.cmake
+# is written outside the build folder:
+#   cmake -DUI_SOURCE=<ui> -DWORK=<dir> -DSTAMP=<file> [-DSETTINGS=<file>] -P build_page.cmake
+# SETTINGS sets the page's build settings (VITE_ZL_*_HOST, from the CMake cache
+# variables ZL_BACKEND_HOST, ZL_GAME_HOST, ZL_SITE_HOST, ZL_PLACEHOLDER_CDN_HOST);
+# without it the page takes the same defaults (ui/src/config.ts).
+if(DEFINED SETTINGS)
+  include(${SETTINGS})
+endif()
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${UI_SOURCE}/ DESTINATION ${WORK}
   PATTERN node_modules EXCLUDE
   PATTERN dist EXCLUDE
+  PATTERN dist-e2e EXCLUDE
+  PATTERN artifacts EXCLUDE
   PATTERN .vite EXCLUDE)
 file(REMOVE_RECURSE ${WORK}/dist)
 
