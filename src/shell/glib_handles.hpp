@@ -1,6 +1,7 @@
 #pragma once
 // Move-only owners for GLib things. `adopt` takes over a reference the caller
-// already owns; `add_ref` adds one to a pointer that was only lent.
+// already owns, `adopt_floating` a new object's floating one; `add_ref` adds
+// one to a pointer that was only lent.
 
 #include <glib-object.h>
 #include <glib.h>
@@ -20,6 +21,12 @@ using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 
 template <class T>
 GObjectPtr<T> adopt(T* p) {
+  return GObjectPtr<T>(p);
+}
+// Takes over a new object's floating reference (a GTK widget nobody holds yet).
+template <class T>
+GObjectPtr<T> adopt_floating(T* p) {
+  if (p != nullptr) g_object_ref_sink(p);
   return GObjectPtr<T>(p);
 }
 template <class T>
