@@ -20,6 +20,7 @@ constexpr const char* kFeedFileName = "latest.json";
 UpdateDownloadOptions download_options(const ReleaseUpdaterOptions& options) {
   UpdateDownloadOptions update = options.update;
   update.download.https_only = update.download.https_only || options.https_only;
+  update.download_failure_prefix = "could not reach the release download: ";
   return update;
 }
 

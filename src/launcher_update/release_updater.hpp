@@ -39,7 +39,8 @@ Result<json::Value> check_for_release(const ReleaseUpdaterOptions& options,
 
 // Reads the feed, then downloads and verifies this platform's installer.
 // Errors: those of check_for_release, of release_for_this_platform, and of
-// download_verified_installer.
+// download_verified_installer, with "could not reach the release download: "
+// before the downloader's own texts.
 Status download_release(const ReleaseUpdaterOptions& options);
 
 // Starts the verified installer with "/S". Errors: "update lock poisoned",

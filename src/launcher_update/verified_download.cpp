@@ -57,7 +57,9 @@ Status download_verified_installer(const std::string& url, std::uint64_t size,
 
   auto downloaded = install::download_package(kUpdateDownloadId, url, *installer, size, progress,
                                               options.download);
-  if (!downloaded) return downloaded.error();
+  if (!downloaded) {
+    return fail(options.download_failure_prefix + downloaded.message(), downloaded.error().os_code);
+  }
 
   auto bytes = core::read_file_bytes(*installer);
   if (!bytes) return fail("cannot read the download: " + bytes.message(), bytes.error().os_code);

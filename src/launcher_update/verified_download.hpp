@@ -31,11 +31,15 @@ struct UpdateDownloadOptions {
   // download, once per call.
   std::function<Result<std::string>()> public_key = updater_pubkey;
   install::DownloadOptions download;
+  // Put before the downloader's own failure texts (the shell's updater says
+  // "could not reach the release download: "); empty: passed unchanged.
+  std::string download_failure_prefix;
 };
 
 // Errors (whole texts): kUpdateAlreadyRunning while another call runs
 // (nothing is changed); "update lock poisoned"; the texts of
-// update_installer_path; the downloader's texts unchanged ("Cancelled.",
+// update_installer_path; the downloader's texts after
+// download_failure_prefix ("Cancelled.",
 // "__zolvex_paused__", "download failed: HTTP 404 Not Found", ...); "cannot
 // read the download: {}"; the key's error; the texts of
 // check_update_signature (update_signature.hpp). Only a signature that does

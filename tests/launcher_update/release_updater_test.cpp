@@ -68,6 +68,12 @@ TEST_F(ReleaseUpdaterTest, FeedFailuresKeepTheirSentences) {
   EXPECT_EQ(download_release(updater).message(),
             "could not reach the release feed: download failed: HTTP 503 Service Unavailable");
 
+  feed_server.set_script([](const test::ServedRequest&) { return test::Reply{}; });
+  installer_server.set_script(
+      [](const test::ServedRequest&) { return test::Reply::with_status(404); });
+  EXPECT_EQ(download_release(updater).message(),
+            "could not reach the release download: download failed: HTTP 404 Not Found");
+
   ReleaseUpdaterOptions plain = updater;
   plain.https_only = true;
   EXPECT_EQ(
