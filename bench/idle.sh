@@ -48,7 +48,7 @@ bench_workdir zl-idle-bench
 mkdir -p "$WORK/www"
 cp -r "$PAGE/." "$WORK/www/"
 chmod -R a+rX "$WORK"
-bench_start_nginx "$PORT" 1 64
+bench_start_nginx "$PORT" 1 64 "include /etc/nginx/mime.types;"
 URL="http://127.0.0.1:$PORT/index.html"
 
 # run_pids <root-pid> <folder>: the root, its descendants and every process
@@ -102,7 +102,7 @@ measure() {
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME -u APPDATA -u LOCALAPPDATA \
     HOME="$run/home" XDG_RUNTIME_DIR="$run/runtime" RUN_FOLDER="$run" "$@" >"$run/out.log" 2>&1 &
   pid=$!
-  paint="$("$PROBE" "$pid" "$start" 30)" || { echo "$name: no first paint (see $run/out.log)" >&2; stop_run "$pid" "$run"; exit 1; }
+  paint="$("$PROBE" "$pid" "$start" 30)" || { echo "$name: no first paint; its output:" >&2; tail -20 "$run/out.log" >&2; stop_run "$pid" "$run"; exit 1; }
   local idle_until=$((start + IDLE_S * 1000000000))
   while [ "$(date +%s%N)" -lt "$idle_until" ]; do sleep 0.2; done
   local pids

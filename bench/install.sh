@@ -86,7 +86,8 @@ unpack_round() {
   local kind="$1" run="$2" zip="$WORK/$1.download" k
   local order=(ours unzip python)
   for k in 0 1 2; do
-    local who="${order[$(( (run + k) % 3 ))]}" dest="$OUT/$who"
+    local who="${order[$(( (run + k) % 3 ))]}"
+    local dest="$OUT/$who"
     rm -rf "$dest"
     case "$who" in
       ours) timed times "$INSTALL_BIN" unpack "$zip" "$dest" ;;
