@@ -22,14 +22,9 @@ set -euo pipefail
 # shellcheck source=bench/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-TARGET=disk
-if [ "${1:-}" = "--tmpfs" ]; then TARGET=tmpfs; shift; fi
-BUILD_DIR="${1:-build}"
+bench_package_args "$@"
 INSTALL_BIN="$BUILD_DIR/zl-install-bench"
 DOWNLOAD_BIN="$BUILD_DIR/zl-download-bench"
-FILES="${ZL_BENCH_FILES:-10000}"
-FILE_SIZE=$(( ${ZL_BENCH_SIZE_MIB:-1024} * 1024 * 1024 / FILES ))
-RUNS="${ZL_BENCH_RUNS:-3}"
 PORT="${ZL_BENCH_PORT:-18432}"
 PYTHON="$(command -v /usr/bin/python3 || command -v python3)"
 

@@ -104,3 +104,16 @@ with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED, compresslevel=
         archive.writestr("data/%02d/file%05d.bin" % (i % 100, i), data)
 PY
 }
+
+# bench_package_args [--tmpfs] [build-dir]: the arguments and settings of the
+# package benchmarks. Sets TARGET (disk, or tmpfs with --tmpfs), BUILD_DIR
+# (default build), FILES (ZL_BENCH_FILES, default 10000), FILE_SIZE (from
+# ZL_BENCH_SIZE_MIB, default 1024 MiB in all) and RUNS (ZL_BENCH_RUNS, default 3).
+bench_package_args() {
+  TARGET=disk
+  if [ "${1:-}" = "--tmpfs" ]; then TARGET=tmpfs; shift; fi
+  BUILD_DIR="${1:-build}"
+  FILES="${ZL_BENCH_FILES:-10000}"
+  FILE_SIZE=$(( ${ZL_BENCH_SIZE_MIB:-1024} * 1024 * 1024 / FILES ))
+  RUNS="${ZL_BENCH_RUNS:-3}"
+}

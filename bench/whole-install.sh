@@ -17,13 +17,8 @@ set -euo pipefail
 # shellcheck source=bench/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-TARGET=disk
-if [ "${1:-}" = "--tmpfs" ]; then TARGET=tmpfs; shift; fi
-BUILD_DIR="${1:-build}"
+bench_package_args "$@"
 INVOKE="$BUILD_DIR/zolvex-invoke"
-FILES="${ZL_BENCH_FILES:-10000}"
-FILE_SIZE=$(( ${ZL_BENCH_SIZE_MIB:-1024} * 1024 * 1024 / FILES ))
-RUNS="${ZL_BENCH_RUNS:-3}"
 PORT="${ZL_BENCH_PORT:-18434}"
 
 [ -x "$INVOKE" ] || { echo "missing $INVOKE: cmake --build $BUILD_DIR --target zolvex-invoke" >&2; exit 1; }
