@@ -14,6 +14,7 @@
 #include "shell/ui_thread.hpp"
 #include "shell/wk.jsc_json.hpp"
 #include "shell/wk.scheme.hpp"
+#include "shell/wk.web_view_tuning.hpp"
 
 namespace zl::shell {
 
@@ -442,6 +443,7 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
   webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(),
                                                               options.console_to_stdout);
   webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
+  tune_web_view_settings(settings.get());
 
   // Windows share one web context (and so local storage); later views also
   // share the first view's web process.
@@ -540,8 +542,7 @@ Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
   impl->data_manager = adopt(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data.c_str(),
                    "base-cache-directory", cache.c_str(), nullptr)));
-  impl->web_context = adopt(WEBKIT_WEB_CONTEXT(g_object_new(
-      WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", impl->data_manager.get(), nullptr)));
+  impl->web_context = new_tuned_web_context(impl->data_manager.get());
   register_page_scheme(impl->web_context.get(), impl->options.context);
   return std::unique_ptr<Shell>(new Shell(std::move(impl)));
 }
