@@ -18,6 +18,13 @@ void ensure_curl_global_init() {
   (void)initialised;
 }
 
+void follow_download_redirects(CURL* handle) {
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+}
+
 std::shared_ptr<DownloadClient> DownloadClient::create(std::chrono::seconds stall_window) {
   ensure_curl_global_init();
   return std::shared_ptr<DownloadClient>(new DownloadClient(stall_window));
@@ -47,10 +54,7 @@ CurlEasy DownloadClient::new_handle() const {
   if (!easy) return easy;
   CURL* h = easy.get();
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  follow_download_redirects(h);
   curl_easy_setopt(h, CURLOPT_NOPROXY, no_proxy_.c_str());
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall_window_.count()));

@@ -18,6 +18,10 @@
 
 namespace zl::install {
 
+// The redirect rule of every download: follow at most 10, over http and
+// https only (the first request and every redirect).
+void follow_download_redirects(CURL* handle);
+
 class DownloadClient {
  public:
   static std::shared_ptr<DownloadClient> create(std::chrono::seconds stall_window);
