@@ -1,5 +1,11 @@
 # Builds the page from a copy of ui/ inside the build folder, so that nothing
-# is written outside the build folder:  cmake -DUI_SOURCE=<ui> -DWORK=<dir> -DSTAMP=<file> -P build_page.cmake
+# is written outside the build folder:
+#   cmake -DUI_SOURCE=<ui> -DWORK=<dir> -DSTAMP=<file> [-DNODE_BIN_DIR=<dir>] -P build_page.cmake
+# NODE_BIN_DIR (when not empty) goes in front of PATH, so npm and the page's
+# tools run on that Node.js.
+if(NODE_BIN_DIR)
+  set(ENV{PATH} "${NODE_BIN_DIR}:$ENV{PATH}")
+endif()
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${UI_SOURCE}/ DESTINATION ${WORK}
   PATTERN node_modules EXCLUDE
