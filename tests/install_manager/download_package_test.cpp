@@ -21,7 +21,14 @@ using zl::test::DownloadServer;
 using zl::test::Reply;
 using zl::test::ServedRequest;
 
-class DownloadPackage : public testing::DownloadTest {};
+class DownloadPackage : public testing::DownloadTest {
+ protected:
+  // A download id and destination of its own for row `index` of a table.
+  std::pair<std::string, std::filesystem::path> row_download(std::size_t index) const {
+    const std::string id = id_ + "-" + std::to_string(index);
+    return {id, library_ / ("." + id + ".download")};
+  }
+};
 
 // The segment a request's first offset falls into, for a body of `size`.
 std::uint64_t segment_of(const ServedRequest& request, std::uint64_t size) {
@@ -189,8 +196,7 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string id = id_ + "-" + std::to_string(&row - rows.data());
-    const auto path = library_ / ("." + id + ".download");
+    const auto [id, path] = row_download(&row - rows.data());
     DownloadServer server(testing::body_of(kSize));
     server.set_script([&](const ServedRequest& request) {
       if (request.range == "bytes=0-0") return Reply{};
@@ -241,8 +247,7 @@ TEST_F(DownloadPackage, SegmentAnsweredWithTheWholeBodySwitchesToOneStream) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string id = id_ + "-" + std::to_string(&row - rows.data());
-    const auto path = library_ / ("." + id + ".download");
+    const auto [id, path] = row_download(&row - rows.data());
     DownloadServer server(testing::body_of(kSize));
     server.set_script([&](const ServedRequest& request) {
       if (!request.range || request.range == "bytes=0-0") return Reply{};
