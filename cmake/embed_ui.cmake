@@ -21,10 +21,19 @@ if(ZL_BUILD_UI AND EXISTS ${ui_dir}/package.json)
     ${ui_dir}/src/* ${ui_dir}/public/* ${ui_dir}/scripts/*
     ${ui_dir}/*.json ${ui_dir}/*.html ${ui_dir}/*.ts ${ui_dir}/*.js ${ui_dir}/*.mjs ${ui_dir}/.npmrc)
   list(FILTER ui_sources EXCLUDE REGEX "/(node_modules|dist)/")
+  # The page's build settings; a changed host rewrites this file and so rebuilds the page.
+  set(page_settings ${PROJECT_BINARY_DIR}/ui-build-settings.cmake)
+  file(CONFIGURE OUTPUT ${page_settings} CONTENT [[
+set(ENV{VITE_ZL_BACKEND_HOST} "@ZL_BACKEND_HOST@")
+set(ENV{VITE_ZL_GAME_HOST} "@ZL_GAME_HOST@")
+set(ENV{VITE_ZL_SITE_HOST} "@ZL_SITE_HOST@")
+set(ENV{VITE_ZL_PLACEHOLDER_CDN_HOST} "@ZL_PLACEHOLDER_CDN_HOST@")
+]] @ONLY)
   add_custom_command(OUTPUT ${page_stamp}
     COMMAND ${CMAKE_COMMAND} -DUI_SOURCE=${ui_dir} -DWORK=${page_work} -DSTAMP=${page_stamp}
-            -DNODE_BIN_DIR=${ZL_NODE_BIN_DIR} -P ${PROJECT_SOURCE_DIR}/tools/embed/build_page.cmake
-    DEPENDS ${ui_sources} ${PROJECT_SOURCE_DIR}/tools/embed/build_page.cmake
+            -DSETTINGS=${page_settings} -DNODE_BIN_DIR=${ZL_NODE_BIN_DIR}
+            -P ${PROJECT_SOURCE_DIR}/tools/embed/build_page.cmake
+    DEPENDS ${ui_sources} ${page_settings} ${PROJECT_SOURCE_DIR}/tools/embed/build_page.cmake
     COMMENT "Building the page (npm ci, npm run build)"
     USES_TERMINAL)
   set(page_dir ${page_work}/dist)

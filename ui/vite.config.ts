@@ -1,16 +1,38 @@
 /// <reference types="vitest/config" />
+import { resolve } from 'node:path';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
+import { PORTS } from './e2e/ports.mjs';
 
-export default defineConfig({
-  plugins: [react()],
-  // Every asset stays a file of its own: the shell serves each one by path.
-  build: { assetsInlineLimit: 0 },
-  // The development address the shell loads in development builds.
-  server: { host: 'localhost', port: 5174, strictPort: true },
-  test: {
-    environment: 'happy-dom',
-    include: ['src/**/*.test.{ts,tsx}'],
-    globals: true,
-  },
+// `vite build` is the shipped page (dist/, hosts from VITE_ZL_*_HOST, which the CMake
+// build sets). `vite build --mode e2e` is the test build (dist-e2e/): the same page
+// plus harness.html, with the hosts pointed at the loopback fakes of e2e/ports.mjs.
+const pages = (e2e: boolean): Record<string, string> => ({
+  index: resolve(__dirname, 'index.html'),
+  ...(e2e ? { harness: resolve(__dirname, 'harness.html') } : {}),
+});
+
+export default defineConfig(({ mode }) => {
+  const e2e = mode === 'e2e';
+  return {
+    plugins: [react()],
+    define: {
+      __ZL_E2E_PORTS__: e2e ? JSON.stringify({ backend: PORTS.backend, gameHost: PORTS.gameHost, site: PORTS.site }) : 'null',
+    },
+    build: {
+      // Every asset stays a file of its own: the shell serves each one by path.
+      assetsInlineLimit: 0,
+      outDir: e2e ? 'dist-e2e' : 'dist',
+      rollupOptions: {
+        input: pages(e2e),
+      },
+    },
+    // The development address the shell loads in development builds.
+    server: { host: 'localhost', port: 5174, strictPort: true },
+    test: {
+      environment: 'happy-dom',
+      include: ['src/**/*.test.{ts,tsx}'],
+      globals: true,
+    },
+  };
 });

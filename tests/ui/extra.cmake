@@ -1,5 +1,6 @@
 # The page's tests: Vitest for its logic, and Playwright (playwright-core driving
-# Debian's chromium) against the built page. Screenshots land in test-artifacts/ui.
+# Debian's chromium) against the e2e build, one CTest test per ui/e2e/*.test.mjs.
+# Screenshots land in test-artifacts/ui.
 include(${PROJECT_SOURCE_DIR}/cmake/node_tools.cmake)
 find_program(ZL_NODE node HINTS ${ZL_NODE_BIN_DIR})
 find_program(ZL_NPM npm HINTS ${ZL_NODE_BIN_DIR})
@@ -21,5 +22,25 @@ set_tests_properties(ui_deps PROPERTIES FIXTURES_SETUP ui_deps TIMEOUT 600)
 add_test(NAME ui_unit COMMAND ${CMAKE_COMMAND} -DMODE=unit ${zl_page_test_args} -P ${zl_page_runner})
 set_tests_properties(ui_unit PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
 
-add_test(NAME ui_e2e COMMAND ${CMAKE_COMMAND} -DMODE=e2e ${zl_page_test_args} -P ${zl_page_runner})
-set_tests_properties(ui_e2e PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+# The e2e build is made once per run; every e2e test needs it.
+add_test(NAME ui_e2e_build COMMAND ${CMAKE_COMMAND} -DMODE=e2e-build ${zl_page_test_args} -P ${zl_page_runner})
+set_tests_properties(ui_e2e_build PROPERTIES FIXTURES_REQUIRED ui_deps FIXTURES_SETUP ui_e2e_dist TIMEOUT 300)
+
+# Each e2e file is its own test, named ui_e2e_<file>. They all listen on the fixed
+# ports of ui/e2e/ports.mjs, so they never run at the same time. A file may set its
+# own limit with a line "// CTest timeout: <seconds>" (else 180 s).
+file(GLOB zl_e2e_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/e2e/*.test.mjs)
+foreach(test_file IN LISTS zl_e2e_tests)
+  get_filename_component(test_name ${test_file} NAME)
+  string(REGEX REPLACE "\\.test\\.mjs$" "" test_stem ${test_name})
+  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" test_stem ${test_stem})
+  file(STRINGS ${test_file} timeout_line REGEX "^// CTest timeout: [0-9]+" LIMIT_COUNT 1)
+  set(test_timeout 180)
+  if(timeout_line MATCHES "CTest timeout: ([0-9]+)")
+    set(test_timeout ${CMAKE_MATCH_1})
+  endif()
+  add_test(NAME ui_e2e_${test_stem}
+    COMMAND ${CMAKE_COMMAND} -DMODE=e2e -DTEST=${test_name} ${zl_page_test_args} -P ${zl_page_runner})
+  set_tests_properties(ui_e2e_${test_stem} PROPERTIES
+    FIXTURES_REQUIRED "ui_deps;ui_e2e_dist" RESOURCE_LOCK ui_fake_ports TIMEOUT ${test_timeout})
+endforeach()

@@ -1,9 +1,13 @@
 # Runs one of the page's test steps with node:
-#   cmake -DMODE=deps|unit|e2e -DBUILD_COPY=<dir> -DSOURCE=<dir> -DARTIFACTS=<dir>
+#   cmake -DMODE=deps|unit|e2e-build|e2e [-DTEST=<file>.test.mjs] -DBUILD_COPY=<dir> -DSOURCE=<dir> -DARTIFACTS=<dir>
 #         [-DNODE_BIN_DIR=<dir>] -P run_page_test.cmake
 # It uses the copy of ui/ that the build installed and built (BUILD_COPY) when that
 # has its node_modules, else ui/ itself, installing it with `npm ci` when needed.
 # Nothing is downloaded but the locked npm packages; the browser is Debian's chromium.
+#   deps       npm ci when node_modules is missing
+#   unit       Vitest
+#   e2e-build  the e2e build (dist-e2e/: the page and the harness, hosts on the loopback fakes)
+#   e2e        one e2e/<TEST> file under node --test against that build
 if(EXISTS ${BUILD_COPY}/node_modules AND EXISTS ${BUILD_COPY}/package.json)
   set(dir ${BUILD_COPY})
 else()
@@ -28,15 +32,17 @@ if(MODE STREQUAL "deps")
   endif()
 elseif(MODE STREQUAL "unit")
   run(npm test -- --maxWorkers=2)
+elseif(MODE STREQUAL "e2e-build")
+  run(npm run build:e2e)
 elseif(MODE STREQUAL "e2e")
-  if(NOT EXISTS ${dir}/dist/index.html)
-    run(npm run build)
+  if(NOT EXISTS ${dir}/dist-e2e/index.html)
+    message(FATAL_ERROR "no e2e build in ${dir}/dist-e2e (the test ui_e2e_build makes it)")
   endif()
   if(NOT DEFINED ENV{CHROMIUM})
     set(ENV{CHROMIUM} /usr/bin/chromium)
   endif()
   set(ENV{ZL_UI_ARTIFACTS} ${ARTIFACTS})
-  run(node --test e2e/page.test.mjs)
+  run(node --test e2e/${TEST})
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()

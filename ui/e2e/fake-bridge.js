@@ -1,19 +1,53 @@
-// Injected before the page loads: a stand-in for the shell's IPC bridge that
-// records every call and answers the few commands the page reads at start.
+// Injected before the page loads: a stand-in for the shell's IPC bridge.
+// The test scripts it through window.__fakeBridge (support/page.mjs wraps this):
+//   script(cmd, answer)   answer = { value } | { reject: 'sentence' } | { never: true }
+//   calls                 every call in order: { cmd, args, at } (at: Date.now())
+//   opened                every address the opener was asked to open (script
+//                         'plugin:opener|open_url' with a rejection to make it fail)
+//   emit(event, payload)  delivers a native event to the page's listeners
+// Answers given before the page loads come from window.__fakeBridgeScript.
+// A command without an answer resolves to null.
 (() => {
-  const answers = { get_autostart: true, machine_fingerprint: null, running_game_ids: [] };
+  const answers = {
+    get_autostart: { value: true },
+    machine_fingerprint: { value: null },
+    running_game_ids: { value: [] },
+    ...(window.__fakeBridgeScript ?? {}),
+  };
   const listeners = new Map();
-  window.__fakeIpcCalls = [];
-  window.__fakeIpcEmit = (event, payload) => (listeners.get(event) ?? []).forEach((handler) => handler(payload));
+  const calls = [];
+  const opened = [];
+
+  const answer = (cmd) => {
+    const scripted = answers[cmd] ?? { value: null };
+    if (scripted.never) return new Promise(() => {});
+    if ('reject' in scripted) return Promise.reject(scripted.reject);
+    return Promise.resolve(scripted.value ?? null);
+  };
+
+  window.__fakeBridge = {
+    calls,
+    opened,
+    script(cmd, scripted) {
+      answers[cmd] = scripted;
+    },
+    emit(event, payload) {
+      for (const handler of listeners.get(event) ?? []) handler(payload);
+    },
+    listenerCount: (event) => (listeners.get(event) ?? []).length,
+  };
+  // Older names, kept for the first page checks.
+  window.__fakeIpcCalls = calls;
+  window.__fakeIpcEmit = window.__fakeBridge.emit;
+
   window.__ZOLVEX_IPC__ = {
     invoke(cmd, args) {
-      window.__fakeIpcCalls.push({ cmd, args: args ?? {} });
-      return Promise.resolve(cmd in answers ? answers[cmd] : null);
+      calls.push({ cmd, args: args ?? {}, at: Date.now() });
+      if (cmd === 'plugin:opener|open_url') opened.push(args?.url);
+      return answer(cmd);
     },
     listen(event, handler) {
-      const list = listeners.get(event) ?? [];
-      list.push(handler);
-      listeners.set(event, list);
+      listeners.set(event, [...(listeners.get(event) ?? []), handler]);
       return () => listeners.set(event, (listeners.get(event) ?? []).filter((h) => h !== handler));
     },
   };

@@ -2,58 +2,28 @@
 // own origin with every other request blocked and a fake shell bridge injected.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { serveFolder } from './static-server.mjs';
+import { startWorld } from './support/world.mjs';
 
-const uiDir = join(dirname(fileURLToPath(import.meta.url)), '..');
-const distDir = join(uiDir, 'dist');
-const artifacts = process.env.ZL_UI_ARTIFACTS ?? join(uiDir, 'e2e', 'artifacts');
-const executablePath = process.env.CHROMIUM ?? '/usr/bin/chromium';
-
-let server;
-let browser;
+let world;
 
 before(async () => {
-  assert.ok(existsSync(join(distDir, 'index.html')), `no built page in ${distDir}: run npm run build`);
-  mkdirSync(artifacts, { recursive: true });
-  server = await serveFolder(distDir);
-  browser = await chromium.launch({
-    executablePath,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run', '--disable-dev-shm-usage'],
-  });
+  world = await startWorld();
 });
 
 after(async () => {
-  await browser?.close();
-  await server?.close();
+  await world?.close();
 });
 
-/** A fresh page with the fake bridge, recording off-origin requests and console errors. */
-async function openPage({ reducedMotion = 'no-preference' } = {}) {
-  const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 1280, height: 800 }, reducedMotion });
-  const blocked = [];
+/** The foundation frame on the harness page, with the fonts it asked for recorded. */
+async function openFrame(options = {}) {
+  const session = await world.harness('FoundationFrame', {}, options);
   const fonts = [];
-  const errors = [];
-  await context.route('**/*', (route) => {
-    const url = route.request().url();
-    if (new URL(url).origin === server.origin) return route.continue();
-    blocked.push(url);
-    return route.abort('blockedbyclient');
-  });
-  await context.addInitScript({ path: join(uiDir, 'e2e', 'fake-bridge.js') });
-  const page = await context.newPage();
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  page.on('pageerror', (error) => errors.push(String(error)));
-  page.on('response', (response) => {
+  session.page.on('response', (response) => {
     if (response.request().resourceType() === 'font') fonts.push({ url: response.url(), status: response.status() });
   });
-  await page.goto(`${server.origin}/`, { waitUntil: 'networkidle' });
-  await page.waitForSelector('select');
-  return { context, page, blocked, fonts, errors };
+  await session.page.waitForSelector('select');
+  await session.page.waitForLoadState('networkidle');
+  return { ...session, fonts };
 }
 
 /** Loaded faces per family, after asking the browser to load the ones the page uses. */
@@ -71,9 +41,8 @@ async function loadedFamilies(page) {
 
 describe('the built page', () => {
   it('renders with the icon font and the text fonts from its own origin only', async () => {
-    const { context, page, blocked, fonts, errors } = await openPage();
+    const { page, fonts, close, assertClean, shot } = await openFrame();
     try {
-      assert.equal(await page.title(), 'Zolvex Larkspin');
       const families = await loadedFamilies(page);
       for (const family of ['Material Symbols Rounded', 'Archivo', 'JetBrains Mono']) {
         assert.ok(families[family], `${family} did not load`);
@@ -85,32 +54,32 @@ describe('the built page', () => {
       assert.ok(icons.length >= 7, 'the frame shows its icons');
       for (const icon of icons) assert.ok(icon.width <= icon.size * 1.25, `icon ${icon.name} is ${icon.width}px wide at ${icon.size}px`);
 
-      assert.ok(fonts.some((f) => f.url === `${server.origin}/fonts/material-symbols-rounded.woff2` && f.status === 200));
-      for (const font of fonts) assert.ok(font.url.startsWith(server.origin) && font.status === 200, `font ${font.url} ${font.status}`);
-      assert.deepEqual(blocked, []);
-      assert.deepEqual(errors, []);
-      await page.screenshot({ path: join(artifacts, 'page-en.png') });
+      assert.ok(fonts.some((f) => f.url === `${world.origin}/fonts/material-symbols-rounded.woff2` && f.status === 200));
+      for (const font of fonts) assert.ok(font.url.startsWith(world.origin) && font.status === 200, `font ${font.url} ${font.status}`);
+      assertClean();
+      await shot('page-en');
     } finally {
-      await context.close();
+      await close();
     }
   });
 
   it('passes the settings to the native side at start', async () => {
-    const { context, page } = await openPage();
+    const { page, close } = await world.open('/');
     try {
-      await page.waitForFunction(() => window.__fakeIpcCalls.some((c) => c.cmd === 'get_autostart'));
-      const calls = await page.evaluate(() => window.__fakeIpcCalls);
+      assert.equal(await page.title(), 'Zolvex Larkspin');
+      await page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'get_autostart'));
+      const calls = await page.evaluate(() => window.__fakeBridge.calls);
       assert.deepEqual(calls.find((c) => c.cmd === 'set_autostart').args, { enabled: true, startMinimized: false });
       assert.deepEqual(calls.find((c) => c.cmd === 'set_window_behaviour').args, { closeToTrayEnabled: true });
       const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('zolvex.settings.v1')));
       assert.equal(stored.hotkeys.railUp, 'Control+Alt+PageUp');
     } finally {
-      await context.close();
+      await close();
     }
   });
 
   it('switches to Arabic: right to left, the Arabic font, and kept after a reload', async () => {
-    const { context, page, blocked, errors } = await openPage();
+    const { page, close, assertClean, shot } = await openFrame();
     try {
       await page.selectOption('select', 'ar');
       await page.waitForFunction(() => document.documentElement.dir === 'rtl');
@@ -133,14 +102,13 @@ describe('the built page', () => {
       });
       assert.match(origin, /^0px \d+(\.\d+)?px$/);
       assert.match(track, /to left/);
-      await page.screenshot({ path: join(artifacts, 'page-ar.png') });
+      await shot('page-ar');
 
       await page.reload({ waitUntil: 'networkidle' });
       assert.equal(await page.getAttribute('html', 'dir'), 'rtl');
-      assert.deepEqual(blocked, []);
-      assert.deepEqual(errors, []);
+      assertClean();
     } finally {
-      await context.close();
+      await close();
     }
   });
 
@@ -150,8 +118,8 @@ describe('the built page', () => {
       await page.waitForTimeout(300);
       return page.$eval(selector, (el) => getComputedStyle(el).transform);
     };
-    const reduced = await openPage({ reducedMotion: 'reduce' });
-    const normal = await openPage();
+    const reduced = await openFrame({ reducedMotion: 'reduce' });
+    const normal = await openFrame();
     try {
       assert.equal(await reduced.page.$eval('.zl-page', (el) => getComputedStyle(el).animationName), 'none');
       assert.notEqual(await normal.page.$eval('.zl-page', (el) => getComputedStyle(el).animationName), 'none');
@@ -160,8 +128,8 @@ describe('the built page', () => {
         assert.notEqual(await transformOnHover(normal.page, selector), 'none', `${selector} did not lift`);
       }
     } finally {
-      await reduced.context.close();
-      await normal.context.close();
+      await reduced.close();
+      await normal.close();
     }
   });
 });

@@ -1,6 +1,6 @@
-// Serves the built page folder on 127.0.0.1 (an ephemeral port) the way the shell
-// does: the files themselves, the document for paths without an extension, a 404
-// for any other missing file, and the page's content security policy on the document.
+// Serves a built page folder on 127.0.0.1 the way the shell does: the files
+// themselves, the document for paths without an extension, a 404 for any other
+// missing file, and the shell's content security policy on every document.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -11,22 +11,36 @@ const TYPES = {
   '.css': 'text/css',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
+  '.json': 'application/json',
   '.woff2': 'font/woff2',
   '.woff': 'font/woff',
 };
 
+// The shell's policy with the default hosts (src/config/content_security_policy.cpp);
+// connect-src already lets the page reach http://127.0.0.1:*, where the fakes listen.
+const HOSTS = {
+  game: 'play.zolvex.app',
+  backend: 'api.zolvex.app',
+  site: 'zolvex.app',
+  fontStylesheet: 'fonts.googleapis.com',
+  fontFile: 'fonts.gstatic.com',
+};
 export const PAGE_POLICY = [
   "default-src 'self'",
   "script-src 'self'",
-  "style-src 'self' 'unsafe-inline'",
-  "font-src 'self' data:",
-  "img-src 'self' data: blob:",
-  "connect-src 'self'",
+  `style-src 'self' 'unsafe-inline' https://${HOSTS.fontStylesheet}`,
+  `font-src 'self' data: https://${HOSTS.fontFile}`,
+  "img-src 'self' data: blob: https: http://127.0.0.1:* http://localhost:*",
+  "media-src 'self' data: blob: http://127.0.0.1:* http://localhost:*",
+  'connect-src \'self\' ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* ws://127.0.0.1:* ws://localhost:* '
+    + `https://${HOSTS.game} https://${HOSTS.backend} https://${HOSTS.site}`,
   "object-src 'none'",
+  "base-uri 'self'",
   "frame-ancestors 'none'",
 ].join('; ');
 
-export async function serveFolder(root) {
+/** Serves `root` on 127.0.0.1:<port> (0: any free port); answers { origin, close }. */
+export async function serveFolder(root, { port = 0 } = {}) {
   const base = normalize(root) + sep;
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -45,7 +59,15 @@ export async function serveFolder(root) {
       response.writeHead(404).end();
     }
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address();
-  return { origin: `http://127.0.0.1:${port}`, close: () => new Promise((resolve) => server.close(resolve)) };
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    close: () => {
+      server.closeAllConnections();
+      return new Promise((resolve) => server.close(resolve));
+    },
+  };
 }

@@ -1,0 +1,20 @@
+// The fixed loopback ports of the e2e build and its fakes. The e2e build compiles
+// these addresses in (ui/vite.config.ts), so the fakes must listen exactly here;
+// CTest runs the e2e tests one at a time (resource lock ui_fake_ports).
+export const PORTS = {
+  /** The static server of the e2e build: the page's own origin. */
+  page: 47810,
+  /** The fake backend (sign-in, session, LIVE key, ...). */
+  backend: 47811,
+  /** The fake game host (link page, catalogue, release feed, ...). */
+  gameHost: 47812,
+  /** The site host (legal documents); only ever opened through the fake bridge's opener. */
+  site: 47813,
+};
+
+export const LOOPBACK = '127.0.0.1';
+
+/** http://127.0.0.1:<port> for one of the ports above. */
+export const loopbackOrigin = (port) => `http://${LOOPBACK}:${port}`;
+
+export const PAGE_ORIGIN = loopbackOrigin(PORTS.page);

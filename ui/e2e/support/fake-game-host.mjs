@@ -1,0 +1,16 @@
+// The game host as the page reaches it: for now the link page of browser sign-in.
+// Later areas add their paths to GAME_HOST_ROUTES (catalogue, release feed, ...).
+//   start({ port, script }) → { url, log, script, reset, requests, waitFor, close }
+import { PORTS } from '../ports.mjs';
+import { startScriptedServer } from './scripted-server.mjs';
+
+export const GAME_HOST_ROUTES = {
+  '/link': ({ query }) => ({
+    type: 'text/html; charset=utf-8',
+    body: `<!doctype html><title>Link</title><p>Link code ${String(query.code ?? '').replace(/[^\w-]/g, '')}</p>`,
+  }),
+};
+
+export function start({ port = PORTS.gameHost, script = {} } = {}) {
+  return startScriptedServer({ port, routes: GAME_HOST_ROUTES, script, name: 'fake game host' });
+}

@@ -1,0 +1,140 @@
+// Everything an e2e test needs, started once per test file:
+//   const world = await startWorld();            // e2e build on its port, fakes, Chromium
+//   const s = await world.open('/', options);    // or world.harness('Name', props, options)
+//   ... s.page, s.calls(), s.opened(), s.stored(key), await s.shot('name'), s.assertClean()
+//   await s.close(); ... await world.close();
+// Each open() resets the fakes' scripts and logs, then applies options.backend and
+// options.gameHost, so a test sets every answer it relies on before the page loads.
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { PORTS } from '../ports.mjs';
+import { serveFolder } from '../static-server.mjs';
+import { start as startBackend } from './fake-backend.mjs';
+import { start as startGameHost } from './fake-game-host.mjs';
+
+const uiDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const DIST_E2E = join(uiDir, 'dist-e2e');
+export const ARTIFACTS = process.env.ZL_UI_ARTIFACTS ?? join(uiDir, 'e2e', 'artifacts');
+const FAKE_BRIDGE = join(uiDir, 'e2e', 'fake-bridge.js');
+const LOOPBACK_HOSTS = new Set(['127.0.0.1', 'localhost', '[::1]']);
+
+const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run', '--disable-dev-shm-usage'];
+
+export async function startWorld() {
+  assert.ok(existsSync(join(DIST_E2E, 'index.html')), `no e2e build in ${DIST_E2E}: run npm run build:e2e`);
+  mkdirSync(ARTIFACTS, { recursive: true });
+  const server = await serveFolder(DIST_E2E, { port: PORTS.page });
+  const backend = await startBackend();
+  const gameHost = await startGameHost();
+  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: CHROMIUM_ARGS });
+  const fakeOrigins = [backend.url, gameHost.url];
+
+  /**
+   * Opens a page of the e2e build. Options:
+   *   bridge: { cmd: { value } | { reject } | { never: true } }  answers of the fake shell bridge
+   *   noBridge: true        no shell bridge at all (the page as in a plain browser)
+   *   storage: { key: text or value }  local storage before the first load (values as JSON)
+   *   backend / gameHost: { path: answer or [answers] }   see support/scripted-server.mjs
+   *   clock: true or { time }  Playwright's clock drives the page's timers (s.page.clock)
+   *   viewport, reducedMotion
+   */
+  async function open(path = '/', options = {}) {
+    backend.reset();
+    gameHost.reset();
+    for (const [route, answer] of Object.entries(options.backend ?? {})) backend.script(route, answer);
+    for (const [route, answer] of Object.entries(options.gameHost ?? {})) gameHost.script(route, answer);
+
+    const context = await browser.newContext({
+      serviceWorkers: 'block',
+      viewport: options.viewport ?? { width: 1280, height: 800 },
+      reducedMotion: options.reducedMotion ?? 'no-preference',
+    });
+    const blocked = [];
+    const errors = [];
+    // The network guard: loopback only; anything else is aborted and recorded.
+    await context.route('**/*', (route) => {
+      const url = route.request().url();
+      if (LOOPBACK_HOSTS.has(new URL(url).hostname)) return route.continue();
+      blocked.push(url);
+      return route.abort('blockedbyclient');
+    });
+    if (options.clock) await context.clock.install(options.clock === true ? {} : options.clock);
+    if (options.storage) {
+      const items = Object.fromEntries(Object.entries(options.storage)
+        .map(([key, value]) => [key, typeof value === 'string' ? value : JSON.stringify(value)]));
+      // Only before the first load: a reload keeps what the page stored since.
+      await context.addInitScript((seed) => {
+        if (sessionStorage.getItem('__zlSeeded')) return;
+        for (const [key, value] of Object.entries(seed)) localStorage.setItem(key, value);
+        sessionStorage.setItem('__zlSeeded', '1');
+      }, items);
+    }
+    if (!options.noBridge) {
+      await context.addInitScript((script) => { window.__fakeBridgeScript = script; }, options.bridge ?? {});
+      await context.addInitScript({ path: FAKE_BRIDGE });
+    }
+    const page = await context.newPage();
+    page.on('console', (message) => {
+      if (message.type() !== 'error') return;
+      // The browser's own line for a fake's scripted failure status is not a page error.
+      const where = message.location()?.url ?? '';
+      if (message.text().startsWith('Failed to load resource') && fakeOrigins.some((o) => where.startsWith(o))) return;
+      errors.push(message.text());
+    });
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.goto(`${server.origin}${path}`, { waitUntil: 'load' });
+
+    return {
+      context,
+      page,
+      blocked,
+      errors,
+      /** The fake bridge's calls, all or of one command. */
+      calls: async (cmd) => (await page.evaluate(() => window.__fakeBridge?.calls ?? [])).filter((c) => !cmd || c.cmd === cmd),
+      /** The addresses given to the shell's opener. */
+      opened: () => page.evaluate(() => window.__fakeBridge?.opened ?? []),
+      /** Changes one command's answer from now on. */
+      script: (cmd, answer) => page.evaluate(([c, a]) => window.__fakeBridge.script(c, a), [cmd, answer]),
+      /** Emits a native event to the page. */
+      emit: (event, payload) => page.evaluate(([e, p]) => window.__fakeBridge.emit(e, p), [event, payload]),
+      /** A local-storage value, parsed as JSON when it is JSON. */
+      stored: (key) => page.evaluate((k) => {
+        const text = localStorage.getItem(k);
+        try { return text === null ? null : JSON.parse(text); } catch { return text; }
+      }, key),
+      /** The harness's recorded callback calls (harness pages only). */
+      events: () => page.evaluate(() => window.__harness?.events ?? []),
+      /** A screenshot under the artifacts folder; answers its path. */
+      async shot(name) {
+        const file = join(ARTIFACTS, `${name}.png`);
+        await page.screenshot({ path: file });
+        return file;
+      },
+      /** No request left loopback and the page logged no error. */
+      assertClean() {
+        assert.deepEqual(blocked, [], 'requests off loopback');
+        assert.deepEqual(errors, [], 'console errors');
+      },
+      close: () => context.close(),
+    };
+  }
+
+  return {
+    origin: server.origin,
+    backend,
+    gameHost,
+    browser,
+    open,
+    /** Opens the harness page with one registered entry and its fixture props. */
+    harness: (name, props = {}, options = {}) =>
+      open(`/harness.html?mount=${encodeURIComponent(name)}&props=${encodeURIComponent(JSON.stringify(props))}`, options),
+    async close() {
+      await browser.close();
+      await Promise.all([server.close(), backend.close(), gameHost.close()]);
+    },
+  };
+}
