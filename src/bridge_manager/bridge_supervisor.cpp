@@ -11,9 +11,9 @@
 #include "bridge_manager/bridge_probe.hpp"
 #include "bridge_manager/bridge_shutdown_request.hpp"
 #include "bridge_manager/bridge_sidecar.hpp"
+#include "bridge_manager/bridge_state.hpp"
 #include "bridge_manager/dev_workspace.hpp"
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "core/log_writer.hpp"
 #include "platform/clock.hpp"
 #include "platform/process.hpp"
 
@@ -32,9 +32,9 @@ enum class Held { starting, gone, nothing };
 // A sidecar handle younger than the starting window counts as starting; an
 // older one (or one without an instant) is released without being killed.
 Held examine_sidecar() {
-  auto sidecar = state::BRIDGE_SIDECAR().lock();
+  auto sidecar = BRIDGE_SIDECAR().lock();
   if (!sidecar->has_value()) return Held::nothing;
-  auto started_at = state::BRIDGE_STARTED_AT().lock();
+  auto started_at = BRIDGE_STARTED_AT().lock();
   if (started_at->has_value()) {
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::seconds>(platform::clock().now() - **started_at);
@@ -48,7 +48,7 @@ Held examine_sidecar() {
 // A development child counts as starting while the system says it still
 // runs; an exited child or a failed query leaves the entry and does not count.
 bool dev_child_running() {
-  auto child = state::BRIDGE_DEV_CHILD().lock();
+  auto child = BRIDGE_DEV_CHILD().lock();
   if (!child->has_value() || !(*child)->process) return false;
   auto exit_code = (*child)->process->try_exit_code();
   return exit_code && !exit_code->has_value();
@@ -63,16 +63,16 @@ std::optional<std::string> start_sidecar(const std::string& key, const std::stri
     return std::nullopt;
   }
   auto environment = sidecar_environment(key, user);
-  if (!key.empty() && !user.empty()) *state::BRIDGE_USERNAME().lock() = user;
+  if (!key.empty() && !user.empty()) *BRIDGE_USERNAME().lock() = user;
   auto child = spawn_bridge_sidecar(*program, std::move(environment));
   if (!child) {
     print_to_stderr("sidecar spawn failed: " + child.message());
     return std::nullopt;
   }
   // A handle still held is dropped here without stopping its process.
-  *state::BRIDGE_SIDECAR().lock() =
-      state::BridgeSidecar{std::make_shared<platform::ChildProcess>(std::move(*child))};
-  *state::BRIDGE_STARTED_AT().lock() = platform::clock().now();
+  *BRIDGE_SIDECAR().lock() =
+      BridgeSidecar{std::make_shared<platform::ChildProcess>(std::move(*child))};
+  *BRIDGE_STARTED_AT().lock() = platform::clock().now();
   return std::string(kBridgeStartedBundled);
 }
 
@@ -86,14 +86,14 @@ Result<std::string> start_from_workspace() {
   if (!child)
     return fail("failed to start Event Bridge: " + child.message(), child.error().os_code);
   // A child still held is closed without stopping its process.
-  *state::BRIDGE_DEV_CHILD().lock() =
-      state::BridgeDevChild{std::make_shared<platform::ChildProcess>(std::move(*child))};
+  *BRIDGE_DEV_CHILD().lock() =
+      BridgeDevChild{std::make_shared<platform::ChildProcess>(std::move(*child))};
   return std::string(kBridgeStartedDev);
 }
 
 // Moves the value out of a static, leaving it empty.
 template <class T>
-std::optional<T> take(BreakableLock<std::optional<T>>& cell) {
+std::optional<T> take(core::BreakableLock<std::optional<T>>& cell) {
   auto held = cell.lock();
   std::optional<T> value = std::move(*held);
   held->reset();
@@ -107,13 +107,13 @@ std::string bridge_reachable_message() {
 }
 
 Result<std::string> start_event_bridge(const std::string& key, const std::string& user) {
-  std::lock_guard start_lock(state::BRIDGE_START_LOCK());
+  std::lock_guard start_lock(BRIDGE_START_LOCK());
   if (bridge_reachable()) return bridge_reachable_message();
 
   const Held sidecar = examine_sidecar();
   if (sidecar == Held::starting) return std::string(kBridgeStarting);
   if (sidecar == Held::gone) {
-    append_log(kLog, "event bridge: the sidecar we started is gone, clearing the handle");
+    core::append_log(kLog, "event bridge: the sidecar we started is gone, clearing the handle");
   } else if (dev_child_running()) {
     return std::string(kBridgeStarting);
   }
@@ -128,32 +128,32 @@ Result<std::string> ensure_event_bridge(const std::optional<std::string>& tiktok
   const std::string user = tiktok_username.value_or("");
   auto result = start_event_bridge(key, user);
   if (!key.empty() && !user.empty()) {
-    append_log(kLog, "event bridge starting with a TikTok LIVE connection");
+    core::append_log(kLog, "event bridge starting with a TikTok LIVE connection");
   }
   if (result) {
-    append_log(kLog, "event bridge: " + *result);
+    core::append_log(kLog, "event bridge: " + *result);
   } else {
-    append_log(kLog, "event bridge failed to start: " + result.message());
+    core::append_log(kLog, "event bridge failed to start: " + result.message());
   }
   return result;
 }
 
 void shutdown_event_bridge() {
-  const bool holds_sidecar = state::BRIDGE_SIDECAR().lock()->has_value();
-  const bool holds_child = !holds_sidecar && state::BRIDGE_DEV_CHILD().lock()->has_value();
+  const bool holds_sidecar = BRIDGE_SIDECAR().lock()->has_value();
+  const bool holds_child = !holds_sidecar && BRIDGE_DEV_CHILD().lock()->has_value();
   if (!holds_sidecar && !holds_child && bridge_reachable()) request_bridge_shutdown();
 
-  state::BRIDGE_STARTED_AT().lock()->reset();
+  BRIDGE_STARTED_AT().lock()->reset();
 
   // Dropping the last handle closes it; the platform layer reaps the process.
-  if (auto sidecar = take(state::BRIDGE_SIDECAR()); sidecar && sidecar->process) {
+  if (auto sidecar = take(BRIDGE_SIDECAR()); sidecar && sidecar->process) {
     (void)sidecar->process->kill();  // a kill failure is ignored
   }
-  if (auto child = take(state::BRIDGE_DEV_CHILD()); child && child->process) {
+  if (auto child = take(BRIDGE_DEV_CHILD()); child && child->process) {
     (void)child->process->kill();  // the process itself only; not waited for
   }
 
-  state::BRIDGE_USERNAME().lock()->reset();
+  BRIDGE_USERNAME().lock()->reset();
 }
 
 void stop_bridge_and_wait() {

@@ -3,7 +3,7 @@
 // a development workspace), tells whether one start is still under way,
 // stops what this launcher started and asks a foreign bridge to end.
 //
-// State lives in the process-wide bridge statics (main/process_state.hpp).
+// State lives in the bridge module's statics (bridge_state.hpp).
 // Lock order: BRIDGE_START_LOCK for a whole start, inside it BRIDGE_SIDECAR
 // and, while holding that, BRIDGE_STARTED_AT; every other static is taken
 // alone. The shutdowns do not take BRIDGE_START_LOCK.

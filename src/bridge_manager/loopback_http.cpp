@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include "bridge_manager/bridge_port.hpp"
-#include "install_manager/curl_handles.hpp"
+#include "core/curl_handles.hpp"
 
 namespace zl::bridge {
 
@@ -18,8 +18,8 @@ size_t collect_body(char* data, size_t size, size_t count, void* sink) {
 
 Result<LoopbackAnswer> loopback_request(std::string_view method, std::string_view path,
                                         std::chrono::milliseconds time_limit) {
-  install::ensure_curl_global_init();
-  install::CurlEasy easy(curl_easy_init());
+  core::ensure_curl_global_init();
+  core::CurlEasy easy(curl_easy_init());
   if (!easy) return fail("could not create an HTTP client");
 
   const std::string url =

@@ -4,10 +4,10 @@
 #include <chrono>
 
 #include "bridge_manager/bridge_probe.hpp"
+#include "bridge_manager/bridge_state.hpp"
 #include "bridge_manager/bridge_supervisor.hpp"
 #include "bridge_manager/live_status.hpp"
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "core/log_writer.hpp"
 #include "platform/clock.hpp"
 
 namespace zl::commands {
@@ -26,7 +26,7 @@ Answer answer_start(const Result<std::string>& started) {
 bool attached_to(const std::optional<std::string>& tiktok_username) {
   if (!tiktok_username || tiktok_username->empty()) return false;
   if (!bridge::bridge_reachable()) return false;
-  auto stored = state::BRIDGE_USERNAME().lock();
+  auto stored = bridge::BRIDGE_USERNAME().lock();
   return stored->has_value() && **stored == *tiktok_username;
 }
 
@@ -49,7 +49,7 @@ Answer restart_event_bridge(const AppHandle& /*app*/, const std::optional<std::s
 
 Answer stop_event_bridge() {
   bridge::stop_bridge_and_wait();
-  append_log("launcher.log", "event bridge stopped for update");
+  core::append_log("launcher.log", "event bridge stopped for update");
   return answer_null();
 }
 

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "commands/runtime.hpp"
+#include "commands/close_to_tray.hpp"
+#include "core/log_writer.hpp"
+#include "core/runtime.hpp"
+#include "core/unicode_trim.hpp"
 #include "install_manager/package_digest.hpp"
 #include "keystrokes/foreground_process.hpp"
 #include "keystrokes/press_combo.hpp"
 #include "keystrokes/set_hotkeys.hpp"
-#include "keystrokes/white_space.hpp"
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
 #include "platform/autostart.hpp"
 #include "platform/folder_picker.hpp"
 #include "platform/global_hotkeys.hpp"
@@ -42,8 +42,8 @@ Answer set_autostart(bool enabled, bool start_minimized) {
   const Status updated =
       enabled ? platform::write_autostart_entry(command) : platform::remove_autostart_entry();
   if (!updated) return fail("could not update startup setting: " + updated.message());
-  append_log("launcher.log", std::string("autostart set to ") + (enabled ? "true" : "false") +
-                                 " (minimized=" + (start_minimized ? "true" : "false") + ")");
+  core::append_log("launcher.log", std::string("autostart set to ") + (enabled ? "true" : "false") +
+                                       " (minimized=" + (start_minimized ? "true" : "false") + ")");
   return answer_null();
 }
 
@@ -57,12 +57,12 @@ Answer get_autostart() {
 }
 
 Answer set_window_behaviour(bool close_to_tray_enabled) {
-  *state::CLOSE_TO_TRAY().lock() = close_to_tray_enabled;
+  *CLOSE_TO_TRAY().lock() = close_to_tray_enabled;
   return answer_null();
 }
 
 std::optional<std::string> machine_fingerprint_of(std::string_view machine_id_text) {
-  const std::string_view id = keys::trim_white_space(machine_id_text);
+  const std::string_view id = core::trim_unicode_space(machine_id_text);
   if (id.empty()) return std::nullopt;
   std::string input(kFingerprintTag);
   input += id;
@@ -82,7 +82,7 @@ Answer machine_fingerprint() {
 
 Answer press_keys(const std::vector<std::string>& combo, std::uint64_t hold_ms,
                   std::uint32_t repeat, std::uint64_t gap_ms, const std::string& target_process) {
-  auto& pool = runtime::runtime();
+  auto& pool = core::runtime();
   Status pressed = fail("the key-press task did not complete");
   try {
     pressed = pool.join(pool.spawn_blocking_future([=] {
@@ -104,7 +104,7 @@ Answer set_hotkeys(const AppHandle& /*app*/, const std::vector<HotkeyBinding>& b
   for (const auto& binding : bindings) requests.push_back({binding.action, binding.accelerator});
   const auto outcomes =
       keys::set_hotkeys(requests, platform::system_global_hotkeys(),
-                        [](std::string_view line) { append_log("launcher.log", line); });
+                        [](std::string_view line) { core::append_log("launcher.log", line); });
   std::vector<HotkeyResult> results;
   results.reserve(outcomes.size());
   for (const auto& outcome : outcomes) {
@@ -115,7 +115,7 @@ Answer set_hotkeys(const AppHandle& /*app*/, const std::vector<HotkeyBinding>& b
 
 Answer pick_folder(const AppHandle& /*app*/, const std::string& title,
                    const std::optional<std::string>& start_in) {
-  auto& pool = runtime::runtime();
+  auto& pool = core::runtime();
   auto chosen = pool.block_in_place([&] { return platform::pick_folder({title, start_in}); });
   // Every failure answers null, as a cancelled chooser does; the reason goes
   // to standard error only (no log line).

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "commands/command_table.hpp"
-#include "commands/runtime.hpp"
+#include "core/runtime.hpp"
 
 namespace zl::commands {
 namespace {
@@ -30,7 +30,7 @@ bool dispatch_command(Invocation&& invocation) {
     invocation.respond(std::move(answer));
     return true;
   }
-  runtime::runtime().spawn([spec, call = std::move(invocation)]() mutable {
+  core::runtime().spawn([spec, call = std::move(invocation)]() mutable {
     Answer answer = run_handler(*spec, call);
     call.respond(std::move(answer));
   });

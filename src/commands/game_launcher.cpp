@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "commands/game_launcher_watch.hpp"
+#include "core/log_writer.hpp"
+#include "core/path_text.hpp"
 #include "install_manager/installed_records.hpp"
-#include "install_manager/path_text.hpp"
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "install_manager/running_games.hpp"
 #include "platform/process.hpp"
 
 namespace zl::games {
@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void log_games(const std::string& line) { append_log("games.log", line); }
+void log_games(const std::string& line) { core::append_log("games.log", line); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ Result<std::string> launch_game(std::string_view game_id) {
   std::error_code ec;
   const auto status = fs::status(*executable, ec);
   if (ec || !fs::exists(status)) {
-    std::string missing = install::path_text(*executable) + " is missing. Try Repair or reinstall.";
+    std::string missing = core::path_text(*executable) + " is missing. Try Repair or reinstall.";
     log_games(missing);
     return fail(std::move(missing));
   }
@@ -47,28 +47,16 @@ Result<std::string> launch_game(std::string_view game_id) {
 
   std::string launched = "launched " + id + " pid=" + std::to_string(child->pid());
   log_games(launched);
-  {
-    auto games = state::RUNNING_GAMES().lock();
-    // A record of an earlier launch is replaced: its handle is dropped, its
-    // process keeps running untracked (and is reaped when it ends).
-    games->insert_or_assign(
-        id, state::RunningGame{std::make_shared<platform::ChildProcess>(std::move(*child))});
-  }
+  // A record of an earlier launch is replaced: its handle is dropped, its
+  // process keeps running untracked (and is reaped when it ends).
+  install::keep_running_game(id, std::make_shared<platform::ChildProcess>(std::move(*child)));
   start_exit_watcher(id);
   return launched;
 }
 
 void stop_game(std::string_view game_id) {
   const std::string id(game_id);
-  std::shared_ptr<platform::ChildProcess> process;
-  {
-    auto games = state::RUNNING_GAMES().lock();
-    const auto it = games->find(id);
-    if (it != games->end()) {
-      process = std::move(it->second.process);
-      games->erase(it);
-    }
-  }
+  std::shared_ptr<platform::ChildProcess> process = install::take_running_game(id);
   if (!process) {
     log_games("stop requested but " + id + " was not running");
   } else {
@@ -80,12 +68,6 @@ void stop_game(std::string_view game_id) {
   emit_game_exited(id);
 }
 
-std::vector<std::string> running_game_ids() {
-  std::vector<std::string> ids;
-  auto games = state::RUNNING_GAMES().lock();
-  ids.reserve(games->size());
-  for (const auto& [id, game] : *games) ids.push_back(id);
-  return ids;
-}
+std::vector<std::string> running_game_ids() { return install::running_game_ids(); }
 
 }  // namespace zl::games

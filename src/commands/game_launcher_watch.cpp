@@ -6,10 +6,10 @@
 #include <system_error>
 #include <thread>
 
-#include "commands/events.hpp"
 #include "commands/game_launcher.hpp"
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "core/events.hpp"
+#include "core/log_writer.hpp"
+#include "install_manager/running_games.hpp"
 #include "model/json_value.hpp"
 #include "platform/process.hpp"
 
@@ -21,15 +21,15 @@ constexpr auto kPollInterval = std::chrono::milliseconds(500);
 // One pass: true when the watcher is done (no record, or the game ended and
 // was reported).
 bool poll_once(const std::string& game_id) {
-  {
-    auto games = state::RUNNING_GAMES().lock();
-    const auto it = games->find(game_id);
-    if (it == games->end()) return true;
-    const auto exit = it->second.process->try_exit_code();
-    if (exit.ok() && !exit->has_value()) return false;
-    games->erase(it);  // drops the handle; the ended process is reaped
+  switch (install::check_running_game(game_id)) {
+    case install::GameRun::not_tracked:
+      return true;
+    case install::GameRun::running:
+      return false;
+    case install::GameRun::ended:
+      break;  // the handle is dropped; the ended process is reaped
   }
-  append_log("games.log", "game exited: " + game_id);
+  core::append_log("games.log", "game exited: " + game_id);
   emit_game_exited(game_id);
   return true;
 }
@@ -37,7 +37,7 @@ bool poll_once(const std::string& game_id) {
 }  // namespace
 
 void emit_game_exited(const std::string& game_id) {
-  emit_event(kGameExitedEvent, json::to_compact(json::Value(game_id)));
+  core::emit_event(kGameExitedEvent, json::to_compact(json::Value(game_id)));
 }
 
 void watch_game_exit(std::string game_id) {

@@ -1,5 +1,6 @@
 #include "commands/library_arms.hpp"
 
+#include "core/log_writer.hpp"
 #include "install_manager/drive_list.hpp"
 #include "install_manager/game_health.hpp"
 #include "install_manager/install_cache.hpp"
@@ -9,7 +10,6 @@
 #include "install_manager/library_roots.hpp"
 #include "install_manager/move_installed_game.hpp"
 #include "install_manager/uninstall_game.hpp"
-#include "main/log_writer.hpp"
 #include "model/command_results.hpp"
 #include "model/installed_game.hpp"
 
@@ -21,13 +21,13 @@ Answer cancel_install(const std::string& game_id) {
 }
 
 Answer pause_install(const std::string& game_id) {
-  append_log("games.log", "pause requested: " + game_id);
+  core::append_log("games.log", "pause requested: " + game_id);
   install::mark_paused(game_id);
   return answer_null();
 }
 
 Answer resume_install(const std::string& game_id) {
-  append_log("games.log", "resume requested: " + game_id);
+  core::append_log("games.log", "resume requested: " + game_id);
   install::unmark_paused(game_id);
   return answer_null();
 }
@@ -35,7 +35,7 @@ Answer resume_install(const std::string& game_id) {
 Answer list_installed_games() { return installed_games_json(install::list_installed_games()); }
 
 Answer uninstall_game(const std::string& game_id) {
-  append_log("updater.log", "uninstall: " + game_id);
+  core::append_log("updater.log", "uninstall: " + game_id);
   if (auto removed = install::uninstall_game(game_id); !removed.ok()) return removed.error();
   return answer_null();
 }
@@ -47,7 +47,7 @@ Answer get_library_path() {
 }
 
 Answer set_library_path(const std::string& path) {
-  append_log("updater.log", "library -> " + path);
+  core::append_log("updater.log", "library -> " + path);
   auto library = install::set_library_path(path);
   if (!library.ok()) return library.error();
   return answer_text(*library);
@@ -60,7 +60,7 @@ Answer install_target(const std::string& game_id, const std::optional<std::strin
 }
 
 Answer move_installed_game(const std::string& game_id, const std::string& destination) {
-  append_log("updater.log", "move " + game_id + " -> " + destination);
+  core::append_log("updater.log", "move " + game_id + " -> " + destination);
   auto moved = install::move_installed_game(game_id, destination);
   if (!moved.ok()) return moved.error();
   return answer_text(*moved);
@@ -70,15 +70,15 @@ Answer check_game_health(const std::string& game_id) {
   auto health = install::check_game_health(game_id);
   if (!health.ok()) return health.error();
   if (!health->ok)
-    append_log("updater.log", "repair: " + game_id + " damaged \u2014 " + health->detail);
+    core::append_log("updater.log", "repair: " + game_id + " damaged \u2014 " + health->detail);
   return game_health_json(std::move(health).value());
 }
 
 Answer clear_install_cache() {
   auto freed = install::clear_install_cache();
   if (!freed.ok()) return freed.error();
-  append_log("updater.log",
-             "repair: cleared " + std::to_string(*freed) + " bytes of install cache");
+  core::append_log("updater.log",
+                   "repair: cleared " + std::to_string(*freed) + " bytes of install cache");
   return answer_u64(*freed);
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "core/log_writer.hpp"
+#include "core/path_text.hpp"
+#include "core/text_file.hpp"
 #include "install_manager/installed_records.hpp"
-#include "install_manager/path_text.hpp"
-#include "install_manager/text_file.hpp"
-#include "main/log_writer.hpp"
 #include "platform/known_folders.hpp"
 
 namespace zl::games {
@@ -22,7 +22,7 @@ Result<fs::path> live_config_path(std::string_view game_id) {
   auto executable = install::installed_executable_path(game_id);
   if (!executable.ok()) return executable.error();
   if (!executable->has_parent_path()) {
-    return fail(install::path_text(*executable) + " has no parent directory");
+    return fail(core::path_text(*executable) + " has no parent directory");
   }
   return executable->parent_path() / kConfigFileName;
 }
@@ -33,9 +33,8 @@ Result<std::optional<std::string>> read_game_live_config(std::string_view game_i
   std::error_code ec;
   const auto status = fs::status(*path, ec);
   if (ec || !fs::exists(status)) return std::optional<std::string>();
-  auto text = install::read_utf8_file(*path);
-  if (!text.ok())
-    return fail("could not read " + install::path_text(*path) + ": " + text.message());
+  auto text = core::read_utf8_file(*path);
+  if (!text.ok()) return fail("could not read " + core::path_text(*path) + ": " + text.message());
   return std::optional<std::string>(std::move(text).value());
 }
 
@@ -44,15 +43,14 @@ Status write_game_live_config(std::string_view game_id, std::string_view json) {
   if (!path.ok()) return path.error();
   fs::path temporary = *path;
   temporary.replace_extension("json.tmp");
-  if (auto written = install::write_file_bytes(temporary, json); !written.ok()) {
-    return fail("could not write " + install::path_text(temporary) + ": " + written.message());
+  if (auto written = core::write_file_bytes(temporary, json); !written.ok()) {
+    return fail("could not write " + core::path_text(temporary) + ": " + written.message());
   }
   std::error_code ec;
   fs::rename(temporary, *path, ec);
   if (ec)
-    return fail("could not replace " + install::path_text(*path) + ": " +
-                install::system_error_text(ec));
-  append_log("games.log", "wrote LIVE config for " + std::string(game_id));
+    return fail("could not replace " + core::path_text(*path) + ": " + core::system_error_text(ec));
+  core::append_log("games.log", "wrote LIVE config for " + std::string(game_id));
   return {};
 }
 
@@ -61,7 +59,7 @@ Result<std::string> read_log_file(std::string_view name) {
   if (std::find(kLogNames.begin(), kLogNames.end(), name) == kLogNames.end()) {
     return fail("unknown log file: " + std::string(name));
   }
-  auto text = install::read_utf8_file(logs_dir() / name);
+  auto text = core::read_utf8_file(core::logs_dir() / name);
   return text.ok() ? std::move(text).value() : std::string();
 }
 

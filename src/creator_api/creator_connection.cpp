@@ -1,16 +1,16 @@
 #include "creator_api/creator_connection.hpp"
 
+#include "core/unicode_trim.hpp"
+#include "creator_api/creator_state.hpp"
 #include "creator_api/key_request.hpp"
 #include "creator_api/phone_rule.hpp"
-#include "install_manager/unicode_trim.hpp"
-#include "main/process_state.hpp"
 
 namespace zl::creator {
 namespace {
 
 constexpr std::size_t kMaxSessionTokenBytes = 512;
 
-CreatorStatus status_of(const state::CreatorConnection& connection) {
+CreatorStatus status_of(const CreatorConnection& connection) {
   return CreatorStatus{true, connection.application_key.has_value(), connection.key_error,
                        connection.not_agency};
 }
@@ -21,12 +21,12 @@ Result<CreatorStatus> creator_connect(const CreatorBackend& backend, std::string
                                       std::string_view session_token) {
   auto validated = validate_phone(phone);
   if (!validated.ok()) return validated.error();
-  const std::string token(install::trim_unicode_space(session_token));
+  const std::string token(core::trim_unicode_space(session_token));
   if (token.empty() || token.size() > kMaxSessionTokenBytes) {
     return fail(std::string(kSessionUnusable));
   }
 
-  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) {
+  if (auto guard = CREATOR_CONNECTION().lock_unless_broken()) {
     const auto& held = **guard;
     if (held && held->phone == validated.value() && held->session_token == token &&
         held->application_key) {
@@ -35,29 +35,29 @@ Result<CreatorStatus> creator_connect(const CreatorBackend& backend, std::string
   }
 
   KeyOutcome outcome = request_application_key(backend, token);
-  state::CreatorConnection connection{validated.value(), token, std::move(outcome.key),
-                                      std::move(outcome.key_error), outcome.not_agency};
+  CreatorConnection connection{validated.value(), token, std::move(outcome.key),
+                               std::move(outcome.key_error), outcome.not_agency};
   const CreatorStatus answer = status_of(connection);
-  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) {
+  if (auto guard = CREATOR_CONNECTION().lock_unless_broken()) {
     **guard = std::move(connection);
   }
   return answer;
 }
 
 CreatorStatus creator_status() {
-  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) {
+  if (auto guard = CREATOR_CONNECTION().lock_unless_broken()) {
     if (const auto& held = **guard) return status_of(*held);
   }
   return CreatorStatus{};
 }
 
 CreatorStatus creator_disconnect() {
-  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) (*guard)->reset();
+  if (auto guard = CREATOR_CONNECTION().lock_unless_broken()) (*guard)->reset();
   return CreatorStatus{};
 }
 
 Result<std::string> stored_application_key() {
-  if (auto guard = state::CREATOR_CONNECTION().lock_unless_broken()) {
+  if (auto guard = CREATOR_CONNECTION().lock_unless_broken()) {
     const auto& held = **guard;
     if (held && held->application_key) return *held->application_key;
   }

@@ -4,10 +4,10 @@
 #include "creator_api/creator_phone.hpp"
 #include "creator_api/creator_routes.hpp"
 #include "creator_api/creator_sender.hpp"
+#include "creator_api/creator_state.hpp"
 #include "creator_api/creator_url.hpp"
 #include "creator_api/request_body.hpp"
 #include "creator_api/request_path.hpp"
-#include "main/process_state.hpp"
 
 namespace zl::creator {
 namespace {
@@ -30,7 +30,7 @@ struct Credentials {
 };
 
 Result<Credentials> copy_credentials() {
-  auto guard = state::CREATOR_CONNECTION().lock_unless_broken();
+  auto guard = CREATOR_CONNECTION().lock_unless_broken();
   if (!guard) return fail(std::string(kConnectionLockPoisoned));
   const auto& held = **guard;
   if (!held) return fail("not connected");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "main/process_state.hpp"
+#include "creator_api/creator_state.hpp"
 
 namespace zl::creator {
 namespace {
@@ -17,11 +17,11 @@ void creator_set_language(std::string_view lang) {
       kAcceptedLanguages.end()) {
     return;
   }
-  if (auto guard = state::CREATOR_LANGUAGE().lock_unless_broken()) **guard = std::string(lang);
+  if (auto guard = CREATOR_LANGUAGE().lock_unless_broken()) **guard = std::string(lang);
 }
 
 std::string current_language() {
-  if (auto guard = state::CREATOR_LANGUAGE().lock_unless_broken()) return **guard;
+  if (auto guard = CREATOR_LANGUAGE().lock_unless_broken()) return **guard;
   return "en";
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/log_writer.hpp"
 #include "creator_api/creator_language.hpp"
 #include "creator_api/http_exchange.hpp"
-#include "main/log_writer.hpp"
 #include "model/json_parse.hpp"
 
 namespace zl::creator {
@@ -75,8 +75,8 @@ Result<CreatorResponse> creator_send(const CreatorBackend& backend, const Creato
   for (const auto& header : http.headers) {
     if (has_control_character(header.value)) {
       // The value is a credential or the user's text: the log names the header only.
-      append_log("launcher.log", "creator request not sent: the " + header.name +
-                                     " header value holds a control character");
+      core::append_log("launcher.log", "creator request not sent: the " + header.name +
+                                           " header value holds a control character");
       return fail("the request failed");
     }
   }

@@ -1,8 +1,8 @@
 #include "creator_api/creator_signup.hpp"
 
+#include "core/unicode_trim.hpp"
 #include "creator_api/creator_connection.hpp"
 #include "creator_api/creator_sender.hpp"
-#include "install_manager/unicode_trim.hpp"
 #include "model/utf8.hpp"
 
 namespace zl::creator {
@@ -26,8 +26,8 @@ std::string first_characters(std::string_view text, std::size_t count) {
 Result<CreatorResponse> creator_apply(const CreatorBackend& backend, std::string_view phone,
                                       std::string_view tiktok_username,
                                       const std::optional<std::string>& full_name) {
-  const std::string_view trimmed_phone = install::trim_unicode_space(phone);
-  std::string_view handle = install::trim_unicode_space(tiktok_username);
+  const std::string_view trimmed_phone = core::trim_unicode_space(phone);
+  std::string_view handle = core::trim_unicode_space(tiktok_username);
   while (handle.starts_with('@')) handle.remove_prefix(1);
   if (handle.empty() || trimmed_phone.empty()) {
     return fail("a phone number and a TikTok handle are both needed");
@@ -42,7 +42,7 @@ Result<CreatorResponse> creator_apply(const CreatorBackend& backend, std::string
   body.emplace("phone", json::Value(trimmed_phone));
   body.emplace("tiktok_username", json::Value(handle));
   if (full_name) {
-    const std::string_view name = install::trim_unicode_space(*full_name);
+    const std::string_view name = core::trim_unicode_space(*full_name);
     if (!name.empty()) {
       body.emplace("full_name", json::Value(first_characters(name, kMaxFullNameCharacters)));
     }

@@ -1,12 +1,12 @@
 #include "creator_api/http_client.hpp"
 
-#include "install_manager/curl_settings.hpp"
+#include "core/curl_settings.hpp"
 
 namespace zl::creator {
 
 Result<std::unique_ptr<HttpClient>> HttpClient::create(HttpClientSettings settings) {
-  install::ensure_curl_global_init();
-  install::CurlShare share(curl_share_init());
+  core::ensure_curl_global_init();
+  core::CurlShare share(curl_share_init());
   if (!share) return fail("the HTTP client's shared cache could not be made");
   std::unique_ptr<HttpClient> client(new HttpClient(std::move(settings), std::move(share)));
   CURLSH* sh = client->share_.get();
@@ -20,14 +20,12 @@ Result<std::unique_ptr<HttpClient>> HttpClient::create(HttpClientSettings settin
 }
 
 std::unique_ptr<HttpClient> HttpClient::with_defaults() {
-  install::ensure_curl_global_init();
-  return std::unique_ptr<HttpClient>(new HttpClient(HttpClientSettings{}, install::CurlShare()));
+  core::ensure_curl_global_init();
+  return std::unique_ptr<HttpClient>(new HttpClient(HttpClientSettings{}, core::CurlShare()));
 }
 
-HttpClient::HttpClient(HttpClientSettings settings, install::CurlShare share)
-    : settings_(std::move(settings)),
-      no_proxy_(install::no_proxy_list()),
-      share_(std::move(share)) {}
+HttpClient::HttpClient(HttpClientSettings settings, core::CurlShare share)
+    : settings_(std::move(settings)), no_proxy_(core::no_proxy_list()), share_(std::move(share)) {}
 
 void HttpClient::lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {
   static_cast<HttpClient*>(self)->locks_[data].lock();
@@ -37,8 +35,8 @@ void HttpClient::unlock(CURL*, curl_lock_data data, void* self) {
   static_cast<HttpClient*>(self)->locks_[data].unlock();
 }
 
-install::CurlEasy HttpClient::new_handle() const {
-  install::CurlEasy easy(curl_easy_init());
+core::CurlEasy HttpClient::new_handle() const {
+  core::CurlEasy easy(curl_easy_init());
   if (!easy) return easy;
   CURL* h = easy.get();
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <string>
 
-#include "install_manager/curl_handles.hpp"
+#include "core/curl_handles.hpp"
 #include "model/result.hpp"
 
 namespace zl::creator {
@@ -40,16 +40,16 @@ class HttpClient {
 
   // A new easy handle carrying the client's settings; nullptr when libcurl
   // cannot make one.
-  install::CurlEasy new_handle() const;
+  core::CurlEasy new_handle() const;
 
  private:
-  HttpClient(HttpClientSettings settings, install::CurlShare share);
+  HttpClient(HttpClientSettings settings, core::CurlShare share);
   static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self);
   static void unlock(CURL*, curl_lock_data data, void* self);
 
   HttpClientSettings settings_;
   std::string no_proxy_;
-  install::CurlShare share_;
+  core::CurlShare share_;
   std::mutex locks_[CURL_LOCK_DATA_LAST];
 };
 

@@ -63,7 +63,7 @@ std::string header_line(const HttpHeader& header) {
   return header.name + ": " + header.value;
 }
 
-bool append(install::CurlSlist& list, const std::string& line) {
+bool append(core::CurlSlist& list, const std::string& line) {
   curl_slist* grown = curl_slist_append(list.get(), line.c_str());
   if (grown == nullptr) return false;
   (void)list.release();
@@ -75,11 +75,11 @@ bool append(install::CurlSlist& list, const std::string& line) {
 
 ExchangeOutcome exchange(const HttpClient& client, const HttpRequest& request,
                          std::size_t max_body_bytes) {
-  install::CurlEasy easy = client.new_handle();
+  core::CurlEasy easy = client.new_handle();
   if (!easy) return ExchangeFailure::not_built;
   CURL* h = easy.get();
 
-  install::CurlSlist headers;
+  core::CurlSlist headers;
   for (const auto& header : request.headers) {
     if (!append(headers, header_line(header))) return ExchangeFailure::not_built;
   }

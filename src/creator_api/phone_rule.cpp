@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "install_manager/unicode_trim.hpp"
+#include "core/unicode_trim.hpp"
 
 namespace zl::creator {
 
 Result<std::string> validate_phone(std::string_view text) {
-  const std::string_view trimmed = install::trim_unicode_space(text);
+  const std::string_view trimmed = core::trim_unicode_space(text);
   std::string_view digits = trimmed;
   if (digits.starts_with('+')) digits.remove_prefix(1);
   const bool all_digits =

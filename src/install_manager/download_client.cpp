@@ -1,6 +1,6 @@
 #include "install_manager/download_client.hpp"
 
-#include "install_manager/curl_settings.hpp"
+#include "core/curl_settings.hpp"
 
 namespace zl::install {
 namespace {
@@ -10,14 +10,6 @@ constexpr long kReceiveBufferBytes = 1024 * 1024;
 
 }  // namespace
 
-void ensure_curl_global_init() {
-  static const bool initialised = [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    return true;
-  }();
-  (void)initialised;
-}
-
 void follow_download_redirects(CURL* handle) {
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -26,12 +18,12 @@ void follow_download_redirects(CURL* handle) {
 }
 
 std::shared_ptr<DownloadClient> DownloadClient::create(std::chrono::seconds stall_window) {
-  ensure_curl_global_init();
+  core::ensure_curl_global_init();
   return std::shared_ptr<DownloadClient>(new DownloadClient(stall_window));
 }
 
 DownloadClient::DownloadClient(std::chrono::seconds stall_window)
-    : stall_window_(stall_window), no_proxy_(no_proxy_list()), share_(curl_share_init()) {
+    : stall_window_(stall_window), no_proxy_(core::no_proxy_list()), share_(curl_share_init()) {
   if (share_) {
     curl_share_setopt(share_.get(), CURLSHOPT_LOCKFUNC, &DownloadClient::lock);
     curl_share_setopt(share_.get(), CURLSHOPT_UNLOCKFUNC, &DownloadClient::unlock);
@@ -49,8 +41,8 @@ void DownloadClient::unlock(CURL*, curl_lock_data data, void* self) {
   static_cast<DownloadClient*>(self)->locks_[data].unlock();
 }
 
-CurlEasy DownloadClient::new_handle() const {
-  CurlEasy easy(curl_easy_init());
+core::CurlEasy DownloadClient::new_handle() const {
+  core::CurlEasy easy(curl_easy_init());
   if (!easy) return easy;
   CURL* h = easy.get();
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <string>
 
-#include "install_manager/curl_handles.hpp"
+#include "core/curl_handles.hpp"
 
 namespace zl::install {
 
@@ -31,7 +31,7 @@ class DownloadClient {
 
   // A new easy handle with the client's settings; nullptr when libcurl
   // cannot make one.
-  CurlEasy new_handle() const;
+  core::CurlEasy new_handle() const;
 
  private:
   explicit DownloadClient(std::chrono::seconds stall_window);
@@ -40,7 +40,7 @@ class DownloadClient {
 
   std::chrono::seconds stall_window_;
   std::string no_proxy_;
-  CurlShare share_;
+  core::CurlShare share_;
   std::mutex locks_[CURL_LOCK_DATA_LAST];
 };
 

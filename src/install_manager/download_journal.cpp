@@ -2,12 +2,12 @@
 
 #include <system_error>
 
-#include "main/log_writer.hpp"
+#include "core/log_writer.hpp"
 #include "model/part_state.hpp"
 
 namespace zl::install {
 
-void journal_line(std::string_view message) { append_log("games.log", message); }
+void journal_line(std::string_view message) { core::append_log("games.log", message); }
 
 std::vector<std::uint64_t> load_segment_positions(const std::filesystem::path& download,
                                                   std::uint64_t total, std::uint64_t count) {

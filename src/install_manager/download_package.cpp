@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "commands/runtime.hpp"
+#include "core/runtime.hpp"
 #include "install_manager/download_client.hpp"
 #include "install_manager/download_file.hpp"
 #include "install_manager/download_journal.hpp"
@@ -96,7 +96,7 @@ Status segmented(const Download& download, std::uint64_t size) {
   // out the rest of an interval; every wait that began with a task running
   // ends with a report, the shortened last one too, so a download faster
   // than one interval still reports.
-  runtime::runtime().block_in_place([&] {
+  core::runtime().block_in_place([&] {
     while (!tasks.all_finished()) {
       const bool finished = tasks.wait_all_for(kProgressInterval);
       report(download, counter->load(), size, started);

@@ -63,7 +63,7 @@ ProbeDecision decide_from_probe(const std::optional<ProbeAnswer>& answer,
 
 ProbeDecision probe_range(const DownloadClient& client, const std::string& url,
                           std::uint64_t announced_size) {
-  CurlEasy handle = client.new_handle();
+  core::CurlEasy handle = client.new_handle();
   if (!handle) return decide_from_probe(std::nullopt, announced_size);
   TransferHooks hooks;
   hooks.headers_only = true;

@@ -117,7 +117,7 @@ class SegmentRun {
   const SegmentJob& job_;
   const DownloadOptions& options_;
   std::uint64_t position_;
-  CurlEasy handle_;
+  core::CurlEasy handle_;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ class SingleStream {
       : job_(job), progress_(progress) {}
 
   Status run(const DownloadClient& client) {
-    CurlEasy handle = client.new_handle();
+    core::CurlEasy handle = client.new_handle();
     if (!handle) return fail(download_text::failed("cannot create an HTTP handle"));
     TransferHooks hooks;
     hooks.on_head = [this](const ResponseHead& head) { return open_for(head); };

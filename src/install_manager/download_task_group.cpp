@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "commands/runtime.hpp"
+#include "core/runtime.hpp"
 
 namespace zl::install {
 namespace {
@@ -20,7 +20,7 @@ DownloadTaskGroup::~DownloadTaskGroup() {
 }
 
 void DownloadTaskGroup::spawn(std::function<Status()> task) {
-  auto& pool = runtime::runtime();
+  auto& pool = core::runtime();
   try {
     futures_.push_back(
         pool.spawn_future([&pool, task = std::move(task)] { return pool.block_in_place(task); }));

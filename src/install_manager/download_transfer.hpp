@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "install_manager/curl_handles.hpp"
+#include "core/curl_handles.hpp"
 #include "install_manager/download_response_head.hpp"
 #include "model/result.hpp"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "install_manager/path_text.hpp"
-#include "install_manager/unicode_trim.hpp"
+#include "core/path_text.hpp"
+#include "core/unicode_trim.hpp"
 #include "platform/mounted_volumes.hpp"
 
 namespace zl::install {
@@ -24,7 +24,7 @@ std::optional<std::string> profile_folder() {
     const char* value = std::getenv(name);
     if (value != nullptr && *value != '\0') {
       const std::string text(value);
-      if (lossy_utf8(text) != text) return std::nullopt;  // not valid Unicode
+      if (core::lossy_utf8(text) != text) return std::nullopt;  // not valid Unicode
       return text;
     }
   }
@@ -87,16 +87,16 @@ std::vector<DriveInfo> list_drives() {
     drive.free = space->available;
     drive.total = space->total;
     drive.label = volume.label;
-    if (trim_unicode_space(drive.label).empty()) {
+    if (core::trim_unicode_space(drive.label).empty()) {
       drive.label = drive.removable ? "Removable Disk" : "Local Disk";
     }
 
     const fs::path at_root = fs::path(volume.mount_point) / kBaseFolderName;
     if (is_writable_dir(at_root)) {
-      drive.base = path_text(at_root);
+      drive.base = core::path_text(at_root);
     } else if (profile && profile_mount == volume.mount_point) {
       const fs::path in_profile = fs::path(*profile) / kBaseFolderName;
-      if (is_writable_dir(in_profile)) drive.base = path_text(in_profile);
+      if (is_writable_dir(in_profile)) drive.base = core::path_text(in_profile);
     }
     drive.usable = !drive.base.empty();
     drives.push_back(std::move(drive));

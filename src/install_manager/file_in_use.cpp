@@ -7,7 +7,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "install_manager/path_text.hpp"
+#include "core/path_text.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
@@ -69,7 +69,7 @@ std::optional<std::string> find_locked_binary(const fs::path& folder) {
        entry.increment(error)) {
     const fs::path name = entry->path().filename();
     if (!has_program_extension(name)) continue;
-    if (file_in_use(entry->path())) return lossy_utf8(name.string());
+    if (file_in_use(entry->path())) return core::lossy_utf8(name.string());
   }
   return std::nullopt;
 }

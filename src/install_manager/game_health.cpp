@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/text_file.hpp"
 #include "install_manager/dir_size.hpp"
 #include "install_manager/installed_records.hpp"
 #include "install_manager/library_roots.hpp"
-#include "install_manager/text_file.hpp"
 
 namespace zl::install {
 namespace {
@@ -32,7 +32,7 @@ std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
 Result<GameHealth> check_game_health(std::string_view game_id) {
   const auto folder = game_dir(game_id);
   if (!folder.ok()) return folder.error();
-  const auto text = read_utf8_file(*folder / "installed.json");
+  const auto text = core::read_utf8_file(*folder / "installed.json");
   if (!text.ok()) return fail(std::string(game_id) + " is not installed");
   const auto record = parse_installed_record(*text);
   if (!record) return fail("installed.json is unreadable");

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/path_text.hpp"
 #include "install_manager/dir_size.hpp"
 #include "install_manager/library_location.hpp"
-#include "install_manager/path_text.hpp"
 
 namespace zl::install {
 
@@ -23,7 +23,7 @@ Result<std::uint64_t> clear_install_cache() {
 
   std::uint64_t freed = 0;
   for (const auto& entry : entries) {
-    const std::string name = path_text(entry.path().filename());
+    const std::string name = core::path_text(entry.path().filename());
     if (!name.ends_with(".part") && !name.ends_with(".tmp")) continue;
     std::error_code kind_ec;
     const bool folder = !entry.is_symlink(kind_ec) && entry.is_directory(kind_ec) && !kind_ec;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "main/process_state.hpp"
+#include "install_manager/install_state.hpp"
 
 namespace zl::install {
 namespace {
 
-using IdList = BreakableLock<std::vector<std::string>>;
+using IdList = core::BreakableLock<std::vector<std::string>>;
 
 bool contains(const std::vector<std::string>& ids, std::string_view id) {
   return std::any_of(ids.begin(), ids.end(),
@@ -40,16 +40,16 @@ bool has(IdList& list, std::string_view id) {
 bool is_paused_marker(std::string_view error_text) { return error_text == kPausedMarker; }
 bool is_cancelled_marker(std::string_view error_text) { return error_text == kCancelledMarker; }
 
-void mark_paused(std::string_view id) { add(state::PAUSED_INSTALLS(), id); }
-void unmark_paused(std::string_view id) { remove(state::PAUSED_INSTALLS(), id); }
-bool is_paused(std::string_view id) { return has(state::PAUSED_INSTALLS(), id); }
+void mark_paused(std::string_view id) { add(PAUSED_INSTALLS(), id); }
+void unmark_paused(std::string_view id) { remove(PAUSED_INSTALLS(), id); }
+bool is_paused(std::string_view id) { return has(PAUSED_INSTALLS(), id); }
 
-void mark_cancelled(std::string_view id) { add(state::CANCELLED_INSTALLS(), id); }
-void unmark_cancelled(std::string_view id) { remove(state::CANCELLED_INSTALLS(), id); }
-bool is_cancelled(std::string_view id) { return has(state::CANCELLED_INSTALLS(), id); }
+void mark_cancelled(std::string_view id) { add(CANCELLED_INSTALLS(), id); }
+void unmark_cancelled(std::string_view id) { remove(CANCELLED_INSTALLS(), id); }
+bool is_cancelled(std::string_view id) { return has(CANCELLED_INSTALLS(), id); }
 
-bool try_mark_installing(std::string_view id) { return add(state::ACTIVE_INSTALLS(), id); }
-void unmark_installing(std::string_view id) { remove(state::ACTIVE_INSTALLS(), id); }
-bool is_installing(std::string_view id) { return has(state::ACTIVE_INSTALLS(), id); }
+bool try_mark_installing(std::string_view id) { return add(ACTIVE_INSTALLS(), id); }
+void unmark_installing(std::string_view id) { remove(ACTIVE_INSTALLS(), id); }
+bool is_installing(std::string_view id) { return has(ACTIVE_INSTALLS(), id); }
 
 }  // namespace zl::install

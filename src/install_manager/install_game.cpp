@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/log_writer.hpp"
 #include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_package.hpp"
 #include "install_manager/install_progress.hpp"
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "install_manager/install_state.hpp"
+#include "install_manager/running_games.hpp"
 
 namespace zl::install {
 namespace {
@@ -23,7 +24,7 @@ bool same_install(const std::string& a, const std::string& b) {
 }
 
 bool try_start_install(const std::string& id) {
-  auto active = state::ACTIVE_INSTALLS().lock();
+  auto active = ACTIVE_INSTALLS().lock();
   if (std::any_of(active->begin(), active->end(),
                   [&](const std::string& other) { return same_install(id, other); })) {
     return false;
@@ -33,7 +34,7 @@ bool try_start_install(const std::string& id) {
 }
 
 void remove_active_install(const std::string& id) {
-  auto active = state::ACTIVE_INSTALLS().lock();
+  auto active = ACTIVE_INSTALLS().lock();
   std::erase(*active, id);
 }
 
@@ -49,24 +50,19 @@ class ActiveInstall {
   std::string id_;
 };
 
-bool is_running(const std::string& id) {
-  auto running = state::RUNNING_GAMES().lock();
-  return running->contains(id);
-}
-
 }  // namespace
 
 Result<InstalledGame> install_game(const GameManifest& manifest, const DownloadOptions& options) {
   const std::string& id = manifest.id;
-  if (is_running(id)) {
-    append_log("updater.log", "install refused, " + id + " is running");
+  if (is_game_running(id)) {
+    core::append_log("updater.log", "install refused, " + id + " is running");
     return fail("Close " + manifest.name + " before updating it.");
   }
-  append_log("updater.log", "install started: " + id);
+  core::append_log("updater.log", "install started: " + id);
   if (!try_start_install(id)) {
     append_games_log("install for " + id + " refused: one is already running");
     std::string refusal = manifest.name + " is already downloading.";
-    append_log("updater.log", "install failed: " + refusal);
+    core::append_log("updater.log", "install failed: " + refusal);
     return fail(std::move(refusal));
   }
 
@@ -86,9 +82,9 @@ Result<InstalledGame> install_game(const GameManifest& manifest, const DownloadO
   unmark_cancelled(id);
 
   if (outcome) {
-    append_log("updater.log", "installed " + outcome->id + " v" + outcome->version);
+    core::append_log("updater.log", "installed " + outcome->id + " v" + outcome->version);
   } else {
-    append_log("updater.log", "install failed: " + outcome.message());
+    core::append_log("updater.log", "install failed: " + outcome.message());
   }
   return outcome;
 }

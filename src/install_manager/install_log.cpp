@@ -1,9 +1,9 @@
 #include "install_manager/install_log.hpp"
 
-#include "main/log_writer.hpp"
+#include "core/log_writer.hpp"
 
 namespace zl::install {
 
-void append_games_log(std::string_view message) { zl::append_log("games.log", message); }
+void append_games_log(std::string_view message) { zl::core::append_log("games.log", message); }
 
 }  // namespace zl::install

@@ -1,6 +1,6 @@
 #pragma once
 // The install manager's log writer: the same games.log lines as
-// append_log("games.log", ...). Never fails; safe from any thread.
+// core::append_log("games.log", ...). Never fails; safe from any thread.
 
 #include <string_view>
 

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "core/path_text.hpp"
+#include "core/text_file.hpp"
 #include "install_manager/dir_size.hpp"
 #include "install_manager/file_in_use.hpp"
 #include "install_manager/full_install.hpp"
@@ -13,8 +15,6 @@
 #include "install_manager/library_location.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/patch_install.hpp"
-#include "install_manager/path_text.hpp"
-#include "install_manager/text_file.hpp"
 #include "platform/clock.hpp"
 
 namespace zl::install {
@@ -42,7 +42,7 @@ Status write_installed_record(const InstalledGame& record) {
   if (!folder) return folder.error();
   // Written beside the record and renamed over it, so a crash never leaves a torn record.
   const auto written =
-      replace_file_bytes(*folder / "installed.json", write_installed_record_json(record));
+      core::replace_file_bytes(*folder / "installed.json", write_installed_record_json(record));
   if (!written) return fail("cannot write install record: " + written.message());
   return {};
 }
@@ -87,7 +87,7 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
                        manifest.name,
                        manifest.version,
                        manifest.executable,
-                       path_text(*game_folder),
+                       core::path_text(*game_folder),
                        dir_size(*game_folder),
                        std::to_string(platform::clock().unix_seconds())};
   if (auto written = write_installed_record(record); !written) return written.error();

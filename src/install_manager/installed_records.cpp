@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text_file.hpp"
 #include "install_manager/library_roots.hpp"
-#include "install_manager/text_file.hpp"
 
 namespace zl::install {
 namespace {
@@ -24,7 +24,7 @@ std::optional<InstalledGame> parse_installed_record(std::string_view text) {
 std::optional<InstalledGame> read_installed_record(std::string_view game_id) {
   const auto folder = game_dir(game_id);
   if (!folder.ok()) return std::nullopt;
-  const auto text = read_utf8_file(*folder / "installed.json");
+  const auto text = core::read_utf8_file(*folder / "installed.json");
   if (!text.ok()) return std::nullopt;
   return parse_installed_record(*text);
 }
@@ -46,7 +46,7 @@ bool executable_stays_inside(std::string_view executable) {
 Result<fs::path> installed_executable_path(std::string_view game_id) {
   const auto folder = game_dir(game_id);
   if (!folder.ok()) return folder.error();
-  const auto text = read_utf8_file(*folder / "installed.json");
+  const auto text = core::read_utf8_file(*folder / "installed.json");
   if (!text.ok()) return fail("That game is not installed.");
   const auto record = parse_installed_record(*text);
   if (!record) return fail("installed.json is unreadable");
@@ -61,7 +61,7 @@ std::vector<InstalledGame> list_installed_games() {
   for (const auto& root : known_library_roots()) {
     std::error_code ec;
     for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-      const auto text = read_utf8_file(it->path() / "installed.json");
+      const auto text = core::read_utf8_file(it->path() / "installed.json");
       if (!text.ok()) continue;
       auto record = parse_installed_record(*text);
       if (!record) continue;

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "core/path_text.hpp"
+#include "core/text_file.hpp"
+#include "core/unicode_trim.hpp"
 #include "install_manager/library_location.hpp"
-#include "install_manager/path_text.hpp"
-#include "install_manager/text_file.hpp"
-#include "install_manager/unicode_trim.hpp"
 
 namespace zl::install {
 namespace {
@@ -19,7 +19,7 @@ std::vector<std::string> trimmed_lines(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(trim_unicode_space(line));
+    lines.emplace_back(core::trim_unicode_space(line));
     pos = end + 1;
   }
   return lines;
@@ -30,9 +30,9 @@ std::vector<std::string> trimmed_lines(std::string_view text) {
 void remember_library(const std::filesystem::path& folder) {
   const auto history = library_history_path();
   if (!history.ok()) return;
-  const auto read = read_utf8_file(*history);
+  const auto read = core::read_utf8_file(*history);
   const std::string old_text = read.ok() ? *read : std::string();
-  const std::string entry = path_text(folder);
+  const std::string entry = core::path_text(folder);
   for (const auto& line : trimmed_lines(old_text)) {
     if (line == entry) return;
   }
@@ -40,13 +40,13 @@ void remember_library(const std::filesystem::path& folder) {
   // creates it); without the line a moved game would not be found again.
   std::error_code ignored;
   std::filesystem::create_directories(history->parent_path(), ignored);
-  (void)write_file_bytes(*history, old_text + entry + "\n");
+  (void)core::write_file_bytes(*history, old_text + entry + "\n");
 }
 
 std::vector<std::string> library_history_lines() {
   const auto history = library_history_path();
   if (!history.ok()) return {};
-  const auto text = read_utf8_file(*history);
+  const auto text = core::read_utf8_file(*history);
   if (!text.ok()) return {};
   std::vector<std::string> lines;
   for (auto& line : trimmed_lines(*text)) {

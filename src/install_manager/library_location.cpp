@@ -1,12 +1,12 @@
 #include "install_manager/library_location.hpp"
 
+#include "core/path_text.hpp"
+#include "core/text_file.hpp"
+#include "core/unicode_trim.hpp"
 #include "install_manager/folder_equality.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_registry.hpp"
-#include "install_manager/path_text.hpp"
-#include "install_manager/text_file.hpp"
-#include "install_manager/unicode_trim.hpp"
 #include "platform/known_folders.hpp"
 
 namespace zl::install {
@@ -27,9 +27,9 @@ std::optional<std::string> configured_library() {
   if (auto stored = read_library_path()) return stored;
   const auto legacy = legacy_library_file_path();
   if (!legacy.ok()) return std::nullopt;
-  const auto text = read_utf8_file(*legacy);
+  const auto text = core::read_utf8_file(*legacy);
   if (!text.ok()) return std::nullopt;
-  const std::string trimmed(trim_unicode_space(*text));
+  const std::string trimmed(core::trim_unicode_space(*text));
   if (trimmed.empty()) return std::nullopt;
   const auto saved = save_library_path(trimmed);
   if (saved.ok()) {
@@ -61,7 +61,7 @@ Result<fs::path> library_folder_resolve() {
     std::error_code ec;
     fs::create_directories(candidate, ec);
     if (ec) {
-      append_games_log("library " + path_text(candidate) +
+      append_games_log("library " + core::path_text(candidate) +
                        " is unreachable; falling back to the default");
       auto fallback = default_library_dir();
       if (!fallback.ok()) return fallback.error();
@@ -74,30 +74,31 @@ Result<fs::path> library_folder_resolve() {
   }
   std::error_code ec;
   fs::create_directories(candidate, ec);
-  if (ec) return fail("cannot create " + path_text(candidate) + ": " + system_error_text(ec));
+  if (ec)
+    return fail("cannot create " + core::path_text(candidate) + ": " + core::system_error_text(ec));
   return candidate;
 }
 
 Result<std::string> get_library_path() {
   auto library = library_folder_resolve();
   if (!library.ok()) return library.error();
-  return path_text(*library);
+  return core::path_text(*library);
 }
 
 Result<std::string> set_library_path(std::string_view path) {
-  const std::string folder(trim_unicode_space(path));
+  const std::string folder(core::trim_unicode_space(path));
   if (folder.empty()) return fail("Choose a folder for the library.");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return fail("cannot use " + folder + ": " + system_error_text(ec));
+  if (ec) return fail("cannot use " + folder + ": " + core::system_error_text(ec));
   const fs::path probe = fs::path(folder) / ".zolvex-write-test";
-  if (const auto written = write_file_bytes(probe, "ok"); !written.ok()) {
+  if (const auto written = core::write_file_bytes(probe, "ok"); !written.ok()) {
     return fail("cannot write to " + folder + ": " + written.message());
   }
   fs::remove(probe, ec);
 
   if (const auto old_library = library_folder_resolve(); old_library.ok()) {
-    if (!same_folder(path_text(*old_library), folder)) remember_library(*old_library);
+    if (!same_folder(core::path_text(*old_library), folder)) remember_library(*old_library);
   }
   if (const auto saved = save_library_path(folder); !saved.ok()) return saved.error();
   append_games_log("library set to " + folder);

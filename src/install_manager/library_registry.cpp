@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "install_manager/unicode_trim.hpp"
+#include "core/unicode_trim.hpp"
 #include "platform/registry.hpp"
 
 namespace zl::install {
@@ -97,7 +97,7 @@ std::optional<std::string> read_library_path() {
   }
   std::string text = from_utf16(units);
   while (!text.empty() && text.back() == '\0') text.pop_back();
-  std::string trimmed(trim_unicode_space(text));
+  std::string trimmed(core::trim_unicode_space(text));
   if (trimmed.empty()) return std::nullopt;
   return trimmed;
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/path_text.hpp"
+#include "core/unicode_trim.hpp"
 #include "install_manager/folder_equality.hpp"
 #include "install_manager/game_folder_name.hpp"
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_location.hpp"
-#include "install_manager/path_text.hpp"
-#include "install_manager/unicode_trim.hpp"
 
 namespace zl::install {
 namespace {
@@ -15,9 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 void add_unless_known(std::vector<fs::path>& roots, const fs::path& folder) {
-  const std::string text = path_text(folder);
+  const std::string text = core::path_text(folder);
   const bool known = std::any_of(roots.begin(), roots.end(), [&](const fs::path& root) {
-    return same_folder(path_text(root), text);
+    return same_folder(core::path_text(root), text);
   });
   if (!known) roots.push_back(folder);
 }
@@ -56,12 +56,12 @@ Result<fs::path> game_dir(std::string_view game_id) {
 Result<std::string> install_target(std::string_view game_id, std::string_view root) {
   const std::string name = safe_dir_name(game_id);
   if (name.empty()) return fail(std::string(kInvalidGameIdMessage));
-  if (auto installed = find_installed_dir(game_id)) return path_text(*installed);
-  const std::string_view trimmed = trim_unicode_space(root);
-  if (!trimmed.empty()) return path_text(fs::path(std::string(trimmed)) / name);
+  if (auto installed = find_installed_dir(game_id)) return core::path_text(*installed);
+  const std::string_view trimmed = core::trim_unicode_space(root);
+  if (!trimmed.empty()) return core::path_text(fs::path(std::string(trimmed)) / name);
   auto library = library_folder_resolve();
   if (!library.ok()) return library.error();
-  return path_text(*library / name);
+  return core::path_text(*library / name);
 }
 
 }  // namespace zl::install

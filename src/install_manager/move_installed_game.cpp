@@ -1,14 +1,14 @@
 #include "install_manager/move_installed_game.hpp"
 
+#include "core/path_text.hpp"
+#include "core/text_file.hpp"
+#include "core/unicode_trim.hpp"
 #include "install_manager/folder_equality.hpp"
 #include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/installed_records.hpp"
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_roots.hpp"
-#include "install_manager/path_text.hpp"
-#include "install_manager/text_file.hpp"
-#include "install_manager/unicode_trim.hpp"
 #include "model/installed_game.hpp"
 
 namespace zl::install {
@@ -32,11 +32,11 @@ bool anything_at(const fs::path& path) {
 // Points the moved record's install_path at its new folder; failures are ignored.
 void rewrite_record(const fs::path& target) {
   const fs::path record_path = target / "installed.json";
-  const auto text = read_utf8_file(record_path);
+  const auto text = core::read_utf8_file(record_path);
   auto record = parse_installed_record(text.ok() ? *text : std::string());
   if (!record) return;
-  record->install_path = path_text(target);
-  (void)replace_file_bytes(record_path, write_installed_record_json(*record));
+  record->install_path = core::path_text(target);
+  (void)core::replace_file_bytes(record_path, write_installed_record_json(*record));
 }
 
 }  // namespace
@@ -54,28 +54,32 @@ Error discard_partial_copy(const fs::path& target, Error copy_error) {
 Status copy_dir_recursive(const fs::path& source, const fs::path& target) {
   std::error_code ec;
   fs::create_directories(target, ec);
-  if (ec) return fail("cannot create " + path_text(target) + ": " + system_error_text(ec));
+  if (ec)
+    return fail("cannot create " + core::path_text(target) + ": " + core::system_error_text(ec));
   fs::directory_iterator it(source, ec);
-  if (ec) return fail("cannot read " + path_text(source) + ": " + system_error_text(ec));
+  if (ec)
+    return fail("cannot read " + core::path_text(source) + ": " + core::system_error_text(ec));
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) return fail(system_error_text(ec));
+    if (ec) return fail(core::system_error_text(ec));
     const fs::path from = it->path();
     const fs::path to = target / from.filename();
     const auto status = it->symlink_status(ec);
-    if (ec) return fail(system_error_text(ec));
+    if (ec) return fail(core::system_error_text(ec));
     if (fs::is_symlink(status)) {
       // A link is copied as a link: following it could leave the game's
       // folder or loop forever.
       fs::copy_symlink(from, to, ec);
-      if (ec) return fail("cannot copy " + path_text(from) + ": " + system_error_text(ec));
+      if (ec)
+        return fail("cannot copy " + core::path_text(from) + ": " + core::system_error_text(ec));
     } else if (fs::is_directory(status)) {
       if (auto copied = copy_dir_recursive(from, to); !copied.ok()) return copied;
     } else {
       fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-      if (ec) return fail("cannot copy " + path_text(from) + ": " + system_error_text(ec));
+      if (ec)
+        return fail("cannot copy " + core::path_text(from) + ": " + core::system_error_text(ec));
     }
   }
-  if (ec) return fail(system_error_text(ec));
+  if (ec) return fail(core::system_error_text(ec));
   return {};
 }
 
@@ -83,15 +87,16 @@ Result<std::string> move_installed_game(std::string_view game_id, std::string_vi
   const auto current = game_dir(game_id);
   if (!current.ok()) return current.error();
   if (!metadata_readable(*current / "installed.json")) return fail("That game is not installed.");
-  const std::string folder(trim_unicode_space(destination));
+  const std::string folder(core::trim_unicode_space(destination));
   if (folder.empty()) return fail("Choose a folder to move it to.");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return fail("cannot use " + folder + ": " + system_error_text(ec));
+  if (ec) return fail("cannot use " + folder + ": " + core::system_error_text(ec));
 
   const fs::path target = fs::path(folder) / safe_dir_name(game_id);
-  if (same_folder(path_text(target), path_text(*current))) return path_text(*current);
-  if (anything_at(target)) return fail(path_text(target) + " already exists.");
+  if (same_folder(core::path_text(target), core::path_text(*current)))
+    return core::path_text(*current);
+  if (anything_at(target)) return fail(core::path_text(target) + " already exists.");
 
   fs::rename(*current, target, ec);
   if (ec) {
@@ -99,12 +104,12 @@ Result<std::string> move_installed_game(std::string_view game_id, std::string_vi
       return discard_partial_copy(target, copied.error());
     }
     fs::remove_all(*current, ec);
-    if (ec) return fail(copy_not_removed_message(system_error_text(ec)));
+    if (ec) return fail(copy_not_removed_message(core::system_error_text(ec)));
   }
   rewrite_record(target);
   remember_library(folder);
-  append_games_log("moved " + std::string(game_id) + " to " + path_text(target));
-  return path_text(target);
+  append_games_log("moved " + std::string(game_id) + " to " + core::path_text(target));
+  return core::path_text(target);
 }
 
 }  // namespace zl::install

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/unicode_trim.hpp"
 #include "install_manager/install_log.hpp"
-#include "install_manager/unicode_trim.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -68,7 +68,7 @@ Result<std::string> sha256_file(const std::filesystem::path& path) {
 
 Result<std::string> require_integrity_hash(std::string_view game_id, std::string_view kind,
                                            std::string_view published) {
-  std::string hash(trim_unicode_space(published));
+  std::string hash(core::trim_unicode_space(published));
   bool usable = hash.size() == 64;
   for (char& c : hash) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "core/text_file.hpp"
 #include "install_manager/library_roots.hpp"
-#include "install_manager/text_file.hpp"
 
 namespace zl::install {
 
@@ -15,7 +15,7 @@ Status uninstall_game(std::string_view game_id) {
   const auto status = fs::symlink_status(*folder, ec);
   if (ec || !fs::exists(status)) return {};
   fs::remove_all(*folder, ec);  // never follows links
-  if (ec) return fail("cannot remove game: " + system_error_text(ec));
+  if (ec) return fail("cannot remove game: " + core::system_error_text(ec));
   return {};
 }
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <system_error>
 
-#include "install_manager/curl_handles.hpp"
+#include "core/curl_handles.hpp"
+#include "core/path_text.hpp"
 #include "install_manager/download_client.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/package_digest.hpp"
-#include "install_manager/path_text.hpp"
 #include "model/file_manifest.hpp"
 
 namespace zl::install {
@@ -35,8 +35,8 @@ std::size_t collect_body(char* data, std::size_t size, std::size_t count, void* 
 
 // The body of a plain GET, whatever the status.
 Result<std::string> fetch_body(const std::string& url) {
-  ensure_curl_global_init();
-  CurlEasy easy(curl_easy_init());
+  core::ensure_curl_global_init();
+  core::CurlEasy easy(curl_easy_init());
   if (!easy) return fail("cannot fetch the file list: the HTTP client could not be built");
   std::string body;
   curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
@@ -108,7 +108,7 @@ Result<VerifyReport> verify_game_files(const GameManifest& manifest) {
 
   auto body = fetch_body(manifest.files->url);
   if (!body) return body.error();
-  const std::string text = lossy_utf8(*body);
+  const std::string text = core::lossy_utf8(*body);
   auto list = parse_file_manifest(without_byte_order_marks(text));
   if (!list) return fail("the file list is unreadable: " + list.message());
 

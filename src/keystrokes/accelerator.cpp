@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "keystrokes/white_space.hpp"
+#include "core/unicode_trim.hpp"
 
 namespace zl::keys {
 namespace {
@@ -109,7 +109,7 @@ Result<Accelerator> parse_accelerator(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t plus = text.find('+', start);
-    const std::string_view part = trim_white_space(
+    const std::string_view part = core::trim_unicode_space(
         text.substr(start, plus == std::string_view::npos ? text.size() - start : plus - start));
     if (part.empty()) return fail("the hotkey " + quoted + " has an empty part");
     const std::string lower = ascii_lower(part);

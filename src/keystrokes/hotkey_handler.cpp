@@ -1,6 +1,6 @@
 #include "keystrokes/hotkey_handler.hpp"
 
-#include "commands/events.hpp"
+#include "core/events.hpp"
 #include "model/json_value.hpp"
 
 namespace zl::keys {
@@ -8,7 +8,7 @@ namespace zl::keys {
 platform::HotkeyCallback hotkey_handler(std::string action) {
   return [action = std::move(action)](platform::KeyState state) {
     if (state != platform::KeyState::pressed) return;
-    emit_event(kHotkeyEvent, json::to_compact(json::Value(action)));
+    core::emit_event(kHotkeyEvent, json::to_compact(json::Value(action)));
   };
 }
 

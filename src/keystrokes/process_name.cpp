@@ -1,6 +1,6 @@
 #include "keystrokes/process_name.hpp"
 
-#include "keystrokes/white_space.hpp"
+#include "core/unicode_trim.hpp"
 
 namespace zl::keys {
 namespace {
@@ -25,7 +25,7 @@ std::string process_name_from_path(std::string_view path) {
 }
 
 std::string normalise_target(std::string_view target) {
-  return strip_extension_and_lower(trim_white_space(target));
+  return strip_extension_and_lower(core::trim_unicode_space(target));
 }
 
 }  // namespace zl::keys

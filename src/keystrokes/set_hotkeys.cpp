@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "core/unicode_trim.hpp"
 #include "keystrokes/accelerator.hpp"
 #include "keystrokes/hotkey_handler.hpp"
-#include "keystrokes/white_space.hpp"
 
 namespace zl::keys {
 
@@ -18,7 +18,7 @@ std::vector<HotkeyOutcome> set_hotkeys(const std::vector<HotkeyRequest>& binding
   std::vector<HotkeyOutcome> outcomes;
   std::size_t refused = 0;
   for (const auto& binding : bindings) {
-    const std::string accelerator(trim_white_space(binding.accelerator));
+    const std::string accelerator(core::trim_unicode_space(binding.accelerator));
     if (accelerator.empty()) continue;
 
     std::optional<std::string> error;

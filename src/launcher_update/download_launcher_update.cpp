@@ -5,13 +5,13 @@
 #include <system_error>
 #include <variant>
 
-#include "commands/events.hpp"
+#include "core/events.hpp"
+#include "core/text_file.hpp"
 #include "install_manager/download_package.hpp"
-#include "install_manager/text_file.hpp"
 #include "launcher_update/sha256_digest.hpp"
 #include "launcher_update/update_installer_path.hpp"
 #include "launcher_update/update_signature.hpp"
-#include "main/process_state.hpp"
+#include "launcher_update/verified_update.hpp"
 #include "model/progress_payloads.hpp"
 
 namespace zl::update {
@@ -44,8 +44,9 @@ class SingleDownload {
 void emit_update_progress(const InstallProgress& report) {
   const auto* downloading = std::get_if<InstallProgress::Downloading>(&report.phase);
   if (downloading == nullptr) return;
-  emit_event(kUpdateProgressEvent, update_progress_json({downloading->received, downloading->total,
-                                                         downloading->bytesPerSec}));
+  core::emit_event(
+      kUpdateProgressEvent,
+      update_progress_json({downloading->received, downloading->total, downloading->bytesPerSec}));
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ Status download_launcher_update(const std::string& url, std::uint64_t size,
   if (!single.owned()) return fail(std::string(kUpdateAlreadyRunning));
 
   {
-    auto guard = state::VERIFIED_UPDATE().lock_unless_broken();
+    auto guard = VERIFIED_UPDATE().lock_unless_broken();
     if (!guard) return fail(std::string(kLockPoisoned));
     (*guard)->reset();
   }
@@ -69,7 +70,7 @@ Status download_launcher_update(const std::string& url, std::uint64_t size,
                                               emit_update_progress, options.download);
   if (!downloaded) return downloaded.error();
 
-  auto bytes = install::read_file_bytes(*installer);
+  auto bytes = core::read_file_bytes(*installer);
   if (!bytes) return fail("cannot read the download: " + bytes.message(), bytes.error().os_code);
 
   auto key = options.public_key();
@@ -81,9 +82,9 @@ Status download_launcher_update(const std::string& url, std::uint64_t size,
   }
   if (check.outcome != SignatureCheck::Outcome::verified) return fail(std::move(check.sentence));
 
-  auto guard = state::VERIFIED_UPDATE().lock_unless_broken();
+  auto guard = VERIFIED_UPDATE().lock_unless_broken();
   if (!guard) return fail(std::string(kLockPoisoned));
-  **guard = state::VerifiedUpdate{*installer, sha256_hex(*bytes)};
+  **guard = VerifiedUpdate{*installer, sha256_hex(*bytes)};
   return {};
 }
 

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "config/app_config.hpp"
-#include "install_manager/text_file.hpp"
+#include "core/text_file.hpp"
 #include "platform/known_folders.hpp"
 
 namespace zl::update {
@@ -15,7 +15,7 @@ Result<std::filesystem::path> update_installer_path() {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec)
-    return fail("cannot create " + folder.string() + ": " + install::system_error_text(ec),
+    return fail("cannot create " + folder.string() + ": " + core::system_error_text(ec),
                 ec.value());
   return folder / kInstallerFileName;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "commands/close_to_tray.hpp"
+#include "core/log_writer.hpp"
 #include "main/startup_hooks.hpp"
 
 namespace zl::startup {
@@ -32,12 +32,12 @@ Status setup_app(shell::App& app) {
   tray.on_menu = [&app](const std::string& id) { handle_tray_menu_event(app, id); };
   tray.on_icon = [&app](const shell::TrayIconEvent& e) { handle_tray_icon_event(app, e); };
   if (auto built = app.build_tray(std::move(tray)); !built) return built;
-  append_log("launcher.log", "tray icon created");
+  core::append_log("launcher.log", "tray icon created");
 
   const auto& args = app.process_args();
   if (std::find(args.begin(), args.end(), "--minimized") != args.end()) {
     if (app.has_window(kMain)) (void)app.hide_window(kMain);
-    append_log("launcher.log", "started minimised to tray");
+    core::append_log("launcher.log", "started minimised to tray");
   }
   return {};
 }
@@ -48,10 +48,10 @@ void show_main_window(shell::App& app) {
 }
 
 void handle_second_instance(shell::App& app, const std::vector<std::string>&, const std::string&) {
-  append_log("launcher.log", "second instance blocked, focusing the running one");
+  core::append_log("launcher.log", "second instance blocked, focusing the running one");
   if (!app.has_window(kMain)) {
-    append_log("launcher.log",
-               "second instance blocked but the main window was not there to focus");
+    core::append_log("launcher.log",
+                     "second instance blocked but the main window was not there to focus");
   }
   if (app.has_window(kMain)) bring_forward(app);
 }
@@ -68,7 +68,7 @@ void handle_tray_menu_event(shell::App& app, const std::string& item_id) {
     show_main_window(app);
   } else if (item_id == "quit") {
     shutdown_event_bridge_now();
-    append_log("launcher.log", "quit from tray - LIVE services stopped");
+    core::append_log("launcher.log", "quit from tray - LIVE services stopped");
     app.exit(0);
   }
 }
@@ -78,7 +78,7 @@ void handle_window_event(shell::App& app, shell::WindowEvent& event) {
     case shell::WindowEventKind::close_requested: {
       bool close_to_tray = false;
       {
-        auto flag = state::CLOSE_TO_TRAY().lock();
+        auto flag = commands::CLOSE_TO_TRAY().lock();
         close_to_tray = *flag;
       }
       if (close_to_tray) {
@@ -90,7 +90,7 @@ void handle_window_event(shell::App& app, shell::WindowEvent& event) {
     case shell::WindowEventKind::destroyed:
       if (event.label() == kMain) {
         shutdown_event_bridge_now();
-        append_log("launcher.log", "launcher closed \u2014 LIVE services stopped");
+        core::append_log("launcher.log", "launcher closed \u2014 LIVE services stopped");
       }
       break;
     case shell::WindowEventKind::other:

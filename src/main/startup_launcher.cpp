@@ -5,7 +5,7 @@
 
 #include "bridge_manager/bridge_supervisor.hpp"
 #include "config/app_context.hpp"
-#include "main/log_writer.hpp"
+#include "core/log_writer.hpp"
 #include "main/startup_commands.hpp"
 #include "main/startup_config_thread.hpp"
 #include "main/startup_handlers.hpp"
@@ -26,7 +26,7 @@ int fatal(const std::string& text) {
 }  // namespace
 
 int launcher_main(const std::vector<std::string>& args) {
-  append_log("launcher.log", "launcher starting");
+  core::append_log("launcher.log", "launcher starting");
   set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });
   // The tray's quit and the main window's destruction stop the event bridge.
   set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <optional>
 
-#include "main/process_state.hpp"
 #include "model/json_text_fields.hpp"
 
 namespace zl {
@@ -39,6 +38,14 @@ std::optional<PartState> read_state_file(const std::filesystem::path& resume_fil
   auto state = parse_part_state(text);
   if (!state) return std::nullopt;
   return std::move(state).value();
+}
+
+// Held while one resume file is read, changed and rewritten. Created on
+// first use and never destroyed, so segments still running while the
+// process ends find it alive.
+std::mutex& parts_file_lock() {
+  static auto* const instance = new std::mutex();
+  return *instance;
 }
 
 }  // namespace
@@ -81,7 +88,7 @@ bool write_part_state(const std::filesystem::path& download_file, const PartStat
 
 void save_segment_progress(const std::filesystem::path& download_file, std::size_t index,
                            std::uint64_t position) {
-  std::lock_guard lock(state::PARTS_FILE_LOCK());
+  std::lock_guard lock(parts_file_lock());
   PartState state = read_state_file(part_state_path(download_file)).value_or(PartState{});
   if (state.done.size() < index + 1) state.done.resize(index + 1, 0);
   state.done[index] = position;

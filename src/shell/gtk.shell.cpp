@@ -4,7 +4,7 @@
 #include <map>
 #include <thread>
 
-#include "commands/events.hpp"
+#include "core/events.hpp"
 #include "shell/bootstrap_script.hpp"
 #include "shell/event_hub.hpp"
 #include "shell/glib_handles.hpp"
@@ -107,7 +107,7 @@ struct Shell::Impl final : App, PluginHost {
   bool exiting = false, exited = false, tearing_down = false;
   int code = 0;
   std::shared_ptr<int> alive = std::make_shared<int>(0);
-  EventSink previous_sink;
+  core::EventSink previous_sink;
   bool sink_installed = false;
 
   explicit Impl(ShellOptions o) : options(std::move(o)), ctx(*options.context) {}
@@ -115,7 +115,7 @@ struct Shell::Impl final : App, PluginHost {
   ~Impl() override {
     tearing_down = true;
     alive.reset();
-    if (sink_installed) set_event_sink(std::move(previous_sink));
+    if (sink_installed) core::set_event_sink(std::move(previous_sink));
     std::vector<GtkWidget*> left;
     for (auto& [label, w] : windows) left.push_back(w->window);
     for (auto* widget : left) gtk_widget_destroy(widget);
@@ -255,7 +255,7 @@ struct Shell::Impl final : App, PluginHost {
     hub.unlisten(label, event, id);
   }
   void emit(const std::string& event, const std::string& payload_json) override {
-    emit_event(event, payload_json);
+    core::emit_event(event, payload_json);
   }
 
   Status open_url(const std::string& url) override {
@@ -307,8 +307,8 @@ struct Shell::Impl final : App, PluginHost {
   }
 
   void install_event_sink() {
-    previous_sink = set_event_sink([token = std::weak_ptr<int>(alive), this](
-                                       std::string_view name, const std::string& payload) {
+    previous_sink = core::set_event_sink([token = std::weak_ptr<int>(alive), this](
+                                             std::string_view name, const std::string& payload) {
       post_to_ui([token, this, name = std::string(name), payload] {
         if (!token.expired()) deliver(name, payload);
       });

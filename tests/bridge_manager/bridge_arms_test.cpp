@@ -69,7 +69,7 @@ TEST_F(BridgeTest, RestartWithKeyAndUserStartsASidecarForThatAccount) {
   EXPECT_EQ(cmd::restart_event_bridge(app, std::string("new-key"), std::string("streamer")).value(),
             "\"Event Bridge already attached to this account\"");
   EXPECT_FALSE(record().has_value());
-  EXPECT_TRUE(state::BRIDGE_SIDECAR().lock()->has_value());
+  EXPECT_TRUE(bridge::BRIDGE_SIDECAR().lock()->has_value());
 
   // Another account, or none: the bridge is stopped and started again.
   for (const std::optional<std::string>& user :
@@ -90,7 +90,7 @@ TEST_F(BridgeTest, RestartWithKeyAndUserStartsASidecarForThatAccount) {
 TEST_F(BridgeTest, RestartWithTheAttachedNameRestartsABridgeThatDoesNotAnswer) {
   platform::FakeProcessLauncher launcher;
   platform::ScopedOverride<platform::ProcessLauncher> use_launcher(launcher);
-  *state::BRIDGE_USERNAME().lock() = std::string("streamer");
+  *bridge::BRIDGE_USERNAME().lock() = std::string("streamer");
   EXPECT_EQ(cmd::restart_event_bridge({}, std::string("k"), std::string("streamer")).value(),
             "\"Event Bridge starting (bundled)\"");
   EXPECT_EQ(launcher.requests().size(), 1u);

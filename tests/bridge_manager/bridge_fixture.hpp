@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bridge_manager/bridge_state.hpp"
 #include "bridge_manager/bridge_supervisor.hpp"
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "core/log_writer.hpp"
 #include "platform/process.hpp"
 #include "support/fake_bridge.hpp"
 #include "support/temp_home.hpp"
@@ -73,10 +73,10 @@ class BridgeTest : public ::testing::Test {
   }
 
   static void clear_statics() {
-    state::BRIDGE_SIDECAR().lock()->reset();
-    state::BRIDGE_STARTED_AT().lock()->reset();
-    state::BRIDGE_DEV_CHILD().lock()->reset();
-    state::BRIDGE_USERNAME().lock()->reset();
+    bridge::BRIDGE_SIDECAR().lock()->reset();
+    bridge::BRIDGE_STARTED_AT().lock()->reset();
+    bridge::BRIDGE_DEV_CHILD().lock()->reset();
+    bridge::BRIDGE_USERNAME().lock()->reset();
   }
 
   std::filesystem::path record_file() const { return home_.path() / "bridge-record.txt"; }
@@ -95,7 +95,7 @@ class BridgeTest : public ::testing::Test {
   // The messages of launcher.log, in order.
   static std::vector<std::string> launcher_log() {
     std::vector<std::string> messages;
-    std::ifstream in(logs_dir() / "launcher.log");
+    std::ifstream in(core::logs_dir() / "launcher.log");
     std::string line;
     const std::string prefix = "\"msg\":\"";
     while (std::getline(in, line)) {

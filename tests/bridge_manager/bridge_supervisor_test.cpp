@@ -50,8 +50,8 @@ TEST_F(BridgeTest, StartsTheSidecarBesideTheLauncherThenFindsItReachable) {
   EXPECT_TRUE(wait_until_port_closed());
   EXPECT_TRUE(eventually([&] { return !process_entry_exists(sidecar.pid); }));
   EXPECT_TRUE(await_record().requests.empty());
-  EXPECT_FALSE(state::BRIDGE_SIDECAR().lock()->has_value());
-  EXPECT_FALSE(state::BRIDGE_STARTED_AT().lock()->has_value());
+  EXPECT_FALSE(bridge::BRIDGE_SIDECAR().lock()->has_value());
+  EXPECT_FALSE(bridge::BRIDGE_STARTED_AT().lock()->has_value());
 }
 
 // A sidecar that has not opened the port counts as starting for 20 whole
@@ -111,7 +111,7 @@ TEST_F(BridgeTest, CredentialsReachTheSidecarOnlyWhenBothAreGiven) {
     TempHome home;  // a fresh launcher.log per row
     platform::FakeProcessLauncher launcher;
     platform::ScopedOverride<platform::ProcessLauncher> use_launcher(launcher);
-    *state::BRIDGE_USERNAME().lock() = std::string("earlier");
+    *bridge::BRIDGE_USERNAME().lock() = std::string("earlier");
 
     ASSERT_EQ(ensure_event_bridge(row.key, row.user).value(), "Event Bridge starting (bundled)");
     const auto requests = launcher.requests();
@@ -131,13 +131,13 @@ TEST_F(BridgeTest, CredentialsReachTheSidecarOnlyWhenBothAreGiven) {
     EXPECT_EQ(request.env_additions, expected_env);
     EXPECT_EQ(request.stdout_to.kind, platform::Stream::Kind::null_device);
     EXPECT_EQ(request.stderr_to.kind, platform::Stream::Kind::null_device);
-    EXPECT_EQ(*state::BRIDGE_USERNAME().lock(), row.credentialed ? *row.user : "earlier");
+    EXPECT_EQ(*bridge::BRIDGE_USERNAME().lock(), row.credentialed ? *row.user : "earlier");
     EXPECT_EQ(launcher_log(), expected_log);
 
     shutdown_event_bridge();
     EXPECT_TRUE(launcher.children()[0]->killed());
     EXPECT_TRUE(launcher.children()[0]->released());
-    EXPECT_FALSE(state::BRIDGE_USERNAME().lock()->has_value());
+    EXPECT_FALSE(bridge::BRIDGE_USERNAME().lock()->has_value());
   }
 }
 
@@ -148,8 +148,8 @@ TEST_F(BridgeTest, ForeignBridgeIsLeftAloneByAStartAndAskedToEndByShutdown) {
   ASSERT_TRUE(wait_until_port_open());
   EXPECT_EQ(ensure_event_bridge("key", "user").value(),
             "Event Bridge already reachable on port 21211");
-  EXPECT_FALSE(state::BRIDGE_SIDECAR().lock()->has_value());
-  EXPECT_FALSE(state::BRIDGE_USERNAME().lock()->has_value());
+  EXPECT_FALSE(bridge::BRIDGE_SIDECAR().lock()->has_value());
+  EXPECT_FALSE(bridge::BRIDGE_USERNAME().lock()->has_value());
   EXPECT_EQ(launcher_log(), (std::vector<std::string>{
                                 "event bridge starting with a TikTok LIVE connection",
                                 "event bridge: Event Bridge already reachable on port 21211"}));
@@ -283,7 +283,7 @@ TEST_F(DevWorkspaceTest, StartsPnpmInTheWorkspaceAndCountsItsChildAsStarting) {
   EXPECT_EQ(request.args, (std::vector<std::string>{"--filter", "@zolvex/event-bridge", "dev"}));
   EXPECT_EQ(request.working_dir, workspace);
   EXPECT_TRUE(request.env_additions.empty());
-  EXPECT_FALSE(state::BRIDGE_USERNAME().lock()->has_value());
+  EXPECT_FALSE(bridge::BRIDGE_USERNAME().lock()->has_value());
 
   // Running child: starting, with no time limit; a failed query or an
   // exited child does not count, and the next start starts anew.
@@ -300,7 +300,7 @@ TEST_F(DevWorkspaceTest, StartsPnpmInTheWorkspaceAndCountsItsChildAsStarting) {
   shutdown_event_bridge();
   EXPECT_TRUE(launcher_.children()[2]->killed());
   EXPECT_FALSE(launcher_.children()[2]->waited());
-  EXPECT_FALSE(state::BRIDGE_DEV_CHILD().lock()->has_value());
+  EXPECT_FALSE(bridge::BRIDGE_DEV_CHILD().lock()->has_value());
 }
 
 TEST_F(DevWorkspaceTest, PnpmMissingFromAbsolutePathEntriesFailsTheStart) {
@@ -330,7 +330,7 @@ TEST_F(BridgeTest, FailedSidecarSpawnFallsThroughAndKeepsTheUserName) {
   ASSERT_FALSE(started.ok());
   EXPECT_EQ(started.message(),
             "Event Bridge is not installed and no development workspace was found.");
-  EXPECT_EQ(*state::BRIDGE_USERNAME().lock(), std::optional<std::string>("streamer"));
+  EXPECT_EQ(*bridge::BRIDGE_USERNAME().lock(), std::optional<std::string>("streamer"));
 }
 
 TEST(DevWorkspaceSearch, LooksAtTheWorkingDirectoryAndSevenParents) {

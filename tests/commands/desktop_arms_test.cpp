@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "commands/close_to_tray.hpp"
+#include "core/log_writer.hpp"
 #include "platform/autostart.hpp"
 #include "platform/machine_id.hpp"
 #include "platform/own_executable.hpp"
@@ -113,14 +113,14 @@ TEST(DesktopArms, FolderPickerWithoutADisplayAnswersNull) {
     EXPECT_EQ(answer.value(), "null");
     EXPECT_EQ(err, "pick_folder: the folder picker needs a display, and none could be opened\n");
   }
-  EXPECT_FALSE(std::filesystem::exists(logs_dir() / "launcher.log"));
+  EXPECT_FALSE(std::filesystem::exists(core::logs_dir() / "launcher.log"));
 }
 
 TEST(DesktopArms, WindowBehaviourStoresTheCloseToTrayFlag) {
   EXPECT_EQ(set_window_behaviour(true).value(), "null");
-  EXPECT_TRUE(*state::CLOSE_TO_TRAY().lock());
+  EXPECT_TRUE(*CLOSE_TO_TRAY().lock());
   EXPECT_EQ(set_window_behaviour(false).value(), "null");
-  EXPECT_FALSE(*state::CLOSE_TO_TRAY().lock());
+  EXPECT_FALSE(*CLOSE_TO_TRAY().lock());
 }
 
 TEST(DesktopArms, PressKeysAnswersTheRefusalFromTheBlockingPool) {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "commands/command_table.hpp"
-#include "commands/runtime.hpp"
+#include "core/runtime.hpp"
 #include "model/json_parse.hpp"
 
 namespace {
@@ -44,7 +44,7 @@ Reply call(std::string_view command, zl::InvokeArgs args, bool* answered_before_
                         .respond = [promise, answered](Answer answer) {
                           answered->store(true);
                           promise->set_value(Reply{std::move(answer), std::this_thread::get_id(),
-                                                   zl::runtime::runtime().on_worker_thread()});
+                                                   zl::core::runtime().on_worker_thread()});
                         }};
   auto future = promise->get_future();
   zl::commands::dispatch(std::move(invocation));

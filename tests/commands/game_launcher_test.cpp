@@ -3,8 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "commands/events.hpp"
+#include "core/events.hpp"
 #include "install_manager/library_fixture.hpp"
+#include "support/event_recorder.hpp"
 
 namespace zl::games {
 namespace {
@@ -30,8 +31,8 @@ class GameLaunchTest : public install::test_support::LibraryTest {
   }
   void set_delay(const std::string& seconds) { write_text(folder_ / "bin/delay", seconds); }
 
-  std::vector<RecordedEvent> exit_events() const {
-    std::vector<RecordedEvent> exits;
+  std::vector<test::RecordedEvent> exit_events() const {
+    std::vector<test::RecordedEvent> exits;
     for (auto& event : events_.events()) {
       if (event.name == kGameExitedEvent) exits.push_back(event);
     }
@@ -48,7 +49,7 @@ class GameLaunchTest : public install::test_support::LibraryTest {
   }
 
   fs::path folder_;
-  EventRecorder events_;
+  test::EventRecorder events_;
 };
 
 TEST_F(GameLaunchTest, a_game_that_exits_by_itself_is_reported_once) {

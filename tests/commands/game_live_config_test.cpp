@@ -59,7 +59,7 @@ TEST_F(LiveConfigTest, errors_of_the_game_and_of_the_file) {
 
 TEST_F(LiveConfigTest, log_files_are_read_by_their_exact_names_only) {
   EXPECT_EQ(read_log_file("updater.log").value(), "");  // not written yet
-  append_log("games.log", "hello");
+  core::append_log("games.log", "hello");
   EXPECT_EQ(read_log_file("games.log").value(), log_text("games.log"));
   EXPECT_NE(read_log_file("games.log").value().find("hello"), std::string::npos);
   for (const std::string name : {"Games.log", "../games.log", "games.log ", "other.txt", ""}) {

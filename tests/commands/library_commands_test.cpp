@@ -30,7 +30,7 @@ class LibraryCommandsTest : public install::test_support::LibraryTest {
     return answer ? *answer : fail("no answer");
   }
   std::size_t count_lines(const std::string& log, const std::string& message) const {
-    const std::string needle = log_line(0, message).substr(std::string(R"({"ts":0,)").size());
+    const std::string needle = core::log_line(0, message).substr(std::string(R"({"ts":0,)").size());
     const std::string text = log_text(log);
     std::size_t count = 0;
     for (auto pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1))
@@ -76,8 +76,8 @@ TEST_F(LibraryCommandsTest, failed_decoding_runs_no_body_and_logs_nothing) {
     SCOPED_TRACE(row.command);
     EXPECT_EQ(call(row.command, row.args).message(), row.error);
   }
-  EXPECT_FALSE(fs::exists(logs_dir() / "games.log"));
-  EXPECT_FALSE(fs::exists(logs_dir() / "updater.log"));
+  EXPECT_FALSE(fs::exists(core::logs_dir() / "games.log"));
+  EXPECT_FALSE(fs::exists(core::logs_dir() / "updater.log"));
 }
 
 TEST_F(LibraryCommandsTest, log_lines_come_before_bodies_that_then_fail) {
@@ -98,7 +98,7 @@ TEST_F(LibraryCommandsTest, health_logs_only_a_damaged_game) {
                   .value()
                   .starts_with(R"({"id":"ok","ok":true,)"));
   EXPECT_EQ(call("check_game_health", R"({"gameId":"nope"})").message(), "nope is not installed");
-  EXPECT_FALSE(fs::exists(logs_dir() / "updater.log"));
+  EXPECT_FALSE(fs::exists(core::logs_dir() / "updater.log"));
   const auto damaged = call("check_game_health", R"({"gameId":"bad"})");
   ASSERT_TRUE(damaged.ok());
   EXPECT_NE(damaged->find(R"("detail":"executable game.sh is missing")"), std::string::npos);

@@ -54,7 +54,7 @@ TEST_F(CreatorConnectionTest, ConnectSendsTheKeyRequestAndStoresTheKey) {
   auto key = zl::creator::stored_application_key();
   ASSERT_TRUE(key.ok());
   EXPECT_EQ(key.value(), "app-key-7");
-  auto held = *zl::state::CREATOR_CONNECTION().lock();
+  auto held = *zl::creator::CREATOR_CONNECTION().lock();
   ASSERT_TRUE(held.has_value());
   EXPECT_EQ(held->phone, kPhone);
   EXPECT_EQ(held->session_token, "tok-1");
@@ -204,7 +204,7 @@ TEST_F(CreatorConnectionTest, DisconnectDropsTheConnection) {
 
 TEST_F(CreatorConnectionTest, BrokenConnectionLockHasItsDefinedAnswers) {
   hold_connection(kPhone, "tok", "key");
-  zl::state::CREATOR_CONNECTION().mark_broken();
+  zl::creator::CREATOR_CONNECTION().mark_broken();
   EXPECT_EQ(status(), kAllFalse);
   EXPECT_EQ(zl::creator_status_json(zl::creator::creator_disconnect()), kAllFalse);
   auto key = zl::creator::stored_application_key();
@@ -216,8 +216,8 @@ TEST_F(CreatorConnectionTest, BrokenConnectionLockHasItsDefinedAnswers) {
   EXPECT_EQ(connect(kPhone, "tok"),
             R"j({"connected":true,"has_key":true,"key_error":null,"not_agency":false})j");
   EXPECT_EQ(backend_.requests().size(), 1u);
-  zl::state::CREATOR_CONNECTION().clear_broken_for_test();
-  auto held = *zl::state::CREATOR_CONNECTION().lock();
+  zl::creator::CREATOR_CONNECTION().clear_broken_for_test();
+  auto held = *zl::creator::CREATOR_CONNECTION().lock();
   ASSERT_TRUE(held.has_value());
   EXPECT_EQ(held->application_key, "key");  // the earlier one, untouched
 }

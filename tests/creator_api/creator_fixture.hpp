@@ -12,18 +12,18 @@
 #include "creator_api/backend_address.hpp"
 #include "creator_api/creator_connection.hpp"
 #include "creator_api/creator_language.hpp"
+#include "creator_api/creator_state.hpp"
 #include "creator_api/http_client.hpp"
-#include "main/process_state.hpp"
 #include "support/fake_backend.hpp"
 #include "support/temp_home.hpp"
 
 namespace zl::test {
 
 inline void reset_creator_state() {
-  state::CREATOR_CONNECTION().clear_broken_for_test();
-  state::CREATOR_LANGUAGE().clear_broken_for_test();
+  creator::CREATOR_CONNECTION().clear_broken_for_test();
+  creator::CREATOR_LANGUAGE().clear_broken_for_test();
   creator::creator_disconnect();
-  *state::CREATOR_LANGUAGE().lock() = "en";
+  *creator::CREATOR_LANGUAGE().lock() = "en";
 }
 
 class CreatorFixture : public ::testing::Test {
@@ -46,12 +46,12 @@ class CreatorFixture : public ::testing::Test {
   // Stores a connection with a key, as a successful connect would.
   void hold_connection(const std::string& phone, const std::string& token,
                        std::optional<std::string> key) {
-    state::CreatorConnection connection;
+    creator::CreatorConnection connection;
     connection.phone = phone;
     connection.session_token = token;
     connection.application_key = key;
     if (!key) connection.key_error = "no application key (200)";
-    *state::CREATOR_CONNECTION().lock() = connection;
+    *creator::CREATOR_CONNECTION().lock() = connection;
   }
 
   TempHome home_;

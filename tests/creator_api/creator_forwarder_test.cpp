@@ -138,7 +138,7 @@ TEST_F(CreatorForwarderTest, ConnectionIsLookedAtOnlyAfterTheRules) {
       {"no connection", [] { zl::creator::creator_disconnect(); }, "not connected"},
       {"connection without key", [this] { hold_connection(kPhone, "t", std::nullopt); },
        "no application key"},
-      {"broken lock", [] { zl::state::CREATOR_CONNECTION().mark_broken(); },
+      {"broken lock", [] { zl::creator::CREATOR_CONNECTION().mark_broken(); },
        "connection lock poisoned"},
   }};
   for (const auto& row : cases) {

@@ -40,10 +40,10 @@ TEST_F(CreatorLanguageTest, TheNextRequestCarriesTheLanguage) {
 
 TEST_F(CreatorLanguageTest, BrokenLockReadsEnAndIgnoresSets) {
   zl::creator::creator_set_language("ar");
-  zl::state::CREATOR_LANGUAGE().mark_broken();
+  zl::creator::CREATOR_LANGUAGE().mark_broken();
   EXPECT_EQ(zl::creator::current_language(), "en");
   zl::creator::creator_set_language("es");
-  zl::state::CREATOR_LANGUAGE().clear_broken_for_test();
+  zl::creator::CREATOR_LANGUAGE().clear_broken_for_test();
   EXPECT_EQ(zl::creator::current_language(), "ar");
 }
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/log_writer.hpp"
 #include "creator_fixture.hpp"
-#include "main/log_writer.hpp"
 #include "model/json_parse.hpp"
 #include "support/log_messages.hpp"
 
@@ -202,7 +202,7 @@ TEST_F(CreatorSenderTest, RefusedHeaderIsLoggedWithoutItsValue) {
   CreatorRequest sent = request("GET");
   sent.session_token = "secret-token\r\nX-Injected: 1";
   ASSERT_FALSE(zl::creator::creator_send(backend(), sent).ok());
-  const auto messages = zl::test::log_messages(zl::logs_dir() / "launcher.log");
+  const auto messages = zl::test::log_messages(zl::core::logs_dir() / "launcher.log");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             "creator request not sent: the X-Session-Token header value holds a control character");

@@ -6,7 +6,7 @@
 #include <future>
 #include <thread>
 
-#include "commands/runtime.hpp"
+#include "core/runtime.hpp"
 #include "download_fixture.hpp"
 #include "install_manager/download_package.hpp"
 #include "support/download_server.hpp"
@@ -85,7 +85,7 @@ TEST_F(DownloadClientSettings, DownloadsRunFromPoolTasksWithoutStarvingTheirSegm
   std::vector<std::future<Status>> results;
   for (std::size_t i = 0; i < downloads; ++i) {
     const auto path = library_ / ("." + id_ + "-" + std::to_string(i) + ".download");
-    results.push_back(runtime::runtime().spawn_future([this, path, url = server.url(), i] {
+    results.push_back(core::runtime().spawn_future([this, path, url = server.url(), i] {
       return download_package(id_ + std::to_string(i), url, path, 0, nullptr);
     }));
   }

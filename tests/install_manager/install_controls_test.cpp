@@ -7,10 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/events.hpp"
+#include "core/events.hpp"
+#include "core/log_writer.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
-#include "main/log_writer.hpp"
+#include "support/event_recorder.hpp"
 #include "support/temp_home.hpp"
 
 namespace zl::install {
@@ -88,22 +89,22 @@ namespace zl::install {
 namespace {
 
 TEST(install_progress, reaches_the_page_in_emission_order) {
-  EventRecorder events;
+  test::EventRecorder events;
   emit_install_progress({"g1", InstallProgress::Verifying{}});
   emit_install_progress({"g1", InstallProgress::Failed{"Cancelled."}});
   const auto recorded = events.events();
   ASSERT_EQ(recorded.size(), 2u);
   EXPECT_EQ(recorded[0],
-            (RecordedEvent{"zolvex://install-progress",
-                           install_progress_payload({"g1", InstallProgress::Verifying{}})}));
+            (test::RecordedEvent{"zolvex://install-progress",
+                                 install_progress_payload({"g1", InstallProgress::Verifying{}})}));
   EXPECT_EQ(recorded[1].payload_json, R"({"phase":"failed","gameId":"g1","message":"Cancelled."})");
 }
 
 TEST(install_log, writes_one_line_to_the_shells_games_log) {
   test::TempHome home;
-  append_log("games.log", "from the shell");
+  core::append_log("games.log", "from the shell");
   append_games_log("say \"hi\"\nbye");
-  std::ifstream in(logs_dir() / "games.log", std::ios::binary);
+  std::ifstream in(core::logs_dir() / "games.log", std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 2u);

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "commands/events.hpp"
+#include "core/events.hpp"
 #include "install_manager/install_progress.hpp"
 #include "install_manager/library_location.hpp"
 #include "library_fixture.hpp"
 #include "model/game_manifest.hpp"
+#include "support/event_recorder.hpp"
 
 namespace zl::install::test_support {
 
@@ -45,7 +46,7 @@ class InstallTest : public LibraryTest {
     return game;
   }
 
-  zl::EventRecorder recorder_;
+  zl::test::EventRecorder recorder_;
 };
 
 }  // namespace zl::install::test_support

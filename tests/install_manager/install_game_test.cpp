@@ -12,9 +12,10 @@
 
 #include "install_fixture.hpp"
 #include "install_manager/install_controls.hpp"
+#include "install_manager/install_state.hpp"
 #include "install_manager/install_temporaries.hpp"
+#include "install_manager/running_games.hpp"
 #include "launcher_update/sha256_digest.hpp"
-#include "main/process_state.hpp"
 #include "support/download_server.hpp"
 #include "support/zip_fixture.hpp"
 
@@ -70,7 +71,7 @@ TEST_F(InstallGameTest, FullInstallAgainstTheLoopbackServer) {
                                       extracting("g1", 4, 4), phase("complete", "g1")}));
   EXPECT_TRUE(logged("updater.log", "install started: g1"));
   EXPECT_TRUE(logged("updater.log", "installed g1 v2.0.0"));
-  EXPECT_TRUE(state::ACTIVE_INSTALLS().lock()->empty());
+  EXPECT_TRUE(ACTIVE_INSTALLS().lock()->empty());
 }
 
 TEST_F(InstallGameTest, UpdateCarriesTheLiveSettingsByteForByte) {
@@ -107,10 +108,10 @@ TEST_F(InstallGameTest, CorruptPackageIsRefusedAndItsTemporariesRemoved) {
 }
 
 TEST_F(InstallGameTest, RunningGameIsRefusedBeforeAnything) {
-  state::RUNNING_GAMES().lock()->emplace("g1", state::RunningGame{});
+  keep_running_game("g1", nullptr);
   test::DownloadServer server(package());
   auto installed = install_game(manifest_for(server));
-  state::RUNNING_GAMES().lock()->erase("g1");
+  (void)take_running_game("g1");
   ASSERT_FALSE(installed.ok());
   EXPECT_EQ(installed.message(), "Close Game g1 before updating it.");
   EXPECT_TRUE(logged("updater.log", "install refused, g1 is running"));
@@ -167,7 +168,7 @@ TEST_F(InstallGameTest, SecondInstallOfOneFolderIsRefusedWhileTheFirstRuns) {
   server.release_stalls();
   auto outcome = first.get();
   EXPECT_FALSE(outcome.ok());
-  EXPECT_TRUE(state::ACTIVE_INSTALLS().lock()->empty());
+  EXPECT_TRUE(ACTIVE_INSTALLS().lock()->empty());
   EXPECT_FALSE(is_cancelled("g1"));  // cleared when the install ended
 }
 
@@ -180,7 +181,7 @@ TEST_F(InstallGameTest, PauseAnswersTheMarkerAndEmitsPaused) {
   EXPECT_EQ(installed.message(), "__zolvex_paused__");
   EXPECT_EQ(pipeline_events().back(), phase("paused", "g1"));
   EXPECT_TRUE(logged("updater.log", "install failed: __zolvex_paused__"));
-  EXPECT_TRUE(state::ACTIVE_INSTALLS().lock()->empty());
+  EXPECT_TRUE(ACTIVE_INSTALLS().lock()->empty());
 }
 
 }  // namespace

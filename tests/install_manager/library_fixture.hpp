@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/log_writer.hpp"
 #include "install_manager/library_location.hpp"
-#include "main/log_writer.hpp"
 #include "model/installed_game.hpp"
 #include "support/temp_home.hpp"
 
@@ -34,10 +34,11 @@ class LibraryTest : public ::testing::Test {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   }
-  std::string log_text(const std::string& name) const { return read_text(logs_dir() / name); }
+  std::string log_text(const std::string& name) const { return read_text(core::logs_dir() / name); }
   // True when the log holds a line whose message is exactly `message`.
   bool logged(const std::string& name, const std::string& message) const {
-    return log_text(name).find(log_line(0, message).substr(std::string(R"({"ts":0,)").size())) !=
+    return log_text(name).find(
+               core::log_line(0, message).substr(std::string(R"({"ts":0,)").size())) !=
            std::string::npos;
   }
 

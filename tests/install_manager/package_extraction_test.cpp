@@ -180,7 +180,7 @@ TEST_F(UnpackTest, ExtractingEventsAreThinnedToEverySixteenthAndTheLast) {
       {{0, {}}, {1, {1}}, {17, {1, 17}}, {33, {1, 17, 33}}, {20, {1, 17, 20}}}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.entries);
-    zl::EventRecorder recorder;
+    zl::test::EventRecorder recorder;
     test::write_zip(archive(), test::numbered_entries(row.entries));
     ASSERT_TRUE(unpack().ok());
     std::vector<std::string> expected;

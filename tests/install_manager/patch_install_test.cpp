@@ -114,13 +114,13 @@ TEST_F(PatchInstallTest, PauseDuringThePatchDownloadEndsWithoutFallback) {
 
 TEST_F(PatchInstallTest, CancelWhileWritingThePatchFallsBackAndStops) {
   // The first extracting event of the patch stands for a cancel request.
-  EventSink previous = set_event_sink([](std::string_view, const std::string& payload) {
+  core::EventSink previous = core::set_event_sink([](std::string_view, const std::string& payload) {
     if (payload.find("\"extracting\"") != std::string::npos) mark_cancelled("g1");
   });
   mark_cancelled("other");  // marks of other ids do not matter
   GameManifest game_manifest = manifest_with_patch("1.0.0", patch_sha());
   auto patched = apply_patch("g1", *game_manifest.patch, game(), library(), emit_install_progress);
-  set_event_sink(previous);
+  core::set_event_sink(previous);
   unmark_cancelled("other");
   unmark_cancelled("g1");
   ASSERT_FALSE(patched.ok());

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "keystrokes/white_space.hpp"
+#include "core/unicode_trim.hpp"
 
 namespace zl::keys {
 namespace {
@@ -64,7 +64,7 @@ TEST(WhiteSpace, TrimsOnlyUnicodeWhiteSpaceAtTheEnds) {
   }};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.input);
-    EXPECT_EQ(trim_white_space(row.input), row.expected);
+    EXPECT_EQ(core::trim_unicode_space(row.input), row.expected);
   }
 }
 

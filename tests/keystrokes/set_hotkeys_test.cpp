@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/events.hpp"
+#include "core/events.hpp"
 #include "platform/global_hotkeys.fake.hpp"
+#include "support/event_recorder.hpp"
 
 namespace zl::keys {
 namespace {
@@ -68,14 +69,14 @@ TEST(SetHotkeys, FailedClearIsLoggedAndTheCallGoesOn) {
   const auto outcomes = rig.run({{"autoplay", "Control+Alt+F9"}});
   ASSERT_EQ(outcomes.size(), 1u);
   EXPECT_EQ(outcomes[0].error, std::nullopt);
-  EXPECT_EQ(
-      rig.log.front(),
-      "hotkeys: could not clear the old set: the desktop refused to release a hotkey (X error 2)");
+  EXPECT_EQ(rig.log.front(),
+            "hotkeys: could not clear the old set: the desktop refused to release a hotkey (X "
+            "error 2)");
   EXPECT_EQ(rig.log.back(), "hotkeys: 1 registered, 0 refused");
 }
 
 TEST(SetHotkeys, PressesEmitTheirOwnActionOnceAndOnlyForTheCurrentSet) {
-  EventRecorder recorder;
+  test::EventRecorder recorder;
   Rig rig;
   const std::vector<HotkeyRequest> bindings{{"autoplay", "Control+Alt+F9"},
                                             {"say \"hi\"", "Control+Alt+F10"}};
@@ -84,15 +85,15 @@ TEST(SetHotkeys, PressesEmitTheirOwnActionOnceAndOnlyForTheCurrentSet) {
   rig.facility.press(kHotkeyControl | kHotkeyAlt, "F9");
   rig.facility.press(kHotkeyControl | kHotkeyAlt, "F10");
   EXPECT_EQ(recorder.events(),
-            (std::vector<RecordedEvent>{{"zolvex://hotkey", "\"autoplay\""},
-                                        {"zolvex://hotkey", "\"say \\\"hi\\\"\""}}));
+            (std::vector<test::RecordedEvent>{{"zolvex://hotkey", "\"autoplay\""},
+                                              {"zolvex://hotkey", "\"say \\\"hi\\\"\""}}));
 
   rig.run({{"neverLose", "Control+Alt+F10"}});
   rig.facility.press(kHotkeyControl | kHotkeyAlt, "F9");   // no longer in the set
   rig.facility.press(kHotkeyControl | kHotkeyAlt, "F10");  // now bound to another action
   const auto events = recorder.events();
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[2], (RecordedEvent{"zolvex://hotkey", "\"neverLose\""}));
+  EXPECT_EQ(events[2], (test::RecordedEvent{"zolvex://hotkey", "\"neverLose\""}));
 }
 
 }  // namespace

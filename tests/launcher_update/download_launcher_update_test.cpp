@@ -7,13 +7,14 @@
 #include <regex>
 #include <thread>
 
-#include "commands/events.hpp"
 #include "commands/update_arms.hpp"
+#include "core/events.hpp"
 #include "install_manager/install_controls.hpp"
 #include "launcher_update/install_launcher_update.hpp"
 #include "launcher_update/sha256_digest.hpp"
 #include "launcher_update/update_fixture.hpp"
 #include "support/download_server.hpp"
+#include "support/event_recorder.hpp"
 
 namespace zl::update {
 namespace {
@@ -33,7 +34,7 @@ std::string installer_bytes(std::size_t n) {
 
 class DownloadLauncherUpdateTest : public testing::UpdateTest {
  protected:
-  const state::VerifiedUpdate earlier{"/earlier/ZolvexLauncherSetup.exe", std::string(64, 'a')};
+  const VerifiedUpdate earlier{"/earlier/ZolvexLauncherSetup.exe", std::string(64, 'a')};
 };
 
 TEST_F(DownloadLauncherUpdateTest, AVerifiedDownloadIsRecordedWithItsDigestAndReportsProgress) {
@@ -42,7 +43,7 @@ TEST_F(DownloadLauncherUpdateTest, AVerifiedDownloadIsRecordedWithItsDigestAndRe
     const std::string body = installer_bytes(64 * 1024);
     DownloadServer server(body);
     server.set_pace(160 * 1024);  // long enough for a progress report
-    EventRecorder events;
+    test::EventRecorder events;
     set_record(earlier);
 
     auto downloaded = download_launcher_update(server.url(), body.size(),
@@ -142,7 +143,7 @@ TEST_F(DownloadLauncherUpdateTest, SegmentsAnsweredWithTheWholeBodyFallBackToOne
 
 TEST_F(DownloadLauncherUpdateTest, ABrokenUpdateLockStopsBeforeAnythingHappens) {
   DownloadServer server("x");
-  state::VERIFIED_UPDATE().mark_broken();
+  VERIFIED_UPDATE().mark_broken();
 
   auto downloaded = download_launcher_update(server.url(), 1, keys.signature_base64("x"), options);
 

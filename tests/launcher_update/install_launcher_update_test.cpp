@@ -30,7 +30,7 @@ class InstallLauncherUpdateTest : public testing::UpdateTest {
   void record_installer(const std::string& bytes) {
     std::filesystem::create_directories(installer_path().parent_path());
     testing::write_all(installer_path(), bytes);
-    set_record(state::VerifiedUpdate{installer_path(), sha256_hex(bytes)});
+    set_record(VerifiedUpdate{installer_path(), sha256_hex(bytes)});
   }
 
   std::string wait_for_args() const {
@@ -99,7 +99,7 @@ TEST_F(InstallLauncherUpdateTest, AnInstallerThatIsMissingOrChangedIsNeitherRead
       {"broken update lock",
        [](InstallLauncherUpdateTest& t) {
          t.record_installer(kFakeInstaller);
-         state::VERIFIED_UPDATE().mark_broken();
+         VERIFIED_UPDATE().mark_broken();
        },
        "update lock poisoned", true},
   }};
@@ -112,7 +112,7 @@ TEST_F(InstallLauncherUpdateTest, AnInstallerThatIsMissingOrChangedIsNeitherRead
     EXPECT_EQ(answer.ok() ? *answer : answer.message(), c.sentence);
     EXPECT_EQ(*commands::launcher_update_ready(), "false");
     EXPECT_TRUE(exit_codes.empty());
-    state::VERIFIED_UPDATE().clear_broken_for_test();
+    VERIFIED_UPDATE().clear_broken_for_test();
     EXPECT_EQ(record().has_value(), c.record_kept);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(std::filesystem::exists(args_file()));

@@ -10,7 +10,7 @@
 
 #include "launcher_update/download_launcher_update.hpp"
 #include "launcher_update/minisign_fixture.hpp"
-#include "main/process_state.hpp"
+#include "launcher_update/verified_update.hpp"
 #include "support/temp_home.hpp"
 
 namespace zl::update::testing {
@@ -23,7 +23,7 @@ class UpdateTest : public ::testing::Test {
     options.download.sleep_before_retry = [](std::chrono::milliseconds) {};
   }
   ~UpdateTest() override {
-    state::VERIFIED_UPDATE().clear_broken_for_test();
+    VERIFIED_UPDATE().clear_broken_for_test();
     set_record(std::nullopt);
   }
 
@@ -34,12 +34,10 @@ class UpdateTest : public ::testing::Test {
     return cache_folder() / "updates" / "ZolvexLauncherSetup.exe";
   }
 
-  static void set_record(std::optional<state::VerifiedUpdate> record) {
-    **state::VERIFIED_UPDATE().lock_unless_broken() = std::move(record);
+  static void set_record(std::optional<VerifiedUpdate> record) {
+    **VERIFIED_UPDATE().lock_unless_broken() = std::move(record);
   }
-  static std::optional<state::VerifiedUpdate> record() {
-    return **state::VERIFIED_UPDATE().lock_unless_broken();
-  }
+  static std::optional<VerifiedUpdate> record() { return **VERIFIED_UPDATE().lock_unless_broken(); }
 
   test::TempHome home;
   MinisignKeyPair keys;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/close_to_tray.hpp"
 #include "config/app_context.hpp"
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "core/log_writer.hpp"
 #include "main/startup_hooks.hpp"
 #include "support/log_messages.hpp"
 #include "support/temp_home.hpp"
@@ -63,15 +63,15 @@ class StartupHandlers : public ::testing::Test {
   void SetUp() override {
     home_.set_env("LOCALAPPDATA", (home_.path() / "local").string());
     previous_ = set_bridge_shutdown([this] { calls_from_bridge.push_back("bridge stopped"); });
-    *state::CLOSE_TO_TRAY().lock() = false;
+    *commands::CLOSE_TO_TRAY().lock() = false;
   }
   void TearDown() override {
     set_bridge_shutdown(std::move(previous_));
-    *state::CLOSE_TO_TRAY().lock() = false;
+    *commands::CLOSE_TO_TRAY().lock() = false;
   }
 
   std::vector<std::string> log_messages() const {
-    return test::log_messages(logs_dir() / "launcher.log");
+    return test::log_messages(core::logs_dir() / "launcher.log");
   }
 
   test::TempHome home_;
@@ -123,7 +123,7 @@ TEST_F(StartupHandlers, only_the_exact_minimized_argument_hides_main) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.args.back() + (row.has_main ? " with main" : " without main"));
-    std::filesystem::remove(logs_dir() / "launcher.log");
+    std::filesystem::remove(core::logs_dir() / "launcher.log");
     FakeApp app(row.args);
     if (!row.has_main) app.windows_.clear();
     ASSERT_TRUE(setup_app(app).ok());
@@ -155,7 +155,7 @@ TEST_F(StartupHandlers, second_instance_brings_main_forward_or_logs_its_absence)
   EXPECT_EQ(app.calls, (Lines{"show main", "unminimize main", "focus main"}));
   EXPECT_EQ(log_messages(), Lines{"second instance blocked, focusing the running one"});
 
-  std::filesystem::remove(logs_dir() / "launcher.log");
+  std::filesystem::remove(core::logs_dir() / "launcher.log");
   FakeApp without;
   without.windows_.clear();
   handle_second_instance(without, {}, "");
@@ -210,7 +210,7 @@ TEST_F(StartupHandlers, close_requests_follow_the_close_to_tray_flag_for_every_w
   for (bool flag : {true, false}) {
     for (const char* label : {"main", "mini"}) {
       SCOPED_TRACE(std::string(label) + (flag ? " flag on" : " flag off"));
-      *state::CLOSE_TO_TRAY().lock() = flag;
+      *commands::CLOSE_TO_TRAY().lock() = flag;
       FakeApp app;
       app.windows_["mini"] = true;
       shell::WindowEvent event(shell::WindowEventKind::close_requested, label);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "bridge_manager/bridge_supervisor.hpp"
-#include "commands/events.hpp"
+#include "commands/close_to_tray.hpp"
 #include "config/app_context.hpp"
-#include "main/log_writer.hpp"
-#include "main/process_state.hpp"
+#include "core/events.hpp"
+#include "core/log_writer.hpp"
 #include "main/startup_commands.hpp"
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
@@ -40,12 +40,12 @@ class ShellWindow : public ::testing::Test {
     home_.set_env("LOCALAPPDATA", (home_.path() / "local").string());
     context_ = config::generate_context(config::embedded_assets());
     previous_bridge_ = startup::set_bridge_shutdown([this] { ++bridge_stops_; });
-    *state::CLOSE_TO_TRAY().lock() = false;
+    *commands::CLOSE_TO_TRAY().lock() = false;
   }
   void TearDown() override {
     shell_.reset();
     startup::set_bridge_shutdown(std::move(previous_bridge_));
-    *state::CLOSE_TO_TRAY().lock() = false;
+    *commands::CLOSE_TO_TRAY().lock() = false;
   }
 
   Shell& start(std::vector<std::string> args = {"zolvex-launcher"}, bool startup_handlers = false,
@@ -108,7 +108,7 @@ class ShellWindow : public ::testing::Test {
   }
 
   std::vector<std::string> log_messages() const {
-    return test::log_messages(logs_dir() / "launcher.log");
+    return test::log_messages(core::logs_dir() / "launcher.log");
   }
 
   test::TempHome home_;
@@ -240,7 +240,7 @@ TEST_F(ShellWindow, events_from_any_thread_reach_the_listening_page) {
                   .ok());
   bool received = shell_->pump_until(
       [&] {
-        std::thread([] { emit_event("zolvex://game-exited", "\"demo-game\""); }).join();
+        std::thread([] { core::emit_event("zolvex://game-exited", "\"demo-game\""); }).join();
         shell_->pump_until([] { return false; }, 100ms);
         auto got = eval("main", "return window.__got.length > 0 ? window.__got[0] : null;", 2s);
         return got.ok() && got.value() == R"("demo-game")";
@@ -248,7 +248,7 @@ TEST_F(ShellWindow, events_from_any_thread_reach_the_listening_page) {
       20s);
   EXPECT_TRUE(received);
   // An event nobody listens to is not delivered.
-  emit_event("zolvex://hotkey", "\"toggle\"");
+  core::emit_event("zolvex://hotkey", "\"toggle\"");
   shell_->pump_until([] { return false; }, 300ms);
   auto other = eval("main", "return window.__got.every((p) => p === 'demo-game');");
   ASSERT_TRUE(other.ok());
@@ -320,7 +320,7 @@ TEST_F(ShellWindow, page_opens_the_mini_window_which_shares_local_storage_and_is
 TEST_F(ShellWindow, close_to_tray_hides_and_otherwise_main_closes_and_stops_the_bridge) {
   start({"zolvex-launcher"}, true);
   ASSERT_TRUE(shell_->window_visible("main"));
-  *state::CLOSE_TO_TRAY().lock() = true;
+  *commands::CLOSE_TO_TRAY().lock() = true;
   shell_->request_close("main");
   shell_->pump_until([] { return false; }, 200ms);
   EXPECT_TRUE(shell_->app().has_window("main"));
@@ -328,7 +328,7 @@ TEST_F(ShellWindow, close_to_tray_hides_and_otherwise_main_closes_and_stops_the_
   EXPECT_FALSE(shell_->exited());
 
   ASSERT_TRUE(shell_->app().show_window("main").ok());
-  *state::CLOSE_TO_TRAY().lock() = false;
+  *commands::CLOSE_TO_TRAY().lock() = false;
   shell_->request_close("main");
   EXPECT_TRUE(shell_->pump_until([&] { return shell_->exited(); }, 10s));
   EXPECT_FALSE(shell_->app().has_window("main"));

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "main/log_writer.hpp"
+#include "core/log_writer.hpp"
 #include "support/temp_home.hpp"
 
 extern char** environ;
@@ -112,7 +112,7 @@ class LauncherProcess : public ::testing::Test {
   }
 
   std::string launcher_log() const {
-    std::ifstream in(logs_dir() / "launcher.log");
+    std::ifstream in(core::logs_dir() / "launcher.log");
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 

@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "call_runner.hpp"
-#include "commands/events.hpp"
+#include "core/events.hpp"
 #include "line_printer.hpp"
 #include "script_runner.hpp"
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  zl::set_event_sink([](std::string_view name, const std::string& payload) {
+  zl::core::set_event_sink([](std::string_view name, const std::string& payload) {
     zl::invoke::print_event(name, payload);
   });
   zl::invoke::CallRunner runner;

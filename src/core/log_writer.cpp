@@ -1,0 +1,62 @@
+#include "core/log_writer.hpp"
+
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "model/debug_quote.hpp"
+#include "platform/known_folders.hpp"
+
+namespace zl::core {
+namespace {
+
+struct FileClose {
+  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileClose>;
+
+}  // namespace
+
+std::filesystem::path logs_dir() {
+  const std::filesystem::path base = platform::local_app_data();
+  std::filesystem::path dir =
+      base.empty() ? std::filesystem::path("logs") : base / "Zolvex Larkspin" / "logs";
+  std::error_code ignored;
+  std::filesystem::create_directories(dir, ignored);
+  return dir;
+}
+
+std::uint64_t log_timestamp(std::chrono::system_clock::time_point now) {
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+  if (now.time_since_epoch().count() < 0 || seconds < 0) return 0;
+  return static_cast<std::uint64_t>(seconds);
+}
+
+std::string log_line(std::uint64_t timestamp, std::string_view message) {
+  std::string line = "{\"ts\":";
+  line += std::to_string(timestamp);
+  line += ",\"msg\":";
+  append_debug_quoted(line, message);
+  line += "}\n";
+  return line;
+}
+
+void append_log(std::string_view file_name, std::string_view message) {
+  const std::filesystem::path path = logs_dir() / file_name;
+  const std::string line = log_line(log_timestamp(std::chrono::system_clock::now()), message);
+  // Append mode puts every write at the end of the file; without a stream
+  // buffer the whole line goes to the system in one write, so lines of
+  // concurrent writers never interleave.
+  File file(std::fopen(path.c_str(), "ab"));
+  if (!file) return;
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
+  std::size_t written = 0;
+  while (written < line.size()) {
+    const std::size_t n = std::fwrite(line.data() + written, 1, line.size() - written, file.get());
+    if (n == 0) break;
+    written += n;
+  }
+}
+
+}  // namespace zl::core

@@ -1,0 +1,32 @@
+#pragma once
+// Whole-file reads and writes for the library's small text files. Errors are
+// the system error text "<message> (os error N)".
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/result.hpp"
+
+namespace zl::core {
+
+inline constexpr std::string_view kNotUtf8Message = "stream did not contain valid UTF-8";
+
+// The file's bytes.
+Result<std::string> read_file_bytes(const std::filesystem::path& path);
+
+// The file's text; bytes that are not UTF-8 fail with kNotUtf8Message.
+Result<std::string> read_utf8_file(const std::filesystem::path& path);
+
+// Creates or truncates the file and writes the bytes.
+Status write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
+
+// Writes the bytes to "<name>.tmp" beside the file, then renames it over the
+// file, so a crash never leaves a torn file. The temporary file is removed
+// again when the rename fails.
+Status replace_file_bytes(const std::filesystem::path& path, std::string_view bytes);
+
+// "<message> (os error N)" for an error of std::filesystem.
+std::string system_error_text(const std::error_code& ec);
+
+}  // namespace zl::core
