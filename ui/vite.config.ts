@@ -8,8 +8,8 @@ import { PORTS } from './e2e/ports.mjs';
 // build sets). `vite build --mode e2e` is the test build (dist-e2e/): the same page
 // plus harness.html, with the hosts pointed at the loopback fakes of e2e/ports.mjs.
 const pages = (e2e: boolean): Record<string, string> => ({
-  index: resolve(__dirname, 'index.html'),
-  ...(e2e ? { harness: resolve(__dirname, 'harness.html') } : {}),
+  index: resolve(import.meta.dirname, 'index.html'),
+  ...(e2e ? { harness: resolve(import.meta.dirname, 'harness.html') } : {}),
 });
 
 export default defineConfig(({ mode }) => {

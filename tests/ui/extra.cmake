@@ -39,8 +39,16 @@ foreach(test_file IN LISTS zl_e2e_tests)
   if(timeout_line MATCHES "CTest timeout: ([0-9]+)")
     set(test_timeout ${CMAKE_MATCH_1})
   endif()
+  # A line "// CTest resource lock: <name> ..." adds locks, e.g. bridge_port for a file
+  # whose fake listens on the event bridge's fixed port.
+  file(STRINGS ${test_file} lock_line REGEX "^// CTest resource lock: " LIMIT_COUNT 1)
+  set(test_locks ui_fake_ports)
+  if(lock_line MATCHES "CTest resource lock: (.+)$")
+    string(REGEX REPLACE "[ \t]+" ";" extra_locks "${CMAKE_MATCH_1}")
+    list(APPEND test_locks ${extra_locks})
+  endif()
   add_test(NAME ui_e2e_${test_stem}
     COMMAND ${CMAKE_COMMAND} -DMODE=e2e -DTEST=${test_name} ${zl_page_test_args} -P ${zl_page_runner})
   set_tests_properties(ui_e2e_${test_stem} PROPERTIES
-    FIXTURES_REQUIRED "ui_deps;ui_e2e_dist" RESOURCE_LOCK ui_fake_ports TIMEOUT ${test_timeout})
+    FIXTURES_REQUIRED "ui_deps;ui_e2e_dist" RESOURCE_LOCK "${test_locks}" TIMEOUT ${test_timeout})
 endforeach()

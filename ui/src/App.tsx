@@ -1,36 +1,38 @@
 import { DirectionProvider } from '@radix-ui/react-direction';
 import { useLayoutEffect, useMemo, useState } from 'react';
-import { FoundationFrame } from './frame/FoundationFrame';
+import { SignedInPage } from './account/screens/SignedInPage';
+import { SignInScreen } from './account/screens/SignInScreen';
+import { useSession } from './account/useSession';
 import { loadSettings } from './foundation/settings';
 import { useSettingsEffects } from './foundation/useSettingsEffects';
-import { applyDocumentLanguage, initialLanguage, languageDirection, saveLanguage, type LanguageCode } from './i18n/languages';
+import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
+import { chooseLanguageAndRestamp, installedIdsFromLibrary } from './liveconfig/languageRestamp';
 
-/** The main window's page: language, settings and the frame. */
+/** The main window's page: language, settings, and sign-in or the signed-in page. */
 export function App() {
   const [language, setLanguage] = useState<LanguageCode>(() => initialLanguage());
   const [settings, setSettings] = useState(loadSettings);
   useSettingsEffects(settings, setSettings);
+  const { session, onSignedIn, updateSession, signOut } = useSession();
 
   const t = useMemo(() => makeTranslator(language), [language]);
   useLayoutEffect(() => applyDocumentLanguage(language), [language]);
 
   const chooseLanguage = (code: LanguageCode) => {
     setLanguage(code);
-    saveLanguage(code);
+    void chooseLanguageAndRestamp(code, installedIdsFromLibrary());
   };
 
   return (
     <DirectionProvider dir={languageDirection(language)}>
       <TranslatorProvider value={t}>
-        <FoundationFrame
-          t={t}
-          language={language}
-          onLanguage={chooseLanguage}
-          settings={settings}
-          setSettings={setSettings}
-        />
+        {session ? (
+          <SignedInPage session={session} onSessionChange={updateSession} onSignOut={signOut} />
+        ) : (
+          <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
+        )}
       </TranslatorProvider>
     </DirectionProvider>
   );

@@ -11,6 +11,7 @@
 // and a scripted list of answers is used in order, its last one repeating.
 import { createServer } from 'node:http';
 import { LOOPBACK, PAGE_ORIGIN } from '../ports.mjs';
+import { waitUntil } from './wait-until.mjs';
 
 const parseBody = (text, type) => {
   if (!text) return undefined;
@@ -116,20 +117,7 @@ export async function startScriptedServer({ port = 0, routes = {}, script = {}, 
     /** Resolves once `count` requests (no preflights) reached the path; rejects after `timeoutMs`. */
     waitFor(path, count = 1, timeoutMs = 10000) {
       const reached = () => log.filter((e) => e.path === path && e.method !== 'OPTIONS').length >= count;
-      if (reached()) return Promise.resolve();
-      return new Promise((resolve, reject) => {
-        const check = () => {
-          if (!reached()) return;
-          clearTimeout(timer);
-          waiters.splice(waiters.indexOf(check), 1);
-          resolve();
-        };
-        const timer = setTimeout(() => {
-          waiters.splice(waiters.indexOf(check), 1);
-          reject(new Error(`${name}: ${count} request(s) to ${path} did not arrive in ${timeoutMs} ms`));
-        }, timeoutMs);
-        waiters.push(check);
-      });
+      return waitUntil(waiters, reached, `${name}: ${count} request(s) to ${path}`, timeoutMs);
     },
     close() {
       server.closeAllConnections();

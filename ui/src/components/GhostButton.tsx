@@ -6,15 +6,17 @@ export interface GhostButtonProps {
   label: ReactNode;
   action?: () => void;
   icon?: string;
+  disabled?: boolean;
 }
 
 /** A secondary action: transparent with a hairline border. */
-export function GhostButton({ label, action, icon }: GhostButtonProps) {
+export function GhostButton({ label, action, icon, disabled = false }: GhostButtonProps) {
   return (
     <button
       type="button"
       className="zl-btn-ghost"
       onClick={action}
+      disabled={disabled}
       style={{
         width: '100%',
         height: 44,
@@ -29,6 +31,8 @@ export function GhostButton({ label, action, icon }: GhostButtonProps) {
         alignItems: 'center',
         justifyContent: 'center',
         gap: 9,
+        opacity: disabled ? 0.5 : undefined,
+        cursor: disabled ? 'default' : undefined,
       }}
     >
       {icon && <Icon name={icon} size={18} />}

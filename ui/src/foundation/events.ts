@@ -16,6 +16,21 @@ export const NATIVE_EVENTS = {
 /** Window event sent after a hotkey action rewrote a game's LIVE configuration; detail = game id. */
 export const LIVE_CONFIG_WRITTEN_EVENT = 'zolvex:live-config-written';
 
+/** Tells the page that a game's LIVE configuration file was rewritten. */
+export function raiseLiveConfigWritten(gameId: string): void {
+  window.dispatchEvent(new CustomEvent<string>(LIVE_CONFIG_WRITTEN_EVENT, { detail: gameId }));
+}
+
+/** Calls back with the game id of every rewritten LIVE configuration. */
+export function onLiveConfigWritten(callback: (gameId: string) => void): Unlisten {
+  const listener = (event: Event) => {
+    const detail = (event as CustomEvent<unknown>).detail;
+    if (typeof detail === 'string') callback(detail);
+  };
+  window.addEventListener(LIVE_CONFIG_WRITTEN_EVENT, listener);
+  return () => window.removeEventListener(LIVE_CONFIG_WRITTEN_EVENT, listener);
+}
+
 function subscribe<T>(event: string, schema: z.ZodType<T>, callback: (payload: T) => void): Unlisten {
   if (!isDesktopApp()) return () => {};
   return listen(event, (payload) => {

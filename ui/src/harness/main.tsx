@@ -7,6 +7,7 @@ import '../theme/styles.css';
 import { applyDocumentLanguage, initialLanguage, languageDirection, saveLanguage, type LanguageCode } from '../i18n/languages';
 import { makeTranslator } from '../i18n/translator';
 import { TranslatorProvider } from '../i18n/TranslatorContext';
+import { watchToolsCards } from '../theme/toolsCards';
 import { HARNESS_ENTRIES } from './registry';
 import type { HarnessContext } from './types';
 
@@ -67,4 +68,5 @@ function Harness() {
   );
 }
 
+watchToolsCards(document.body);
 createRoot(document.getElementById('root')!).render(<Harness />);

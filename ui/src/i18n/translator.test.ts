@@ -66,6 +66,27 @@ describe('the dictionaries', () => {
     }
   });
 
+  // Every family, language by language: the same keys and placeholders as the family's
+  // English (or, for a family without English, as its first language). The families
+  // with an English base are in all six languages; the others wherever they are given.
+  const EVERY_LANGUAGE = new Set<keyof DictionaryFamilies>(['base', 'account', 'patch', 'streamTools']);
+  const familyCases = (Object.keys(DICTIONARY_FAMILIES) as (keyof DictionaryFamilies)[]).flatMap((family) =>
+    LANGUAGES.map(({ code }) => ({ family, code })));
+
+  it.each(familyCases)('$family in $code holds the keys and placeholders of the family', ({ family, code }) => {
+    const records = DICTIONARY_FAMILIES[family];
+    const reference = records.en ?? Object.values(records)[0] ?? {};
+    const own = records[code];
+    if (!own) {
+      expect(EVERY_LANGUAGE.has(family) ? `${family} lacks ${code}` : 'optional').toBe('optional');
+      return;
+    }
+    expect(Object.keys(own).sort()).toEqual(Object.keys(reference).sort());
+    for (const [key, text] of Object.entries(own)) {
+      expect({ key, placeholders: placeholders(text) }).toEqual({ key, placeholders: placeholders(reference[key]) });
+    }
+  });
+
   it('Arabic also holds every creator key', () => {
     const { en = {}, ar = {} } = DICTIONARY_FAMILIES.creator;
     expect(Object.keys(ar).sort()).toEqual(Object.keys(en).sort());

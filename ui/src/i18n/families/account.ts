@@ -1,5 +1,10 @@
 // Account family: legal acceptance, sign-in, account, greeting and empty-catalogue texts.
 import type { DictionaryFamily } from '../dictionary';
+import { ACCOUNT_BROWSER } from './account/browser';
+import { ACCOUNT_EMAIL } from './account/email';
+import { ACCOUNT_PHONE } from './account/phone';
+import { ACCOUNT_SIGN_IN } from './account/signIn';
+import { ACCOUNT_TIKTOK } from './account/tiktok';
 import { mergeFamilies } from './mergeFamilies';
 
 const ACCOUNT_FOUNDATION: DictionaryFamily = {
@@ -14,4 +19,9 @@ const ACCOUNT_FOUNDATION: DictionaryFamily = {
 // Each screen area adds its file to this list (families/account/<area>.ts).
 export const ACCOUNT: DictionaryFamily = mergeFamilies(
   ACCOUNT_FOUNDATION,
+  ACCOUNT_SIGN_IN,
+  ACCOUNT_PHONE,
+  ACCOUNT_EMAIL,
+  ACCOUNT_BROWSER,
+  ACCOUNT_TIKTOK,
 );

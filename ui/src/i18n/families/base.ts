@@ -2,6 +2,7 @@
 // library, repair, onboarding and hotkeys. Each later screen adds its keys here.
 import type { DictionaryFamily } from '../dictionary';
 import { mergeFamilies } from './mergeFamilies';
+import { BASE_GAMES } from './base/games';
 
 const BASE_FOUNDATION: DictionaryFamily = {
   en: {
@@ -165,4 +166,5 @@ const BASE_FOUNDATION: DictionaryFamily = {
 // Each screen area adds its file to this list (families/base/<area>.ts).
 export const BASE: DictionaryFamily = mergeFamilies(
   BASE_FOUNDATION,
+  BASE_GAMES,
 );

@@ -1,6 +1,8 @@
 // Patch family: later additions; its keys override the base and account families.
 import type { DictionaryFamily } from '../dictionary';
 import { mergeFamilies } from './mergeFamilies';
+import { PATCH_SIGN_IN } from './patch/signIn';
+import { PATCH_GAMES } from './patch/games';
 
 const PATCH_FOUNDATION: DictionaryFamily = {
   en: {},
@@ -14,4 +16,6 @@ const PATCH_FOUNDATION: DictionaryFamily = {
 // Each screen area adds its file to this list (families/patch/<area>.ts).
 export const PATCH: DictionaryFamily = mergeFamilies(
   PATCH_FOUNDATION,
+  PATCH_SIGN_IN,
+  PATCH_GAMES,
 );

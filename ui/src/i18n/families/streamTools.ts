@@ -1,6 +1,7 @@
 // Stream-tools family: the texts of the stream tools area.
 import type { DictionaryFamily } from '../dictionary';
 import { mergeFamilies } from './mergeFamilies';
+import { STREAM_TOOLS_BRIDGE } from './streamTools/bridge';
 
 const STREAM_TOOLS_FOUNDATION: DictionaryFamily = {
   en: {},
@@ -14,4 +15,5 @@ const STREAM_TOOLS_FOUNDATION: DictionaryFamily = {
 // Each screen area adds its file to this list (families/streamTools/<area>.ts).
 export const STREAM_TOOLS: DictionaryFamily = mergeFamilies(
   STREAM_TOOLS_FOUNDATION,
+  STREAM_TOOLS_BRIDGE,
 );

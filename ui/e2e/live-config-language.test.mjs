@@ -1,0 +1,47 @@
+// CTest timeout: 120
+// Choosing another language stamps it into every installed game's LIVE configuration.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { withLiveConfigFiles } from './support/live-config-files.mjs';
+import { startWorld } from './support/world.mjs';
+
+let world;
+before(async () => {
+  world = await startWorld();
+});
+after(async () => {
+  await world?.close();
+});
+
+const file = (value) => JSON.stringify(value, null, 2);
+const ALPHA = file({ version: 1, railScale: 9, likeGoal: 1000, language: 'en', death: { mode: 'back', seconds: 500 } });
+const GAMMA = file({ version: 1, gifts: [{ giftName: 'Rose', coins: 1 }] });
+const BETA = file({ version: 1, language: 'en' });
+const installed = (id) => ({ id, name: id, version: '1.0.0', install_path: `/games/${id}` });
+
+describe('the sign-in screen\'s language menu', () => {
+  it('rewrites each installed game\'s file with the new language and nothing else', async () => {
+    const s = await world.open('/', {
+      storage: { 'zolvex.lang.v1': 'en' },
+      bridge: { list_installed_games: { value: [installed('alpha'), installed('gamma')] } },
+    });
+    try {
+      const live = await withLiveConfigFiles(s, { files: { alpha: ALPHA, beta: BETA, gamma: GAMMA } });
+      await s.page.getByRole('combobox', { name: 'Language' }).selectOption({ label: 'العربية' });
+      await s.page.waitForFunction(() => window.__fakeBridge.calls.filter((c) => c.cmd === 'write_game_live_config').length === 2);
+
+      const files = await live.files();
+      assert.equal(files.alpha, ALPHA.replace('"language": "en"', '"language": "ar"'));
+      assert.equal(files.gamma, `${GAMMA.slice(0, -2)},\n  "language": "ar"\n}`);
+      assert.equal(files.beta, BETA);
+      const reads = (await s.calls('read_game_live_config')).map((c) => c.args.gameId);
+      assert.deepEqual(reads, ['alpha', 'gamma']);
+      assert.equal(await s.stored('zolvex.lang.v1'), 'ar');
+      assert.equal(await s.page.evaluate(() => document.documentElement.dir), 'rtl');
+      await s.shot('live-config-language-arabic');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});

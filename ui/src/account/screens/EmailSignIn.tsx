@@ -1,0 +1,146 @@
+import { useState, type KeyboardEvent } from 'react';
+import { Field } from '../../components/Field';
+import { GhostButton } from '../../components/GhostButton';
+import { inputStyle } from '../../components/inputStyle';
+import { PrimaryButton } from '../../components/PrimaryButton';
+import { useTranslator } from '../../i18n/TranslatorContext';
+import { THEME } from '../../theme/theme';
+import { NOT_JSON } from '../logic/backend';
+import { emailErrors, type EmailErrors, type EmailFields, type EmailMode } from '../logic/email';
+import { requestReset, signin, signup } from '../logic/endpoints';
+import { emailSession, type Session } from '../logic/session';
+import { errorText, formColumn, hintText, linkButton } from './styles';
+
+export interface EmailSignInProps {
+  onSignedIn: (session: Session) => void;
+  onSwitchToPhone: () => void;
+  /** The page's language, sent with sign-up and reset. */
+  language: string;
+  initialMode?: EmailMode;
+}
+
+const SOCIAL = ['google', 'apple', 'steam'] as const;
+const EMPTY: EmailFields = { email: '', password: '', name: '', confirm: '' };
+
+/** E-mail sign-in, sign-up and password reset. */
+export function EmailSignIn({ onSignedIn, onSwitchToPhone, language, initialMode = 'signin' }: EmailSignInProps) {
+  const t = useTranslator();
+  const [mode, setMode] = useState<EmailMode>(initialMode);
+  const [fields, setFields] = useState<EmailFields>(EMPTY);
+  const [errors, setErrors] = useState<EmailErrors>({});
+  const [addressError, setAddressError] = useState('');
+  const [formError, setFormError] = useState('');
+  const [busy, setBusy] = useState(false);
+  const [resetSent, setResetSent] = useState(false);
+  const [socialSoon, setSocialSoon] = useState(false);
+
+  const switchMode = (next: EmailMode) => {
+    setMode(next);
+    setErrors({});
+    setAddressError('');
+    setFormError('');
+    setResetSent(false);
+  };
+
+  const submit = async () => {
+    if (busy) return;
+    const found = emailErrors(mode, fields);
+    setErrors(found);
+    setAddressError('');
+    setFormError('');
+    if (Object.keys(found).length > 0) return;
+    setBusy(true);
+    if (mode === 'reset') {
+      await requestReset(fields.email, language);
+      setBusy(false);
+      setResetSent(true);
+      return;
+    }
+    const result = mode === 'signup'
+      ? await signup(fields.email, fields.password, fields.name, language)
+      : await signin(fields.email, fields.password);
+    setBusy(false);
+    if (!result.ok) {
+      if (result.status === 409) setAddressError(result.error);
+      else setFormError(result.error);
+      return;
+    }
+    if (!result.data) {
+      setFormError(NOT_JSON);
+      return;
+    }
+    onSignedIn(emailSession(result.data, fields.email));
+  };
+
+  const onEnter = (when: EmailMode) => (event: KeyboardEvent) => {
+    if (event.key === 'Enter' && mode === when) submit();
+  };
+  const set = (key: keyof EmailFields) => (value: string) => setFields((f) => ({ ...f, [key]: value }));
+  const input = (key: keyof EmailFields, label: string, extra: Record<string, unknown> = {}) => (
+    <input
+      aria-label={label}
+      value={fields[key]}
+      onChange={(event) => set(key)(event.target.value)}
+      style={inputStyle}
+      {...extra}
+    />
+  );
+
+  if (mode === 'reset' && resetSent) {
+    return (
+      <div style={formColumn}>
+        <p role="status" style={{ ...hintText, color: THEME.text }}>{t('resetSent')}</p>
+        <GhostButton label={t('backToSignIn')} action={() => switchMode('signin')} />
+      </div>
+    );
+  }
+
+  const submitLabel = mode === 'signup' ? t('signUpBtn') : mode === 'reset' ? t('resetBtn') : t('signInBtn');
+  return (
+    <div style={formColumn}>
+      {mode === 'signup' && (
+        <Field label={t('nameLabel')} error={errors.name && t(errors.name)}>
+          {input('name', t('nameLabel'), { placeholder: t('namePlaceholder'), autoComplete: 'nickname', dir: 'auto' })}
+        </Field>
+      )}
+      <Field label={t('emailLabel')} error={addressError || (errors.email && t(errors.email))}>
+        {input('email', t('emailLabel'), {
+          type: 'email', autoComplete: 'email', dir: 'ltr', autoFocus: true, onKeyDown: onEnter('reset'),
+        })}
+      </Field>
+      {mode !== 'reset' && (
+        <Field label={t('passLabel')} error={errors.password && t(errors.password)}>
+          {input('password', t('passLabel'), {
+            type: 'password', autoComplete: mode === 'signup' ? 'new-password' : 'current-password', onKeyDown: onEnter('signin'),
+          })}
+        </Field>
+      )}
+      {mode === 'signup' && (
+        <Field label={t('confirmLabel')} error={errors.confirm && t(errors.confirm)}>
+          {input('confirm', t('confirmLabel'), { type: 'password', autoComplete: 'new-password', onKeyDown: onEnter('signup') })}
+        </Field>
+      )}
+      {mode === 'signin' && (
+        <button type="button" style={{ ...linkButton, alignSelf: 'flex-end' }} onClick={() => switchMode('reset')}>
+          {t('forgot')}
+        </button>
+      )}
+      {formError && <p role="alert" style={errorText}>{formError}</p>}
+      <PrimaryButton label={submitLabel} busy={busy} action={submit} />
+      {mode === 'reset' ? (
+        <button type="button" style={linkButton} onClick={() => switchMode('signin')}>{t('backToSignIn')}</button>
+      ) : (
+        <button type="button" style={linkButton} onClick={() => switchMode(mode === 'signup' ? 'signin' : 'signup')}>
+          {mode === 'signup' ? t('haveAccount') : t('noAccount')}
+        </button>
+      )}
+      <div style={{ display: 'grid', gridTemplateColumns: 'repeat(3, 1fr)', gap: 8 }}>
+        {SOCIAL.map((key) => (
+          <GhostButton key={key} label={t(key)} action={() => setSocialSoon(true)} />
+        ))}
+      </div>
+      {socialSoon && <p role="status" style={hintText}>{t('socialSoon')}</p>}
+      <GhostButton label={t('switchToAgency')} action={onSwitchToPhone} />
+    </div>
+  );
+}

@@ -1,0 +1,127 @@
+// The games part of the main window's page state in one piece: catalogue, installs, the update
+// queue and launching, over the window's store, with the native wrappers unless told otherwise.
+import * as native from '../../foundation/commands';
+import { onGameExited, onInstallProgress } from '../../foundation/events';
+import { isDesktopApp } from '../../foundation/invoke';
+import type { Translate } from '../../i18n/translator';
+import { loadCatalogue, refreshCatalogue, runPrimaryAction, syncInstalledStates } from './catalogue';
+import { promptInstall, type InstallQuestion } from './installPrompt';
+import { createInstaller } from './installs';
+import { launchGame, stopGame, trackGameExits, uninstall } from './launching';
+import type { CatalogueGame, DownloadKind, GameEntry, GamesFeedback, GamesStore } from './types';
+import { createGamesUpdateQueue } from './updateQueue';
+
+/** The native calls the games use; the foundation's wrappers by default. */
+export const GAMES_COMMANDS = {
+  installGame: native.installGame,
+  pauseInstall: native.pauseInstall,
+  resumeInstall: native.resumeInstall,
+  cancelInstall: native.cancelInstall,
+  setLibraryPath: native.setLibraryPath,
+  getLibraryPath: native.getLibraryPath,
+  installTarget: native.installTarget,
+  listDrives: native.listDrives,
+  pickFolder: native.pickFolder,
+  listInstalledGames: native.listInstalledGames,
+  launchGame: native.launchGame,
+  stopGame: native.stopGame,
+  runningGameIds: native.runningGameIds,
+  uninstallGame: native.uninstallGame,
+  onInstallProgress,
+  onGameExited,
+};
+
+export type GamesCommands = typeof GAMES_COMMANDS;
+
+export interface GamesApiDeps {
+  store: GamesStore;
+  feedback: GamesFeedback;
+  /** The launcher update check before Play: a refusal text, or null to go on. */
+  checkBeforePlay(): Promise<string | null>;
+  /** Reads, creates or repairs a game's LIVE configuration before it starts. */
+  loadLiveConfig(id: string, m: CatalogueGame | undefined): Promise<unknown>;
+  /** Opens the confirm dialog with the install question. */
+  confirm(question: InstallQuestion): void;
+  /** The browser's prompt (the folder fallback). */
+  prompt?(title: string, defaultValue: string): string | null;
+  fetch?: (url: string, init?: RequestInit) => Promise<Response>;
+  commands?: Partial<GamesCommands>;
+  isDesktopApp?: () => boolean;
+  gameHost?: string;
+  placeholderCdnHost?: string;
+}
+
+export function createGamesApi(deps: GamesApiDeps) {
+  const { store, feedback } = deps;
+  const commands: GamesCommands = { ...GAMES_COMMANDS, ...deps.commands };
+  const desktop = deps.isDesktopApp ?? isDesktopApp;
+  const fetcher = deps.fetch ?? ((url: string, init?: RequestInit) => fetch(url, init));
+  const catalogueDeps = { store, fetch: fetcher, gameHost: deps.gameHost };
+
+  const installer = createInstaller({ store, feedback, commands, isDesktopApp: desktop, placeholderCdnHost: deps.placeholderCdnHost });
+  const queue = createGamesUpdateQueue({ store, installer, feedback });
+  const refresh = () => refreshCatalogue({ ...catalogueDeps, feedback });
+
+  const api = {
+    loadCatalogue: () => loadCatalogue(catalogueDeps),
+    refreshCatalogue: refresh,
+    /** Run on each change of catalogueSyncedAt. */
+    syncInstalledStates: () => syncInstalledStates({ store, isDesktopApp: desktop, listInstalledGames: commands.listInstalledGames }),
+    request: installer.request,
+    install: installer.install,
+    chooseLibrary: installer.chooseLibrary,
+    pauseResume: installer.pauseResume,
+    cancelDownload: installer.cancelDownload,
+    promptInstall: (id: string, kind: DownloadKind, t: Translate) =>
+      promptInstall(id, kind, t, {
+        store,
+        feedback,
+        installer,
+        listDrives: commands.listDrives,
+        getLibraryPath: commands.getLibraryPath,
+        installTarget: commands.installTarget,
+        pickFolder: commands.pickFolder,
+        prompt: deps.prompt ?? ((title, value) => window.prompt(title, value)),
+        confirm: deps.confirm,
+      }),
+    updateAll: queue.updateAll,
+    cancelQueue: queue.cancelQueue,
+    removeFromQueue: queue.removeFromQueue,
+    retryQueued: queue.retryQueued,
+    clearQueue: queue.clearQueue,
+    queueBusy: () => queue.queue.busy(),
+    launchGame: (id: string, onStarted?: () => void) =>
+      launchGame(id, onStarted, {
+        store,
+        feedback,
+        checkBeforePlay: deps.checkBeforePlay,
+        refreshCatalogue: refresh,
+        listInstalledGames: commands.listInstalledGames,
+        install: installer.install,
+        loadLiveConfig: deps.loadLiveConfig,
+        launch: commands.launchGame,
+      }),
+    stopGame: () => stopGame({ store, stop: commands.stopGame }),
+    uninstall: (id: string) => uninstall(id, { store, uninstallGame: commands.uninstallGame }),
+    /** Play, Update or Install for a game's main button. */
+    primaryAction: (game: GameEntry, title: string, t: Translate) =>
+      runPrimaryAction(game, title, t, {
+        launchGame: (id, onStarted) => void api.launchGame(id, onStarted),
+        updateAll: api.updateAll,
+        promptInstall: (id, kind, tr) => void api.promptInstall(id, kind, tr),
+        flash: feedback.flash,
+      }),
+    /** Subscribes to install progress and game exits; answers the unsubscribe. */
+    listen(): () => void {
+      const stopProgress = commands.onInstallProgress(installer.onInstallProgress);
+      const stopExits = trackGameExits({ store, onGameExited: commands.onGameExited, runningGameIds: commands.runningGameIds });
+      return () => {
+        stopProgress();
+        stopExits();
+      };
+    },
+  };
+  return api;
+}
+
+export type GamesApi = ReturnType<typeof createGamesApi>;

@@ -1,0 +1,215 @@
+// Install requests, one at a time, and the download list that follows the native progress
+// events; pause, resume, cancel and the library folder choice.
+import type { InstallManifest } from '../../foundation/commands';
+import type { InstallProgress } from '../../foundation/records';
+import { isDownloadable, toInstallManifest } from './catalogue';
+import { titleOf, withGame, type DownloadEntry, type DownloadKind, type GamesFeedback, type GamesState, type GamesStore } from './types';
+
+/** Marker text of an install_game rejection that means the download was paused. */
+export const PAUSED_MARKER = '__zolvex_paused__';
+
+/** An install the page refuses before anything reaches the native core. */
+export class InstallRefused extends Error {
+  readonly reasonKey: string;
+  constructor(message: string, reasonKey: string) {
+    super(message);
+    this.name = 'InstallRefused';
+    this.reasonKey = reasonKey;
+  }
+}
+
+/** The text of a failure: an error's message, a text as it is, else empty. */
+export function failureText(failure: unknown): string {
+  if (failure instanceof Error) return failure.message;
+  return typeof failure === 'string' ? failure : '';
+}
+
+/** The commands the installs use (the foundation's wrappers in the page). */
+export interface InstallCommands {
+  installGame(manifest: InstallManifest): Promise<unknown>;
+  pauseInstall(gameId: string): Promise<void>;
+  resumeInstall(gameId: string): Promise<void>;
+  cancelInstall(gameId: string): Promise<void>;
+  setLibraryPath(path: string): Promise<string | null>;
+}
+
+export interface InstallDeps {
+  store: GamesStore;
+  feedback: GamesFeedback;
+  commands: InstallCommands;
+  isDesktopApp: () => boolean;
+  /** The build's placeholder CDN host when not given. */
+  placeholderCdnHost?: string;
+}
+
+/** What a progress event did besides changing the state. */
+export interface ProgressOutcome {
+  state: GamesState;
+  /** The completion notification's text key and argument. */
+  notification?: { tk: 'gameInstalled' | 'gameUpdated'; arg: string };
+  /** The error toast's text of a failure. */
+  error?: string;
+  /** A failure of a cancelled game, which nothing shows. */
+  swallowedCancel?: boolean;
+}
+
+const withoutEntry = (state: GamesState, id: string): GamesState =>
+  state.dls.some((d) => d.gid === id) ? { ...state, dls: state.dls.filter((d) => d.gid !== id) } : state;
+
+/** The state after one "zolvex://install-progress" event. */
+export function reduceInstallProgress(state: GamesState, p: InstallProgress, cancelled: ReadonlySet<string>): ProgressOutcome {
+  const id = p.gameId;
+  const change = (edit: (e: DownloadEntry) => DownloadEntry): ProgressOutcome => ({
+    state: state.dls.some((d) => d.gid === id) ? { ...state, dls: state.dls.map((d) => (d.gid === id ? edit(d) : d)) } : state,
+  });
+  switch (p.phase) {
+    case 'downloading':
+      return change((e) => ({
+        ...e,
+        st: 'downloading',
+        pct: p.total ? Math.min(100, (p.received / p.total) * 100) : e.pct,
+        sp: p.bytesPerSec ?? 0,
+        got: p.received ?? e.got,
+        total: p.total ? p.total : e.total,
+      }));
+    case 'verifying':
+      return change((e) => ({ ...e, st: 'verifying', pct: 100, sp: 0 }));
+    case 'extracting':
+      return change((e) => ({
+        ...e,
+        st: 'verifying',
+        pct: p.total ? (p.done / p.total) * 100 : e.pct,
+        filesDone: p.done ?? e.filesDone,
+        filesTotal: p.total ? p.total : e.filesTotal,
+        sp: 0,
+      }));
+    case 'paused':
+      return change((e) => ({ ...e, st: 'paused', sp: 0 }));
+    case 'complete': {
+      const game = state.games.find((g) => g.id === id);
+      const updated = game?.st === 'update_available' || game?.st === 'updating';
+      const next = withGame(withoutEntry(state, id), id, (g) => ({ ...g, st: 'installed', ver: g.latest }));
+      return { state: next, notification: { tk: updated ? 'gameUpdated' : 'gameInstalled', arg: titleOf(state.manifests, id) } };
+    }
+    case 'failed': {
+      const dropped = withoutEntry(state, id);
+      if (cancelled.has(id)) return { state: dropped, swallowedCancel: true };
+      return { state: withGame(dropped, id, (g) => ({ ...g, st: 'failed' })), error: p.message || 'Install failed.' };
+    }
+  }
+}
+
+const ignore = (): void => undefined;
+
+/** The installs of the main window: the request chain, the progress handler and the download controls. */
+export function createInstaller(deps: InstallDeps) {
+  const { store, feedback, commands } = deps;
+  const inProgress = new Set<string>();
+  const cancelled = new Set<string>();
+  let chain: Promise<void> = Promise.resolve();
+
+  /** Runs the refusal checks, queues the download and waits for its turn; answers with install_game. */
+  async function request(id: string, kind: DownloadKind = 'install'): Promise<void> {
+    const state = store.get();
+    const m = Object.hasOwn(state.manifests, id) ? state.manifests[id] : undefined;
+    feedback.setInstallError(null);
+    const title = titleOf(state.manifests, id);
+    if (inProgress.has(id)) throw new InstallRefused(`${title} is already downloading.`, 'qBusy');
+    if (state.running === id) throw new InstallRefused(`Close ${title} before updating it.`, 'qRunning');
+    const game = state.games.find((g) => g.id === id);
+    if (kind === 'install' && m && game?.st === 'installed' && game.ver === m.version) return;
+    if (!m) throw new InstallRefused('This game is not in the registry yet.', 'qNoPackage');
+    if (!isDownloadable(m, deps.placeholderCdnHost)) throw new InstallRefused(`${m.name} is not available to download yet.`, 'qNoPackage');
+    if (!deps.isDesktopApp()) throw new InstallRefused('Installing games requires the desktop app.', 'qDesktopOnly');
+
+    const total = kind === 'update' && m.patch?.size !== undefined ? m.patch.size : m.download?.size;
+    store.update((s) => {
+      const queued = s.dls.some((d) => d.gid === id)
+        ? s
+        : { ...s, dls: [...s.dls, { gid: id, kind, pct: 0, sp: 0, st: 'queued' as const, got: 0, ...(total !== undefined && { total }) }] };
+      return withGame(queued, id, (g) => ({ ...g, st: 'queued' }));
+    });
+    inProgress.add(id);
+    cancelled.delete(id);
+
+    const previous = chain;
+    let release = ignore;
+    chain = new Promise<void>((resolve) => (release = resolve));
+    try {
+      await previous;
+      if (cancelled.has(id) || store.get().running === id) return;
+      await commands.installGame(toInstallManifest(m));
+    } finally {
+      inProgress.delete(id);
+      release();
+    }
+  }
+
+  /** A request whose refusal becomes the error toast; other failures show through the progress events. */
+  function install(id: string, kind: DownloadKind = 'install'): void {
+    request(id, kind).catch((failure) => {
+      if (failure instanceof InstallRefused) feedback.setInstallError(failure.message);
+    });
+  }
+
+  function onInstallProgress(p: InstallProgress): void {
+    let outcome: ProgressOutcome | undefined;
+    store.update((s) => {
+      outcome = reduceInstallProgress(s, p, cancelled);
+      return outcome.state;
+    });
+    if (!outcome) return;
+    if (outcome.swallowedCancel) cancelled.delete(p.gameId);
+    if (outcome.notification) {
+      const { tk, arg } = outcome.notification;
+      feedback.notify('done', tk, feedback.notifySetting('nGameUpd'), arg);
+    }
+    if (outcome.error) feedback.setInstallError(outcome.error);
+  }
+
+  const setEntry = (id: string, edit: (e: DownloadEntry) => DownloadEntry) =>
+    store.update((s) => ({ ...s, dls: s.dls.map((d) => (d.gid === id ? edit(d) : d)) }));
+
+  /** Pauses a running download, or resumes a paused one by sending install_game again, outside the chain. */
+  function pauseResume(id: string): void {
+    const entry = store.get().dls.find((d) => d.gid === id);
+    if (!entry) return;
+    if (entry.st === 'paused') {
+      setEntry(id, (e) => ({ ...e, st: 'downloading' }));
+      const resend = () => {
+        const manifests = store.get().manifests;
+        if (Object.hasOwn(manifests, id)) commands.installGame(toInstallManifest(manifests[id])).catch(ignore);
+      };
+      commands.resumeInstall(id).then(resend, resend);
+    } else {
+      setEntry(id, (e) => ({ ...e, st: 'paused', sp: 0 }));
+      commands.pauseInstall(id).catch(ignore);
+    }
+  }
+
+  /** Cancels a download: the game goes back to its state before the request and the native failure is swallowed. */
+  function cancelDownload(id: string): void {
+    cancelled.add(id);
+    commands.resumeInstall(id).catch(ignore);
+    commands.cancelInstall(id).catch(ignore);
+    store.update((s) => {
+      const entry = s.dls.find((d) => d.gid === id);
+      const st = entry?.kind === 'update' ? 'update_available' : 'not_installed';
+      return withGame(withoutEntry(s, id), id, (g) => ({ ...g, st }));
+    });
+  }
+
+  /** Saves the library folder; a non-empty answer becomes the folder shown and a toast. Failures are passed on. */
+  async function chooseLibrary(path: string): Promise<string | null> {
+    const folder = await commands.setLibraryPath(path);
+    if (typeof folder === 'string' && folder !== '') {
+      store.update((s) => ({ ...s, libraryPath: folder }));
+      feedback.flash(folder, 'folder');
+    }
+    return folder;
+  }
+
+  return { request, install, onInstallProgress, pauseResume, cancelDownload, chooseLibrary };
+}
+
+export type Installer = ReturnType<typeof createInstaller>;

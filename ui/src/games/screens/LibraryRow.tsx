@@ -1,0 +1,122 @@
+import type { MouseEvent } from 'react';
+import { Icon } from '../../components/Icon';
+import type { Translate } from '../../i18n/translator';
+import { THEME } from '../../theme/theme';
+import { PRIMARY_LABEL_KEYS, type BadgeSignal } from '../logic/catalogue';
+import { stateColour } from '../logic/format';
+import { libraryChips, libraryRowButton, libraryStateLine, type RowButton } from '../logic/library';
+import type { DownloadEntry, GameEntry, QueueItem } from '../logic/types';
+import { openableProps } from './openable';
+
+export interface LibraryRowProps {
+  game: GameEntry;
+  title: string;
+  download?: DownloadEntry;
+  queueItem?: QueueItem;
+  launching: string | null;
+  running: string | null;
+  signal: BadgeSignal;
+  t: Translate;
+  /** Opens the game's detail screen. */
+  onOpen(id: string): void;
+  /** Runs the game's main action (Play, Update or Install). */
+  onPrimary(game: GameEntry): void;
+  /** Stops the running game. */
+  onStop(): void;
+}
+
+function buttonContent(button: RowButton, t: Translate) {
+  switch (button.kind) {
+    case 'stop':
+      return [<Icon key="i" name="stop" size={16} />, t('libStop')];
+    case 'progress':
+      return [<Icon key="i" name="download" size={16} />, `${button.percent}%`];
+    case 'queue':
+      return [t(button.key)];
+    case 'launching':
+      return [<Icon key="i" name="progress_activity" size={16} style={{ animation: 'zl-spin 900ms linear infinite' }} />, t('libLaunching')];
+    case 'action':
+      return [t(PRIMARY_LABEL_KEYS[button.action])];
+  }
+}
+
+/** One game of the library: picture, title, state, chips and one button; the row opens the game. */
+export function LibraryRow({ game, title, download, queueItem, launching, running, signal, t, onOpen, onPrimary, onStop }: LibraryRowProps) {
+  const button = libraryRowButton(game, { download, queueItem, launching, running });
+  const disabled = button.kind !== 'stop' && button.disabled;
+  const chips = libraryChips(game, signal, t);
+  const updatable = game.st === 'update_available';
+  const open = () => onOpen(game.id);
+  const press = (event: MouseEvent) => {
+    event.stopPropagation();
+    if (disabled) return;
+    if (button.kind === 'stop') onStop();
+    else onPrimary(game);
+  };
+  const filled = button.kind === 'action' && button.action === 'play' && !disabled;
+  return (
+    <div
+      {...openableProps(title, open)}
+      style={{
+        display: 'flex',
+        alignItems: 'center',
+        gap: 14,
+        padding: 10,
+        borderRadius: 12,
+        background: THEME.card,
+        border: `1px solid ${updatable ? 'rgba(224,163,63,0.55)' : THEME.line}`,
+        cursor: 'pointer',
+      }}
+    >
+      <div data-testid="row-art" style={{ width: 104, height: 58, flex: 'none', borderRadius: 8, background: game.art }} />
+      <div style={{ flex: 1, minWidth: 0, display: 'flex', flexDirection: 'column', gap: 4 }}>
+        <button
+          type="button"
+          onClick={(event) => {
+            event.stopPropagation();
+            open();
+          }}
+          style={{ alignSelf: 'flex-start', padding: 0, border: 'none', background: 'none', color: THEME.text, fontSize: 14, fontWeight: 700, cursor: 'pointer', textAlign: 'start' }}
+        >
+          {title}
+        </button>
+        <div style={{ fontSize: 12, color: stateColour(game.st) }}>
+          {libraryStateLine(game, t)}
+        </div>
+        {chips.length > 0 && (
+          <div style={{ display: 'flex', flexWrap: 'wrap', gap: 5 }}>
+            {chips.map((chip, i) => (
+              <span key={`${i}-${chip}`} style={{ padding: '2px 7px', borderRadius: 6, fontSize: 10.5, fontWeight: 700, background: THEME.raised, color: THEME.dim }}>
+                {chip}
+              </span>
+            ))}
+          </div>
+        )}
+      </div>
+      <button
+        type="button"
+        disabled={disabled}
+        onClick={press}
+        style={{
+          flex: 'none',
+          minWidth: 104,
+          height: 36,
+          padding: '0 14px',
+          borderRadius: 9,
+          display: 'inline-flex',
+          alignItems: 'center',
+          justifyContent: 'center',
+          gap: 7,
+          fontSize: 13,
+          fontWeight: 700,
+          cursor: disabled ? 'default' : 'pointer',
+          border: filled || disabled ? 'none' : `1px solid ${button.kind === 'stop' ? THEME.bad : THEME.lineStrong}`,
+          background: disabled ? '#39404F' : filled ? THEME.accent : 'transparent',
+          color: disabled ? THEME.dim : button.kind === 'stop' ? THEME.bad : filled ? '#fff' : THEME.text,
+        }}
+      >
+        {buttonContent(button, t)}
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,38 @@
+// The failure of a bridge call and the text the user sees for it.
+import type { Translate } from '../../i18n/translator';
+
+export type OverlayErrorKey = 'errNotRunning' | 'errNotAllowed' | 'errOldService' | 'errTooBig' | 'errServiceProblem' | 'errRefused';
+
+export class OverlayError extends Error {
+  override name = 'OverlayError';
+  /** The dictionary text to show; absent when the message is the bridge's own sentence. */
+  readonly key?: OverlayErrorKey;
+
+  constructor(message: string, key?: OverlayErrorKey) {
+    super(message);
+    if (key) this.key = key;
+  }
+}
+
+/** The text of a failed answer's status class. */
+export function statusErrorKey(status: number): OverlayErrorKey {
+  if (status === 401 || status === 403) return 'errNotAllowed';
+  if (status === 404) return 'errOldService';
+  if (status === 413) return 'errTooBig';
+  if (status >= 500) return 'errServiceProblem';
+  return 'errRefused';
+}
+
+/** The dictionary text of the failure's key, else its message, else the failure as text. */
+export function errorText(t: Translate, failure: unknown): string {
+  const key = (failure as { key?: unknown } | null)?.key;
+  if (typeof key === 'string' && key !== '') return t(key);
+  const message = (failure as { message?: unknown } | null)?.message;
+  if (typeof message === 'string' && message !== '') return message;
+  return String(failure);
+}
+
+/** A failure's message with any token value taken out, so an address never reaches a shown text. */
+export function withoutToken(message: string): string {
+  return message.replace(/([?&]token=)[^&\s"')]*/g, '$1…');
+}

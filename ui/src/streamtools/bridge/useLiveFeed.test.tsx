@@ -1,0 +1,72 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { LiveFeed } from './liveFeed';
+import { useLiveFeed } from './useLiveFeed';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+/** A scripted EventSource: the test opens, fails and feeds it. */
+class FakeEventSource {
+  static made: FakeEventSource[] = [];
+  onopen: (() => void) | null = null;
+  onerror: (() => void) | null = null;
+  onmessage: ((event: MessageEvent) => void) | null = null;
+  closed = false;
+  constructor(readonly url: string) {
+    FakeEventSource.made.push(this);
+  }
+  close() {
+    this.closed = true;
+  }
+  push(data: unknown) {
+    this.onmessage?.(new MessageEvent('message', { data: JSON.stringify(data) }));
+  }
+}
+
+let seen: LiveFeed;
+function Probe({ enabled }: { enabled: boolean }) {
+  seen = useLiveFeed(enabled);
+  return null;
+}
+
+let root: Root;
+beforeEach(() => {
+  FakeEventSource.made = [];
+  vi.stubGlobal('EventSource', FakeEventSource);
+  root = createRoot(document.createElement('div'));
+});
+afterEach(() => {
+  act(() => root.unmount());
+  vi.unstubAllGlobals();
+});
+
+describe('useLiveFeed', () => {
+  it('opens one stream to the feed address while enabled and follows open and error', () => {
+    act(() => root.render(<Probe enabled={false} />));
+    expect(FakeEventSource.made).toHaveLength(0);
+    act(() => root.render(<Probe enabled />));
+    const [source] = FakeEventSource.made;
+    expect(source.url).toBe('http://127.0.0.1:21211/overlay/stream?from=launcher&token=');
+    act(() => source.onopen?.());
+    expect(seen.connected).toBe(true);
+    act(() => source.push({ type: 'chat', line: { user: { name: 'Sam' }, text: 'hi' } }));
+    act(() => source.onerror?.());
+    expect([seen.connected, seen.feed.map((item) => item.detail)]).toEqual([false, ['hi']]);
+    expect(FakeEventSource.made).toHaveLength(1);
+  });
+
+  it('closes the stream when disabled or unmounted, keeping its items', () => {
+    act(() => root.render(<Probe enabled />));
+    const [first] = FakeEventSource.made;
+    act(() => first.onopen?.());
+    act(() => first.push({ type: 'alert', alert: { kind: 'follow', text: 'followed' } }));
+    act(() => root.render(<Probe enabled={false} />));
+    expect([first.closed, seen.connected, seen.feed.length]).toEqual([true, false, 1]);
+    act(() => root.render(<Probe enabled />));
+    const second = FakeEventSource.made[1];
+    act(() => root.unmount());
+    expect(second.closed).toBe(true);
+    root = createRoot(document.createElement('div'));
+  });
+});
