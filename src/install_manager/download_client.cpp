@@ -10,6 +10,13 @@ constexpr long kReceiveBufferBytes = 1024 * 1024;
 
 }  // namespace
 
+void follow_download_redirects(CURL* handle, const char* protocols) {
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+}
+
 std::shared_ptr<DownloadClient> DownloadClient::create(std::chrono::seconds stall_window,
                                                        bool https_only) {
   core::ensure_curl_global_init();
@@ -43,10 +50,7 @@ core::CurlEasy DownloadClient::new_handle() const {
   if (!easy) return easy;
   CURL* h = easy.get();
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols_);
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols_);
+  follow_download_redirects(h, protocols_);
   curl_easy_setopt(h, CURLOPT_NOPROXY, no_proxy_.c_str());
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall_window_.count()));

@@ -18,6 +18,11 @@
 
 namespace zl::install {
 
+// The redirect rule of every download: follow at most 10, over the given
+// protocols only (the first request and every redirect; http and https unless
+// a client is https-only).
+void follow_download_redirects(CURL* handle, const char* protocols = "http,https");
+
 class DownloadClient {
  public:
   static std::shared_ptr<DownloadClient> create(std::chrono::seconds stall_window,

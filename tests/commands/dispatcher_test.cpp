@@ -267,7 +267,8 @@ TEST(DispatcherTest, CommandWithoutArgumentsRunsWhateverThePayload) {
   for (auto args : {json_args(R"({"x": 1})"), json_args("[1, 2]"), json_args("\"text\""),
                     json_args("null"), bytes_args()}) {
     const Reply reply = call("running_game_ids", std::move(args));
-    if (!reply.answer.ok()) EXPECT_NE(reply.answer.message().rfind("invalid args", 0), 0u);
+    ASSERT_TRUE(reply.answer.ok()) << reply.answer.message();
+    EXPECT_EQ(reply.answer.value(), "[]");  // no game runs in this test
   }
 }
 

@@ -1,8 +1,9 @@
 # The page's tests: Vitest for its logic, and Playwright (playwright-core driving
 # Debian's chromium) against the e2e build, one CTest test per ui/e2e/*.test.mjs.
 # Screenshots land in test-artifacts/ui.
-find_program(ZL_NODE node)
-find_program(ZL_NPM npm)
+include(${PROJECT_SOURCE_DIR}/cmake/node_tools.cmake)
+find_program(ZL_NODE node HINTS ${ZL_NODE_BIN_DIR})
+find_program(ZL_NPM npm HINTS ${ZL_NODE_BIN_DIR})
 if(NOT ZL_NODE OR NOT ZL_NPM OR NOT EXISTS ${PROJECT_SOURCE_DIR}/ui/package.json)
   message(STATUS "page tests skipped: node, npm or ui/package.json missing")
   return()
@@ -11,7 +12,8 @@ endif()
 set(zl_page_test_args
   -DBUILD_COPY=${PROJECT_BINARY_DIR}/ui-build
   -DSOURCE=${PROJECT_SOURCE_DIR}/ui
-  -DARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts/ui)
+  -DARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts/ui
+  -DNODE_BIN_DIR=${ZL_NODE_BIN_DIR})
 set(zl_page_runner ${CMAKE_CURRENT_LIST_DIR}/run_page_test.cmake)
 
 add_test(NAME ui_deps COMMAND ${CMAKE_COMMAND} -DMODE=deps ${zl_page_test_args} -P ${zl_page_runner})
