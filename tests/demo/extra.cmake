@@ -1,3 +1,9 @@
+# The build under test is the shipped configuration: it carries no demo origin.
+add_test(NAME shipped_build_has_no_demo_origin
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+          -DPORTS_FILE=${PROJECT_SOURCE_DIR}/tools/demo-services/ports.mjs
+          -P ${CMAKE_CURRENT_LIST_DIR}/check_shipped_page.cmake)
+
 # The demo services of scripts/run --demo, tested on free ports (no resource lock).
 find_program(ZL_DEMO_NODE node)
 if(NOT ZL_DEMO_NODE)
