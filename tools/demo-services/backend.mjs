@@ -35,6 +35,15 @@ export function demoBackendScript() {
     return null;
   };
 
+  // Sign-up and sign-in: the fake's answer with a session of our own.
+  const emailSession = (path) => (request) => {
+    const refusal = emailChecks(request.body);
+    if (refusal) return refusal;
+    const answer = DEFAULT_ROUTES[path](request);
+    answer.json.data.sessionToken = newSession('email');
+    return answer;
+  };
+
   const script = {
     [BACKEND_PATHS.sendOtp]: ({ body }) => (digits(body?.phone).length >= 8 ? ok() : refused(400, 'Enter a valid phone number.')),
     [BACKEND_PATHS.verifyOtp]: (request) => {
@@ -46,20 +55,8 @@ export function demoBackendScript() {
       answer.json.data.username = 'democreator';
       return answer;
     },
-    [BACKEND_PATHS.signup]: (request) => {
-      const refusal = emailChecks(request.body);
-      if (refusal) return refusal;
-      const answer = DEFAULT_ROUTES[BACKEND_PATHS.signup](request);
-      answer.json.data.sessionToken = newSession('email');
-      return answer;
-    },
-    [BACKEND_PATHS.signin]: (request) => {
-      const refusal = emailChecks(request.body);
-      if (refusal) return refusal;
-      const answer = DEFAULT_ROUTES[BACKEND_PATHS.signin](request);
-      answer.json.data.sessionToken = newSession('email');
-      return answer;
-    },
+    [BACKEND_PATHS.signup]: emailSession(BACKEND_PATHS.signup),
+    [BACKEND_PATHS.signin]: emailSession(BACKEND_PATHS.signin),
     [BACKEND_PATHS.pair]: ({ body }) => {
       if (body?.action === 'start') {
         const pollToken = `demo-poll-${polls.size + 1}`;

@@ -17,10 +17,7 @@ export const PORTS = {
   eventBridge: 21211,
 };
 
-export const LOOPBACK = '127.0.0.1';
-
-/** http://127.0.0.1:<port>. */
-export const loopbackOrigin = (port) => `http://${LOOPBACK}:${port}`;
+export { LOOPBACK } from '../../ui/e2e/ports.mjs';
 
 /** The launcher page's own origin: the only one that CORS lets read the answers. */
 export const LAUNCHER_PAGE_ORIGIN = 'zolvex://app';
