@@ -182,6 +182,8 @@ describe('game host', () => {
     assert.deepEqual(await sent.json(), { ok: true });
     assert.deepEqual(demo.reports.at(-1), { message: 'the demo works' });
     assert.match(await (await fetch(`${demo.urls.gameHost}/link?code=ZLX-4801`)).text(), /ZLX-4801/);
+    const requests = await (await fetch(`${demo.urls.control}/requests`)).json();
+    assert.ok(requests.some((r) => r.service === 'gameHost' && r.method === 'POST' && r.path === '/admin/ingest.php'), 'the control address lists the calls');
   });
 });
 
