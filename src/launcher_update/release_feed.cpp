@@ -78,11 +78,16 @@ Result<json::Value> offer_from_feed(std::string_view body, std::string_view runn
   offer.emplace("currentVersion", std::string(running));
   offer.emplace("notes", text_member(feed, "notes"));
   offer.emplace("date", date);
-  // GCC 12 wrongly reports the moved object as maybe uninitialised here.
+  // GCC 12 wrongly reports the moved object as maybe uninitialised here (clang has no such
+  // warning group, so only GCC is told).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   return json::Value(std::move(offer));
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 }
 
 }  // namespace zl::update

@@ -32,7 +32,9 @@ TEST(shipped_configuration, policy_allows_plain_http_only_where_the_page_policy_
   std::string word;
   while (words >> word) {
     if (!word.empty() && word.back() == ';') word.pop_back();
-    if (word.rfind("http://", 0) == 0) EXPECT_TRUE(page_policy_http.count(word)) << word;
+    if (word.rfind("http://", 0) == 0) {
+      EXPECT_TRUE(page_policy_http.count(word)) << word;
+    }
   }
 }
 
