@@ -5,6 +5,8 @@
 //   opened                every address the opener was asked to open (script
 //                         'plugin:opener|open_url' with a rejection to make it fail)
 //   emit(event, payload)  delivers a native event to the page's listeners
+//   release(cmd, answer)  settles the calls held by the answer { hold: true } with
+//                         answer ({ value } | { reject }); later calls are held again
 // Answers given before the page loads come from window.__fakeBridgeScript.
 // A command without an answer resolves to null.
 (() => {
@@ -17,10 +19,14 @@
   const listeners = new Map();
   const calls = [];
   const opened = [];
+  const held = new Map();
 
   const answer = (cmd) => {
     const scripted = answers[cmd] ?? { value: null };
     if (scripted.never) return new Promise(() => {});
+    if (scripted.hold) {
+      return new Promise((resolve, reject) => held.set(cmd, [...(held.get(cmd) ?? []), { resolve, reject }]));
+    }
     if ('reject' in scripted) return Promise.reject(scripted.reject);
     return Promise.resolve(scripted.value ?? null);
   };
@@ -35,6 +41,15 @@
       for (const handler of listeners.get(event) ?? []) handler(payload);
     },
     listenerCount: (event) => (listeners.get(event) ?? []).length,
+    release(cmd, settled) {
+      const waiting = held.get(cmd) ?? [];
+      held.delete(cmd);
+      for (const call of waiting) {
+        if ('reject' in settled) call.reject(settled.reject);
+        else call.resolve(settled.value ?? null);
+      }
+      return waiting.length;
+    },
   };
   // Older names, kept for the first page checks.
   window.__fakeIpcCalls = calls;

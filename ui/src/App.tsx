@@ -9,6 +9,8 @@ import { applyDocumentLanguage, initialLanguage, languageDirection, type Languag
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
 import { chooseLanguageAndRestamp, installedIdsFromLibrary } from './liveconfig/languageRestamp';
+import { SignedInServices } from './live/screens/SignedInServices';
+import { StartSequence } from './update/screens/StartSequence';
 
 /** The main window's page: language, settings, and sign-in or the signed-in page. */
 export function App() {
@@ -28,11 +30,15 @@ export function App() {
   return (
     <DirectionProvider dir={languageDirection(language)}>
       <TranslatorProvider value={t}>
-        {session ? (
-          <SignedInPage session={session} onSessionChange={updateSession} onSignOut={signOut} />
-        ) : (
-          <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
-        )}
+        <StartSequence>
+          {session ? (
+            <SignedInPage session={session} onSessionChange={updateSession} onSignOut={signOut}>
+              <SignedInServices session={session} settings={settings} setSettings={setSettings} />
+            </SignedInPage>
+          ) : (
+            <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
+          )}
+        </StartSequence>
       </TranslatorProvider>
     </DirectionProvider>
   );

@@ -4,7 +4,11 @@
 import { PORTS } from '../ports.mjs';
 import { startScriptedServer } from './scripted-server.mjs';
 
+export const RELEASE_FEED_PATH = '/api/launcher/latest.json';
+
 export const GAME_HOST_ROUTES = {
+  // The release information: by default a document for the asked version without a download.
+  [RELEASE_FEED_PATH]: ({ query }) => ({ json: { version: query.v ?? '', platforms: {} } }),
   '/link': ({ query }) => ({
     type: 'text/html; charset=utf-8',
     body: `<!doctype html><title>Link</title><p>Link code ${String(query.code ?? '').replace(/[^\w-]/g, '')}</p>`,

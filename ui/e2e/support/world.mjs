@@ -39,7 +39,8 @@ export async function startWorld() {
    *   noBridge: true        no shell bridge at all (the page as in a plain browser)
    *   storage: { key: text or value }  local storage before the first load (values as JSON)
    *   backend / gameHost: { path: answer or [answers] }   see support/scripted-server.mjs
-   *   clock: true or { time }  Playwright's clock drives the page's timers (s.page.clock)
+   *   clock: true or { time }  Playwright's clock drives the page's timers (s.page.clock); page
+   *                         time stands still until the test moves it
    *   viewport, reducedMotion
    */
   async function open(path = '/', options = {}) {
@@ -62,7 +63,12 @@ export async function startWorld() {
       blocked.push(url);
       return route.abort('blockedbyclient');
     });
-    if (options.clock) await context.clock.install(options.clock === true ? {} : options.clock);
+    if (options.clock) {
+      // Page time stands still except when the test moves it.
+      const time = options.clock.time ?? Date.UTC(2026, 0, 5, 9, 0, 0);
+      await context.clock.install({ time });
+      await context.clock.pauseAt(new Date(time).getTime() + 1000);
+    }
     if (options.storage) {
       const items = Object.fromEntries(Object.entries(options.storage)
         .map(([key, value]) => [key, typeof value === 'string' ? value : JSON.stringify(value)]));
@@ -108,6 +114,19 @@ export async function startWorld() {
       }, key),
       /** The harness's recorded callback calls (harness pages only). */
       events: () => page.evaluate(() => window.__harness?.events ?? []),
+      /**
+       * With the clock installed: moves page time on in steps of `stepMs` (letting real
+       * answers of the fakes arrive in between) until `check()` is true; answers the
+       * page time moved. Fails after `limitMs` of page time.
+       */
+      async advanceUntil(check, { stepMs = 250, limitMs = 120_000 } = {}) {
+        for (let moved = 0; moved <= limitMs; moved += stepMs) {
+          if (await check()) return moved;
+          await page.clock.runFor(stepMs);
+          await new Promise((resolve) => setTimeout(resolve, 15));
+        }
+        throw new Error(`advanceUntil: not reached after ${limitMs} ms of page time`);
+      },
       /** A screenshot under the artifacts folder; answers its path. */
       async shot(name) {
         const file = join(ARTIFACTS, `${name}.png`);

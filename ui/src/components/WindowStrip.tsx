@@ -10,7 +10,6 @@ const buttonStyle = {
   width: 44,
   height: WINDOW_STRIP_HEIGHT,
   border: 'none',
-  background: 'transparent',
   color: THEME.dim,
   display: 'inline-flex',
   alignItems: 'center',

@@ -4,13 +4,21 @@ import { GamePiecesGallery } from '../games/screens/GamePiecesGallery';
 import { FoundationFrameFixture } from './FoundationFrameFixture';
 import { StreamToolsBridgeFixture } from './StreamToolsBridgeFixture';
 import { ThemeSamples } from './ThemeSamples';
+import { LiveServicesFixture } from './LiveServicesFixture';
+import { OnboardingFixture } from './OnboardingFixture';
 import { TikTokLinkFixture } from './TikTokLinkFixture';
 import type { Session } from '../account/logic/session';
 import type { HarnessEntry } from './types';
+import { UpdateBannerFixture } from './UpdateBannerFixture';
+import { UpdateControlsFixture } from './UpdateControlsFixture';
 
 export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   FoundationFrame: (_props, context) => <FoundationFrameFixture context={context} />,
   ThemeSamples: () => <ThemeSamples />,
+  LiveServices: (_props, context) => <LiveServicesFixture context={context} />,
+  Onboarding: () => <OnboardingFixture />,
+  UpdateBanner: (props, context) => <UpdateBannerFixture props={props} context={context} />,
+  UpdateControls: (_props, context) => <UpdateControlsFixture context={context} />,
   TikTokLink: (props, context) => <TikTokLinkFixture session={props.session as Session} context={context} />,
   StreamToolsBridge: (_props, context) => <StreamToolsBridgeFixture context={context} />,
   GamePieces: (_props, context) => <GamePiecesGallery t={context.t} record={context.record} />,

@@ -100,7 +100,6 @@ export function PhoneSignIn({ onSignedIn, onSwitchToEmail }: PhoneSignInProps) {
             onKeyDown={(event) => event.key === 'Enter' && verify()}
             inputMode="numeric"
             autoComplete="one-time-code"
-            maxLength={CODE_LENGTH}
             dir="ltr"
             autoFocus
             style={{ ...ltrInput, letterSpacing: '0.4em', fontSize: 18 }}

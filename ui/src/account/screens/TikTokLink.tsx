@@ -120,7 +120,7 @@ export function TikTokLink({ session, onSessionChange }: TikTokLinkProps) {
             disabled={busy}
             onClick={unlink}
             style={{
-              height: 40, padding: '0 16px', borderRadius: 10, border: `1px solid ${THEME.bad}`,
+              height: 44, padding: '0 16px', borderRadius: 10, border: `1px solid ${THEME.bad}`,
               background: 'rgba(196,57,47,0.14)', color: '#F3B9B4', fontWeight: 700,
             }}
           >

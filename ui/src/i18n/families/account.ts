@@ -1,5 +1,6 @@
 // Account family: legal acceptance, sign-in, account, greeting and empty-catalogue texts.
 import type { DictionaryFamily } from '../dictionary';
+import { ACCOUNT_LEGAL } from './account/legal';
 import { ACCOUNT_BROWSER } from './account/browser';
 import { ACCOUNT_EMAIL } from './account/email';
 import { ACCOUNT_PHONE } from './account/phone';
@@ -24,4 +25,5 @@ export const ACCOUNT: DictionaryFamily = mergeFamilies(
   ACCOUNT_EMAIL,
   ACCOUNT_BROWSER,
   ACCOUNT_TIKTOK,
+  ACCOUNT_LEGAL,
 );

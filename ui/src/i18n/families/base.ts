@@ -1,6 +1,8 @@
 // Base family: shell, navigation, error screens, start gate, settings, downloads,
 // library, repair, onboarding and hotkeys. Each later screen adds its keys here.
 import type { DictionaryFamily } from '../dictionary';
+import { BASE_LIVE } from './base/live';
+import { BASE_UPDATE } from './base/update';
 import { mergeFamilies } from './mergeFamilies';
 import { BASE_GAMES } from './base/games';
 
@@ -167,4 +169,6 @@ const BASE_FOUNDATION: DictionaryFamily = {
 export const BASE: DictionaryFamily = mergeFamilies(
   BASE_FOUNDATION,
   BASE_GAMES,
+  BASE_LIVE,
+  BASE_UPDATE,
 );

@@ -1,0 +1,144 @@
+// The main window's LIVE supervision: keeps the event bridge alive while signed in,
+// attaches the account's TikTok LIVE key, polls the LIVE status and offers the
+// reconnect action. Nothing here is stored.
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import type { LiveKeyOutcome } from '../account/logic/endpoints';
+import { useTranslator } from '../i18n/TranslatorContext';
+import { THEME } from '../theme/theme';
+import { SHELL_LIVE_DEPS } from './bridge';
+import { liveStateOf, type LiveState, type LiveStatusFields } from './logic/liveStatus';
+import {
+  attachAccount,
+  createSimulatorUpgrade,
+  keepAliveTick,
+  restartLive as runRestartLive,
+  type BridgeAccount,
+  type RestartOutcome,
+} from './logic/supervision';
+
+export const KEEP_ALIVE_MS = 15_000;
+export const STATUS_REFRESH_MS = 10_000;
+
+/** The toast of the page: message, icon name and colour. */
+export type Flash = (msg: string, icon?: string, color?: string) => void;
+
+/** The effects the supervision uses; the defaults are the shell's commands and the backend. */
+export interface LiveDeps {
+  bridgeRunning: () => Promise<boolean | null>;
+  ensureBridge: () => Promise<unknown>;
+  queryLiveStatus: () => Promise<LiveStatusFields | null>;
+  restartBridge: (account?: BridgeAccount) => Promise<unknown>;
+  getLiveKey: (token: string) => Promise<LiveKeyOutcome>;
+  sleep: (ms: number) => Promise<void>;
+  now: () => number;
+}
+
+export interface LiveSupervisionOptions {
+  session: { sessionToken?: string | null } | null;
+  settings: { autoBridge: boolean };
+  /** The guided repair's finished flag; every change attaches the account again. */
+  repairFinished: boolean;
+  flash: Flash;
+  /** The effects; the shell's commands and the backend by default. */
+  deps?: LiveDeps;
+}
+
+export interface LiveSupervision {
+  live: LiveState;
+  setLive: (state: LiveState) => void;
+  liveStatus: LiveStatusFields | null;
+  refreshLiveStatus: () => Promise<LiveStatusFields | null>;
+  restartLive: () => Promise<RestartOutcome>;
+  liveOpen: boolean;
+  setLiveOpen: (open: boolean | ((open: boolean) => boolean)) => void;
+}
+
+const ignore = () => undefined;
+
+export function useLiveSupervision({
+  session,
+  settings,
+  repairFinished,
+  flash,
+  deps = SHELL_LIVE_DEPS,
+}: LiveSupervisionOptions): LiveSupervision {
+  const t = useTranslator();
+  const [live, setLive] = useState<LiveState>('Ready');
+  const [liveStatus, setLiveStatus] = useState<LiveStatusFields | null>(null);
+  const [liveOpen, setLiveOpen] = useState(false);
+
+  const token = session?.sessionToken || null;
+  const signedIn = session !== null;
+  // Timers and late answers read the current values, not the ones of their render.
+  const current = useRef({ token, deps, flash, t });
+  current.current = { token, deps, flash, t };
+  const readToken = useCallback(() => current.current.token, []);
+
+  const upgrade = useMemo(
+    () =>
+      createSimulatorUpgrade({
+        now: () => current.current.deps.now(),
+        readToken,
+        getLiveKey: (tk) => current.current.deps.getLiveKey(tk),
+        restart: (account) => current.current.deps.restartBridge(account),
+      }),
+    [readToken],
+  );
+
+  const refreshLiveStatus = useCallback(async () => {
+    let status: LiveStatusFields | null;
+    try {
+      status = await current.current.deps.queryLiveStatus();
+    } catch {
+      status = null;
+    }
+    setLiveStatus(status);
+    setLive(liveStateOf(status));
+    void upgrade(status);
+    return status;
+  }, [upgrade]);
+
+  // Status refresh: at start and every 10 s.
+  useEffect(() => {
+    void refreshLiveStatus();
+    const timer = setInterval(() => void refreshLiveStatus(), STATUS_REFRESH_MS);
+    return () => clearInterval(timer);
+  }, [refreshLiveStatus]);
+
+  // Keep-alive: only while signed in with autoBridge on; stopping it stops nothing natively.
+  const keepAlive = signedIn && settings.autoBridge;
+  useEffect(() => {
+    if (!keepAlive) return;
+    void current.current.deps.ensureBridge().catch(ignore);
+    const timer = setInterval(() => {
+      const { deps: d } = current.current;
+      void keepAliveTick({ bridgeRunning: d.bridgeRunning, ensureBridge: d.ensureBridge });
+    }, KEEP_ALIVE_MS);
+    return () => clearInterval(timer);
+  }, [keepAlive]);
+
+  // Account attachment: every token change and every change of the repair's flag, whatever autoBridge says.
+  useEffect(() => {
+    if (!token) return;
+    const { deps: d } = current.current;
+    void attachAccount(token, {
+      getLiveKey: d.getLiveKey,
+      restart: d.restartBridge,
+      onNeedTikTok: () => current.current.flash(current.current.t('liveNeedTikTok'), 'person_add', THEME.warn),
+    });
+  }, [token, repairFinished]);
+
+  const restartLive = useCallback(
+    () =>
+      runRestartLive({
+        readToken,
+        getLiveKey: (tk) => current.current.deps.getLiveKey(tk),
+        restart: (account) => current.current.deps.restartBridge(account),
+        sleep: (ms) => current.current.deps.sleep(ms),
+        refresh: refreshLiveStatus,
+      }),
+    [readToken, refreshLiveStatus],
+  );
+
+  return { live, setLive, liveStatus, refreshLiveStatus, restartLive, liveOpen, setLiveOpen };
+}

@@ -1,0 +1,164 @@
+import { useEffect, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
+import { Icon } from '../../components/Icon';
+import { PrimaryButton } from '../../components/PrimaryButton';
+import type { Settings } from '../../foundation/settings';
+import { useTranslator } from '../../i18n/TranslatorContext';
+import { THEME } from '../../theme/theme';
+import { finishOnboarding, onboarded } from '../logic/legal';
+
+/** The step-3 rows tick one by one at this pace; they are an animation only. */
+export const CHECK_STEP_MS = 620;
+const CHECK_ROWS = 4;
+
+export interface OnboardingProps {
+  settings: Settings;
+  setSettings: Dispatch<SetStateAction<Settings>>;
+  /** The event chips shown on the first step. */
+  eventChips: ReactNode;
+  /** Called after Finish stored that the onboarding is done. */
+  onDone: () => void;
+}
+
+/** The three-step overlay shown once after the first sign-in. */
+export function Onboarding({ settings, setSettings, eventChips, onDone }: OnboardingProps) {
+  const t = useTranslator();
+  const [step, setStep] = useState(1);
+  const [counter, setCounter] = useState(0);
+
+  useEffect(() => {
+    if (step !== 3) return;
+    setCounter(0);
+    const timer = setInterval(() => setCounter((n) => Math.min(CHECK_ROWS, n + 1)), CHECK_STEP_MS);
+    return () => clearInterval(timer);
+  }, [step]);
+
+  const checks = [t('evBridge'), t('gameConn'), t('network'), t('cFiles')];
+  const finish = () => {
+    finishOnboarding();
+    onDone();
+  };
+
+  return (
+    <div
+      role="dialog"
+      aria-modal="true"
+      aria-label={t('ob1T')}
+      style={{ position: 'fixed', inset: 0, zIndex: 50, display: 'grid', placeItems: 'center', background: 'rgba(4,5,8,0.72)', backdropFilter: 'blur(6px)' }}
+    >
+      <div style={{ display: 'flex', flexDirection: 'column', alignItems: 'center', gap: 14 }}>
+        <div
+          style={{
+            width: 480,
+            maxWidth: 'calc(100vw - 40px)',
+            background: THEME.card,
+            border: `1px solid ${THEME.lineStrong}`,
+            borderRadius: 18,
+            padding: 26,
+            display: 'flex',
+            flexDirection: 'column',
+            gap: 16,
+            color: THEME.text,
+          }}
+        >
+          {step === 1 && (
+            <>
+              <h2 style={titleStyle}>{t('ob1T')}</h2>
+              <p style={bodyStyle}>{t('ob1B')}</p>
+              {eventChips}
+            </>
+          )}
+          {step === 2 && (
+            <>
+              <h2 style={titleStyle}>{t('ob2T')}</h2>
+              <p style={bodyStyle}>{t('ob2B')}</p>
+              <Switch
+                label={t('obP1')}
+                hint={t('obP1H')}
+                on={settings.autoGame}
+                toggle={() => setSettings((s) => ({ ...s, autoGame: !s.autoGame }))}
+              />
+              <Switch
+                label={t('obP2')}
+                hint={t('obP2H')}
+                on={settings.autostart}
+                toggle={() => setSettings((s) => ({ ...s, autostart: !s.autostart }))}
+              />
+            </>
+          )}
+          {step === 3 && (
+            <>
+              <h2 style={titleStyle}>{t('ob4T')}</h2>
+              <p style={bodyStyle}>{t('ob4B')}</p>
+              <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 10 }}>
+                {checks.map((label, index) => (
+                  <li key={label} data-check={index < counter ? 'done' : index === counter ? 'running' : 'waiting'} style={{ display: 'flex', alignItems: 'center', gap: 10, fontSize: 14 }}>
+                    {index < counter ? (
+                      <Icon name="check_circle" size={20} style={{ color: THEME.good }} />
+                    ) : index === counter ? (
+                      <Icon name="progress_activity" size={20} style={{ color: THEME.accent2, animation: 'zl-spin 900ms linear infinite' }} />
+                    ) : (
+                      <Icon name="radio_button_unchecked" size={20} style={{ color: THEME.faint }} />
+                    )}
+                    {label}
+                  </li>
+                ))}
+              </ul>
+            </>
+          )}
+          <PrimaryButton
+            label={step < 3 ? t('obContinue') : t('obFinish')}
+            disabled={step === 3 && counter < CHECK_ROWS}
+            action={step < 3 ? () => setStep(step + 1) : finish}
+          />
+        </div>
+        <div aria-hidden="true" style={{ display: 'flex', gap: 7 }}>
+          {[1, 2, 3].map((dot) => (
+            <span key={dot} style={{ width: 8, height: 8, borderRadius: '50%', background: dot === step ? THEME.accent : THEME.lineStrong }} />
+          ))}
+        </div>
+      </div>
+    </div>
+  );
+}
+
+const titleStyle = { margin: 0, fontSize: 20, fontWeight: 800 } as const;
+const bodyStyle = { margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim } as const;
+
+function Switch({ label, hint, on, toggle }: { label: string; hint: string; on: boolean; toggle: () => void }) {
+  return (
+    <div style={{ display: 'flex', alignItems: 'center', gap: 14 }}>
+      <span style={{ flex: 1, display: 'flex', flexDirection: 'column', gap: 3 }}>
+        <span style={{ fontSize: 14, fontWeight: 600 }}>{label}</span>
+        <span style={{ fontSize: 12, color: THEME.faint }}>{hint}</span>
+      </span>
+      <button
+        type="button"
+        role="switch"
+        aria-checked={on}
+        aria-label={label}
+        onClick={toggle}
+        style={{
+          width: 40,
+          height: 22,
+          borderRadius: 11,
+          border: 'none',
+          padding: 2,
+          background: on ? THEME.accent : THEME.lineStrong,
+          display: 'flex',
+          justifyContent: on ? 'flex-end' : 'flex-start',
+          cursor: 'pointer',
+          flex: 'none',
+        }}
+      >
+        <span style={{ width: 18, height: 18, borderRadius: '50%', background: '#fff' }} />
+      </button>
+    </div>
+  );
+}
+
+/** The onboarding while it is not done; Finish hides it for good. */
+export function OnboardingOverlay(props: Omit<OnboardingProps, 'onDone'>) {
+  const [done, setDone] = useState(onboarded);
+  if (done) return null;
+  return <Onboarding {...props} onDone={() => setDone(true)} />;
+}
