@@ -22,7 +22,8 @@ const installed = (id) => ({ id, name: id, version: '1.0.0', install_path: `/gam
 describe('the sign-in screen\'s language menu', () => {
   it('rewrites each installed game\'s file with the new language and nothing else', async () => {
     const s = await world.open('/', {
-      storage: { 'zolvex.lang.v1': 'en' },
+      // The terms are accepted already, so the sign-in screen follows the start gate at once.
+      storage: { 'zolvex.lang.v1': 'en', 'zolvex.legal.accepted.v1': '2026-08-16' },
       bridge: { list_installed_games: { value: [installed('alpha'), installed('gamma')] } },
     });
     try {
