@@ -27,7 +27,6 @@ int fatal(const std::string& text) {
 
 int launcher_main(const std::vector<std::string>& args) {
   core::append_log("launcher.log", "launcher starting");
-  set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });
   // The tray's quit and the main window's destruction stop the event bridge.
   set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });
 

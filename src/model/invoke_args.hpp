@@ -55,7 +55,7 @@ Result<std::optional<T>> decode_optional_arg(std::string_view command, std::stri
   if (*found == nullptr) return std::optional<T>();
   Result<T> decoded = read(**found);
   if (!decoded) return fail(invalid_args_text(key, command, decoded.message()));
-  return std::optional<T>(std::move(decoded).value());
+  return Result<std::optional<T>>(std::in_place, std::in_place, std::move(decoded).value());
 }
 
 }  // namespace zl

@@ -49,13 +49,14 @@ TEST(single_instance, a_second_start_hands_its_arguments_to_the_first_and_is_not
       std::filesystem::status(socket.parent_path()).permissions() & std::filesystem::perms::all,
       std::filesystem::perms::owner_all);
 
-  auto second = std::async(std::launch::async, [&] {
-    return SingleInstance::acquire(socket, {"launcher", "--minimized", "a b"}, nullptr);
+  // The second start answers what it became: "" when it handed over.
+  auto second = std::async(std::launch::async, [&]() -> std::string {
+    auto handed = SingleInstance::acquire(socket, {"launcher", "--minimized", "a b"}, nullptr);
+    if (!handed.ok()) return handed.message();
+    return handed.value() == nullptr ? "" : "became the running instance";
   });
   ASSERT_TRUE(pump_until([&] { return second.wait_for(0s) == std::future_status::ready; }, 10s));
-  auto handed = second.get();
-  ASSERT_TRUE(handed.ok()) << handed.message();
-  EXPECT_EQ(handed.value(), nullptr);
+  EXPECT_EQ(second.get(), "");
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0], (std::vector<std::string>{"launcher", "--minimized", "a b",
                                                    std::filesystem::current_path().string()}));

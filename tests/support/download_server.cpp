@@ -1,26 +1,14 @@
 #include "support/download_server.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <stdexcept>
+#include <thread>
 
 namespace zl::test {
 namespace {
 
 constexpr std::size_t kSendChunk = 64 * 1024;
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::optional<std::uint64_t> number(std::string_view text) {
   std::uint64_t value = 0;
@@ -29,27 +17,16 @@ std::optional<std::uint64_t> number(std::string_view text) {
   return value;
 }
 
-// Parses "METHOD target HTTP/1.1" and the headers the server looks at.
-ServedRequest parse_request(const std::string& head, bool& close_after) {
+// The request and the headers the server looks at.
+ServedRequest parse_request(std::string_view head, bool& close_after) {
+  RequestHead parsed = parse_request_head(head);
   ServedRequest request;
-  const auto line_end = head.find("\r\n");
-  const std::string first_line = head.substr(0, line_end);
-  const auto space1 = first_line.find(' ');
-  const auto space2 = first_line.find(' ', space1 + 1);
-  request.method = first_line.substr(0, space1);
-  request.target = first_line.substr(space1 + 1, space2 - space1 - 1);
-  std::size_t at = line_end + 2;
-  while (at < head.size()) {
-    const auto next = head.find("\r\n", at);
-    const std::string line = head.substr(at, next - at);
-    at = next == std::string::npos ? head.size() : next + 2;
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) continue;
-    const std::string name = lower(line.substr(0, colon));
-    std::string value = line.substr(colon + 1);
-    value.erase(0, value.find_first_not_of(" \t"));
+  request.method = std::move(parsed.method);
+  request.target = std::move(parsed.target);
+  for (auto& [raw_name, value] : parsed.headers) {
+    const std::string name = lower_ascii(raw_name);
     if (name == "range") request.range = value;
-    if (name == "connection" && lower(value) == "close") close_after = true;
+    if (name == "connection" && lower_ascii(value) == "close") close_after = true;
   }
   if (request.range && request.range->starts_with("bytes=")) {
     const std::string spec = request.range->substr(6);
@@ -65,41 +42,15 @@ ServedRequest parse_request(const std::string& head, bool& close_after) {
 }  // namespace
 
 DownloadServer::DownloadServer(std::string body) : body_(std::move(body)) {
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listener_ < 0) throw std::runtime_error("download server: socket failed");
-  const int yes = 1;
-  ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listener_, 64) != 0) {
-    ::close(listener_);
-    throw std::runtime_error("download server: bind or listen failed");
-  }
-  socklen_t length = sizeof address;
-  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-  port_ = ntohs(address.sin_port);
-  acceptor_ = std::thread([this] { accept_loop(); });
+  server_.start([this](int client) { serve(client); });
 }
 
 DownloadServer::~DownloadServer() {
-  stopping_ = true;
-  ::shutdown(listener_, SHUT_RDWR);
   release_stalls();
-  if (acceptor_.joinable()) acceptor_.join();
-  {
-    std::lock_guard lock(mutex_);
-    for (int client : clients_) ::shutdown(client, SHUT_RDWR);
-  }
-  for (auto& thread : threads_) thread.join();
-  ::close(listener_);
+  server_.stop();
 }
 
-std::string DownloadServer::url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
-}
+std::string DownloadServer::url(const std::string& path) const { return server_.origin() + path; }
 
 void DownloadServer::set_script(std::function<Reply(const ServedRequest&)> script) {
   std::lock_guard lock(mutex_);
@@ -125,38 +76,15 @@ std::vector<ServedRequest> DownloadServer::ranged_requests() const {
   return ranged;
 }
 
-void DownloadServer::accept_loop() {
-  while (!stopping()) {
-    const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) {
-      if (stopping()) return;
-      if (errno == EINTR || errno == ECONNABORTED) continue;
-      return;
-    }
-    std::lock_guard lock(mutex_);
-    if (stopping()) {
-      ::close(client);
-      return;
-    }
-    clients_.push_back(client);
-    threads_.emplace_back([this, client] { serve(client); });
-  }
-}
-
 void DownloadServer::serve(int client) {
   std::string buffer;
-  char chunk[8192];
   while (!stopping()) {
-    const auto head_end = buffer.find("\r\n\r\n");
-    if (head_end == std::string::npos) {
-      const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
-      if (got <= 0) break;
-      buffer.append(chunk, static_cast<std::size_t>(got));
-      continue;
-    }
+    const auto head_end = read_request_head(client, buffer);
+    if (!head_end) break;
     bool close_after = false;
-    ServedRequest request = parse_request(buffer.substr(0, head_end), close_after);
-    buffer.erase(0, head_end + 4);
+    ServedRequest request =
+        parse_request(std::string_view(buffer).substr(0, *head_end), close_after);
+    buffer.erase(0, *head_end + 4);
     {
       std::lock_guard lock(mutex_);
       request.number = requests_.size();
@@ -164,10 +92,6 @@ void DownloadServer::serve(int client) {
     }
     if (!answer(client, request) || close_after) break;
   }
-  ::shutdown(client, SHUT_RDWR);
-  std::lock_guard lock(mutex_);
-  clients_.erase(std::remove(clients_.begin(), clients_.end(), client), clients_.end());
-  ::close(client);
 }
 
 bool DownloadServer::answer(int client, const ServedRequest& request) {
@@ -259,17 +183,6 @@ bool DownloadServer::send_body(int client, std::size_t number, std::uint64_t off
   }
   if (stop_after && *stop_after < length) return true;
   return chunked_ ? send_all(client, "0\r\n\r\n") : true;
-}
-
-bool DownloadServer::send_all(int client, const std::string& bytes) {
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const ssize_t sent = ::send(client, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
-    at += static_cast<std::size_t>(sent);
-  }
-  return true;
 }
 
 }  // namespace zl::test

@@ -12,9 +12,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "support/loopback_server.hpp"
 
 namespace zl::test {
 
@@ -60,7 +61,7 @@ class DownloadServer {
   DownloadServer(const DownloadServer&) = delete;
   DownloadServer& operator=(const DownloadServer&) = delete;
 
-  std::uint16_t port() const { return port_; }
+  std::uint16_t port() const { return server_.port(); }
   std::string url(const std::string& path = "/file.bin") const;
   const std::string& body() const { return body_; }
 
@@ -80,32 +81,26 @@ class DownloadServer {
   std::vector<ServedRequest> ranged_requests() const;
 
  private:
-  void accept_loop();
   void serve(int client);
   bool answer(int client, const ServedRequest& request);
   bool send_body(int client, std::size_t number, std::uint64_t offset, std::uint64_t length,
                  std::optional<std::uint64_t> stop_after);
   void note_sent(std::size_t number, std::uint64_t bytes, bool completed);
-  bool send_all(int client, const std::string& bytes);
-  bool stopping() const { return stopping_.load(); }
+  bool stopping() const { return server_.stopping(); }
 
   std::string body_;
-  int listener_ = -1;
-  std::uint16_t port_ = 0;
   std::atomic<bool> ranges_{true};
   std::atomic<bool> unknown_total_{false};
   std::atomic<bool> chunked_{false};
   std::atomic<std::uint64_t> pace_{0};
-  std::atomic<bool> stopping_{false};
 
   mutable std::mutex mutex_;
   std::condition_variable stall_cv_;
   bool stalls_released_ = false;
   std::function<Reply(const ServedRequest&)> script_;
   std::vector<ServedRequest> requests_;
-  std::vector<int> clients_;
-  std::vector<std::thread> threads_;
-  std::thread acceptor_;
+  // Last, so that it is made after and stopped before the state above.
+  LoopbackServer server_{"download server"};
 };
 
 }  // namespace zl::test

@@ -11,9 +11,10 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "support/loopback_server.hpp"
 
 namespace zl::test {
 
@@ -68,20 +69,15 @@ class FakeBackend {
   std::vector<BackendRequest> requests() const;
 
  private:
-  void accept_loop();
   void serve(int client);
 
-  int listener_ = -1;
-  unsigned short port_ = 0;
   mutable std::mutex mutex_;
   std::condition_variable stall_cv_;
   bool stalls_released_ = false;
-  bool stopping_ = false;
   std::function<BackendReply(const BackendRequest&)> script_;
   std::vector<BackendRequest> requests_;
-  std::vector<int> clients_;
-  std::vector<std::thread> threads_;
-  std::thread acceptor_;
+  // Last, so that it is made after and stopped before the state above.
+  LoopbackServer server_{"fake backend"};
 };
 
 }  // namespace zl::test
