@@ -105,6 +105,21 @@ describe('the signed-in window', () => {
   });
 });
 
+describe('the page start', () => {
+  it('with ?panel=mini shows the mini root in the stored language over a transparent body', async () => {
+    const s = await world.open('/?panel=mini', { storage: { 'zolvex.lang.v1': 'ar' } });
+    try {
+      await s.page.locator('[data-frame="mini-root"]').waitFor({ state: 'attached' });
+      const look = await s.page.evaluate(() => [document.documentElement.lang, document.documentElement.dir, document.body.style.background]);
+      assert.deepEqual(look, ['ar', 'rtl', 'transparent']);
+      assert.equal(await s.page.locator('[data-frame="title-bar"]').count(), 0);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
 describe('the window buttons', () => {
   it('reach minimise, toggle-maximise and close in the shell', async () => {
     const s = await world.open('/', { storage: SIGNED_IN });
