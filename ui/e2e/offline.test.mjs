@@ -13,6 +13,10 @@ after(async () => {
 });
 
 const STRIP = '📡 No internet connection · Installed games still play. Store, updates and sign-in need a connection.';
+// Going offline also cuts the test server, so the faces a screen uses are loaded before (the
+// shell serves them from the program itself).
+const loadFaces = (s) => s.page.evaluate(() => Promise.all(
+  ['500 13px Archivo', '600 13px Archivo', '700 14px Archivo', '800 22px Archivo'].map((face) => document.fonts.load(face))));
 const breakRendering = (s) => s.page.evaluate(() => window.__harness.exposed.breakRendering());
 const disarm = (s) => s.page.evaluate(() => window.__harness.exposed.disarm());
 // The error screen writes the error to the console on purpose.
@@ -27,6 +31,7 @@ describe('offline', () => {
       const strip = s.page.locator('[data-frame="offline-banner"]');
       await s.page.getByRole('combobox').first().waitFor();
       assert.equal(await strip.count(), 0);
+      await loadFaces(s);
       await s.setOffline(true);
       await strip.waitFor();
       assert.equal(await strip.textContent(), STRIP);
@@ -77,6 +82,7 @@ describe('offline', () => {
     try {
       const { page } = s;
       await page.getByText('The window renders.').waitFor();
+      await loadFaces(s);
       await s.setOffline(true);
       await breakRendering(s);
       await page.getByRole('heading', { name: 'No internet connection' }).waitFor();
