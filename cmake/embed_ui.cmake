@@ -4,6 +4,7 @@
 #     copy of ui/ inside the build folder, then that copy's dist/ is embedded;
 #   - else ui/dist/index.html present: ui/dist is embedded as it is;
 #   - else the small built-in page of tools/embed/fallback.
+include(${PROJECT_SOURCE_DIR}/cmake/node_tools.cmake)
 pkg_check_modules(EMBEDDEPS REQUIRED IMPORTED_TARGET libbrotlienc libcrypto)
 add_executable(zl-embed-assets ${PROJECT_SOURCE_DIR}/tools/embed/embed_assets.cpp)
 target_link_libraries(zl-embed-assets PRIVATE PkgConfig::EMBEDDEPS)
@@ -30,7 +31,8 @@ set(ENV{VITE_ZL_PLACEHOLDER_CDN_HOST} "@ZL_PLACEHOLDER_CDN_HOST@")
 ]] @ONLY)
   add_custom_command(OUTPUT ${page_stamp}
     COMMAND ${CMAKE_COMMAND} -DUI_SOURCE=${ui_dir} -DWORK=${page_work} -DSTAMP=${page_stamp}
-            -DSETTINGS=${page_settings} -P ${PROJECT_SOURCE_DIR}/tools/embed/build_page.cmake
+            -DSETTINGS=${page_settings} -DNODE_BIN_DIR=${ZL_NODE_BIN_DIR}
+            -P ${PROJECT_SOURCE_DIR}/tools/embed/build_page.cmake
     DEPENDS ${ui_sources} ${page_settings} ${PROJECT_SOURCE_DIR}/tools/embed/build_page.cmake
     COMMENT "Building the page (npm ci, npm run build)"
     USES_TERMINAL)

@@ -77,6 +77,7 @@ std::optional<std::string> start_sidecar(const std::string& key, const std::stri
 }
 
 Result<std::string> start_from_workspace() {
+  if (!dev_workspace_start_enabled()) return fail(std::string(kBridgeNotInstalled));
   auto cwd = bridge_locations().working_directory();
   if (!cwd) return fail(std::string(kBridgeNotInstalled));
   auto workspace = find_dev_workspace(*cwd);

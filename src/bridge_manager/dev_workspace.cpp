@@ -1,5 +1,6 @@
 #include "bridge_manager/dev_workspace.hpp"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -10,6 +11,9 @@
 namespace zl::bridge {
 
 namespace {
+
+constexpr int kNoOverride = -1;
+std::atomic<int> start_override{kNoOverride};
 
 bool regular_file_at(const std::filesystem::path& path) {
   std::error_code error;
@@ -26,6 +30,18 @@ bool is_executable_file(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+bool dev_workspace_start_built() { return ZL_DEV_WORKSPACE_BRIDGE != 0; }
+
+bool dev_workspace_start_enabled() {
+  const int overridden = start_override.load();
+  return overridden == kNoOverride ? dev_workspace_start_built() : overridden != 0;
+}
+
+ScopedDevWorkspaceStart::ScopedDevWorkspaceStart(bool enabled)
+    : previous_(start_override.exchange(enabled ? 1 : 0)) {}
+
+ScopedDevWorkspaceStart::~ScopedDevWorkspaceStart() { start_override.store(previous_); }
 
 std::optional<std::filesystem::path> find_dev_workspace(const std::filesystem::path& start) {
   std::filesystem::path folder = start;

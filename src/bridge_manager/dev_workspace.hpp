@@ -1,7 +1,7 @@
 #pragma once
 // The development-workspace start of the bridge: a source tree found by
 // walking up from the working directory, in which pnpm runs the bridge's
-// dev script.
+// dev script. Only builds configured with ZL_DEV_WORKSPACE_BRIDGE=ON try it.
 
 #include <filesystem>
 #include <optional>
@@ -11,6 +11,24 @@
 #include "platform/process.hpp"
 
 namespace zl::bridge {
+
+// True when this build was configured with the workspace start.
+bool dev_workspace_start_built();
+// Whether a missing sidecar falls back to the workspace start: the build's
+// setting, unless a ScopedDevWorkspaceStart says otherwise.
+bool dev_workspace_start_enabled();
+
+// Turns the workspace start on or off for the life of the object (tests).
+class [[nodiscard]] ScopedDevWorkspaceStart {
+ public:
+  explicit ScopedDevWorkspaceStart(bool enabled);
+  ~ScopedDevWorkspaceStart();
+  ScopedDevWorkspaceStart(const ScopedDevWorkspaceStart&) = delete;
+  ScopedDevWorkspaceStart& operator=(const ScopedDevWorkspaceStart&) = delete;
+
+ private:
+  int previous_;
+};
 
 inline constexpr std::string_view kWorkspaceMarker = "pnpm-workspace.yaml";
 // The working directory and up to 7 of its parents.

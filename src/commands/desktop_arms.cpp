@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -116,7 +117,12 @@ Answer pick_folder(const AppHandle& /*app*/, const std::string& title,
                    const std::optional<std::string>& start_in) {
   auto& pool = core::runtime();
   auto chosen = pool.block_in_place([&] { return platform::pick_folder({title, start_in}); });
-  if (!chosen) return chosen.error();
+  // Every failure answers null, as a cancelled chooser does; the reason goes
+  // to standard error only (no log line).
+  if (!chosen) {
+    std::fprintf(stderr, "pick_folder: %s\n", chosen.message().c_str());
+    return answer_optional_text(std::nullopt);
+  }
   return answer_optional_text(*chosen);
 }
 

@@ -18,6 +18,10 @@ std::string content_security_policy(const HostSettings& h) {
       "object-src 'none'",
       "base-uri 'self'",
       "frame-ancestors 'none'",
+      // The page has no frames; a frame of its own origin could reach the IPC
+      // through `parent`, so none may load.
+      "frame-src 'none'",
+      "child-src 'none'",
   };
   std::string out;
   for (const auto& d : directives) {

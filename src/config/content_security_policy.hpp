@@ -8,7 +8,7 @@
 
 namespace zl::config {
 
-// The policy: ten directives joined by "; ", no trailing semicolon.
+// The policy: twelve directives joined by "; ", no trailing semicolon.
 std::string content_security_policy(const HostSettings& hosts);
 
 // The header value for one HTML document: the policy with `script_hashes`

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/log_writer.hpp"
 #include "creator_api/creator_language.hpp"
 #include "creator_api/http_exchange.hpp"
 #include "model/json_parse.hpp"
@@ -19,10 +20,11 @@ bool is_method_token(std::string_view method) {
   return !method.empty() && std::all_of(method.begin(), method.end(), is_token_char);
 }
 
+// A control character other than HTAB, which a field value may hold.
 bool has_control_character(std::string_view value) {
   return std::any_of(value.begin(), value.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
+    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
   });
 }
 
@@ -72,7 +74,10 @@ Result<CreatorResponse> creator_send(const CreatorBackend& backend, const Creato
                   {"Accept-Language", current_language()}};
   for (const auto& header : http.headers) {
     if (has_control_character(header.value)) {
-      return fail("a header value may not contain control characters");
+      // The value is a credential or the user's text: the log names the header only.
+      core::append_log("launcher.log", "creator request not sent: the " + header.name +
+                                           " header value holds a control character");
+      return fail("the request failed");
     }
   }
   if (request.body) {

@@ -63,6 +63,17 @@ void report(const Download& download, std::uint64_t received, std::uint64_t tota
       downloading_progress(download.id, received, total, bytes_per_sec(received, elapsed)));
 }
 
+// A segment request answered with the whole body: the server ignores ranges
+// after all, so the file is fetched again as one stream from the start.
+Status single_stream_after_ignored_ranges(const Download& download, std::uint64_t size) {
+  remove_resume_file(download.path);
+  journal_line(download_text::single_stream_line(
+      download.id, "server ignored Range for a segment request", size, download.url));
+  return download_single_stream(*download.client,
+                                SingleStreamJob{download.id, download.url, download.path, size},
+                                download.progress);
+}
+
 Status segmented(const Download& download, std::uint64_t size) {
   journal_line(download_text::segments_line(kSegmentCount, download.id, size));
   auto prepared = prepare_segments(download, size);
@@ -70,10 +81,11 @@ Status segmented(const Download& download, std::uint64_t size) {
   const std::vector<std::uint64_t>& done = prepared.value();
 
   auto counter = std::make_shared<std::atomic<std::uint64_t>>(bytes_already_present(size, done));
+  auto ranges_ignored = std::make_shared<std::atomic<bool>>(false);
   DownloadTaskGroup tasks;
   for (const SegmentRange& range : plan_segments(size, done)) {
-    SegmentJob job{download.id, download.path, download.url, download.client,
-                   counter,     range.first,   range.index,  range.last};
+    SegmentJob job{download.id, download.path, download.url, download.client, counter,
+                   range.first, range.index,   range.last,   ranges_ignored};
     tasks.spawn([job = std::move(job), &options = download.options] {
       return download_segment(job, options);
     });
@@ -81,11 +93,14 @@ Status segmented(const Download& download, std::uint64_t size) {
   const Clock::time_point started = Clock::now();
 
   // Wakes early when the last task ends, so a finished download does not sit
-  // out the rest of an interval; the interval between reports stays 250 ms.
+  // out the rest of an interval; every wait that began with a task running
+  // ends with a report, the shortened last one too, so a download faster
+  // than one interval still reports.
   core::runtime().block_in_place([&] {
     while (!tasks.all_finished()) {
-      if (tasks.wait_all_for(kProgressInterval)) break;
+      const bool finished = tasks.wait_all_for(kProgressInterval);
       report(download, counter->load(), size, started);
+      if (finished) break;
     }
   });
 
@@ -100,6 +115,7 @@ Status segmented(const Download& download, std::uint64_t size) {
     }
   }
   if (paused) return fail(std::string(kPausedMarker));
+  if (ranges_ignored->load()) return single_stream_after_ignored_ranges(download, size);
   if (error) {
     journal_line(download_text::failed_line(download.id, *error, download.path.string()));
     return fail(*error);
@@ -113,9 +129,10 @@ Status segmented(const Download& download, std::uint64_t size) {
 Status download_package(std::string_view id, const std::string& url,
                         const std::filesystem::path& destination, std::uint64_t expected_size,
                         const DownloadProgressSink& progress, const DownloadOptions& options) {
-  Download download{std::string(id), url,
-                    destination,     DownloadClient::create(options.stall_window),
-                    progress,        options};
+  Download download{
+      std::string(id), url,
+      destination,     DownloadClient::create(options.stall_window, options.https_only),
+      progress,        options};
   const ProbeDecision decision = probe_range(*download.client, url, expected_size);
   if (decision.segmented) return segmented(download, decision.size);
 

@@ -17,10 +17,17 @@
 // A paused segmented download keeps its file and resume file for the next
 // call; a stopped single stream removes its partial file.
 //
+// A segment request answered with a whole body (a 2xx other than 206) means
+// the server ignores ranges after all: the other segments stop, the resume
+// file is removed, one single-stream line goes to games.log and the file is
+// fetched as one stream from the start.
+//
 // Progress: `progress` (may be empty) receives InstallProgress values of the
-// downloading phase {gameId = id, received, total, bytesPerSec} at most every
-// 250 ms, on the calling thread; `received` never decreases and counts
-// resumed bytes. There is no final report.
+// downloading phase {gameId = id, received, total, bytesPerSec} every 250 ms
+// while segments run, plus one when the last segment ends within an interval
+// (so even a fast download reports), on the calling thread; `received` never
+// decreases and counts resumed bytes, except that the single stream started
+// after ignored ranges counts again from 0. There is no final report.
 //
 // Errors (whole texts): "download failed: {}", "download failed: HTTP {code
 // reason}", "cannot write download: {}", "cannot seek download: {}", "cannot

@@ -1,12 +1,12 @@
 #include "install_manager/download_segment.hpp"
 
-#include <charconv>
 #include <optional>
 
 #include "install_manager/download_file.hpp"
 #include "install_manager/download_http_status.hpp"
 #include "install_manager/download_journal.hpp"
 #include "install_manager/download_outcome.hpp"
+#include "install_manager/download_response_head.hpp"
 #include "install_manager/download_retry.hpp"
 #include "install_manager/download_texts.hpp"
 #include "install_manager/download_transfer.hpp"
@@ -14,32 +14,6 @@
 
 namespace zl::install {
 namespace {
-
-struct ByteRange {
-  std::uint64_t first = 0;
-  std::uint64_t last = 0;
-};
-
-// "bytes A-B/T" (T may be "*") -> A and B.
-std::optional<ByteRange> parse_content_range(std::string_view value) {
-  if (!value.starts_with("bytes ")) return std::nullopt;
-  value.remove_prefix(6);
-  const auto dash = value.find('-');
-  const auto slash = value.find('/');
-  if (dash == std::string_view::npos || slash == std::string_view::npos || slash < dash)
-    return std::nullopt;
-  const auto number = [](std::string_view text) -> std::optional<std::uint64_t> {
-    std::uint64_t parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-      return std::nullopt;
-    return parsed;
-  };
-  const auto first = number(value.substr(0, dash));
-  const auto last = number(value.substr(dash + 1, slash - dash - 1));
-  if (!first || !last) return std::nullopt;
-  return ByteRange{*first, *last};
-}
 
 std::string range_text(std::uint64_t first, std::uint64_t last) {
   return std::to_string(first) + "-" + std::to_string(last);
@@ -49,10 +23,7 @@ std::string range_text(std::uint64_t first, std::uint64_t last) {
 Status check_segment_answer(const ResponseHead& head, std::uint64_t first, std::uint64_t last) {
   if (head.status < 200 || head.status > 299)
     return fail(download_text::failed("HTTP " + http_status_text(head.status)));
-  if (head.status != 206) {
-    return fail(
-        download_text::failed("server ignored Range and answered " + std::to_string(head.status)));
-  }
+  if (head.status != 206) return fail(std::string(kRangesIgnoredMarker));
   const auto range = head.content_range ? parse_content_range(*head.content_range) : std::nullopt;
   if (!range || range->first != first || range->last != last) {
     return fail(download_text::failed("server answered range \"" + head.content_range.value_or("") +
@@ -70,10 +41,12 @@ class SegmentRun {
     std::string last_error;
     for (int attempt = 0; attempt < kAttemptsPerSegment; ++attempt) {
       if (attempt >= 1) {
+        if (ranges_ignored()) return fail(std::string(kRangesIgnoredMarker));
         const auto wait = retry_wait(attempt);
         journal_line(download_text::retry_line(job_.id, job_.index, attempt, kRetriesPerSegment,
                                                wait.count(), last_error));
         options_.sleep_before_retry(wait);
+        if (ranges_ignored()) return fail(std::string(kRangesIgnoredMarker));
         if (is_cancelled(job_.id)) return fail(std::string(kCancelledMarker));
         if (is_paused(job_.id)) {
           save_position();
@@ -84,6 +57,10 @@ class SegmentRun {
       Status outcome = attempt_once();
       save_position();
       if (outcome) return outcome;
+      if (outcome.message() == kRangesIgnoredMarker) {
+        if (job_.ranges_ignored) job_.ranges_ignored->store(true);
+        return outcome;
+      }
       if (ends_segment_without_retry(outcome.message())) return outcome;
       last_error = outcome.message();
     }
@@ -91,8 +68,12 @@ class SegmentRun {
   }
 
  private:
-  // Pause and cancel, as checked before each chunk and while no bytes arrive.
+  bool ranges_ignored() const { return job_.ranges_ignored && job_.ranges_ignored->load(); }
+
+  // Pause, cancel and the other segments' finding that ranges are ignored,
+  // as checked before each chunk and while no bytes arrive.
   Status check_marks() {
+    if (ranges_ignored()) return fail(std::string(kRangesIgnoredMarker));
     if (is_cancelled(job_.id)) return fail(std::string(kCancelledMarker));
     if (is_paused(job_.id)) {
       save_position();

@@ -1,8 +1,5 @@
 #include "install_manager/download_transfer.hpp"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <chrono>
 
 namespace zl::install {
@@ -10,28 +7,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kCheckInterval = std::chrono::milliseconds(100);
-
-std::string_view trim_header_text(std::string_view text) {
-  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool name_is(std::string_view name, std::string_view wanted) {
-  return name.size() == wanted.size() &&
-         std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
-}
-
-std::optional<std::uint64_t> parse_length(std::string_view text) {
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
 
 class Transfer {
  public:
@@ -56,7 +31,7 @@ class Transfer {
     curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, nullptr);
 
     TransferOutcome outcome;
-    outcome.head = head_;
+    outcome.head = headers_.head();
     if (hook_error_) {
       outcome.kind = TransferOutcome::Kind::stopped_by_hook;
       outcome.text = *hook_error_;
@@ -88,20 +63,7 @@ class Transfer {
   }
 
   bool header_line(std::string_view line) {
-    if (line.starts_with("HTTP/")) {
-      head_ = ResponseHead{};
-      has_location_ = false;
-      return true;
-    }
-    const std::string_view trimmed = trim_header_text(line);
-    if (trimmed.empty()) return end_of_headers();
-    const auto colon = trimmed.find(':');
-    if (colon == std::string_view::npos) return true;
-    const std::string_view name = trim_header_text(trimmed.substr(0, colon));
-    const std::string_view value = trim_header_text(trimmed.substr(colon + 1));
-    if (name_is(name, "Content-Length")) head_.content_length = parse_length(value);
-    if (name_is(name, "Content-Range")) head_.content_range = std::string(value);
-    if (name_is(name, "Location")) has_location_ = true;
+    if (headers_.read(line) == HeaderLineReader::Line::end_of_block) return end_of_headers();
     return true;
   }
 
@@ -111,15 +73,16 @@ class Transfer {
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 100 && status < 200) return true;
-    if (status >= 300 && status < 400 && has_location_) return true;
+    if (status >= 300 && status < 400 && headers_.has_location()) return true;
     return finish_head();
   }
 
   bool finish_head() {
     head_final_ = true;
-    if (head_.status == 0) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &head_.status);
+    ResponseHead& head = headers_.head();
+    if (head.status == 0) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &head.status);
     if (hooks_.on_head) {
-      Status status = hooks_.on_head(head_);
+      Status status = hooks_.on_head(head);
       if (!status) return stop_with(status.message());
     }
     if (hooks_.headers_only) {
@@ -152,8 +115,7 @@ class Transfer {
 
   CURL* handle_;
   const TransferHooks& hooks_;
-  ResponseHead head_;
-  bool has_location_ = false;
+  HeaderLineReader headers_;
   bool head_final_ = false;
   bool stopped_after_head_ = false;
   std::optional<std::string> hook_error_;

@@ -12,16 +12,10 @@
 #include <string_view>
 
 #include "core/curl_handles.hpp"
+#include "install_manager/download_response_head.hpp"
 #include "model/result.hpp"
 
 namespace zl::install {
-
-// The headers of the final answer.
-struct ResponseHead {
-  long status = 0;
-  std::optional<std::uint64_t> content_length;
-  std::optional<std::string> content_range;
-};
 
 struct TransferHooks {
   // The answer's headers, before any body byte; an error ends the transfer.

@@ -5,6 +5,7 @@
 
 #include "core/curl_handles.hpp"
 #include "core/path_text.hpp"
+#include "install_manager/download_client.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
@@ -40,7 +41,7 @@ Result<std::string> fetch_body(const std::string& url) {
   if (!easy) return fail("cannot fetch the file list: the HTTP client could not be built");
   std::string body;
   curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+  follow_download_redirects(easy.get());
   curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT, 30L);
   curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -52,7 +53,10 @@ Result<std::string> fetch_body(const std::string& url) {
   long status = 0;
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
   const std::string reason = curl_easy_strerror(code);
-  if (status != 0) return fail("cannot read the file list: " + reason);
+  // A redirect that cannot be followed never reached the list: a fetch failure.
+  const bool redirect_refused =
+      code == CURLE_TOO_MANY_REDIRECTS || code == CURLE_UNSUPPORTED_PROTOCOL;
+  if (status != 0 && !redirect_refused) return fail("cannot read the file list: " + reason);
   return fail("cannot fetch the file list: " + reason);
 }
 

@@ -19,14 +19,6 @@ std::uint64_t read_le(const std::string& bytes, std::size_t at, int width) {
   return value;
 }
 
-bool read_at(std::ifstream& in, std::uint64_t offset, std::size_t length, std::string& out) {
-  out.assign(length, '\0');
-  in.clear();
-  in.seekg(static_cast<std::streamoff>(offset));
-  in.read(out.data(), static_cast<std::streamsize>(length));
-  return static_cast<std::size_t>(in.gcount()) == length;
-}
-
 }  // namespace
 
 std::optional<std::vector<std::string>> read_raw_entry_names(const std::filesystem::path& archive) {
@@ -34,10 +26,22 @@ std::optional<std::vector<std::string>> read_raw_entry_names(const std::filesyst
   if (!in) return std::nullopt;
   in.seekg(0, std::ios::end);
   const auto file_size = static_cast<std::uint64_t>(in.tellg());
+  return read_raw_entry_names(file_size,
+                              [&in](std::uint64_t offset, std::size_t length, std::string& out) {
+                                out.assign(length, '\0');
+                                in.clear();
+                                in.seekg(static_cast<std::streamoff>(offset));
+                                in.read(out.data(), static_cast<std::streamsize>(length));
+                                return static_cast<std::size_t>(in.gcount()) == length;
+                              });
+}
+
+std::optional<std::vector<std::string>> read_raw_entry_names(std::uint64_t file_size,
+                                                             const ReadBytesAt& read_at) {
   if (file_size < 22) return std::nullopt;
   const std::uint64_t tail_size = std::min<std::uint64_t>(file_size, 22 + 65535);
   std::string tail;
-  if (!read_at(in, file_size - tail_size, tail_size, tail)) return std::nullopt;
+  if (!read_at(file_size - tail_size, tail_size, tail)) return std::nullopt;
   std::size_t end = std::string::npos;
   for (std::size_t at = tail.size() - 22 + 1; at-- > 0;) {
     if (read_le(tail, at, 4) == kEndSignature) {
@@ -53,10 +57,9 @@ std::optional<std::vector<std::string>> read_raw_entry_names(const std::filesyst
   if ((count == 0xFFFF || directory_size == 0xFFFFFFFF || directory_offset == 0xFFFFFFFF) &&
       end_offset >= 20) {
     std::string locator;
-    if (read_at(in, end_offset - 20, 20, locator) &&
-        read_le(locator, 0, 4) == kZip64LocatorSignature) {
+    if (read_at(end_offset - 20, 20, locator) && read_le(locator, 0, 4) == kZip64LocatorSignature) {
       std::string record;
-      if (!read_at(in, read_le(locator, 8, 8), 56, record) ||
+      if (!read_at(read_le(locator, 8, 8), 56, record) ||
           read_le(record, 0, 4) != kZip64EndSignature) {
         return std::nullopt;
       }
@@ -68,7 +71,7 @@ std::optional<std::vector<std::string>> read_raw_entry_names(const std::filesyst
   if (directory_offset > file_size || directory_size > file_size - directory_offset)
     return std::nullopt;
   std::string directory;
-  if (!read_at(in, directory_offset, static_cast<std::size_t>(directory_size), directory))
+  if (!read_at(directory_offset, static_cast<std::size_t>(directory_size), directory))
     return std::nullopt;
   std::vector<std::string> names;
   std::size_t at = 0;

@@ -25,7 +25,8 @@ std::optional<std::vector<std::string>> parse_desktop_exec_value(std::string_vie
 // Writes the entry (atomically: a temporary file renamed over it). The
 // error is the bare system error text "<message> (os error N)".
 [[nodiscard]] Status write_autostart_entry(const std::vector<std::string>& argv);
-// Removes the entry; a missing entry is not an error.
+// Removes the entry; a missing entry (also one that cannot exist because a
+// folder of its path is a plain file) is not an error.
 [[nodiscard]] Status remove_autostart_entry();
 // The command the entry starts, or none when there is no entry, it has no
 // usable Exec line, or it is marked Hidden=true.

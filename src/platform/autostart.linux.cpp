@@ -156,7 +156,10 @@ Status write_autostart_entry(const std::vector<std::string>& argv) {
 Status remove_autostart_entry() {
   std::error_code code;
   std::filesystem::remove(autostart_entry_path(), code);
-  if (code && code != std::errc::no_such_file_or_directory) return error_from(code);
+  // A missing entry, or a path whose folder is a plain file and so cannot
+  // hold one, leaves nothing to remove.
+  if (code && code != std::errc::no_such_file_or_directory && code != std::errc::not_a_directory)
+    return error_from(code);
   return {};
 }
 

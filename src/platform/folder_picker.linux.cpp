@@ -97,6 +97,11 @@ bool ensure_ui_loop() {
     if (owner) g_main_context_release(context);
   });
   private_loop = started.get();
+  if (!private_loop) {  // no display: the next call tries again with a new thread
+    holder.thread.join();
+    g_main_loop_unref(holder.loop);
+    holder.loop = nullptr;
+  }
   return private_loop;
 }
 

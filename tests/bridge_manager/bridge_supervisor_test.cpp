@@ -229,7 +229,31 @@ class DevWorkspaceTest : public BridgeTest {
   platform::ScopedOverride<bridge::BridgeLocations> use_locations_{locations_};
   platform::FakeProcessLauncher launcher_;
   platform::ScopedOverride<platform::ProcessLauncher> use_launcher_{launcher_};
+  bridge::ScopedDevWorkspaceStart workspace_start_{true};
 };
+
+// A planted workspace with a pnpm on PATH starts nothing while the
+// workspace start is off: the missing sidecar is the whole answer.
+TEST_F(DevWorkspaceTest, TurnedOffAPlantedWorkspaceIsNeverStarted) {
+  const auto workspace = make_workspace(2);
+  install_pnpm(workspace);
+  bridge::ScopedDevWorkspaceStart off(false);
+  auto started = ensure_event_bridge(std::nullopt, std::nullopt);
+  ASSERT_FALSE(started.ok());
+  EXPECT_EQ(started.message(),
+            "Event Bridge is not installed and no development workspace was found.");
+  EXPECT_TRUE(launcher_.requests().empty());
+}
+
+TEST(DevWorkspaceStart, OffUnlessTheBuildTurnsItOn) {
+  if (bridge::dev_workspace_start_built()) GTEST_SKIP() << "built with ZL_DEV_WORKSPACE_BRIDGE=ON";
+  EXPECT_FALSE(bridge::dev_workspace_start_enabled());
+  {
+    bridge::ScopedDevWorkspaceStart on(true);
+    EXPECT_TRUE(bridge::dev_workspace_start_enabled());
+  }
+  EXPECT_FALSE(bridge::dev_workspace_start_enabled());
+}
 
 TEST_F(DevWorkspaceTest, WithoutSidecarOrWorkspaceTheStartFails) {
   for (int levels : {-1, 8}) {  // -1: the working directory cannot be read

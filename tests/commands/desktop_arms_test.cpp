@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "commands/close_to_tray.hpp"
+#include "core/log_writer.hpp"
 #include "platform/autostart.hpp"
 #include "platform/machine_id.hpp"
 #include "platform/own_executable.hpp"
@@ -87,9 +88,32 @@ TEST(DesktopArms, FingerprintOfAMachineIdFile) {
 }
 
 TEST(DesktopArms, FingerprintIsStableOnThisMachine) {
+  const auto id = platform::read_machine_id();
+  if (!id) GTEST_SKIP() << "this machine has no readable " << platform::kMachineIdFile;
+  const auto expected = machine_fingerprint_of(*id);
+  ASSERT_TRUE(expected.has_value()) << "an empty machine id";
   const auto first = machine_fingerprint();
   ASSERT_TRUE(first.ok());
+  EXPECT_EQ(first.value(), "\"" + *expected + "\"");
   EXPECT_EQ(machine_fingerprint().value(), first.value());
+}
+
+// No display: null like a cancelled chooser, the reason on standard error
+// only, and a second call does the same.
+TEST(DesktopArms, FolderPickerWithoutADisplayAnswersNull) {
+  test::TempHome home;
+  home.unset_env("DISPLAY");
+  home.unset_env("WAYLAND_DISPLAY");
+  for (int call = 0; call < 2; ++call) {
+    SCOPED_TRACE(call);
+    ::testing::internal::CaptureStderr();
+    const auto answer = pick_folder(AppHandle{}, "Choose", std::nullopt);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(answer.ok()) << answer.message();
+    EXPECT_EQ(answer.value(), "null");
+    EXPECT_EQ(err, "pick_folder: the folder picker needs a display, and none could be opened\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(core::logs_dir() / "launcher.log"));
 }
 
 TEST(DesktopArms, WindowBehaviourStoresTheCloseToTrayFlag) {

@@ -118,6 +118,8 @@ TEST(DispatcherTest, TableHoldsEveryCommandWithItsMode) {
     SCOPED_TRACE(kExpectedTable[i].name);
     EXPECT_EQ(table[i].name, kExpectedTable[i].name);
     EXPECT_EQ(table[i].runs, kExpectedTable[i].runs);
+    EXPECT_EQ(table[i].arg_keys.empty() ? std::string_view() : table[i].arg_keys.front(),
+              kExpectedTable[i].first_key);
   }
 }
 
@@ -265,7 +267,8 @@ TEST(DispatcherTest, CommandWithoutArgumentsRunsWhateverThePayload) {
   for (auto args : {json_args(R"({"x": 1})"), json_args("[1, 2]"), json_args("\"text\""),
                     json_args("null"), bytes_args()}) {
     const Reply reply = call("running_game_ids", std::move(args));
-    if (!reply.answer.ok()) EXPECT_NE(reply.answer.message().rfind("invalid args", 0), 0u);
+    ASSERT_TRUE(reply.answer.ok()) << reply.answer.message();
+    EXPECT_EQ(reply.answer.value(), "[]");  // no game runs in this test
   }
 }
 

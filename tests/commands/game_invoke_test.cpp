@@ -5,6 +5,7 @@
 
 #include "install_manager/library_fixture.hpp"
 #include "platform/process.hpp"
+#include "support/build_folder.hpp"
 
 namespace zl::commands {
 namespace {
@@ -14,9 +15,8 @@ namespace fs = std::filesystem;
 class GameInvokeTest : public install::test_support::LibraryTest {
  protected:
   static platform::CapturedRun run_harness(std::vector<std::string> args) {
-    const char* build_dir = std::getenv("ZL_BUILD_DIR");
     platform::SpawnOptions options;
-    options.program = fs::path(build_dir != nullptr ? build_dir : ".") / "zolvex-invoke";
+    options.program = test::build_folder() / "zolvex-invoke";
     options.args = std::move(args);
     auto run = platform::run_process_captured(options);
     EXPECT_TRUE(run.ok()) << (run ? "" : run.message());

@@ -6,14 +6,12 @@
 #include <fstream>
 
 #include "platform/process.hpp"
+#include "support/build_folder.hpp"
 #include "support/temp_home.hpp"
 
 namespace {
 
-std::filesystem::path harness() {
-  const char* build_dir = std::getenv("ZL_BUILD_DIR");
-  return std::filesystem::path(build_dir != nullptr ? build_dir : ".") / "zolvex-invoke";
-}
+std::filesystem::path harness() { return zl::test::build_folder() / "zolvex-invoke"; }
 
 zl::platform::CapturedRun run_harness(std::vector<std::string> args) {
   zl::platform::SpawnOptions options;

@@ -25,7 +25,7 @@ std::vector<std::string> split(const std::string& text, const std::string& sep) 
   }
 }
 
-TEST(content_security_policy, ten_directives_in_order_with_the_hosts_of_the_build) {
+TEST(content_security_policy, twelve_directives_in_order_with_the_hosts_of_the_build) {
   HostSettings hosts{"games.example", "api.example", "site.example", "css.example",
                      "files.example"};
   const std::vector<std::string> expected = {
@@ -41,6 +41,8 @@ TEST(content_security_policy, ten_directives_in_order_with_the_hosts_of_the_buil
       "object-src 'none'",
       "base-uri 'self'",
       "frame-ancestors 'none'",
+      "frame-src 'none'",
+      "child-src 'none'",
   };
   EXPECT_EQ(split(content_security_policy(hosts), "; "), expected);
 }
@@ -49,7 +51,7 @@ TEST(content_security_policy, document_policy_adds_hashes_to_script_src_only) {
   const std::string policy = content_security_policy(make_application_config().hosts);
   const auto doc = document_policy(policy, {"'sha256-a'", "'sha256-b'"});
   auto directives = split(doc, "; ");
-  ASSERT_EQ(directives.size(), 10u);
+  ASSERT_EQ(directives.size(), 12u);
   EXPECT_EQ(directives[1], "script-src 'self' 'sha256-a' 'sha256-b'");
   EXPECT_EQ(directives[2].find("sha256"), std::string::npos);  // no nonce or hash in style-src
   EXPECT_EQ(document_policy(policy, {}), policy);

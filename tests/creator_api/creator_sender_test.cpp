@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/log_writer.hpp"
 #include "creator_fixture.hpp"
 #include "model/json_parse.hpp"
+#include "support/log_messages.hpp"
 
 namespace {
 
@@ -176,16 +178,12 @@ TEST_F(CreatorSenderTest, RefusedBeforeAnythingIsSent) {
       Case{"empty method", {"", url, "k", "t", std::nullopt}, "bad method: "},
       Case{"CR LF in the session token",
            {"GET", url, "k", "t\r\nX-Injected: 1", std::nullopt},
-           "a header value may not contain control characters"},
-      Case{"LF in the key",
-           {"GET", url, "k\n", "t", std::nullopt},
-           "a header value may not contain control characters"},
-      Case{"tab in the key",
-           {"GET", url, "k\tk", "t", std::nullopt},
-           "a header value may not contain control characters"},
-      Case{"DEL in the token",
-           {"GET", url, "k", "t\x7f", std::nullopt},
-           "a header value may not contain control characters"},
+           "the request failed"},
+      Case{"LF in the key", {"GET", url, "k\n", "t", std::nullopt}, "the request failed"},
+      Case{"NUL in the key",
+           {"GET", url, std::string("k\0k", 3), "t", std::nullopt},
+           "the request failed"},
+      Case{"DEL in the token", {"GET", url, "k", "t\x7f", std::nullopt}, "the request failed"},
       Case{"URL that cannot be sent",
            {"GET", "http://[bad", "k", "t", std::nullopt},
            "the request failed"},
@@ -197,6 +195,31 @@ TEST_F(CreatorSenderTest, RefusedBeforeAnythingIsSent) {
     EXPECT_EQ(response.message(), row.sentence);
   }
   EXPECT_TRUE(backend_.requests().empty());
+}
+
+// A refused header value: launcher.log names the header and never the value.
+TEST_F(CreatorSenderTest, RefusedHeaderIsLoggedWithoutItsValue) {
+  CreatorRequest sent = request("GET");
+  sent.session_token = "secret-token\r\nX-Injected: 1";
+  ASSERT_FALSE(zl::creator::creator_send(backend(), sent).ok());
+  const auto messages = zl::test::log_messages(zl::core::logs_dir() / "launcher.log");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "creator request not sent: the X-Session-Token header value holds a control character");
+}
+
+TEST_F(CreatorSenderTest, TabInAHeaderValueIsSent) {
+  CreatorRequest sent = request("GET");
+  sent.api_key = "app\tkey";
+  auto response = zl::creator::creator_send(backend(), sent);
+  ASSERT_TRUE(response.ok()) << response.message();
+  const auto requests = backend_.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  bool found = false;
+  for (const auto& [name, value] : requests[0].headers) {
+    if (name == "X-API-Key") found = value == "app\tkey";
+  }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

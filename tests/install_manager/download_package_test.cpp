@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "download_fixture.hpp"
 #include "install_manager/download_plan.hpp"
@@ -20,7 +21,14 @@ using zl::test::DownloadServer;
 using zl::test::Reply;
 using zl::test::ServedRequest;
 
-class DownloadPackage : public testing::DownloadTest {};
+class DownloadPackage : public testing::DownloadTest {
+ protected:
+  // A download id and destination of its own for row `index` of a table.
+  std::pair<std::string, std::filesystem::path> row_download(std::size_t index) const {
+    const std::string id = id_ + "-" + std::to_string(index);
+    return {id, library_ / ("." + id + ".download")};
+  }
+};
 
 // The segment a request's first offset falls into, for a body of `size`.
 std::uint64_t segment_of(const ServedRequest& request, std::uint64_t size) {
@@ -180,9 +188,6 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
       Row{"two segments report the higher one",
           {{2, Reply::with_status(500)}, {6, Reply::with_status(404)}},
           "download failed: HTTP 404 Not Found (gave up after 6 attempts)"},
-      Row{"a whole body for a range is never written",
-          {{4, Reply::whole()}},
-          "download failed: server ignored Range and answered 200 (gave up after 6 attempts)"},
       Row{"another range than the one asked for",
           {{1, Reply::shifted_range()}},
           "download failed: server answered range \"bytes 1250001-2500000/10000000\" instead of "
@@ -191,8 +196,7 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string id = id_ + "-" + std::to_string(&row - rows.data());
-    const auto path = library_ / ("." + id + ".download");
+    const auto [id, path] = row_download(&row - rows.data());
     DownloadServer server(testing::body_of(kSize));
     server.set_script([&](const ServedRequest& request) {
       if (request.range == "bytes=0-0") return Reply{};
@@ -228,6 +232,67 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
   }
 }
 
+// A segment request answered with the whole body: the server ignores ranges
+// after all. No retry, no written segment body: one log line, the resume
+// file gone, and the file fetched again as one plain stream.
+TEST_F(DownloadPackage, SegmentAnsweredWithTheWholeBodySwitchesToOneStream) {
+  constexpr std::uint64_t kSize = 10'000'000;
+  struct Row {
+    const char* name;
+    std::function<bool(std::uint64_t segment)> whole;
+  };
+  const std::array rows{
+      Row{"one segment", [](std::uint64_t segment) { return segment == 4; }},
+      Row{"every segment", [](std::uint64_t) { return true; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto [id, path] = row_download(&row - rows.data());
+    DownloadServer server(testing::body_of(kSize));
+    server.set_script([&](const ServedRequest& request) {
+      if (!request.range || request.range == "bytes=0-0") return Reply{};
+      if (row.whole(segment_of(request, kSize))) return Reply::whole();
+      if (segment_of(request, kSize) != 4) return Reply::stall_after(1000);  // still running
+      return Reply{};
+    });
+    testing::FastRetries retries;
+    DownloadOptions options = retries.options();
+    options.stall_window = std::chrono::seconds(2);
+    const Status result = download_package(id, server.url(), path, 0, nullptr, options);
+    server.release_stalls();
+    ASSERT_TRUE(result) << result.message();
+
+    EXPECT_EQ(testing::read_file(path), server.body());
+    EXPECT_FALSE(std::filesystem::exists(path.parent_path() / ("." + id + ".parts")));
+    EXPECT_TRUE(retries.waits.empty());
+    const auto requests = server.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().range, std::nullopt);
+    EXPECT_TRUE(requests.back().body_completed);
+    const auto messages = games_log_messages();
+    EXPECT_EQ(count_containing(messages, "download: single stream for " + id + " "), 1u);
+    EXPECT_EQ(count_containing(messages, "download: single stream for " + id +
+                                             " \u2014 server ignored Range for a segment "
+                                             "request (len 10000000, url " +
+                                             server.url() + ")"),
+              1u);
+    EXPECT_EQ(count_containing(messages, " retry "), 0u);
+    EXPECT_EQ(count_containing(messages, " failed "), 0u);
+  }
+}
+
+// A download that ends within one progress interval still reports, and the
+// report after the shortened last wait carries the whole size.
+TEST_F(DownloadPackage, FastSegmentedDownloadStillReportsProgress) {
+  constexpr std::uint64_t kSize = kSegmentThreshold;
+  DownloadServer server(testing::body_of(kSize));
+  testing::ProgressLog progress;
+  ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, progress.sink()));
+  ASSERT_FALSE(progress.entries.empty());
+  EXPECT_EQ(progress.entries.back().progress.received, kSize);
+  EXPECT_EQ(progress.entries.back().progress.total, kSize);
+}
+
 TEST_F(DownloadPackage, SegmentedProgressIsThrottledAndMonotonic) {
   constexpr std::uint64_t kSize = 6'000'000;
   DownloadServer server(testing::body_of(kSize));
@@ -244,8 +309,12 @@ TEST_F(DownloadPackage, SegmentedProgressIsThrottledAndMonotonic) {
     if (i == 0) continue;
     const auto& before = progress.entries[i - 1];
     EXPECT_GE(entry.progress.received, before.progress.received);
-    EXPECT_GE(entry.at - before.at, std::chrono::milliseconds(240));
+    // The last report follows the wait that the end of the segments cut short.
+    if (i + 1 < progress.entries.size()) {
+      EXPECT_GE(entry.at - before.at, std::chrono::milliseconds(240));
+    }
   }
+  EXPECT_EQ(progress.entries.back().progress.received, kSize);
   EXPECT_GT(progress.entries.back().progress.bytes_per_sec, 0u);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "install_fixture.hpp"
@@ -114,6 +115,46 @@ TEST_F(VerifyTest, UnavailableReportsAndErrors) {
   ASSERT_FALSE(unfetched.ok());
   EXPECT_EQ(unfetched.message().rfind("cannot fetch the file list: ", 0), 0u)
       << unfetched.message();
+}
+
+// The list behind redirects: up to 10 are followed, over http and https only.
+TEST_F(VerifyTest, FileListBehindRedirects) {
+  struct Row {
+    const char* name;
+    int hops;                 // redirects before the list
+    const char* last_target;  // where the last redirect points
+    const char* error;        // empty: verified
+  };
+  constexpr std::array<Row, 4> rows{{
+      {"one redirect", 1, "/files.json", ""},
+      {"ten redirects", 10, "/files.json", ""},
+      {"eleven redirects", 11, "/files.json",
+       "cannot fetch the file list: Number of redirects hit maximum amount"},
+      {"a redirect to a local file", 1, "file:///etc/hostname",
+       "cannot fetch the file list: Unsupported protocol"},
+  }};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::DownloadServer server("{\"files\":[" + entry("a.txt", update::sha256_hex("alpha")) +
+                                "]}");
+    server.set_script([&](const test::ServedRequest& request) {
+      if (request.target == "/files.json") return test::Reply{};
+      const int hop = std::stoi(request.target.substr(std::string("/hop").size()));
+      return test::Reply::redirect_to(hop + 1 < row.hops ? "/hop" + std::to_string(hop + 1)
+                                                         : std::string(row.last_target));
+    });
+    GameManifest manifest = with_list(server);
+    manifest.files->url = server.url("/hop0");
+    auto report = verify_game_files(manifest);
+    if (std::string_view(row.error).empty()) {
+      ASSERT_TRUE(report.ok()) << report.message();
+      EXPECT_TRUE(report->ok);
+      EXPECT_EQ(report->checked, 1u);
+    } else {
+      ASSERT_FALSE(report.ok());
+      EXPECT_EQ(report.message(), row.error);
+    }
+  }
 }
 
 TEST_F(VerifyTest, CancelMarkEndsBeforeTheNextEntry) {

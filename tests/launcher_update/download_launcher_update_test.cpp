@@ -125,6 +125,22 @@ TEST_F(DownloadLauncherUpdateTest, DownloadFailuresPassUnchangedAndClearTheRecor
   EXPECT_FALSE(record().has_value());
 }
 
+TEST_F(DownloadLauncherUpdateTest, SegmentsAnsweredWithTheWholeBodyFallBackToOneStream) {
+  const std::string body = installer_bytes(5 * 1024 * 1024);  // large enough for segments
+  DownloadServer server(body);
+  server.set_script([](const test::ServedRequest& request) {
+    return request.range && request.range != "bytes=0-0" ? Reply::whole() : Reply{};
+  });
+
+  auto downloaded =
+      download_launcher_update(server.url(), body.size(), keys.signature_base64(body), options);
+
+  ASSERT_TRUE(downloaded.ok()) << downloaded.message();
+  EXPECT_EQ(testing::read_all(installer_path()), body);
+  EXPECT_TRUE(launcher_update_ready());
+  EXPECT_EQ(server.requests().back().range, std::nullopt);
+}
+
 TEST_F(DownloadLauncherUpdateTest, ABrokenUpdateLockStopsBeforeAnythingHappens) {
   DownloadServer server("x");
   VERIFIED_UPDATE().mark_broken();

@@ -62,6 +62,19 @@ TEST(AutostartEntry, WrittenReadAndRemovedInTheUsersConfig) {
   EXPECT_EQ(autostart_entry_path(), home.path() / "cfg/autostart/ZolvexLarkspin.desktop");
 }
 
+TEST(AutostartEntry, RemovingWhatCannotExistSucceeds) {
+  // A plain file where a folder of the entry's path should be: there can be
+  // no entry, so there is nothing to remove.
+  for (const char* blocked : {".config/autostart", ".config"}) {
+    SCOPED_TRACE(blocked);
+    test::TempHome home;
+    std::filesystem::create_directories((home.path() / blocked).parent_path());
+    std::ofstream(home.path() / blocked) << "not a folder";
+    EXPECT_TRUE(remove_autostart_entry().ok());
+    EXPECT_TRUE(std::filesystem::is_regular_file(home.path() / blocked));
+  }
+}
+
 TEST(AutostartEntry, HiddenOrCommandlessEntriesStartNothing) {
   test::TempHome home;
   const auto entry = home.path() / ".config/autostart/ZolvexLarkspin.desktop";

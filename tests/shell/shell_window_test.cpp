@@ -18,6 +18,7 @@
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
 #include "shell/shell.hpp"
+#include "support/download_server.hpp"
 #include "support/fake_bridge.hpp"
 #include "support/log_messages.hpp"
 #include "support/temp_home.hpp"
@@ -190,6 +191,43 @@ TEST_F(ShellWindow, policy_refuses_inline_scripts_and_navigation_away_from_our_o
   auto where = eval("main", "return location.origin;");
   ASSERT_TRUE(where.ok()) << where.message();
   EXPECT_EQ(where.value(), R"("zolvex://app")");
+}
+
+// The page has no frames, and none may load: a frame of our own origin could
+// reach the page's IPC through `parent`. A frame of our origin, a sandboxed
+// srcdoc frame and a frame of another origin: none loads, each is reported
+// as refused by frame-src, and the other origin never sees a request.
+TEST_F(ShellWindow, policy_lets_no_frame_load) {
+  test::DownloadServer other_origin("<p id=\"inside\">framed</p>");
+  start();
+  ASSERT_TRUE(wait_for_page("main"));
+  auto framed =
+      eval("main",
+           "const violations = [];"
+           "document.addEventListener('securitypolicyviolation', (e) => "
+           "  violations.push(e.effectiveDirective));"
+           "const own = document.createElement('iframe');"
+           "own.src = '/index.html';"
+           "const srcdoc = document.createElement('iframe');"
+           "srcdoc.setAttribute('sandbox', 'allow-scripts allow-same-origin');"
+           "srcdoc.srcdoc = '<p id=\"inside\">framed</p>';"
+           "const other = document.createElement('iframe');"
+           "other.src = '" +
+               other_origin.url("/frame.html") +
+               "';"
+               "const frames = [own, srcdoc, other];"
+               "document.body.append(...frames);"
+               "await new Promise((r) => setTimeout(r, 1500));"
+               "const seen = frames.map((f) => f.contentDocument ? f.contentDocument.URL + ' ' + "
+               "  f.contentDocument.body.childElementCount : 'opaque');"
+               "frames.forEach((f) => f.remove());"
+               "return [seen, violations];");
+  ASSERT_TRUE(framed.ok()) << framed.message();
+  // Each frame holds the empty stand-in document; the srcdoc frame is
+  // already refused by the navigation rule, the other two by the policy.
+  EXPECT_EQ(framed.value(),
+            R"([["about:blank 0","about:blank 0","about:blank 0"],["frame-src","frame-src"]])");
+  EXPECT_TRUE(other_origin.requests().empty());
 }
 
 TEST_F(ShellWindow, events_from_any_thread_reach_the_listening_page) {

@@ -1,8 +1,9 @@
 # The page's tests: Vitest for its logic, and Playwright (playwright-core driving
 # Debian's chromium) against the e2e build, one CTest test per ui/e2e/*.test.mjs.
 # Screenshots land in test-artifacts/ui.
-find_program(ZL_NODE node)
-find_program(ZL_NPM npm)
+include(${PROJECT_SOURCE_DIR}/cmake/node_tools.cmake)
+find_program(ZL_NODE node HINTS ${ZL_NODE_BIN_DIR})
+find_program(ZL_NPM npm HINTS ${ZL_NODE_BIN_DIR})
 if(NOT ZL_NODE OR NOT ZL_NPM OR NOT EXISTS ${PROJECT_SOURCE_DIR}/ui/package.json)
   message(STATUS "page tests skipped: node, npm or ui/package.json missing")
   return()
@@ -11,7 +12,8 @@ endif()
 set(zl_page_test_args
   -DBUILD_COPY=${PROJECT_BINARY_DIR}/ui-build
   -DSOURCE=${PROJECT_SOURCE_DIR}/ui
-  -DARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts/ui)
+  -DARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts/ui
+  -DNODE_BIN_DIR=${ZL_NODE_BIN_DIR})
 set(zl_page_runner ${CMAKE_CURRENT_LIST_DIR}/run_page_test.cmake)
 
 add_test(NAME ui_deps COMMAND ${CMAKE_COMMAND} -DMODE=deps ${zl_page_test_args} -P ${zl_page_runner})
@@ -50,3 +52,13 @@ foreach(test_file IN LISTS zl_e2e_tests)
   set_tests_properties(ui_e2e_${test_stem} PROPERTIES
     FIXTURES_REQUIRED "ui_deps;ui_e2e_dist" RESOURCE_LOCK "${test_locks}" TIMEOUT ${test_timeout})
 endforeach()
+
+# The page's command map against the native command table: the same names and
+# argument keys (the tool prints the table; the type check holds the map's
+# interface to its key lists, the Vitest file compares the lists with the table).
+if(TARGET zolvex-command-table)
+  add_test(NAME ui_command_map COMMAND ${CMAKE_COMMAND} -DMODE=command_map ${zl_page_test_args}
+    -DCOMMAND_TABLE_TOOL=$<TARGET_FILE:zolvex-command-table>
+    -DCOMMAND_TABLE_JSON=${PROJECT_BINARY_DIR}/command-table.json -P ${zl_page_runner})
+  set_tests_properties(ui_command_map PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+endif()

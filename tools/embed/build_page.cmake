@@ -1,11 +1,17 @@
 # Builds the page from a copy of ui/ inside the build folder, so that nothing
 # is written outside the build folder:
-#   cmake -DUI_SOURCE=<ui> -DWORK=<dir> -DSTAMP=<file> [-DSETTINGS=<file>] -P build_page.cmake
+#   cmake -DUI_SOURCE=<ui> -DWORK=<dir> -DSTAMP=<file> [-DSETTINGS=<file>] [-DNODE_BIN_DIR=<dir>]
+#         -P build_page.cmake
 # SETTINGS sets the page's build settings (VITE_ZL_*_HOST, from the CMake cache
 # variables ZL_BACKEND_HOST, ZL_GAME_HOST, ZL_SITE_HOST, ZL_PLACEHOLDER_CDN_HOST);
 # without it the page takes the same defaults (ui/src/config.ts).
 if(DEFINED SETTINGS)
   include(${SETTINGS})
+endif()
+# NODE_BIN_DIR (when not empty) goes in front of PATH, so npm and the page's
+# tools run on that Node.js.
+if(NODE_BIN_DIR)
+  set(ENV{PATH} "${NODE_BIN_DIR}:$ENV{PATH}")
 endif()
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${UI_SOURCE}/ DESTINATION ${WORK}
