@@ -1,6 +1,7 @@
 #include "config/app_config.hpp"
 
 #include "config/build_settings.hpp"
+#include "config/host_origin.hpp"
 
 namespace zl::config {
 
@@ -38,7 +39,7 @@ ApplicationConfig make_application_config() {
   c.bundle_icons = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
                     "icons/icon.ico"};
   c.external_bins = {kEventBridgeSidecar};
-  c.updater.endpoints = {std::string("https://") + build::game_host + "/api/launcher/latest.json"};
+  c.updater.endpoints = {host_origin(build::game_host) + "/api/launcher/latest.json"};
   c.updater.pubkey = build::update_pubkey;
   c.updater.install_mode = "passive";
   return c;

@@ -1,5 +1,7 @@
 #include "config/content_security_policy.hpp"
 
+#include "config/host_origin.hpp"
+
 namespace zl::config {
 
 std::string content_security_policy(const HostSettings& h) {
@@ -14,7 +16,8 @@ std::string content_security_policy(const HostSettings& h) {
       "connect-src 'self' ipc: http://ipc.localhost http://127.0.0.1:* http://localhost:* "
       "ws://127.0.0.1:* "
       "ws://localhost:* " +
-          https + h.game_host + " " + https + h.backend_host + " " + https + h.site_host,
+          host_origin(h.game_host) + " " + host_origin(h.backend_host) + " " +
+          host_origin(h.site_host),
       "object-src 'none'",
       "base-uri 'self'",
       "frame-ancestors 'none'",

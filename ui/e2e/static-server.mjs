@@ -37,6 +37,8 @@ export const PAGE_POLICY = [
   "object-src 'none'",
   "base-uri 'self'",
   "frame-ancestors 'none'",
+  "frame-src 'none'",
+  "child-src 'none'",
 ].join('; ');
 
 /** Serves `root` on 127.0.0.1:<port> (0: any free port); answers { origin, close }. */

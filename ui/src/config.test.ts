@@ -22,6 +22,12 @@ describe('buildSettings', () => {
       want: { backendBase: 'https://api.zolvex.app' },
     },
     {
+      name: 'a loopback origin the build passes is kept; other hosts stay https',
+      env: { VITE_ZL_BACKEND_HOST: 'http://127.0.0.1:47911', VITE_ZL_GAME_HOST: ' http://127.0.0.1:47912 ', VITE_ZL_SITE_HOST: 'zolvex.app' },
+      ports: null,
+      want: { backendBase: 'http://127.0.0.1:47911', gameHost: 'http://127.0.0.1:47912', siteHost: 'https://zolvex.app' },
+    },
+    {
       name: 'loopback http only in the e2e build, which keeps the placeholder host',
       env: { VITE_ZL_BACKEND_HOST: 'api.test', VITE_ZL_PLACEHOLDER_CDN_HOST: 'cdn.test' },
       ports: { backend: 1, gameHost: 2, site: 3 },
@@ -30,4 +36,12 @@ describe('buildSettings', () => {
   ])('$name', ({ env, ports, want }) => {
     expect(buildSettings(env, ports)).toMatchObject(want);
   });
+
+  it.each(['http://api.test', 'http://api.test:80', 'http://127.0.0.1:1/path', 'http://localhost:3', 'http://127.0.0.1:', 'http://127.0.0.10:80'])(
+    'never reaches %s over plain http',
+    (setting) => {
+      const settings = buildSettings({ VITE_ZL_BACKEND_HOST: setting, VITE_ZL_GAME_HOST: setting, VITE_ZL_SITE_HOST: setting }, null);
+      for (const origin of [settings.backendBase, settings.gameHost, settings.siteHost]) expect(origin).toMatch(/^https:\/\//);
+    },
+  );
 });

@@ -1,7 +1,8 @@
 // Settings of the build: where the maker's backend, game host and site live, and the
 // host name that marks a placeholder download address. The shipped build takes the
 // hosts from VITE_ZL_*_HOST (set by the CMake build from its cache variables) and
-// reaches them over https; the e2e build points them at the loopback fakes instead.
+// reaches them over https; a setting of the form http://127.0.0.1:<port> (the demo
+// build's) is used as it is; the e2e build points them at the loopback fakes instead.
 // Nothing here is read at run time.
 
 export interface BuildSettings {
@@ -38,6 +39,12 @@ export const DEFAULT_HOSTS = {
 
 const host = (value: string | undefined, fallback: string) => value?.trim() || fallback;
 const loopback = (port: number) => `http://127.0.0.1:${port}`;
+const LOOPBACK_ORIGIN = /^http:\/\/127\.0\.0\.1:\d{1,5}$/;
+/** A host name is reached over https; a loopback origin (a local demo rig's setting) is kept as it is. */
+const origin = (value: string | undefined, fallback: string) => {
+  const setting = host(value, fallback);
+  return LOOPBACK_ORIGIN.test(setting) ? setting : `https://${setting}`;
+};
 
 /** The settings from the build's environment; loopback ports (the e2e build only) replace the three origins. */
 export function buildSettings(env: BuildEnv, loopbackPorts: LoopbackPorts | null): BuildSettings {
@@ -51,9 +58,9 @@ export function buildSettings(env: BuildEnv, loopbackPorts: LoopbackPorts | null
     };
   }
   return {
-    backendBase: `https://${host(env.VITE_ZL_BACKEND_HOST, DEFAULT_HOSTS.backend)}`,
-    gameHost: `https://${host(env.VITE_ZL_GAME_HOST, DEFAULT_HOSTS.gameHost)}`,
-    siteHost: `https://${host(env.VITE_ZL_SITE_HOST, DEFAULT_HOSTS.site)}`,
+    backendBase: origin(env.VITE_ZL_BACKEND_HOST, DEFAULT_HOSTS.backend),
+    gameHost: origin(env.VITE_ZL_GAME_HOST, DEFAULT_HOSTS.gameHost),
+    siteHost: origin(env.VITE_ZL_SITE_HOST, DEFAULT_HOSTS.site),
     placeholderCdnHost,
   };
 }

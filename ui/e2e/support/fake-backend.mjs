@@ -1,6 +1,6 @@
 // The maker's backend as the page calls it: the ten account paths, each with a
 // happy default answer that a test replaces per path (see scripted-server.mjs).
-//   start({ port, script }) → { url, log, script, reset, requests, waitFor, close }
+//   start({ port, script, allowOrigin }) → { url, log, script, reset, requests, waitFor, close }
 import { PORTS } from '../ports.mjs';
 import { startScriptedServer } from './scripted-server.mjs';
 
@@ -42,6 +42,6 @@ export const DEFAULT_ROUTES = {
   [BACKEND_PATHS.liveKey]: ok({ key: 'fake-live-key', username: 'fakecreator' }),
 };
 
-export function start({ port = PORTS.backend, script = {} } = {}) {
-  return startScriptedServer({ port, routes: DEFAULT_ROUTES, script, name: 'fake backend' });
+export function start({ port = PORTS.backend, script = {}, allowOrigin } = {}) {
+  return startScriptedServer({ port, routes: DEFAULT_ROUTES, script, allowOrigin, name: 'fake backend' });
 }

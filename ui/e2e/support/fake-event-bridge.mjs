@@ -2,7 +2,7 @@
 // API on a second, ephemeral port (so a demo rig or another process can drive it).
 //   start({ port, script, token }) → { url, controlUrl, log, token(), rotateToken(),
 //     push(stream, data), clients(stream), script(path, answer), fault(path, fault),
-//     config(), reset(), requests(path), waitFor(path, count), waitForClients(stream, count), close() }
+//     config(), reset(), restart(afterMs), requests(path), waitFor(path, count), waitForClients(stream, count), close() }
 // Paths are the bridge's: an in-memory configuration for GET and PUT /overlay/config,
 // server-sent events on /overlay/stream and /overlay/desktop, and the rest with happy
 // answers. The token is checked as each path wants it (query "token", or the header
@@ -67,6 +67,7 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
   let media = new Map();
   let rehearsal = idle();
   let httpPort = port;
+  let closed = false;
 
   function urlOf() {
     return `http://${LOOPBACK}:${httpPort}`;
@@ -290,6 +291,27 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
     requests: (path) => log.filter((e) => e.path === path && e.method !== 'OPTIONS'),
     waitFor: (path, count = 1, timeoutMs = 10000) =>
       waitUntil(waiters, () => log.filter((e) => e.path === path && e.method !== 'OPTIONS').length >= count, `fake event bridge: ${count} request(s) to ${path}`, timeoutMs),
+    /**
+     * Closes the listener (open streams end) and listens on the same port again after
+     * `afterMs`, as a restarting bridge would; resolves once it listens again.
+     */
+    async restart(afterMs = 1000) {
+      for (const kind of Object.keys(streams)) {
+        for (const client of streams[kind]) client.response.destroy();
+        streams[kind].clear();
+      }
+      server.closeAllConnections();
+      await new Promise((resolve) => server.close(() => resolve()));
+      await new Promise((resolve) => setTimeout(resolve, afterMs));
+      if (closed) return;
+      await new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(httpPort, LOOPBACK, () => {
+          server.off('error', reject);
+          resolve();
+        });
+      });
+    },
     waitForClients: (kind, count = 1, timeoutMs = 10000) =>
       waitUntil(waiters, () => streams[kind].size >= count, `fake event bridge: ${count} client(s) on ${kind}`, timeoutMs),
   };
@@ -315,6 +337,7 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
     ...api,
     controlUrl: `http://${LOOPBACK}:${control.address().port}`,
     async close() {
+      closed = true;
       for (const kind of Object.keys(streams)) for (const client of streams[kind]) client.response.destroy();
       server.closeAllConnections();
       control.closeAllConnections();

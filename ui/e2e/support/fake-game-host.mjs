@@ -1,6 +1,6 @@
 // The game host as the page reaches it: for now the link page of browser sign-in.
 // Later areas add their paths to GAME_HOST_ROUTES (catalogue, release feed, ...).
-//   start({ port, script }) → { url, log, script, reset, requests, waitFor, close }
+//   start({ port, script, allowOrigin }) → { url, log, script, reset, requests, waitFor, close }
 import { PORTS } from '../ports.mjs';
 import { startScriptedServer } from './scripted-server.mjs';
 
@@ -18,6 +18,6 @@ export const GAME_HOST_ROUTES = {
   }),
 };
 
-export function start({ port = PORTS.gameHost, script = {} } = {}) {
-  return startScriptedServer({ port, routes: GAME_HOST_ROUTES, script, name: 'fake game host' });
+export function start({ port = PORTS.gameHost, script = {}, allowOrigin } = {}) {
+  return startScriptedServer({ port, routes: GAME_HOST_ROUTES, script, allowOrigin, name: 'fake game host' });
 }

@@ -1,0 +1,278 @@
+// The demo services on free ports: what the launcher relies on from each.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { inflateRawSync } from 'node:zlib';
+import { BACKEND_PATHS } from '../../ui/e2e/support/fake-backend.mjs';
+import { GAME_IDS } from './games.mjs';
+import { LAUNCHER_PAGE_ORIGIN, PORTS } from './ports.mjs';
+import { startDemoServices } from './services.mjs';
+
+const ANY_PORTS = Object.fromEntries(Object.keys(PORTS).map((name) => [name, 0]));
+const LARGE_BYTES = 768 * 1024;
+const RATE = 1024 * 1024; // bytes per second
+let demo;
+
+before(async () => {
+  demo = await startDemoServices({
+    ports: ANY_PORTS, largeBytes: LARGE_BYTES, rateBytesPerSecond: RATE, eventIntervalMs: 100, launcherVersion: '0.8.15',
+  });
+});
+after(async () => { await demo?.close(); });
+
+const post = (base, path, body, headers = {}) => fetch(`${base}${path}`, {
+  method: 'POST', headers: { 'content-type': 'application/json', ...headers }, body: JSON.stringify(body),
+});
+const backend = async (path, body) => {
+  const response = await post(demo.urls.backend, path, body);
+  return { status: response.status, body: await response.json() };
+};
+const bytesOf = async (url, headers = {}) => {
+  const response = await fetch(url, { headers });
+  return { status: response.status, headers: response.headers, bytes: Buffer.from(await response.arrayBuffer()) };
+};
+const catalogue = async () => (await (await fetch(`${demo.urls.gameHost}/api/games`)).json()).games;
+
+/** The entries of a ZIP as its central directory states them: name → { mode, data }. */
+function readZip(zip) {
+  const end = zip.lastIndexOf(Buffer.from([0x50, 0x4b, 0x05, 0x06]));
+  const count = zip.readUInt16LE(end + 10);
+  let at = zip.readUInt32LE(end + 16);
+  const entries = new Map();
+  for (let i = 0; i < count; i += 1) {
+    assert.equal(zip.readUInt32LE(at), 0x02014b50);
+    const method = zip.readUInt16LE(at + 10);
+    const compressed = zip.readUInt32LE(at + 20);
+    const nameLength = zip.readUInt16LE(at + 28);
+    const extraLength = zip.readUInt16LE(at + 30);
+    const commentLength = zip.readUInt16LE(at + 32);
+    const mode = zip.readUInt32LE(at + 38) >>> 16;
+    const local = zip.readUInt32LE(at + 42);
+    const name = zip.toString('utf8', at + 46, at + 46 + nameLength);
+    const dataAt = local + 30 + zip.readUInt16LE(local + 26) + zip.readUInt16LE(local + 28);
+    const raw = zip.subarray(dataAt, dataAt + compressed);
+    entries.set(name, { mode, data: method === 8 ? inflateRawSync(raw) : raw });
+    at += 46 + nameLength + extraLength + commentLength;
+  }
+  return entries;
+}
+
+describe('backend', () => {
+  it('answers each sign-in as the demo promises', async () => {
+    const cases = [
+      { path: BACKEND_PATHS.sendOtp, body: { phone: '+9617012345' }, ok: true },
+      { path: BACKEND_PATHS.sendOtp, body: { phone: '+961701' }, ok: false },
+      { path: BACKEND_PATHS.verifyOtp, body: { phone: '+96170123456', code: '123456' }, ok: true },
+      { path: BACKEND_PATHS.verifyOtp, body: { phone: '+96170123456', code: '654321' }, ok: false },
+      { path: BACKEND_PATHS.signup, body: { email: 'new@demo.test', password: 'longenough', displayName: 'New' }, ok: true },
+      { path: BACKEND_PATHS.signup, body: { email: 'new@demo.test', password: 'short' }, ok: false },
+      { path: BACKEND_PATHS.signin, body: { email: 'any@where.test', password: '12345678' }, ok: true },
+      { path: BACKEND_PATHS.signin, body: { email: 'not-an-address', password: '12345678' }, ok: false },
+      { path: BACKEND_PATHS.session, body: { sessionToken: '' }, ok: false, status: 401 },
+    ];
+    for (const c of cases) {
+      const { status, body } = await backend(c.path, c.body);
+      assert.equal(body.success, c.ok, `${c.path} ${JSON.stringify(c.body)}`);
+      if (!c.ok) {
+        assert.ok(body.error, `${c.path}: a refusal carries its sentence`);
+        assert.equal(status, c.status ?? 400);
+      }
+      if (c.ok && body.data?.sessionToken !== undefined) assert.match(body.data.sessionToken, /^demo-/);
+    }
+  });
+
+  it('completes a browser pairing on the third poll', async () => {
+    const { body: started } = await backend(BACKEND_PATHS.pair, { action: 'start' });
+    assert.ok(started.data.code && started.data.pollToken && started.data.expiresIn > 0);
+    const answers = [];
+    for (let i = 0; i < 3; i += 1) answers.push((await backend(BACKEND_PATHS.pair, { action: 'collect', pollToken: started.data.pollToken })).body.data);
+    assert.deepEqual(answers.slice(0, 2), [{ pending: true }, { pending: true }]);
+    assert.equal(answers[2].pending, undefined);
+    assert.equal(answers[2].kind, 'creator');
+    assert.match(answers[2].sessionToken, /^demo-/);
+  });
+
+  it('hands out the LIVE key only once a TikTok account is linked, and forgets it on unlink', async () => {
+    const { body: signedIn } = await backend(BACKEND_PATHS.verifyOtp, { phone: '+96170123456', code: '123456' });
+    const sessionToken = signedIn.data.sessionToken;
+    const liveKey = () => backend(BACKEND_PATHS.liveKey, { sessionToken });
+
+    assert.equal((await liveKey()).body.code, 'need_tiktok');
+    const linked = await backend(BACKEND_PATHS.setTiktok, { sessionToken, username: 'demo.streamer', unlink: false });
+    assert.equal(linked.body.data.username, 'demo.streamer');
+    assert.deepEqual((await liveKey()).body.data, { key: 'demo-live-key-demo.streamer', username: 'demo.streamer' });
+    const session = await backend(BACKEND_PATHS.session, { sessionToken });
+    assert.equal(session.body.data.tiktokUsername, 'demo.streamer');
+
+    await backend(BACKEND_PATHS.setTiktok, { sessionToken, username: '', unlink: true });
+    assert.equal((await liveKey()).body.code, 'need_tiktok');
+    assert.equal((await backend(BACKEND_PATHS.session, { sessionToken })).body.data.tiktokUsername, null);
+  });
+
+  it('lets only the launcher page read its answers', async () => {
+    const answer = async (origin) => (await post(demo.urls.backend, BACKEND_PATHS.sendOtp, { phone: '+96170123456' }, { origin }))
+      .headers.get('access-control-allow-origin');
+    assert.equal(await answer(LAUNCHER_PAGE_ORIGIN), LAUNCHER_PAGE_ORIGIN);
+    assert.equal(await answer('https://elsewhere.example'), null);
+  });
+});
+
+describe('game host', () => {
+  it('offers three games whose packages match their size and SHA-256 and keep the execute bit', async () => {
+    const games = await catalogue();
+    assert.deepEqual(games.map((g) => g.id), [GAME_IDS.small, GAME_IDS.large, GAME_IDS.patched]);
+    for (const game of games) {
+      const { bytes } = await bytesOf(game.download.url);
+      assert.equal(bytes.length, game.download.size, game.id);
+      assert.equal(createHash('sha256').update(bytes).digest('hex'), game.download.sha256, game.id);
+      const entries = readZip(bytes);
+      assert.equal(entries.get(game.executable)?.mode, 0o100755, `${game.id}: ${game.executable} is executable`);
+    }
+    assert.ok(games[1].download.size > LARGE_BYTES, 'the large game carries its payload');
+  });
+
+  it('runs a game until it is stopped', async (t) => {
+    const folder = mkdtempSync(join(tmpdir(), 'demo-game-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const [small] = await catalogue();
+    const entries = readZip((await bytesOf(small.download.url)).bytes);
+    const program = join(folder, small.executable);
+    writeFileSync(program, entries.get(small.executable).data, { mode: 0o755 });
+
+    const game = spawn(program, { stdio: ['ignore', 'pipe', 'inherit'] });
+    let output = '';
+    await new Promise((resolve) => game.stdout.on('data', (chunk) => { output += chunk; if (output.includes('running')) resolve(); }));
+    const exited = new Promise((resolve) => game.on('exit', (code) => resolve(code)));
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(game.exitCode, null, 'still running before it is stopped');
+    game.kill('SIGTERM');
+    assert.equal(await exited, 0);
+    assert.match(output, /Pocket Quiz 1\.0 is running[\s\S]*stopped/);
+  });
+
+  it('publishes the patch release: 1.1 with a patch from 1.0 that turns 1.0 into 1.1', async () => {
+    const before = (await catalogue()).find((g) => g.id === GAME_IDS.patched);
+    assert.equal(before.version, '1.0');
+    assert.equal(before.patch, undefined);
+    await fetch(`${demo.urls.control}/publish-update`, { method: 'POST' });
+    const after = (await catalogue()).find((g) => g.id === GAME_IDS.patched);
+    assert.equal(after.version, '1.1');
+    assert.equal(after.patch.fromVersion, '1.0');
+
+    const patch = (await bytesOf(after.patch.url)).bytes;
+    assert.equal(patch.length, after.patch.size);
+    assert.equal(createHash('sha256').update(patch).digest('hex'), after.patch.sha256);
+    const patched = new Map([...readZip((await bytesOf(before.download.url)).bytes), ...readZip(patch)]);
+    const full = readZip((await bytesOf(after.download.url)).bytes);
+    assert.deepEqual([...patched.keys()].sort(), [...full.keys()].sort());
+    for (const [name, entry] of full) assert.ok(entry.data.equals(patched.get(name).data), name);
+    assert.ok(patch.length < after.download.size || after.download.size < 4096, 'a patch, not the whole package');
+    assert.ok(demo.downloads.some((d) => d.file === 'ember-run-1.0-to-1.1.patch.zip'), 'the log names the patch fetched');
+  });
+
+  it('names the running version in the release feed and keeps problem reports', async () => {
+    const feed = await (await fetch(`${demo.urls.gameHost}/api/launcher/latest.json?v=0.8.15`)).json();
+    assert.equal(feed.version, '0.8.15');
+    const sent = await post(demo.urls.gameHost, '/admin/ingest.php', { message: 'the demo works' });
+    assert.deepEqual(await sent.json(), { ok: true });
+    assert.deepEqual(demo.reports.at(-1), { message: 'the demo works' });
+    assert.match(await (await fetch(`${demo.urls.gameHost}/link?code=ZLX-4801`)).text(), /ZLX-4801/);
+    const requests = await (await fetch(`${demo.urls.control}/requests`)).json();
+    assert.ok(requests.some((r) => r.service === 'gameHost' && r.method === 'POST' && r.path === '/admin/ingest.php'), 'the control address lists the calls');
+  });
+});
+
+describe('downloads', () => {
+  it('answers byte ranges as a download host would', async () => {
+    const [small] = await catalogue();
+    const whole = (await bytesOf(small.download.url)).bytes;
+    const size = whole.length;
+    const cases = [
+      { range: 'bytes=0-9', status: 206, body: whole.subarray(0, 10), contentRange: `bytes 0-9/${size}` },
+      { range: `bytes=10-`, status: 206, body: whole.subarray(10), contentRange: `bytes 10-${size - 1}/${size}` },
+      { range: 'bytes=-5', status: 206, body: whole.subarray(size - 5), contentRange: `bytes ${size - 5}-${size - 1}/${size}` },
+      { range: `bytes=${size}-`, status: 416, body: Buffer.alloc(0), contentRange: `bytes */${size}` },
+      { range: 'lines=1-2', status: 200, body: whole, contentRange: null },
+    ];
+    for (const c of cases) {
+      const answer = await bytesOf(small.download.url, { range: c.range });
+      assert.equal(answer.status, c.status, c.range);
+      assert.equal(answer.headers.get('content-range'), c.contentRange, c.range);
+      assert.ok(answer.bytes.equals(c.body), c.range);
+    }
+  });
+
+  it('sends the large package at its rate limit, shared by parallel connections', async () => {
+    const large = (await catalogue()).find((g) => g.id === GAME_IDS.large);
+    const half = Math.floor(large.download.size / 2);
+    const startedAt = Date.now();
+    const parts = await Promise.all([
+      bytesOf(large.download.url, { range: `bytes=0-${half - 1}` }),
+      bytesOf(large.download.url, { range: `bytes=${half}-` }),
+    ]);
+    const seconds = (Date.now() - startedAt) / 1000;
+    assert.equal(parts[0].bytes.length + parts[1].bytes.length, large.download.size);
+    assert.ok(seconds >= (large.download.size / RATE) * 0.8, `two connections took ${seconds}s`);
+  });
+});
+
+describe('event bridge', () => {
+  it('reports a connected TikTok room and streams a gift, a like and a follow that its count follows', async () => {
+    const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
+    const stream = await fetch(`${demo.urls.eventBridge}/overlay/stream?from=launcher&token=${token}`);
+    const reader = stream.body.getReader();
+    let text = '';
+    const kinds = [];
+    while (kinds.length < 3) {
+      const { value } = await reader.read();
+      text += Buffer.from(value).toString('utf8');
+      const messages = text.split('\n\n');
+      text = messages.pop();
+      for (const message of messages) if (message.startsWith('data: ')) kinds.push(JSON.parse(message.slice(6)).alert.kind);
+    }
+    await reader.cancel();
+
+    assert.deepEqual(new Set(kinds), new Set(['gift', 'like', 'follow']));
+    const status = await (await fetch(`${demo.urls.eventBridge}/status`)).json();
+    assert.notEqual(status.providerId, 'simulator');
+    assert.equal(status.provider.state, 'connected');
+    assert.ok(status.provider.roomId && status.provider.roomId !== 'dev-room');
+    assert.ok(status.pipeline.received >= 3);
+    assert.ok(status.provider.lastEventAt > 0);
+  });
+
+  it('closes its listener on POST /shutdown and listens again about a second later', async () => {
+    const answer = await fetch(`${demo.urls.eventBridge}/shutdown`, { method: 'POST' });
+    assert.equal(answer.status, 200);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await assert.rejects(fetch(`${demo.urls.eventBridge}/status`), 'refused while restarting');
+    const until = Date.now() + 3000;
+    let back = false;
+    while (!back && Date.now() < until) {
+      back = await fetch(`${demo.urls.eventBridge}/status`).then((r) => r.ok, () => false);
+      if (!back) await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.ok(back, 'answers again');
+  });
+});
+
+describe('start-up', () => {
+  it('refuses to start when a port is taken, naming it', async () => {
+    const holder = createServer();
+    await new Promise((resolve) => holder.listen(0, '127.0.0.1', resolve));
+    const taken = holder.address().port;
+    try {
+      await assert.rejects(
+        startDemoServices({ ports: { ...ANY_PORTS, control: taken }, largeBytes: 1024, launcherVersion: '0.8.15' }),
+        new RegExp(`127\\.0\\.0\\.1:${taken} is taken`),
+      );
+    } finally {
+      await new Promise((resolve) => holder.close(resolve));
+    }
+  });
+});

@@ -1,0 +1,53 @@
+// The demo's event bridge: the e2e fake bridge on its own port, plus the status
+// document the launcher reads (a TikTok provider with a connected room and the
+// count of events sent), a stream that sends a gift, a like and a follow in turn
+// every few seconds, and POST /shutdown, after which the listener closes and opens
+// again about a second later, as a restarting bridge would.
+import { start as startFakeBridge } from '../../ui/e2e/support/fake-event-bridge.mjs';
+
+const EVENTS = [
+  { kind: 'gift', text: 'sent a Rose', user: { name: 'demo_fan_rosa' } },
+  { kind: 'like', text: 'liked the LIVE', user: { name: 'demo_fan_kai' } },
+  { kind: 'follow', text: 'followed you', user: { name: 'demo_fan_mira' } },
+];
+
+export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 3000, restartAfterMs = 1000 }) {
+  let received = 0;
+  let lastEventAt = null;
+  let restarts = 0;
+  const bridge = await startFakeBridge({ port, allowOrigin });
+
+  const status = () => ({
+    providerId: 'tiktok',
+    provider: { state: 'connected', roomId: 'demo-room-7301', lastEventAt },
+    connectedGames: 0,
+    pipeline: { received },
+  });
+  bridge.script('/status', () => ({ json: status() }));
+  bridge.script('/shutdown', ({ method }) => {
+    if (method !== 'POST') return { status: 405, json: { error: 'POST only' } };
+    restarts += 1;
+    // After the answer has gone out.
+    setTimeout(() => bridge.restart(restartAfterMs).catch(() => {}), 20);
+    return { json: { ok: true } };
+  });
+
+  const timer = setInterval(() => {
+    const alert = EVENTS[received % EVENTS.length];
+    received += 1;
+    lastEventAt = Date.now();
+    bridge.push('stream', { type: 'alert', alert });
+  }, eventIntervalMs);
+
+  return {
+    url: bridge.url,
+    controlUrl: bridge.controlUrl,
+    status,
+    restarts: () => restarts,
+    fake: bridge,
+    async close() {
+      clearInterval(timer);
+      await bridge.close();
+    },
+  };
+}

@@ -1,0 +1,87 @@
+// The demo catalogue: three small real games built at start, each a ZIP whose
+// executable is a shell script that prints a line and waits until it is stopped.
+//   - a small game;
+//   - a large one (its payload of random bytes makes the download's progress,
+//     speed, pause and resume visible; the file server rate-limits it);
+//   - a patched one, offered as 1.0 until the patch release 1.1 is published.
+import { createHash, randomBytes } from 'node:crypto';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { zipArchive } from './zip.mjs';
+
+export const GAME_IDS = { small: 'demo-pocket-quiz', large: 'demo-sky-harbor', patched: 'demo-ember-run' };
+export const EXECUTABLE = 'play.sh';
+
+const playScript = (name, version) => `#!/bin/sh
+# ${name} ${version}: a demo game of the Zolvex demo services.
+echo "${name} ${version} is running (process $$); stop it from the launcher."
+trap 'echo "${name} stopped."; exit 0' TERM INT HUP
+while :; do sleep 1; done
+`;
+
+const gameFiles = (name, version) => [
+  { name: EXECUTABLE, data: playScript(name, version), mode: 0o755 },
+  { name: 'README.txt', data: `${name} ${version}\nA demo game: it prints a line and waits until it is stopped.\n` },
+];
+const gamePackage = (name, version, extra = []) => zipArchive([...gameFiles(name, version), ...extra]);
+
+const digest = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+/**
+ * Writes the packages into `folder` and answers
+ *   { files: Map(file name → { path, size, sha256, limited }), catalogue(published, downloadsUrl) }
+ * where catalogue() gives the "/api/games" document: the patched game at 1.0, or
+ * at 1.1 with its patch from 1.0 once `published` is true.
+ */
+export function buildGames(folder, { largeBytes = 40 * 1024 * 1024 } = {}) {
+  mkdirSync(folder, { recursive: true });
+  const files = new Map();
+  const put = (file, bytes, limited = false) => {
+    const path = join(folder, file);
+    writeFileSync(path, bytes);
+    files.set(file, { path, size: bytes.length, sha256: digest(bytes), limited });
+    return file;
+  };
+
+  put('pocket-quiz-1.0.zip', gamePackage('Pocket Quiz', '1.0'));
+  put('sky-harbor-1.0.zip', gamePackage('Sky Harbor', '1.0', [
+    { name: 'data/world.bin', data: randomBytes(largeBytes), store: true },
+  ]), true);
+  put('ember-run-1.0.zip', gamePackage('Ember Run', '1.0'));
+  const emberChanges = { name: 'CHANGES.txt', data: '1.1: a brighter ember.\n' };
+  put('ember-run-1.1.zip', gamePackage('Ember Run', '1.1', [emberChanges]));
+  // The patch from 1.0 holds what 1.1 changed or added (every file of this small game).
+  put('ember-run-1.0-to-1.1.patch.zip', zipArchive([...gameFiles('Ember Run', '1.1'), emberChanges]));
+
+  const download = (base, file) => ({ url: `${base}/files/${file}`, size: files.get(file).size, sha256: files.get(file).sha256 });
+  const common = (id, name, extra) => ({
+    id, name, executable: EXECUTABLE, developer: 'Zolvex Demo Studio', categories: ['Demo'],
+    events: ['Gifts', 'Likes', 'Follows'], featured: false, fresh: false, beta: false, ...extra,
+  });
+
+  function catalogue(published, base) {
+    const ember = published
+      ? { version: '1.1', download: download(base, 'ember-run-1.1.zip'), patch: { fromVersion: '1.0', ...download(base, 'ember-run-1.0-to-1.1.patch.zip') } }
+      : { version: '1.0', download: download(base, 'ember-run-1.0.zip') };
+    return {
+      games: [
+        common(GAME_IDS.small, 'Pocket Quiz', {
+          version: '1.0', download: download(base, 'pocket-quiz-1.0.zip'), featured: true, tags: ['Quiz'],
+          art: 'linear-gradient(140deg,#3A4F8C,#12141A)', installSize: files.get('pocket-quiz-1.0.zip').size,
+          description: 'A tiny demo game that starts at once.',
+        }),
+        common(GAME_IDS.large, 'Sky Harbor', {
+          version: '1.0', download: download(base, 'sky-harbor-1.0.zip'), fresh: true, tags: ['Adventure'],
+          art: 'linear-gradient(140deg,#2F7A6B,#12141A)', installSize: files.get('sky-harbor-1.0.zip').size,
+          description: 'A large demo download: watch its progress, pause and resume it.',
+        }),
+        common(GAME_IDS.patched, 'Ember Run', {
+          ...ember, tags: ['Arcade'], art: 'linear-gradient(140deg,#8C4A2F,#12141A)',
+          installSize: files.get(ember.download.url.split('/').pop()).size,
+          description: 'Offered as 1.0 until the demo publishes 1.1 with a patch.',
+        }),
+      ],
+    };
+  }
+  return { files, catalogue };
+}

@@ -1,0 +1,23 @@
+// The fixed loopback ports of the demo services. The build-demo/ configuration
+// compiles these origins in (scripts/run --demo passes them to CMake), so the
+// services listen exactly here. They differ from ui/e2e/ports.mjs, so a demo can
+// run beside the page's e2e tests; the event bridge keeps its own fixed port.
+export const PORTS = {
+  /** The maker's backend: sign-in, session, TikTok link, LIVE key. */
+  backend: 47911,
+  /** The game host: catalogue, release feed, link page, problem reports. */
+  gameHost: 47912,
+  /** The site host (legal documents). */
+  site: 47913,
+  /** The game packages, served with Range support (and the large one rate-limited). */
+  downloads: 47914,
+  /** The control address: publish the patch release, read the logs. */
+  control: 47915,
+  /** The event bridge's own port. */
+  eventBridge: 21211,
+};
+
+export { LOOPBACK } from '../../ui/e2e/ports.mjs';
+
+/** The launcher page's own origin: the only one that CORS lets read the answers. */
+export const LAUNCHER_PAGE_ORIGIN = 'zolvex://app';

@@ -1,0 +1,142 @@
+// The demo services: everything the launcher reaches, on 127.0.0.1 only.
+//   const demo = await startDemoServices({ ports, gamesFolder, ... });
+//   demo.urls, demo.published(), demo.downloads, demo.reports, await demo.close()
+// Control address: POST /publish-update, GET /state, /downloads, /reports, /requests.
+// A port of 0 takes any free port (the tests do); a taken port rejects with an
+// error naming it, after closing what had started.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { start as startBackend } from '../../ui/e2e/support/fake-backend.mjs';
+import { start as startGameHost } from '../../ui/e2e/support/fake-game-host.mjs';
+import { demoBackendScript } from './backend.mjs';
+import { startDemoBridge } from './event-bridge.mjs';
+import { startFileServer } from './file-server.mjs';
+import { buildGames } from './games.mjs';
+import { LAUNCHER_PAGE_ORIGIN, LOOPBACK, PORTS } from './ports.mjs';
+
+async function listen(server, port) {
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, LOOPBACK, resolve);
+  });
+  return `http://${LOOPBACK}:${server.address().port}`;
+}
+
+const closeServer = (server) => {
+  server.closeAllConnections();
+  return new Promise((resolve) => server.close(resolve));
+};
+
+/** The site host: every path is a small page (the legal documents open in the user's browser). */
+function siteServer() {
+  return createServer((request, response) => {
+    const path = new URL(request.url, `http://${LOOPBACK}`).pathname.replace(/[^\w/.-]/g, '');
+    response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' })
+      .end(`<!doctype html><title>Zolvex demo site</title><p>The demo site has no text for ${path}.</p>`);
+  });
+}
+
+export async function startDemoServices({
+  ports = PORTS,
+  gamesFolder,
+  largeBytes,
+  rateBytesPerSecond,
+  eventIntervalMs,
+  launcherVersion,
+  allowOrigin = LAUNCHER_PAGE_ORIGIN,
+  log = () => {},
+} = {}) {
+  const ownFolder = gamesFolder ? null : mkdtempSync(join(tmpdir(), 'zolvex-demo-games-'));
+  const games = buildGames(gamesFolder ?? ownFolder, { largeBytes });
+  const downloads = [];
+  const reports = [];
+  let published = false;
+  const started = [];
+
+  try {
+    const files = await startFileServer({
+      port: ports.downloads, files: games.files, rateBytesPerSecond,
+      onRequest: (entry) => {
+        downloads.push(entry);
+        if (entry.file) log(`download ${entry.method} ${entry.file}${entry.range ? ` (${entry.range})` : ''}`);
+      },
+    });
+    started.push(files);
+
+    const { script: backendScript } = demoBackendScript();
+    const backend = await startBackend({ port: ports.backend, script: backendScript, allowOrigin });
+    started.push(backend);
+
+    const gameHost = await startGameHost({
+      port: ports.gameHost,
+      allowOrigin,
+      script: {
+        '/api/games': () => ({ json: games.catalogue(published, files.url) }),
+        '/api/launcher/latest.json': () => ({
+          json: { version: launcherVersion, notes: '', pub_date: '2026-01-01T00:00:00Z', platforms: {} },
+        }),
+        '/admin/ingest.php': ({ method, body }) => {
+          if (method !== 'POST') return { status: 405, json: { ok: false } };
+          reports.push(body);
+          log(`problem report: ${JSON.stringify(body)}`);
+          return { json: { ok: true } };
+        },
+      },
+    });
+    started.push(gameHost);
+
+    const site = siteServer();
+    const siteUrl = await listen(site, ports.site);
+    started.push({ close: () => closeServer(site) });
+
+    const bridge = await startDemoBridge({ port: ports.eventBridge, allowOrigin, eventIntervalMs });
+    started.push(bridge);
+
+    const control = createServer((request, response) => {
+      const route = `${request.method} ${new URL(request.url, `http://${LOOPBACK}`).pathname}`;
+      const reply = (value, status = 200) => response.writeHead(status, { 'content-type': 'application/json' }).end(JSON.stringify(value));
+      if (route === 'POST /publish-update') {
+        published = true;
+        log('published Ember Run 1.1 with its patch from 1.0');
+        return reply({ published });
+      }
+      if (route === 'GET /state') return reply({ published, bridge: bridge.status(), bridgeRestarts: bridge.restarts() });
+      if (route === 'GET /downloads') return reply(downloads);
+      if (route === 'GET /reports') return reply(reports);
+      if (route === 'GET /requests') {
+        const of = (service, log) => log.map(({ method, path, headers, at }) => ({ service, method, path, origin: headers.origin ?? null, at }));
+        return reply([...of('backend', backend.log), ...of('gameHost', gameHost.log)].sort((a, b) => a.at - b.at));
+      }
+      return reply({ error: `no control route ${route}` }, 404);
+    });
+    const controlUrl = await listen(control, ports.control);
+    started.push({ close: () => closeServer(control) });
+
+    return {
+      urls: {
+        backend: backend.url, gameHost: gameHost.url, site: siteUrl, downloads: files.url,
+        control: controlUrl, eventBridge: bridge.url, eventBridgeControl: bridge.controlUrl,
+      },
+      backend,
+      gameHost,
+      bridge,
+      games,
+      downloads,
+      reports,
+      published: () => published,
+      async close() {
+        for (const service of started.reverse()) await service.close();
+        if (ownFolder) rmSync(ownFolder, { recursive: true, force: true });
+      },
+    };
+  } catch (error) {
+    for (const service of started.reverse()) await service.close();
+    if (ownFolder) rmSync(ownFolder, { recursive: true, force: true });
+    if (error.code === 'EADDRINUSE') {
+      throw new Error(`${LOOPBACK}:${error.port} is taken: stop what listens there, then start the demo services again.`);
+    }
+    throw error;
+  }
+}
