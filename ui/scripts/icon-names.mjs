@@ -6,7 +6,9 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const LITERAL = /'([^'\\\n]*)'|"([^"\\\n]*)"|`([^`\\$]*)`/g;
+// Comments and template literals with substitutions are matched too, and skipped, so an
+// apostrophe in a comment or the text between two templates never pairs the wrong quotes.
+const LITERAL = /\/\/[^\n]*|\/\*[\s\S]*?\*\/|'([^'\\\n]*)'|"([^"\\\n]*)"|`([^`\\$]*)`|`(?:[^`\\]|\\.)*`/g;
 const ICON_NAME = /^[a-z0-9_]+$/;
 
 /** The icon-shaped string literals of one source text. */
@@ -14,7 +16,7 @@ export function iconNameLiterals(text) {
   const names = new Set();
   for (const match of text.matchAll(LITERAL)) {
     const value = match[1] ?? match[2] ?? match[3];
-    if (ICON_NAME.test(value)) names.add(value);
+    if (value !== undefined && ICON_NAME.test(value)) names.add(value);
   }
   return names;
 }

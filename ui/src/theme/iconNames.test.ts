@@ -12,6 +12,9 @@ describe('iconNameLiterals', () => {
     ['several literals on one line', `f("error", 'warning', \`info\`)`, ['error', 'warning', 'info']],
     ['text that cannot be an icon name', `t("Sign in"); t('zolvex.settings'); t("Error")`, []],
     ['a template literal with a substitution', 'const n = `${base}_filled`;', []],
+    ['after a comment with an apostrophe', "// the page's icon\n<Icon name=\"search\" />", ['search']],
+    ['between templates with substitutions', "a(`1px ${x}`); b('notifications'); c(`2px ${y}`);", ['notifications']],
+    ['in a string holding //', "const u = 'http://x'; f('refresh');", ['refresh']],
   ])('%s', (_, text, expected) => {
     expect([...iconNameLiterals(text)].sort()).toEqual([...expected].sort());
   });
