@@ -1,24 +1,22 @@
 import { DirectionProvider } from '@radix-ui/react-direction';
-import { useLayoutEffect, useMemo, useState } from 'react';
-import { SignedInPage } from './account/screens/SignedInPage';
+import { useEffect, useLayoutEffect, useMemo, useState } from 'react';
 import { SignInScreen } from './account/screens/SignInScreen';
 import { useSession } from './account/useSession';
 import { loadSettings } from './foundation/settings';
 import { useSettingsEffects } from './foundation/useSettingsEffects';
+import { AppFrame } from './frame/AppFrame';
+import { useLauncherApi } from './frame/useLauncherApi';
 import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
-import { SignedInServices } from './live/screens/SignedInServices';
 import { chooseLanguageAndRestamp, installedIdsFromLibrary } from './liveconfig/languageRestamp';
+import { THEME } from './theme/theme';
 import { StartSequence } from './update/screens/StartSequence';
+import { useUpdateInstalledToast } from './update/useUpdateInstalledToast';
 
-/** The main window's page: language, settings, and sign-in or the signed-in page. */
+/** The main window's page: language and direction, with the translator for everything below. */
 export function App() {
   const [language, setLanguage] = useState<LanguageCode>(() => initialLanguage());
-  const [settings, setSettings] = useState(loadSettings);
-  useSettingsEffects(settings, setSettings);
-  const { session, onSignedIn, updateSession, signOut } = useSession();
-
   const t = useMemo(() => makeTranslator(language), [language]);
   useLayoutEffect(() => applyDocumentLanguage(language), [language]);
 
@@ -30,16 +28,37 @@ export function App() {
   return (
     <DirectionProvider dir={languageDirection(language)}>
       <TranslatorProvider value={t}>
-        <StartSequence>
-          {session ? (
-            <SignedInPage session={session} onSessionChange={updateSession} onSignOut={signOut}>
-              <SignedInServices session={session} settings={settings} setSettings={setSettings} />
-            </SignedInPage>
-          ) : (
-            <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
-          )}
-        </StartSequence>
+        <MainWindow language={language} onLanguage={chooseLanguage} />
       </TranslatorProvider>
     </DirectionProvider>
+  );
+}
+
+/** Settings, session and the page state; the start gate, legal acceptance, sign-in, then the application. */
+function MainWindow({ language, onLanguage }: { language: LanguageCode; onLanguage: (code: LanguageCode) => void }) {
+  const [settings, setSettings] = useState(loadSettings);
+  useSettingsEffects(settings, setSettings);
+  const { session, onSignedIn, updateSession, signOut } = useSession();
+  const api = useLauncherApi({ session, settings, setSettings });
+  useUpdateInstalledToast(api.update.status, settings.notifyRestart, api.flash);
+
+  // A failed install or launch shows as a red toast, then the text is cleared.
+  const { installError, flash, setInstallError } = api;
+  useEffect(() => {
+    if (!installError) return;
+    flash(installError, 'error', THEME.bad);
+    setInstallError(null);
+  }, [installError, flash, setInstallError]);
+
+  return (
+    <StartSequence>
+      {session ? (
+        <div dir={languageDirection(language)} style={{ height: '100%' }}>
+          <AppFrame api={api} language={language} session={session} onSessionChange={updateSession} onSignOut={signOut} />
+        </div>
+      ) : (
+        <SignInScreen language={language} onLanguage={onLanguage} onSignedIn={onSignedIn} />
+      )}
+    </StartSequence>
   );
 }

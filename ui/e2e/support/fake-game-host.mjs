@@ -5,10 +5,13 @@ import { PORTS } from '../ports.mjs';
 import { startScriptedServer } from './scripted-server.mjs';
 
 export const RELEASE_FEED_PATH = '/api/launcher/latest.json';
+/** The problem reports: accepted by default; script {ok false}, a non-JSON body, a 500 or { hang: true }. */
+export const REPORT_PATH = '/admin/ingest.php';
 
 export const GAME_HOST_ROUTES = {
   // The release information: by default a document for the asked version without a download.
   [RELEASE_FEED_PATH]: ({ query }) => ({ json: { version: query.v ?? '', platforms: {} } }),
+  [REPORT_PATH]: () => ({ json: { ok: true } }),
   '/link': ({ query }) => ({
     type: 'text/html; charset=utf-8',
     body: `<!doctype html><title>Link</title><p>Link code ${String(query.code ?? '').replace(/[^\w-]/g, '')}</p>`,

@@ -2,6 +2,7 @@
 // One line per entry; a fixture wrapper that needs more lives in a file of its own here.
 import { GamePiecesGallery } from '../games/screens/GamePiecesGallery';
 import { FoundationFrameFixture } from './FoundationFrameFixture';
+import { ConfirmDialogFixture, ProblemReportFixture, RenderErrorFixture } from './FrameFixtures';
 import { StreamToolsBridgeFixture } from './StreamToolsBridgeFixture';
 import { ThemeSamples } from './ThemeSamples';
 import { LiveServicesFixture } from './LiveServicesFixture';
@@ -21,5 +22,8 @@ export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   UpdateControls: (_props, context) => <UpdateControlsFixture context={context} />,
   TikTokLink: (props, context) => <TikTokLinkFixture session={props.session as Session} context={context} />,
   StreamToolsBridge: (_props, context) => <StreamToolsBridgeFixture context={context} />,
+  ConfirmDialog: (props, context) => <ConfirmDialogFixture props={props} context={context} />,
+  ProblemReport: (props) => <ProblemReportFixture props={props} />,
+  RenderError: (_props, context) => <RenderErrorFixture context={context} />,
   GamePieces: (_props, context) => <GamePiecesGallery t={context.t} record={context.record} />,
 };

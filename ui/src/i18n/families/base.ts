@@ -5,6 +5,7 @@ import { BASE_LIVE } from './base/live';
 import { BASE_UPDATE } from './base/update';
 import { mergeFamilies } from './mergeFamilies';
 import { BASE_GAMES } from './base/games';
+import { BASE_FRAME } from './base/frame';
 
 const BASE_FOUNDATION: DictionaryFamily = {
   en: {
@@ -171,4 +172,5 @@ export const BASE: DictionaryFamily = mergeFamilies(
   BASE_GAMES,
   BASE_LIVE,
   BASE_UPDATE,
+  BASE_FRAME,
 );
