@@ -34,3 +34,12 @@ export const progress = {
   failed: (gameId, message) => ({ gameId, phase: 'failed', message }),
 };
 export const PROGRESS_EVENT = 'zolvex://install-progress';
+
+/** Settles the held calls of one command: { value } or { reject }. */
+export const release = (s, cmd, answer) => s.page.evaluate(([c, a]) => window.__fakeBridge.release(c, a), [cmd, answer]);
+
+/** Waits until the bridge has seen `count` calls of a command; answers them. */
+export async function waitForCalls(s, cmd, count = 1) {
+  await s.page.waitForFunction(([c, n]) => window.__fakeBridge.calls.filter((call) => call.cmd === c).length >= n, [cmd, count]);
+  return s.calls(cmd);
+}
