@@ -148,6 +148,8 @@ describe('the downloads screen', () => {
       await s.page.getByRole('button', { name: 'Update all (2)' }).click();
       const [first] = await waitForCalls(s, 'install_game');
       assert.equal(first.args.manifest.id, 'sky');
+      // One download entry and one waiting queue item.
+      assert.equal(await s.page.getByTestId('badge-downloads').textContent(), ' 2');
       await goTo(s, 'downloads');
       await s.emit(PROGRESS_EVENT, progress.downloading('sky', 0.1 * GB, 0.35 * GB, 5 * 1048576));
       await s.page.getByText('Update queue').waitFor();
