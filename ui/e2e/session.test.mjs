@@ -18,7 +18,7 @@ const SESSION = {
   method: 'email', tier: 'none', displayName: 'Ana', email: 'ana@example.com', avatarUrl: null, sessionToken: 'stored-token',
   emailVerified: true, signedInAt: '2026-01-05T09:00:00.000Z', tiktokUsername: null, tiktokNickname: null, tiktokAvatarUrl: null,
 };
-// Past the terms and the onboarding, so the signed-in page shows at once.
+// Past the terms and the onboarding, so the application shows at once.
 const STARTED = { 'zolvex.legal.accepted.v1': '2026-08-16', 'zolvex.onboarded.v1': '1' };
 const ok = (data) => ({ json: { success: true, data } });
 const fail = (status, error, code) => ({ status, json: { success: false, ...(error ? { error } : {}), ...(code ? { code } : {}) } });
@@ -59,6 +59,8 @@ describe('the session check', () => {
       await page.reload();
       await page.waitForFunction((key) => JSON.parse(localStorage.getItem(key))?.tiktokUsername === 'ana_live', KEY);
       assert.deepEqual(await s.stored(KEY), { ...SESSION, tiktokUsername: 'ana_live', tiktokNickname: 'Ana LIVE' });
+      // The TikTok link sits on the settings screen, which the account button opens.
+      await page.getByTestId('display-name').click();
       await page.getByText('@ana_live').waitFor();
       assert.equal(await page.getByTestId('display-name').textContent(), 'Ana');
       await s.shot('session-updated');
@@ -72,6 +74,7 @@ describe('the session check', () => {
     const s = await world.open('/', { storage: { ...STARTED, [KEY]: SESSION } });
     try {
       const { page } = s;
+      await page.getByTestId('display-name').click();
       await page.getByRole('button', { name: 'Sign out' }).click();
       await page.getByRole('heading', { name: 'Play with your LIVE audience' }).waitFor();
       assert.equal(await s.stored(KEY), null);

@@ -1,5 +1,5 @@
-// The main window from start to the signed-in page: gate, sign-in, the LIVE key
-// reaching the bridge, the onboarding, the update chip and the LIVE block.
+// The main window from start to the application: gate, sign-in, the LIVE key reaching
+// the bridge, the onboarding, the update chip in the title bar and the LIVE block in the sidebar.
 // CTest timeout: 120
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -14,7 +14,7 @@ after(async () => {
   await world?.close();
 });
 
-describe('the signed-in page', () => {
+describe('the application after sign-in', () => {
   it('after an e-mail sign-in with autoBridge off: the LIVE key reaches the bridge, then the onboarding, the chip and the LIVE block', async () => {
     const s = await world.open('/', {
       clock: true,
@@ -42,8 +42,8 @@ describe('the signed-in page', () => {
       await s.page.clock.runFor(2_480);
       await s.page.getByRole('button', { name: 'Finish' }).click();
 
-      await s.page.getByRole('button', { name: 'v0.8.15 · Zolvex is up to date' }).waitFor();
-      await s.page.getByRole('button', { name: /LIVE Services/ }).waitFor();
+      await s.page.locator('[data-frame="title-bar"]').getByRole('button', { name: 'v0.8.15 · Zolvex is up to date' }).waitFor();
+      await s.page.locator('[data-frame="sidebar"]').getByRole('button', { name: /LIVE Services/ }).waitFor();
       await s.page.clock.runFor(30_000);
       assert.equal((await s.calls('event_bridge_status')).length, 0);
       assert.equal((await s.calls('ensure_event_bridge_running')).length, 0);

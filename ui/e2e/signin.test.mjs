@@ -53,6 +53,8 @@ describe('the sign-in screen', () => {
       assert.equal(await page.getAttribute('html', 'lang'), 'ar');
       assert.equal(await page.getByLabel('رقم الهاتف').evaluate((el) => getComputedStyle(el).direction), 'ltr');
       assert.equal(await s.stored('zolvex.lang.v1'), 'ar');
+      // The menu keeps its English label for anyone who cannot read the chosen language.
+      assert.ok(await page.getByLabel('Language').isVisible());
       await page.getByLabel('رقم الهاتف').fill('03 000 000');
       await s.shot('signin-ar');
       s.assertClean();

@@ -79,6 +79,22 @@ export async function startWorld() {
         sessionStorage.setItem('__zlSeeded', '1');
       }, items);
     }
+    // The page sees the connection state the test sets with s.setOffline, not the machine's:
+    // inside a network namespace Chromium reports offline from the start.
+    await context.addInitScript(() => {
+      let offline = false;
+      Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => !offline });
+      for (const type of ['online', 'offline']) {
+        window.addEventListener(type, (event) => event.isTrusted && event.stopImmediatePropagation(), true);
+      }
+      window.__zlNetwork = {
+        set(value) {
+          if (offline === value) return;
+          offline = value;
+          window.dispatchEvent(new Event(value ? 'offline' : 'online'));
+        },
+      };
+    });
     if (!options.noBridge) {
       await context.addInitScript((script) => { window.__fakeBridgeScript = script; }, options.bridge ?? {});
       await context.addInitScript({ path: FAKE_BRIDGE });
@@ -137,6 +153,11 @@ export async function startWorld() {
       assertClean() {
         assert.deepEqual(blocked, [], 'requests off loopback');
         assert.deepEqual(errors, [], 'console errors');
+      },
+      /** Takes the browser off the network (requests fail) and tells the page, or brings both back. */
+      async setOffline(offline) {
+        await context.setOffline(offline);
+        await page.evaluate((value) => window.__zlNetwork.set(value), offline);
       },
       close: () => context.close(),
     };

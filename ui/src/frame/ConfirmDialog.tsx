@@ -1,20 +1,18 @@
 import * as Dialog from '@radix-ui/react-dialog';
-import type { ReactNode } from 'react';
+import { DrivePicker } from '../games/screens/DrivePicker';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
-import type { ConfirmRequest, DiskChoice } from './logic/frameState';
+import type { ConfirmRequest } from './logic/frameState';
 
 export interface ConfirmDialogProps {
   confirm: ConfirmRequest | null;
   setConfirm(request: ConfirmRequest | null): void;
-  /** Draws the drive picker of a request that carries drives (the game screens give it). */
-  renderDisks?: (disks: DiskChoice) => ReactNode;
 }
 
 const buttonBase = { height: 40, padding: '0 18px', borderRadius: 10, fontSize: 14, fontWeight: 700, cursor: 'pointer' } as const;
 
 /** The confirmation dialog: title, body, the drive picker when given, and its buttons; above every other layer. */
-export function ConfirmDialog({ confirm, setConfirm, renderDisks }: ConfirmDialogProps) {
+export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
   const t = useTranslator();
   const close = () => setConfirm(null);
   return (
@@ -23,7 +21,6 @@ export function ConfirmDialog({ confirm, setConfirm, renderDisks }: ConfirmDialo
         <Dialog.Overlay style={{ position: 'fixed', inset: 0, zIndex: 70, background: 'rgba(4,5,8,0.6)' }} />
         {confirm && (
           <Dialog.Content
-            aria-describedby={confirm.body ? undefined : undefined}
             style={{
               position: 'fixed', top: '50%', left: '50%', transform: 'translate(-50%, -50%)', zIndex: 71, width: 440, maxWidth: 'calc(100vw - 40px)',
               boxSizing: 'border-box', padding: 24, borderRadius: 16, background: THEME.card, border: `1px solid ${THEME.lineStrong}`,
@@ -36,7 +33,7 @@ export function ConfirmDialog({ confirm, setConfirm, renderDisks }: ConfirmDialo
             ) : (
               <Dialog.Description style={{ display: 'none' }} />
             )}
-            {confirm.disks && renderDisks?.(confirm.disks)}
+            {confirm.disks && <DrivePicker {...confirm.disks} t={t} />}
             <div style={{ display: 'flex', flexWrap: 'wrap', justifyContent: 'flex-end', gap: 10, marginTop: 6 }}>
               {confirm.altLabel && confirm.onAlt && (
                 <button type="button" style={{ ...buttonBase, marginInlineEnd: 'auto', border: `1px solid ${THEME.lineStrong}`, background: 'transparent', color: THEME.text }}

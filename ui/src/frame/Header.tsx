@@ -94,7 +94,7 @@ export function Header(props: HeaderProps) {
         <button type="button" style={squareButton} aria-label={t('nTitle')} title={t('nTitle')} onClick={() => props.setNotifOpen((open) => !open)}>
           <Icon name="notifications" size={20} />
           {props.unread > 0 && (
-            <span data-unread style={{ position: 'absolute', top: -5, insetInlineEnd: -5, minWidth: 18, height: 18, borderRadius: 9, padding: '0 5px', boxSizing: 'border-box', background: THEME.bad, color: '#fff', fontSize: 11, fontWeight: 800, display: 'grid', placeItems: 'center' }}>
+            <span data-bell-count style={{ position: 'absolute', top: -5, insetInlineEnd: -5, minWidth: 18, height: 18, borderRadius: 9, padding: '0 5px', boxSizing: 'border-box', background: THEME.bad, color: '#fff', fontSize: 11, fontWeight: 800, display: 'grid', placeItems: 'center' }}>
               {props.unread}
             </span>
           )}

@@ -16,7 +16,7 @@ export function OfflineBanner() {
   if (!offline) return null;
   return (
     <div role="status" data-frame="offline-banner" dir="ltr"
-      style={{ position: 'fixed', insetInline: 0, bottom: 0, zIndex: 100, display: 'flex', justifyContent: 'center', alignItems: 'center', whiteSpace: 'pre', padding: '8px 16px', background: '#7a2f1c', color: '#ffece4', fontSize: 13, fontWeight: 600 }}>
+      style={{ position: 'fixed', insetInline: 0, bottom: 0, zIndex: 100, textAlign: 'center', padding: '8px 16px', background: '#7a2f1c', color: '#ffece4', fontSize: 13, fontWeight: 600 }}>
       <span aria-hidden="true">📡</span>{' '}
       <span>No internet connection</span>{' '}
       <span style={{ opacity: 0.78, fontWeight: 500 }}>· Installed games still play. Store, updates and sign-in need a connection.</span>

@@ -103,11 +103,10 @@ export function Sidebar({ page, navigate, badges, live, liveOpen, setLiveOpen }:
         ) : (
           <div style={{ position: 'relative' }}>
             <LiveStatusBlock live={live} onToggle={toggleLive} />
-            <Icon
-              name={liveOpen ? 'expand_more' : 'expand_less'}
-              size={18}
-              style={{ position: 'absolute', insetInlineEnd: 10, top: '50%', transform: 'translateY(-50%)', color: THEME.dim, pointerEvents: 'none' }}
-            />
+            <span data-live-arrow={liveOpen ? 'down' : 'up'}
+              style={{ position: 'absolute', insetInlineEnd: 10, top: '50%', transform: 'translateY(-50%)', color: THEME.dim, pointerEvents: 'none', display: 'inline-flex' }}>
+              <Icon name={liveOpen ? 'expand_more' : 'expand_less'} size={18} />
+            </span>
           </div>
         )}
       </div>

@@ -1,33 +1,17 @@
 import type { ReactNode } from 'react';
 import { BrandLockup } from '../components/BrandLockup';
-import { Icon } from '../components/Icon';
+import { WindowButtons } from '../components/WindowButtons';
 import { useTranslator } from '../i18n/TranslatorContext';
-import { DRAG_REGION_ATTRIBUTE, getCurrentWindow } from '../native/window';
+import { DRAG_REGION_ATTRIBUTE } from '../native/window';
 import { THEME } from '../theme/theme';
 
 export const TITLE_BAR_HEIGHT = 38;
 
 const dragRegion = { [DRAG_REGION_ATTRIBUTE]: '' };
 
-const quietly = (action: () => Promise<unknown>) => () => {
-  action().catch(() => {});
-};
-
-const windowButton = {
-  width: 46,
-  height: TITLE_BAR_HEIGHT,
-  border: 'none',
-  color: THEME.dim,
-  display: 'inline-flex',
-  alignItems: 'center',
-  justifyContent: 'center',
-  padding: 0,
-} as const;
-
 /** The application's title bar: a drag region with the brand, the update chip, and the window's buttons. */
 export function TitleBar({ chip }: { chip: ReactNode }) {
   const t = useTranslator();
-  const current = getCurrentWindow();
   return (
     <div
       data-frame="title-bar"
@@ -59,18 +43,7 @@ export function TitleBar({ chip }: { chip: ReactNode }) {
         </span>
       </div>
       <div style={{ paddingInline: 10, display: 'flex', alignItems: 'center' }}>{chip}</div>
-      <button type="button" className="zl-titlebar-btn" aria-label={t('winMinimise')} title={t('winMinimise')} style={windowButton}
-        onClick={quietly(() => current.minimize())}>
-        <Icon name="remove" size={17} />
-      </button>
-      <button type="button" className="zl-titlebar-btn" aria-label={t('winMaximise')} title={t('winMaximise')} style={windowButton}
-        onClick={quietly(() => current.toggleMaximize())}>
-        <Icon name="crop_square" size={15} />
-      </button>
-      <button type="button" className="zl-titlebar-btn zl-close" aria-label={t('winClose')} title={t('winClose')} style={windowButton}
-        onClick={quietly(() => current.close())}>
-        <Icon name="close" size={17} />
-      </button>
+      <WindowButtons height={TITLE_BAR_HEIGHT} width={46} closeClassName="zl-close" />
     </div>
   );
 }

@@ -1,6 +1,7 @@
 import { useState } from 'react';
 import logoMark from '../../assets/zolvex-mark.png';
 import { EventChips } from '../../components/EventChips';
+import { Icon } from '../../components/Icon';
 import { inputStyle } from '../../components/inputStyle';
 import { WindowStrip } from '../../components/WindowStrip';
 import { isLanguageCode, LANGUAGES, type LanguageCode } from '../../i18n/languages';
@@ -17,6 +18,8 @@ export interface SignInScreenProps {
   onLanguage: (code: LanguageCode) => void;
   onSignedIn: (session: Session) => void;
 }
+
+const LANGUAGE_LABEL = 'Language';
 
 type Tab = { kind: 'phone' } | { kind: 'email'; mode: EmailMode };
 
@@ -66,10 +69,12 @@ export function SignInScreen({ language, onLanguage, onSignedIn }: SignInScreenP
               boxShadow: 'var(--zl-edge), var(--zl-shadow-2)',
             }}
           >
+            {/* Always "Language", whatever the language, so that anyone can find the menu. */}
             <label style={{ display: 'flex', alignItems: 'center', justifyContent: 'flex-end', gap: 10, fontSize: 12, color: THEME.dim }}>
-              {t('gLang')}
+              <Icon name="language" size={16} />
+              {LANGUAGE_LABEL}
               <select
-                aria-label={t('gLang')}
+                aria-label={LANGUAGE_LABEL}
                 value={language}
                 onChange={(event) => isLanguageCode(event.target.value) && onLanguage(event.target.value)}
                 style={{ ...inputStyle, width: 'auto', height: 34, padding: '0 10px', background: THEME.raised, fontSize: 13 }}

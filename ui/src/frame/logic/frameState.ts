@@ -1,5 +1,6 @@
 // The frame's part of the main window's state and its pure changes.
 import type { ToastMessage } from '../../components/Toast';
+import type { DriveInfo } from '../../foundation/records';
 import type { DownloadEntry, GameEntry, QueueItem } from '../../games/logic/types';
 import { addNotification, markRead, makeNotification, type Notification } from './notifications';
 
@@ -7,11 +8,12 @@ export type PageId = 'home' | 'games' | 'library' | 'tools' | 'creator' | 'downl
 export type GamesSort = 'popular' | 'new' | 'name' | 'size';
 export type GamesView = 'grid' | 'list';
 
+/** The drive picker inside the dialog (the game screens' install question). */
 export interface DiskChoice {
-  list: unknown[];
-  selected: string | null;
-  needed?: number;
-  onPick(root: string): void;
+  list: DriveInfo[];
+  selected: string;
+  needed: number;
+  onPick(base: string): void;
 }
 
 export interface ConfirmRequest {
