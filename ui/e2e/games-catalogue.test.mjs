@@ -16,7 +16,7 @@ after(async () => {
   await world?.close();
 });
 
-const headings = (s) => s.page.locator('main h2').allTextContents();
+const headings = (s) => s.page.locator('main section:not([data-testid=hero]) h2').allTextContents();
 
 describe('home screen', () => {
   it('shows the first featured game as the hero with the LIVE pill and every section', async () => {

@@ -13,7 +13,7 @@ import { INITIAL_GAMES_STATE, type GamesState } from '../games/logic/types';
 import { DownloadsScreen } from '../games/screens/DownloadsScreen';
 import { GamesScreen } from '../games/screens/GamesScreen';
 import { HomeScreen } from '../games/screens/HomeScreen';
-import { installConfirmRequest, installDisks } from '../games/screens/installConfirm';
+import { installConfirmRequest } from '../games/screens/installConfirm';
 import { LibraryScreen } from '../games/screens/LibraryScreen';
 import { loadLiveConfig } from '../liveconfig/logic/liveConfigFile';
 import type { LiveCatalogueEntry } from '../liveconfig/logic/types';
@@ -125,7 +125,7 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
         )}
       </main>
       <Toast toast={toast} />
-      <ConfirmDialog confirm={confirm} setConfirm={setConfirm} renderDisks={installDisks(t)} />
+      <ConfirmDialog confirm={confirm} setConfirm={setConfirm} />
     </div>
   );
 }

@@ -116,7 +116,7 @@ function Hero({ game, title, api, t, navigate, live, displayName, dir }: HeroPro
         {t(pill.key)}
       </span>
       <div style={{ maxWidth: 560 }}>
-        <h1 style={{ margin: 0, fontSize: 30, fontWeight: 800, color: THEME.text }}>{t('greetHi', { name: displayName })}</h1>
+        <h2 style={{ margin: 0, fontSize: 30, fontWeight: 800, color: THEME.text }}>{t('greetHi', { name: displayName })}</h2>
         <p style={{ margin: '6px 0 0', fontSize: 14, color: THEME.dim }}>{t(heroSubKey(live))}</p>
       </div>
       <div style={{ display: 'flex', flexWrap: 'wrap', gap: 10 }}>
