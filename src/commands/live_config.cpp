@@ -7,6 +7,7 @@
 #include "core/path_text.hpp"
 #include "core/text_file.hpp"
 #include "install_manager/installed_records.hpp"
+#include "platform/atomic_replace.hpp"
 #include "platform/known_folders.hpp"
 
 namespace zl::games {
@@ -43,13 +44,12 @@ Status write_game_live_config(std::string_view game_id, std::string_view json) {
   if (!path.ok()) return path.error();
   fs::path temporary = *path;
   temporary.replace_extension("json.tmp");
-  if (auto written = core::write_file_bytes(temporary, json); !written.ok()) {
-    return fail("could not write " + core::path_text(temporary) + ": " + written.message());
+  if (auto failed = platform::replace_file_atomically(*path, temporary, json)) {
+    if (failed->step == platform::ReplaceStep::write) {
+      return fail("could not write " + core::path_text(temporary) + ": " + failed->error.message);
+    }
+    return fail("could not replace " + core::path_text(*path) + ": " + failed->error.message);
   }
-  std::error_code ec;
-  fs::rename(temporary, *path, ec);
-  if (ec)
-    return fail("could not replace " + core::path_text(*path) + ": " + core::system_error_text(ec));
   core::append_log("games.log", "wrote LIVE config for " + std::string(game_id));
   return {};
 }

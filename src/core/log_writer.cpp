@@ -1,21 +1,12 @@
 #include "core/log_writer.hpp"
 
-#include <cstdio>
-#include <memory>
 #include <system_error>
 
 #include "model/debug_quote.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/known_folders.hpp"
 
 namespace zl::core {
-namespace {
-
-struct FileClose {
-  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileClose>;
-
-}  // namespace
 
 std::filesystem::path logs_dir() {
   const std::filesystem::path base = platform::local_app_data();
@@ -45,18 +36,14 @@ std::string log_line(std::uint64_t timestamp, std::string_view message) {
 void append_log(std::string_view file_name, std::string_view message) {
   const std::filesystem::path path = logs_dir() / file_name;
   const std::string line = log_line(log_timestamp(std::chrono::system_clock::now()), message);
-  // Append mode puts every write at the end of the file; without a stream
-  // buffer the whole line goes to the system in one write, so lines of
-  // concurrent writers never interleave.
-  File file(std::fopen(path.c_str(), "ab"));
+  // Append mode puts every write at the end of the file, and the whole line
+  // goes to the system in one write, so lines of concurrent writers never
+  // interleave. A named pipe or device in the log's place is skipped like
+  // any write error, never waited on.
+  auto& files = platform::file_ops();
+  auto file = files.open_append(path);
   if (!file) return;
-  std::setvbuf(file.get(), nullptr, _IONBF, 0);
-  std::size_t written = 0;
-  while (written < line.size()) {
-    const std::size_t n = std::fwrite(line.data() + written, 1, line.size() - written, file.get());
-    if (n == 0) break;
-    written += n;
-  }
+  (void)files.write_all(*file, line);
 }
 
 }  // namespace zl::core

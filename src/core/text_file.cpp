@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "core/path_text.hpp"
+#include "platform/atomic_replace.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::core {
@@ -18,17 +20,17 @@ using File = std::unique_ptr<std::FILE, FileClose>;
 }  // namespace
 
 Result<std::string> read_file_bytes(const std::filesystem::path& path) {
-  errno = 0;
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return platform::os_failure(errno != 0 ? errno : EIO);
+  auto& files = platform::file_ops();
+  auto file = files.open_read(path);  // never blocks on a named pipe or device
+  if (!file) return file.error();
   std::string bytes;
   char buffer[64 * 1024];
   for (;;) {
-    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-    bytes.append(buffer, n);
-    if (n < sizeof buffer) break;
+    auto got = files.read(*file, buffer, sizeof buffer);
+    if (!got) return got.error();
+    if (*got == 0) break;
+    bytes.append(buffer, *got);
   }
-  if (std::ferror(file.get())) return platform::os_failure(errno != 0 ? errno : EIO);
   return bytes;
 }
 
@@ -50,16 +52,14 @@ Status write_file_bytes(const std::filesystem::path& path, std::string_view byte
   return {};
 }
 
-Status replace_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
+Status replace_file_bytes(const std::filesystem::path& path, std::string_view bytes,
+                          bool flush_to_disk) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";
-  if (auto written = write_file_bytes(temporary, bytes); !written.ok()) return written;
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return platform::os_failure(ec.value());
+  if (auto failed = platform::replace_file_atomically(path, temporary, bytes, flush_to_disk)) {
+    if (failed->step == platform::ReplaceStep::rename)
+      (void)platform::file_ops().remove_file(temporary);
+    return failed->error;
   }
   return {};
 }

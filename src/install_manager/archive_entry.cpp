@@ -1,12 +1,11 @@
 #include "install_manager/archive_entry.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "install_manager/path_inside.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -14,10 +13,12 @@ namespace {
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 Error prefixed(std::string_view prefix, const std::string& text, int code = 0) {
   return fail(std::string(prefix) + text, code);
+}
+
+Error prefixed(std::string_view prefix, const Error& error) {
+  return prefixed(prefix, error.message, error.os_code);
 }
 
 Error prefixed_errno(std::string_view prefix, int errno_value) {
@@ -32,13 +33,6 @@ Status create_folders(const std::filesystem::path& folder, std::string_view pref
   return {};
 }
 
-struct FdCloser {
-  int fd;
-  ~FdCloser() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 }  // namespace
 
 bool is_directory_entry(std::string_view name) {
@@ -46,34 +40,27 @@ bool is_directory_entry(std::string_view name) {
 }
 
 std::optional<std::filesystem::path> safe_entry_path(std::string_view name) {
-  if (name.find('\0') != std::string_view::npos) return std::nullopt;
-  // Prefixes and roots: "\\server\share", "\\?\", "\\.\", "C:", "\".
-  if (!name.empty() && is_separator(name.front())) return std::nullopt;
-  if (name.size() >= 2 && is_ascii_letter(name[0]) && name[1] == ':') return std::nullopt;
-  std::string relative;
-  int depth = 0;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = start;
-    while (end < name.size() && !is_separator(name[end])) ++end;
-    std::string_view component = name.substr(start, end - start);
-    start = end + 1;
-    if (component.empty() || component == ".") continue;
-    if (component == "..") {
-      if (depth == 0) return std::nullopt;
-      --depth;
-    } else {
-      ++depth;
-    }
-    if (!relative.empty()) relative.push_back('/');
-    relative.append(component);
-  }
-  return std::filesystem::path(relative).lexically_normal();
+  auto relative = path_inside_folder(name, ParentSteps::within_folder);
+  if (!relative) return std::nullopt;
+  return relative->lexically_normal();
 }
 
+unsigned file_mode_from_archive(std::uint32_t unix_mode) { return (unix_mode & 0775u) | 0600u; }
+
+unsigned folder_mode_from_archive(std::uint32_t unix_mode) { return (unix_mode & 0775u) | 0700u; }
+
 Status write_archive_entry(zip_file_t* entry, bool is_directory,
-                           const std::filesystem::path& target, std::string_view prefix) {
-  if (is_directory) return create_folders(target, prefix);
+                           const std::filesystem::path& target, std::string_view prefix,
+                           std::optional<std::uint32_t> unix_mode) {
+  if (is_directory) {
+    if (auto created = create_folders(target, prefix); !created) return created;
+    if (!unix_mode) return {};
+    std::error_code error;
+    std::filesystem::permissions(
+        target, static_cast<std::filesystem::perms>(folder_mode_from_archive(*unix_mode)), error);
+    if (error) return prefixed_errno(prefix, error.value());
+    return {};
+  }
   if (target.has_parent_path()) {
     if (auto created = create_folders(target.parent_path(), prefix); !created) return created;
   }
@@ -82,29 +69,27 @@ Status write_archive_entry(zip_file_t* entry, bool is_directory,
   if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ignored))) {
     std::filesystem::remove(target, ignored);
   }
-  FdCloser file{
-      ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
-  if (file.fd < 0) return prefixed_errno(prefix, errno);
+  auto& files = platform::file_ops();
+  auto file = files.open_write(target, 0644);
+  if (!file) return prefixed(prefix, file.error());
   // One buffer per thread, reused for every entry (no per-file allocation).
   thread_local std::vector<char> buffer(256 * 1024);
   for (;;) {
     zip_int64_t got = zip_fread(entry, buffer.data(), buffer.size());
     if (got < 0) return prefixed(prefix, zip_file_strerror(entry));
     if (got == 0) break;
-    const char* data = buffer.data();
-    auto left = static_cast<std::size_t>(got);
-    while (left > 0) {
-      ssize_t wrote = platform::retry_on_eintr([&] { return ::write(file.fd, data, left); });
-      if (wrote < 0) return prefixed_errno(prefix, errno);
-      data += wrote;
-      left -= static_cast<std::size_t>(wrote);
+    if (auto wrote = files.write_all(*file, {buffer.data(), static_cast<std::size_t>(got)});
+        !wrote) {
+      return prefixed(prefix, wrote.error());
     }
   }
-  if (::close(file.fd) != 0) {
-    file.fd = -1;
-    return prefixed_errno(prefix, errno);
+  // Set after the bytes, so that a file a patch overwrites gets the new bits too.
+  if (unix_mode) {
+    if (auto moded = files.set_mode(*file, file_mode_from_archive(*unix_mode)); !moded) {
+      return prefixed(prefix, moded.error());
+    }
   }
-  file.fd = -1;
+  if (auto closed = file->close(); !closed) return prefixed(prefix, closed.error());
   return {};
 }
 

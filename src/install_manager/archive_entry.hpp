@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -22,11 +23,21 @@ std::optional<std::filesystem::path> safe_entry_path(std::string_view name);
 // True when the stored name ends with "/" or "\".
 bool is_directory_entry(std::string_view name);
 
+// The permission bits an entry's Unix mode gives: for a file (mode & 0775)
+// | 0600, for a folder (mode & 0775) | 0700; never setuid, setgid or
+// sticky, never writable by others, always usable by the owner.
+unsigned file_mode_from_archive(std::uint32_t unix_mode);
+unsigned folder_mode_from_archive(std::uint32_t unix_mode);
+
 // Writes the entry (a directory entry creates its folder) to `target`, whose
 // missing parents are created first; an existing file is replaced. Nothing
-// is ever created as a symbolic link. Failures: prefix + the system error
-// text, or the archive reader's text for damaged data.
+// is ever created as a symbolic link. With a Unix mode the file (after its
+// bytes are written) or the folder gets the permission bits above; without
+// one a new file is 0644 and an overwritten file keeps its bits. Failures:
+// prefix + the system error text, or the archive reader's text for damaged
+// data.
 Status write_archive_entry(zip_file_t* entry, bool is_directory,
-                           const std::filesystem::path& target, std::string_view prefix);
+                           const std::filesystem::path& target, std::string_view prefix,
+                           std::optional<std::uint32_t> unix_mode = std::nullopt);
 
 }  // namespace zl::install

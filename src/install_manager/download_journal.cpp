@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "core/log_writer.hpp"
-#include "model/part_state.hpp"
+#include "install_manager/resume_file.hpp"
 
 namespace zl::install {
 

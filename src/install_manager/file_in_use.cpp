@@ -1,8 +1,5 @@
 #include "install_manager/file_in_use.hpp"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <system_error>
@@ -16,35 +13,6 @@ namespace zl::install {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool same_file(const fs::path& link, const struct stat& wanted) {
-  struct stat target {};
-  return ::stat(link.c_str(), &target) == 0 && target.st_dev == wanted.st_dev &&
-         target.st_ino == wanted.st_ino;
-}
-
-bool open_by_other_process(const fs::path& file) {
-  struct stat wanted {};
-  if (::stat(file.c_str(), &wanted) != 0) return false;
-  const std::string own_pid = std::to_string(::getpid());
-  std::error_code error;
-  for (fs::directory_iterator process("/proc", error), end; !error && process != end;
-       process.increment(error)) {
-    const std::string pid = process->path().filename().string();
-    if (pid.empty() ||
-        !std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-        pid == own_pid) {
-      continue;
-    }
-    if (same_file(process->path() / "exe", wanted)) return true;
-    std::error_code fd_error;
-    for (fs::directory_iterator fd(process->path() / "fd", fd_error), fd_end;
-         !fd_error && fd != fd_end; fd.increment(fd_error)) {
-      if (same_file(fd->path(), wanted)) return true;
-    }
-  }
-  return false;
-}
 
 bool has_program_extension(const fs::path& name) {
   std::string extension = name.extension().string();
@@ -60,7 +28,7 @@ bool has_program_extension(const fs::path& name) {
 bool file_in_use(const fs::path& file) {
   auto opened = platform::file_ops().open_existing_for_write(file);
   if (!opened && platform::is_sharing_violation(opened.error().os_code)) return true;
-  return open_by_other_process(file);
+  return platform::file_ops().open_in_other_process(file);
 }
 
 std::optional<std::string> find_locked_binary(const fs::path& folder) {

@@ -2,7 +2,7 @@
 // Whether a program file of a game is in use. On Linux a file counts as in
 // use when opening it for writing fails with a sharing code (a running
 // program: ETXTBSY) or when another process has it open or is executing it
-// (found through /proc/<pid>/fd and /proc/<pid>/exe).
+// (FileOps::open_in_other_process).
 
 #include <filesystem>
 #include <optional>

@@ -1,16 +1,12 @@
 #include "install_manager/full_install.hpp"
 
-#include <unistd.h>
-
 #include <system_error>
 
 #include "install_manager/archive_entry.hpp"
-#include "install_manager/download_package.hpp"
 #include "install_manager/install_controls.hpp"
-#include "install_manager/install_log.hpp"
-#include "install_manager/install_temporaries.hpp"
-#include "install_manager/package_digest.hpp"
+#include "install_manager/verified_download.hpp"
 #include "install_manager/zip_handles.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -35,8 +31,8 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
   std::filesystem::create_directories(folder, error);
   if (error) return fail("cannot create install dir: " + platform::os_error_text(error.value()));
 
-  if (::access(archive_path.c_str(), R_OK) != 0) {
-    return fail("cannot read download: " + platform::last_os_error_text());
+  if (auto readable = platform::file_ops().open_read(archive_path); !readable) {
+    return fail("cannot read download: " + readable.error().message, readable.error().os_code);
   }
   auto archive = open_zip_archive(archive_path);
   if (!archive) return fail("not a valid game package: " + archive.error().message);
@@ -54,8 +50,9 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
     const std::string& name = names[index];
     auto relative = safe_entry_path(name);
     if (!relative) return fail(std::string(kUnsafePackageMessage));
-    if (auto written = write_archive_entry(entry->get(), is_directory_entry(name),
-                                           folder / *relative, "extract failed: ");
+    if (auto written =
+            write_archive_entry(entry->get(), is_directory_entry(name), folder / *relative,
+                                "extract failed: ", zip_entry_unix_mode(archive->get(), index));
         !written) {
       return written;
     }
@@ -68,25 +65,13 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
 }
 
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,
-                            const std::filesystem::path& library,
+                            const InstallTemporaries& temporaries,
                             const DownloadProgressSink& progress, const DownloadOptions& options) {
-  const InstallTemporaries temporaries = install_temporaries(library, game_id);
-  if (auto downloaded = download_package(game_id, package.url, temporaries.download, package.size,
-                                         progress, options);
-      !downloaded) {
-    return downloaded;
-  }
-  report(progress, InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
-  auto expected = require_integrity_hash(game_id, "download", package.sha256);
-  if (!expected) return expected.error();
-  auto actual = sha256_file(temporaries.download);
-  if (!actual) return actual.error();
-  if (*actual != *expected) {
-    append_games_log("download: " + std::string(game_id) + " hash " + *actual + " != published " +
-                     *expected + "; discarding");
-    remove_quietly(temporaries.download);
-    remove_quietly(temporaries.parts);
-    return fail(std::string(kCorruptPackageMessage));
+  const VerifiedDownload download{
+      "download",           package.url,       package.size,           package.sha256,
+      temporaries.download, temporaries.parts, kCorruptPackageMessage, true};
+  if (auto verified = download_and_verify(game_id, download, progress, options); !verified) {
+    return verified;
   }
   if (auto unpacked =
           unpack_full_package(game_id, temporaries.download, temporaries.unpacked, progress);

@@ -10,6 +10,7 @@
 
 #include "install_manager/download_options.hpp"
 #include "install_manager/download_progress.hpp"
+#include "install_manager/install_temporaries.hpp"
 #include "model/game_manifest.hpp"
 #include "model/result.hpp"
 
@@ -19,8 +20,9 @@ inline constexpr std::string_view kUnsafePackageMessage = "Game package contains
 inline constexpr std::string_view kCorruptPackageMessage =
     "Downloaded file failed verification. The download may be corrupt.";
 
+// `temporaries` are the game's install temporaries in the library folder.
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,
-                            const std::filesystem::path& library,
+                            const InstallTemporaries& temporaries,
                             const DownloadProgressSink& progress,
                             const DownloadOptions& options = {});
 

@@ -32,10 +32,10 @@ std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
 Result<GameHealth> check_game_health(std::string_view game_id) {
   const auto folder = game_dir(game_id);
   if (!folder.ok()) return folder.error();
-  const auto text = core::read_utf8_file(*folder / "installed.json");
-  if (!text.ok()) return fail(std::string(game_id) + " is not installed");
-  const auto record = parse_installed_record(*text);
-  if (!record) return fail("installed.json is unreadable");
+  const StoredRecord stored = load_installed_record(*folder);
+  if (!stored.readable) return fail(std::string(game_id) + " is not installed");
+  const auto& record = stored.record;
+  if (!record) return fail(std::string(kUnreadableRecordMessage));
 
   GameHealth health;
   health.id = std::string(game_id);
@@ -46,7 +46,9 @@ Result<GameHealth> check_game_health(std::string_view game_id) {
     health.detail = "install directory is gone";
     return health;
   }
-  health.missingExecutable = !metadata_readable(*folder / record->executable);
+  // The rule launch_game applies: an executable outside the folder cannot start.
+  health.missingExecutable = !executable_stays_inside(record->executable) ||
+                             !metadata_readable(*folder / record->executable);
   health.sizeOnDisk = dir_size(*folder);
   if (health.missingExecutable) {
     health.detail = "executable " + record->executable + " is missing";

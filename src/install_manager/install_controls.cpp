@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_state.hpp"
 
 namespace zl::install {
@@ -30,6 +31,14 @@ void remove(IdList& list, std::string_view id) {
   std::erase_if(*ids, [id](const std::string& entry) { return entry == id; });
 }
 
+// Ids whose folder names are equal share every temporary and the game
+// folder, so they count as one install.
+bool same_install(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  const std::string folder = safe_dir_name(a);
+  return !folder.empty() && folder == safe_dir_name(b);
+}
+
 bool has(IdList& list, std::string_view id) {
   auto ids = list.lock();
   return contains(*ids, id);
@@ -48,7 +57,15 @@ void mark_cancelled(std::string_view id) { add(CANCELLED_INSTALLS(), id); }
 void unmark_cancelled(std::string_view id) { remove(CANCELLED_INSTALLS(), id); }
 bool is_cancelled(std::string_view id) { return has(CANCELLED_INSTALLS(), id); }
 
-bool try_mark_installing(std::string_view id) { return add(ACTIVE_INSTALLS(), id); }
+bool try_mark_installing(std::string_view id) {
+  auto ids = ACTIVE_INSTALLS().lock();
+  if (std::any_of(ids->begin(), ids->end(),
+                  [id](const std::string& other) { return same_install(id, other); })) {
+    return false;
+  }
+  ids->emplace_back(id);
+  return true;
+}
 void unmark_installing(std::string_view id) { remove(ACTIVE_INSTALLS(), id); }
 bool is_installing(std::string_view id) { return has(ACTIVE_INSTALLS(), id); }
 

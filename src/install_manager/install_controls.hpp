@@ -27,7 +27,9 @@ void unmark_cancelled(std::string_view id);
 bool is_cancelled(std::string_view id);
 
 // ACTIVE_INSTALLS: ids of installs under way. try_mark_installing adds the id
-// and answers true, or answers false when an equal id is already there.
+// and answers true, or answers false when an equal id or one with the same
+// game folder name (safe_dir_name) is already there: such ids share the game
+// folder and every temporary, so they count as one install.
 bool try_mark_installing(std::string_view id);
 void unmark_installing(std::string_view id);
 bool is_installing(std::string_view id);

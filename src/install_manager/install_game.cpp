@@ -1,48 +1,22 @@
 #include "install_manager/install_game.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include "core/log_writer.hpp"
-#include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_package.hpp"
 #include "install_manager/install_progress.hpp"
-#include "install_manager/install_state.hpp"
 #include "install_manager/running_games.hpp"
 
 namespace zl::install {
 namespace {
 
-// Ids whose folder names are equal share every temporary and the game
-// folder, so they count as one install.
-bool same_install(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  const std::string folder = safe_dir_name(a);
-  return !folder.empty() && folder == safe_dir_name(b);
-}
-
-bool try_start_install(const std::string& id) {
-  auto active = ACTIVE_INSTALLS().lock();
-  if (std::any_of(active->begin(), active->end(),
-                  [&](const std::string& other) { return same_install(id, other); })) {
-    return false;
-  }
-  active->push_back(id);
-  return true;
-}
-
-void remove_active_install(const std::string& id) {
-  auto active = ACTIVE_INSTALLS().lock();
-  std::erase(*active, id);
-}
-
-// Keeps the id in ACTIVE_INSTALLS for the life of the object.
+// Keeps the id marked as installing for the life of the object.
 class ActiveInstall {
  public:
   explicit ActiveInstall(std::string id) : id_(std::move(id)) {}
-  ~ActiveInstall() { remove_active_install(id_); }
+  ~ActiveInstall() { unmark_installing(id_); }
   ActiveInstall(const ActiveInstall&) = delete;
   ActiveInstall& operator=(const ActiveInstall&) = delete;
 
@@ -59,7 +33,7 @@ Result<InstalledGame> install_game(const GameManifest& manifest, const DownloadO
     return fail("Close " + manifest.name + " before updating it.");
   }
   core::append_log("updater.log", "install started: " + id);
-  if (!try_start_install(id)) {
+  if (!try_mark_installing(id)) {
     append_games_log("install for " + id + " refused: one is already running");
     std::string refusal = manifest.name + " is already downloading.";
     core::append_log("updater.log", "install failed: " + refusal);

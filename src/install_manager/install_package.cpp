@@ -6,15 +6,19 @@
 #include "core/text_file.hpp"
 #include "install_manager/dir_size.hpp"
 #include "install_manager/file_in_use.hpp"
+#include "install_manager/foreign_folder.hpp"
 #include "install_manager/full_install.hpp"
+#include "install_manager/game_executable.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
 #include "install_manager/install_swap.hpp"
-#include "install_manager/installed_records.hpp"
+#include "install_manager/install_temporaries.hpp"
+#include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_location.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/patch_install.hpp"
+#include "install_manager/swap_repair.hpp"
 #include "platform/clock.hpp"
 
 namespace zl::install {
@@ -31,29 +35,38 @@ void forward_install_progress(const InstallProgress& progress) { emit_install_pr
 
 bool patch_applies(const GameManifest& manifest, const fs::path& game_folder) {
   if (!manifest.patch) return false;
-  auto record = read_installed_record(manifest.id);
+  auto record = load_installed_record(game_folder).record;
   return record && record->version == manifest.patch->fromVersion && path_exists(game_folder);
+}
+
+// The record of the manifest's version in the game folder, taken now; its
+// size is measured by the caller.
+InstalledGame new_record(const GameManifest& manifest, const fs::path& game_folder) {
+  return InstalledGame{manifest.id,
+                       manifest.name,
+                       manifest.version,
+                       manifest.executable,
+                       core::path_text(game_folder),
+                       0,
+                       std::to_string(platform::clock().unix_seconds())};
 }
 
 }  // namespace
 
-Status write_installed_record(const InstalledGame& record) {
-  auto folder = game_dir(record.id);
-  if (!folder) return folder.error();
-  // Written beside the record and renamed over it, so a crash never leaves a torn record.
-  const auto written =
-      core::replace_file_bytes(*folder / "installed.json", write_installed_record_json(record));
-  if (!written) return fail("cannot write install record: " + written.message());
-  return {};
-}
-
 Result<InstalledGame> install_package(const GameManifest& manifest,
                                       const DownloadOptions& options) {
   const std::string& id = manifest.id;
-  auto game_folder = game_dir(id);
-  if (!game_folder) return game_folder.error();
   auto library = library_folder_resolve();
   if (!library) return library.error();
+  // L and the temporaries, then G, are fixed here, once, for the whole install.
+  const InstallTemporaries temporaries = install_temporaries(*library, id);
+  // What an interrupted swap left is put right first: it may hold the game
+  // folder itself (install_game holds the install mark of this folder).
+  if (!temporaries.folder_name.empty()) {
+    repair_interrupted_swap(*library, temporaries.folder_name, false);
+  }
+  auto game_folder = game_dir(id);
+  if (!game_folder) return game_folder.error();
 
   if (path_exists(*game_folder)) {
     if (auto locked = find_locked_binary(*game_folder)) {
@@ -62,36 +75,31 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
     }
   }
 
-  bool patched = false;
-  if (patch_applies(manifest, *game_folder)) {
-    auto applied =
-        apply_patch(id, *manifest.patch, *game_folder, *library, forward_install_progress, options);
-    if (applied) {
-      patched = true;
-    } else if (is_paused_marker(applied.message())) {
-      return applied.error();
-    } else {
-      append_games_log("patch failed for " + id + ", falling back to full: " + applied.message());
-    }
-  }
-  if (!patched) {
-    if (auto prepared = prepare_full_install(id, manifest.download, *library,
-                                             forward_install_progress, options);
-        !prepared) {
-      return prepared.error();
-    }
-    if (auto swapped = swap_install(id, *game_folder, *library); !swapped) return swapped.error();
-  }
+  // Installing must never replace a folder of the user's own.
+  if (auto foreign = refuse_foreign_folder(*game_folder); !foreign) return foreign.error();
 
-  InstalledGame record{manifest.id,
-                       manifest.name,
-                       manifest.version,
-                       manifest.executable,
-                       core::path_text(*game_folder),
-                       dir_size(*game_folder),
-                       std::to_string(platform::clock().unix_seconds())};
-  if (auto written = write_installed_record(record); !written) return written.error();
-  return record;
+  if (patch_applies(manifest, *game_folder)) {
+    auto applied = apply_patch(id, *manifest.patch, *game_folder, temporaries,
+                               forward_install_progress, options);
+    if (applied) {
+      make_owner_executable(*game_folder, manifest.executable);
+      InstalledGame record = new_record(manifest, *game_folder);
+      record.size_on_disk = dir_size(*game_folder);
+      if (auto written = store_installed_record(*game_folder, record); !written) {
+        return written.error();
+      }
+      return record;
+    }
+    if (is_paused_marker(applied.message())) return applied.error();
+    append_games_log("patch failed for " + id + ", falling back to full: " + applied.message());
+  }
+  if (auto prepared = prepare_full_install(id, manifest.download, temporaries,
+                                           forward_install_progress, options);
+      !prepared) {
+    return prepared.error();
+  }
+  make_owner_executable(temporaries.unpacked, manifest.executable);
+  return swap_install(id, *game_folder, temporaries, new_record(manifest, *game_folder));
 }
 
 }  // namespace zl::install

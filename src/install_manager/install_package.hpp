@@ -1,10 +1,14 @@
 #pragma once
-// install_package: the install pipeline. Refuses while a program file at the
-// top of the game folder is in use, applies a patch offered from the
-// installed version in place (falling back to the full package on any
-// failure but a pause), or downloads, unpacks and swaps in the full package;
-// then writes and answers the installed record. Progress goes to the page as
-// install-progress events. Blocks the calling runtime task.
+// install_package: the install pipeline. Repairs what an interrupted swap
+// left (swap_repair.hpp), resolves the game folder, the library folder and
+// the temporaries once, refuses a folder that is not a game and while a
+// program file at the top of the game folder is in use, applies a patch
+// offered from the installed version in place (falling back to the full
+// package on any failure but a pause), or downloads, unpacks and swaps in
+// the full package; the installed record goes into the game folder resolved
+// at the start and is answered. Progress goes to the page as
+// install-progress events. Runs under install_game's install mark; blocks
+// the calling runtime task.
 
 #include "install_manager/download_options.hpp"
 #include "model/game_manifest.hpp"
@@ -15,10 +19,5 @@ namespace zl::install {
 
 Result<InstalledGame> install_package(const GameManifest& manifest,
                                       const DownloadOptions& options = {});
-
-// Writes installed.json (the indented form) into the game folder of the
-// record's id, through a temporary file renamed over the old record;
-// "cannot write install record: {}".
-Status write_installed_record(const InstalledGame& record);
 
 }  // namespace zl::install

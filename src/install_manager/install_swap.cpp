@@ -1,15 +1,15 @@
 #include "install_manager/install_swap.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "install_manager/dir_size.hpp"
 #include "install_manager/file_in_use.hpp"
+#include "install_manager/foreign_folder.hpp"
 #include "install_manager/install_log.hpp"
-#include "install_manager/install_temporaries.hpp"
+#include "install_manager/installed_record_file.hpp"
+#include "install_manager/swap_repair.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
@@ -20,28 +20,25 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kInUseGap = "                      ";  // 22 blanks
 
-struct FdCloser {
-  int fd;
-  ~FdCloser() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 // The file's bytes; nothing when there is no such file; an error when it
 // exists but cannot be read.
 Result<std::optional<std::string>> read_live_settings(const fs::path& file) {
-  FdCloser in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (in.fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>{};
-    return platform::os_failure(errno);
+  auto& files = platform::file_ops();
+  auto in = files.open_read(file);
+  if (!in) {
+    const int code = in.error().os_code;
+    if (code == platform::win32::kFileNotFound || code == platform::win32::kPathNotFound) {
+      return std::optional<std::string>{};
+    }
+    return in.error();
   }
   std::string bytes;
   char buffer[64 * 1024];
   for (;;) {
-    ssize_t got = platform::retry_on_eintr([&] { return ::read(in.fd, buffer, sizeof buffer); });
-    if (got < 0) return platform::os_failure(errno);
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    auto got = files.read(*in, buffer, sizeof buffer);
+    if (!got) return got.error();
+    if (*got == 0) break;
+    bytes.append(buffer, *got);
   }
   return std::optional<std::string>(std::move(bytes));
 }
@@ -49,31 +46,25 @@ Result<std::optional<std::string>> read_live_settings(const fs::path& file) {
 Status write_whole_file(const fs::path& file, const std::string& bytes) {
   std::error_code ignored;
   if (fs::is_symlink(fs::symlink_status(file, ignored))) fs::remove(file, ignored);
-  FdCloser out{::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
-  if (out.fd < 0) return platform::os_failure(errno);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t wrote = platform::retry_on_eintr(
-        [&] { return ::write(out.fd, bytes.data() + written, bytes.size() - written); });
-    if (wrote < 0) return platform::os_failure(errno);
-    written += static_cast<std::size_t>(wrote);
-  }
-  int closed = ::close(out.fd);
-  out.fd = -1;
-  if (closed != 0) return platform::os_failure(errno);
-  return {};
+  auto& files = platform::file_ops();
+  auto out = files.open_write(file, 0644);
+  if (!out) return out.error();
+  if (auto written = files.write_all(*out, bytes); !written) return written;
+  return out->close();
 }
 
-bool path_exists(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(path, error);
+bool path_exists(const fs::path& path) { return platform::file_ops().status(path).ok(); }
+
+// True when anything is at the path, a dangling link included.
+bool anything_at(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
 }
 
 }  // namespace
 
-Status swap_install(std::string_view game_id, const fs::path& game_folder,
-                    const fs::path& library) {
-  const InstallTemporaries temporaries = install_temporaries(library, game_id);
+Result<InstalledGame> swap_install(std::string_view game_id, const fs::path& game_folder,
+                                   const InstallTemporaries& temporaries, InstalledGame record) {
   const std::string id(game_id);
 
   // Carried into the new folder first, so no outcome below loses it.
@@ -93,8 +84,19 @@ Status swap_install(std::string_view game_id, const fs::path& game_folder,
     }
   }
 
-  std::error_code ignored;
-  fs::remove_all(temporaries.old, ignored);
+  // The record goes in before the new folder becomes the game folder, so the
+  // game folder never lacks one.
+  record.size_on_disk = dir_size(temporaries.unpacked);
+  if (auto written = store_installed_record(temporaries.unpacked, record); !written) {
+    return written.error();
+  }
+
+  // A leftover of an interrupted swap may hold the only copy of the old
+  // install: it is repaired, never simply deleted.
+  if (anything_at(temporaries.old) || anything_at(temporaries.trash)) {
+    repair_interrupted_swap(temporaries.old.parent_path(), temporaries.folder_name, false);
+  }
+  if (auto foreign = refuse_foreign_folder(game_folder); !foreign) return foreign.error();
   if (path_exists(game_folder)) {
     if (auto moved = rename_with_retry(game_folder, temporaries.old); !moved) {
       const std::string& reason = moved.error().message;
@@ -105,14 +107,18 @@ Status swap_install(std::string_view game_id, const fs::path& game_folder,
       return fail("cannot replace the current install (" + reason + ")");
     }
   }
+  // The commit point.
   if (auto finalised = platform::file_ops().move(temporaries.unpacked, game_folder, false);
       !finalised) {
     (void)platform::file_ops().move(temporaries.old, game_folder, false);
     return fail("cannot finalise install: " + finalised.error().message);
   }
-  fs::remove_all(temporaries.old, ignored);
+  if (anything_at(temporaries.old) &&
+      platform::file_ops().move(temporaries.old, temporaries.trash, false)) {
+    (void)platform::file_ops().remove_tree(temporaries.trash);
+  }
   if (live->has_value()) append_games_log("preserved LIVE settings for " + id + " across install");
-  return {};
+  return record;
 }
 
 }  // namespace zl::install

@@ -1,6 +1,6 @@
 #pragma once
-// Reading the installed records ("installed.json" at the top of each game
-// folder) for one game and for the whole library.
+// Reading the installed records (see installed_record_file.hpp) for one game
+// and for the whole library.
 
 #include <filesystem>
 #include <optional>
@@ -8,14 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "install_manager/installed_record_file.hpp"
 #include "model/installed_game.hpp"
 #include "model/result.hpp"
 
 namespace zl::install {
-
-// The record of a text: any number of leading byte-order marks skipped, one
-// InstalledGame, only JSON white space after it; nothing on any error.
-std::optional<InstalledGame> parse_installed_record(std::string_view text);
 
 // The record in the game's folder (game_dir), or nothing.
 std::optional<InstalledGame> read_installed_record(std::string_view game_id);
@@ -25,8 +22,8 @@ std::optional<InstalledGame> read_installed_record(std::string_view game_id);
 // outside its folder." or the library-location error.
 Result<std::filesystem::path> installed_executable_path(std::string_view game_id);
 
-// True when the executable path stays inside the game folder: relative, no
-// drive or root, no ".." component ("/" and "\" both separate).
+// True when the executable path stays inside the game folder
+// (path_inside_folder with every ".." refused).
 bool executable_stays_inside(std::string_view executable);
 
 // Command list_installed_games: the readable records of every known library

@@ -6,6 +6,7 @@
 #include "core/unicode_trim.hpp"
 #include "install_manager/folder_equality.hpp"
 #include "install_manager/game_folder_name.hpp"
+#include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_location.hpp"
 
@@ -22,6 +23,15 @@ void add_unless_known(std::vector<fs::path>& roots, const fs::path& folder) {
   if (!known) roots.push_back(folder);
 }
 
+std::optional<fs::path> find_installed_folder_named(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  for (const auto& root : known_library_roots()) {
+    const fs::path candidate = root / name;
+    if (has_installed_record(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<fs::path> known_library_roots() {
@@ -33,21 +43,13 @@ std::vector<fs::path> known_library_roots() {
 }
 
 std::optional<fs::path> find_installed_dir(std::string_view game_id) {
-  const std::string name = safe_dir_name(game_id);
-  if (name.empty()) return std::nullopt;
-  for (const auto& root : known_library_roots()) {
-    const fs::path candidate = root / name;
-    std::error_code ec;
-    const auto status = fs::status(candidate / "installed.json", ec);
-    if (!ec && fs::exists(status)) return candidate;
-  }
-  return std::nullopt;
+  return find_installed_folder_named(safe_dir_name(game_id));
 }
 
 Result<fs::path> game_dir(std::string_view game_id) {
   const std::string name = safe_dir_name(game_id);
   if (name.empty()) return fail(std::string(kInvalidGameIdMessage));
-  if (auto installed = find_installed_dir(game_id)) return *installed;
+  if (auto installed = find_installed_folder_named(name)) return *installed;
   auto library = library_folder_resolve();
   if (!library.ok()) return library.error();
   return *library / name;
@@ -56,7 +58,7 @@ Result<fs::path> game_dir(std::string_view game_id) {
 Result<std::string> install_target(std::string_view game_id, std::string_view root) {
   const std::string name = safe_dir_name(game_id);
   if (name.empty()) return fail(std::string(kInvalidGameIdMessage));
-  if (auto installed = find_installed_dir(game_id)) return core::path_text(*installed);
+  if (auto installed = find_installed_folder_named(name)) return core::path_text(*installed);
   const std::string_view trimmed = core::trim_unicode_space(root);
   if (!trimmed.empty()) return core::path_text(fs::path(std::string(trimmed)) / name);
   auto library = library_folder_resolve();

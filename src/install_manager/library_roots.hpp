@@ -17,8 +17,8 @@ namespace zl::install {
 // order, without folders equal to an earlier one; never fails.
 std::vector<std::filesystem::path> known_library_roots();
 
-// The first known library folder holding the game's folder with an
-// "installed.json" in it.
+// The first known library folder holding the game's folder with its record
+// file in it.
 std::optional<std::filesystem::path> find_installed_dir(std::string_view game_id);
 
 // find_installed_dir, else the current library followed by the game folder name.

@@ -1,26 +1,22 @@
 #include "install_manager/move_installed_game.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/path_text.hpp"
 #include "core/text_file.hpp"
 #include "core/unicode_trim.hpp"
 #include "install_manager/folder_equality.hpp"
 #include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_log.hpp"
-#include "install_manager/installed_records.hpp"
+#include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_roots.hpp"
-#include "model/installed_game.hpp"
 
 namespace zl::install {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool metadata_readable(const fs::path& path) {
-  std::error_code ec;
-  const auto status = fs::status(path, ec);
-  return !ec && fs::exists(status);
-}
 
 // True when anything is at the path, a dangling symbolic link included.
 bool anything_at(const fs::path& path) {
@@ -29,14 +25,17 @@ bool anything_at(const fs::path& path) {
   return !ec && fs::exists(status);
 }
 
-// Points the moved record's install_path at its new folder; failures are ignored.
-void rewrite_record(const fs::path& target) {
-  const fs::path record_path = target / "installed.json";
-  const auto text = core::read_utf8_file(record_path);
-  auto record = parse_installed_record(text.ok() ? *text : std::string());
-  if (!record) return;
-  record->install_path = core::path_text(target);
-  (void)core::replace_file_bytes(record_path, write_installed_record_json(*record));
+// True when `candidate` is `folder` or lies below it, both compared after
+// resolving links and "..".
+bool inside_folder(const fs::path& candidate, const fs::path& folder) {
+  std::error_code ec;
+  const fs::path resolved = fs::weakly_canonical(candidate, ec);
+  if (ec) return false;
+  const fs::path root = fs::weakly_canonical(folder, ec);
+  if (ec) return false;
+  auto [root_end, resolved_end] =
+      std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+  return root_end == root.end() || (std::next(root_end) == root.end() && root_end->empty());
 }
 
 }  // namespace
@@ -86,9 +85,11 @@ Status copy_dir_recursive(const fs::path& source, const fs::path& target) {
 Result<std::string> move_installed_game(std::string_view game_id, std::string_view destination) {
   const auto current = game_dir(game_id);
   if (!current.ok()) return current.error();
-  if (!metadata_readable(*current / "installed.json")) return fail("That game is not installed.");
+  if (!has_installed_record(*current)) return fail("That game is not installed.");
   const std::string folder(core::trim_unicode_space(destination));
   if (folder.empty()) return fail("Choose a folder to move it to.");
+  // Copying a folder into itself would never end.
+  if (inside_folder(folder, *current)) return fail("cannot move a game into its own folder");
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return fail("cannot use " + folder + ": " + core::system_error_text(ec));
@@ -106,7 +107,7 @@ Result<std::string> move_installed_game(std::string_view game_id, std::string_vi
     fs::remove_all(*current, ec);
     if (ec) return fail(copy_not_removed_message(core::system_error_text(ec)));
   }
-  rewrite_record(target);
+  rewrite_install_path(target);
   remember_library(folder);
   append_games_log("moved " + std::string(game_id) + " to " + core::path_text(target));
   return core::path_text(target);

@@ -11,7 +11,9 @@
 
 namespace zl::install {
 
-// Answers the game's new folder (or its present one when it is already there).
+// Answers the game's new folder (or its present one when it is already there);
+// a destination inside the game's own folder is refused with "cannot move a
+// game into its own folder" before anything is created.
 Result<std::string> move_installed_game(std::string_view game_id, std::string_view destination);
 
 // Copies the source tree into the target (created when missing). Symbolic

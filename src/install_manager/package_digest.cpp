@@ -1,35 +1,25 @@
 #include "install_manager/package_digest.hpp"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <unistd.h>
 
 #include <memory>
 #include <vector>
 
 #include "core/unicode_trim.hpp"
 #include "install_manager/install_log.hpp"
-#include "platform/os_error.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 20;
 
-struct FdCloser {
-  int fd;
-  ~FdCloser() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 struct DigestContextFree {
   void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 
-Error read_failure(int errno_value) {
-  return fail("cannot read download: " + platform::os_error_text(errno_value),
-              platform::win32_code_from_errno(errno_value));
+Error read_failure(const Error& error) {
+  return fail("cannot read download: " + error.message, error.os_code);
 }
 
 }  // namespace
@@ -46,19 +36,19 @@ std::string digest_lower_hex(const std::array<std::uint8_t, 32>& digest) {
 }
 
 Result<std::string> sha256_file(const std::filesystem::path& path) {
-  FdCloser file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (file.fd < 0) return read_failure(errno);
+  auto& files = platform::file_ops();
+  auto file = files.open_read(path);
+  if (!file) return read_failure(file.error());
   std::unique_ptr<EVP_MD_CTX, DigestContextFree> context(EVP_MD_CTX_new());
   if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
     return fail("cannot read download: SHA-256 is unavailable");
   }
-  std::vector<unsigned char> buffer(kBlockSize);
+  std::vector<char> buffer(kBlockSize);
   for (;;) {
-    ssize_t got =
-        platform::retry_on_eintr([&] { return ::read(file.fd, buffer.data(), buffer.size()); });
-    if (got < 0) return read_failure(errno);
-    if (got == 0) break;
-    EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(got));
+    auto got = files.read(*file, buffer.data(), buffer.size());
+    if (!got) return read_failure(got.error());
+    if (*got == 0) break;
+    EVP_DigestUpdate(context.get(), buffer.data(), *got);
   }
   std::array<std::uint8_t, 32> digest{};
   unsigned int length = 0;

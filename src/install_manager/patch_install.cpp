@@ -1,18 +1,14 @@
 #include "install_manager/patch_install.hpp"
 
-#include <unistd.h>
-
 #include <system_error>
 
 #include "install_manager/archive_entry.hpp"
-#include "install_manager/download_package.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_swap.hpp"
-#include "install_manager/install_temporaries.hpp"
-#include "install_manager/package_digest.hpp"
+#include "install_manager/verified_download.hpp"
 #include "install_manager/zip_handles.hpp"
-#include "platform/os_error.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -72,26 +68,21 @@ std::optional<std::string> single_top_folder(zip_t* archive) {
 }
 
 Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::path& game_folder,
-                   const fs::path& library, const DownloadProgressSink& progress,
+                   const InstallTemporaries& temporaries, const DownloadProgressSink& progress,
                    const DownloadOptions& options) {
-  const InstallTemporaries temporaries = install_temporaries(library, game_id);
-  if (auto downloaded =
-          download_package(game_id, patch.url, temporaries.patch, patch.size, progress, options);
-      !downloaded) {
-    return downloaded;
+  const VerifiedDownload download{"patch",
+                                  patch.url,
+                                  patch.size,
+                                  patch.sha256,
+                                  temporaries.patch,
+                                  temporaries.parts,
+                                  "Patch failed verification.",
+                                  false};
+  if (auto verified = download_and_verify(game_id, download, progress, options); !verified) {
+    return verified;
   }
-  report(progress, InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
-  auto expected = require_integrity_hash(game_id, "patch", patch.sha256);
-  if (!expected) return expected.error();
-  auto actual = sha256_file(temporaries.patch);
-  if (!actual) return actual.error();
-  if (*actual != *expected) {
-    remove_quietly(temporaries.patch);
-    remove_quietly(temporaries.parts);
-    return fail("Patch failed verification.");
-  }
-  if (::access(temporaries.patch.c_str(), R_OK) != 0) {
-    return fail("cannot read patch: " + platform::last_os_error_text());
+  if (auto readable = platform::file_ops().open_read(temporaries.patch); !readable) {
+    return fail("cannot read patch: " + readable.error().message, readable.error().os_code);
   }
   auto archive = open_zip_archive(temporaries.patch);
   if (!archive) return fail("not a valid patch: " + archive.error().message);
@@ -112,8 +103,9 @@ Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::p
     if (!relative) return fail("Patch contains an unsafe path.");
     const fs::path target = without_folder(*relative, strip);
     if (target.empty() || target == "." || target.filename() == kLiveSettingsFileName) continue;
-    if (auto written = write_archive_entry(entry->get(), is_directory_entry(name),
-                                           game_folder / target, "patch failed: ");
+    if (auto written =
+            write_archive_entry(entry->get(), is_directory_entry(name), game_folder / target,
+                                "patch failed: ", zip_entry_unix_mode(archive->get(), index));
         !written) {
       return written;
     }

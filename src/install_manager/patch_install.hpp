@@ -15,13 +15,14 @@
 
 #include "install_manager/download_options.hpp"
 #include "install_manager/download_progress.hpp"
+#include "install_manager/install_temporaries.hpp"
 #include "model/game_manifest.hpp"
 #include "model/result.hpp"
 
 namespace zl::install {
 
 Status apply_patch(std::string_view game_id, const GamePatch& patch,
-                   const std::filesystem::path& game_folder, const std::filesystem::path& library,
+                   const std::filesystem::path& game_folder, const InstallTemporaries& temporaries,
                    const DownloadProgressSink& progress, const DownloadOptions& options = {});
 
 // The one first path component shared by every entry, when no entry is a

@@ -1,5 +1,9 @@
 #pragma once
-// Command uninstall_game: removes the game's folder with everything in it.
+// Command uninstall_game: removes the game's folder with everything in it:
+// everything but installed.json first, then the record, then the folder, so
+// an uninstall that fails half way can be run again. A non-empty folder
+// without a readable record is not a game: "That game is not installed.",
+// and it is left untouched.
 
 #include <string_view>
 

@@ -1,7 +1,5 @@
 #include "install_manager/verify_game_files.hpp"
 
-#include <sys/stat.h>
-
 #include <string>
 #include <system_error>
 
@@ -10,9 +8,12 @@
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
+#include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/package_digest.hpp"
+#include "install_manager/path_inside.hpp"
 #include "model/file_manifest.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -68,38 +69,22 @@ std::string lower_ascii(std::string text) {
   return text;
 }
 
-bool metadata_readable(const fs::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
-}
-
-bool is_separator(char c) { return c == '/' || c == '\\'; }
+bool metadata_readable(const fs::path& path) { return platform::file_ops().status(path).ok(); }
 
 }  // namespace
 
 std::optional<fs::path> listed_file_path(const fs::path& game_folder, std::string_view listed) {
-  if (listed.find('\0') != std::string_view::npos) return std::nullopt;
-  if (!listed.empty() && is_separator(listed.front())) return std::nullopt;
-  if (listed.size() >= 2 && listed[1] == ':') return std::nullopt;
-  fs::path joined = game_folder;
-  std::size_t start = 0;
-  while (start <= listed.size()) {
-    std::size_t end = start;
-    while (end < listed.size() && !is_separator(listed[end])) ++end;
-    std::string_view component = listed.substr(start, end - start);
-    start = end + 1;
-    if (component == "..") return std::nullopt;
-    if (component.empty() || component == ".") continue;
-    joined /= std::string(component);
-  }
-  return joined;
+  auto relative = path_inside_folder(listed, ParentSteps::refused);
+  if (!relative) return std::nullopt;
+  if (relative->empty()) return game_folder;
+  return game_folder / *relative;
 }
 
 Result<VerifyReport> verify_game_files(const GameManifest& manifest) {
   const std::string& id = manifest.id;
   auto game_folder = game_dir(id);
   if (!game_folder) return game_folder.error();
-  if (!metadata_readable(*game_folder / "installed.json")) return unavailable(id, kNotInstalled);
+  if (!has_installed_record(*game_folder)) return unavailable(id, kNotInstalled);
   if (!manifest.files) return unavailable(id, kNoFileList);
 
   auto body = fetch_body(manifest.files->url);

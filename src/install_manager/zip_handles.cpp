@@ -34,6 +34,18 @@ std::uint64_t zip_entry_count(zip_t* archive) {
   return count < 0 ? 0 : static_cast<std::uint64_t>(count);
 }
 
+std::optional<std::uint32_t> zip_entry_unix_mode(zip_t* archive, std::uint64_t index) {
+  zip_uint8_t made_by = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(archive, index, 0, &made_by, &attributes) != 0 ||
+      made_by != ZIP_OPSYS_UNIX) {
+    return std::nullopt;
+  }
+  const std::uint32_t mode = attributes >> 16;
+  if (mode == 0) return std::nullopt;
+  return mode;
+}
+
 std::vector<std::string> stored_entry_names(const std::filesystem::path& path, zip_t* archive) {
   const std::uint64_t count = zip_entry_count(archive);
   if (auto raw = read_raw_entry_names(path); raw && raw->size() == count) return *raw;

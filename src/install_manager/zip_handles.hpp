@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ Result<ZipEntry> open_zip_entry(zip_t* archive, std::uint64_t index);
 std::string zip_entry_name(zip_t* archive, std::uint64_t index);
 
 std::uint64_t zip_entry_count(zip_t* archive);
+
+// The entry's Unix mode (type and permission bits) when the archive was made
+// on Unix and records one; nothing otherwise (e.g. a package made on Windows).
+std::optional<std::uint32_t> zip_entry_unix_mode(zip_t* archive, std::uint64_t index);
 
 // Every entry name as stored (NUL bytes kept) when the central directory can
 // be read directly, else libzip's names; index order.

@@ -6,6 +6,8 @@
 #include "bridge_manager/bridge_supervisor.hpp"
 #include "config/app_context.hpp"
 #include "core/log_writer.hpp"
+#include "core/runtime.hpp"
+#include "install_manager/swap_repair.hpp"
 #include "main/startup_commands.hpp"
 #include "main/startup_config_thread.hpp"
 #include "main/startup_handlers.hpp"
@@ -73,6 +75,8 @@ int launcher_main(const std::vector<std::string>& args) {
   auto handed_over = shell.value()->hand_over_to_running_instance();
   if (!handed_over) return fatal(handed_over.message());
   if (*handed_over) return 0;
+  // What a swap cut short by a crash left behind is put right on a worker.
+  core::runtime().spawn([] { install::repair_interrupted_swaps(); });
   if (auto started = shell.value()->start(); !started)
     return fatal("setup hook failed: " + started.message());
   return shell.value()->run();

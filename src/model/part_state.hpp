@@ -2,8 +2,9 @@
 // PartState: the resume state of a segmented download, kept beside the
 // download file as compact {"total":N,"done":[…]} in the file named after
 // it with the extension "parts" (".g.download" and ".g.patch" → ".g.parts").
+// The record, its file name and its text; the file itself is read and
+// written by install_manager/resume_file.hpp.
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,20 +31,5 @@ Result<PartState> parse_part_state(std::string_view text);
 
 // The exact text of the resume file: {"total":N,"done":[a,b]}.
 std::string part_state_json(const PartState& state);
-
-// The stored state when its total and its entry count match; otherwise a
-// fresh state of `count` zeros. Never fails, never writes. Takes no lock.
-PartState load_part_state(const std::filesystem::path& download_file, std::uint64_t total,
-                          std::size_t count);
-
-// Sets done[index] = position in the resume file (padding with zeros; an
-// unreadable file starts from total 0 and no entries), under the one
-// process-wide lock so concurrent segments never lose each other's entry.
-// Failures are silent.
-void save_segment_progress(const std::filesystem::path& download_file, std::size_t index,
-                           std::uint64_t position);
-
-// Writes a whole state to the resume file (replacing it); false on failure.
-bool write_part_state(const std::filesystem::path& download_file, const PartState& state);
 
 }  // namespace zl

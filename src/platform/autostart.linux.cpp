@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/atomic_replace.hpp"
 #include "platform/known_folders.hpp"
 #include "platform/os_error.hpp"
 
@@ -145,28 +146,10 @@ Status write_autostart_entry(const std::vector<std::string>& argv) {
   if (code) return error_from(code);
   auto temporary = path;
   temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return os_failure(errno);
-    out << "[Desktop Entry]\n"
-        << "Type=Application\n"
-        << "Name=Zolvex Larkspin\n"
-        << "Exec=" << desktop_exec_value(argv) << "\n"
-        << "Terminal=false\n"
-        << "X-GNOME-Autostart-enabled=true\n";
-    out.flush();
-    if (!out) {
-      const int saved = errno;
-      std::filesystem::remove(temporary, code);
-      return os_failure(saved);
-    }
-  }
-  std::filesystem::rename(temporary, path, code);
-  if (code) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return error_from(code);
-  }
+  const std::string entry =
+      "[Desktop Entry]\nType=Application\nName=Zolvex Larkspin\nExec=" + desktop_exec_value(argv) +
+      "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+  if (auto failed = replace_file_atomically(path, temporary, entry)) return failed->error;
   return {};
 }
 

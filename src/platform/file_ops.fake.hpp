@@ -1,13 +1,17 @@
 #pragma once
 // Test double of FileOps: does the real work on disk, except that any call
-// can be made to fail with a chosen Win32 code (its message then is Windows'
-// text for that code). Records every call. Install it with
+// can be made to fail, either with a chosen Win32 code (its message then is
+// Windows' text for that code) or with a chosen Linux errno (the message
+// the Linux operations give). Records every call; a descriptor's calls are
+// recorded with the path it was opened with. Install it with
 // ScopedOverride<FileOps>. Thread-safe.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,7 +23,23 @@ namespace zl::platform {
 
 class FakeFileOps final : public FileOps {
  public:
-  enum class Op { move, copy_file, remove_file, remove_tree, open_existing_for_write };
+  enum class Op {
+    move,
+    copy_file,
+    remove_file,
+    remove_tree,
+    open_existing_for_write,
+    open_in_other_process,
+    status,
+    open_read,
+    open_write,
+    open_append,
+    create_new,
+    read,
+    write_all,
+    set_mode,
+    sync,
+  };
 
   struct Call {
     Op op;
@@ -31,12 +51,25 @@ class FakeFileOps final : public FileOps {
   // fails with `win32_code`, doing nothing.
   void fail_call(Op op, int n, int win32_code) {
     std::lock_guard lock(mutex_);
-    scripted_[{op, n}] = win32_code;
+    scripted_[{op, n}] = fail(win32_error_text(win32_code), win32_code);
   }
   // Every later call of `op` from the next one on fails with `win32_code`.
   void fail_from_now(Op op, int win32_code) {
     std::lock_guard lock(mutex_);
     always_[op] = win32_code;
+  }
+  // The n-th call of `op` whose path holds `path_part` (counted among those
+  // calls only) fails with the Linux error `errno_value`, doing nothing.
+  void fail_on_path(Op op, std::string path_part, int n, int errno_value) {
+    std::lock_guard lock(mutex_);
+    on_path_.push_back({op, std::move(path_part), n, 0, os_failure(errno_value)});
+  }
+
+  // Runs before every call, on the calling thread and before any scripted
+  // failure (a test may end a forked child there to stand for a kill).
+  void before_each(std::function<void(const Call&)> hook) {
+    std::lock_guard lock(mutex_);
+    before_each_ = std::move(hook);
   }
 
   std::vector<Call> calls() const {
@@ -70,27 +103,103 @@ class FakeFileOps final : public FileOps {
     if (auto failure = record(Op::open_existing_for_write, path, {})) return *failure;
     return real().open_existing_for_write(path);
   }
+  bool open_in_other_process(const std::filesystem::path& path) override {
+    if (record(Op::open_in_other_process, path, {})) return true;
+    return real().open_in_other_process(path);
+  }
+  Result<FileStatus> status(const std::filesystem::path& path) override {
+    if (auto failure = record(Op::status, path, {})) return *failure;
+    return real().status(path);
+  }
+  Result<UniqueFd> open_read(const std::filesystem::path& path) override {
+    if (auto failure = record(Op::open_read, path, {})) return *failure;
+    return remember(real().open_read(path), path);
+  }
+  Result<UniqueFd> open_write(const std::filesystem::path& path, unsigned mode) override {
+    if (auto failure = record(Op::open_write, path, {})) return *failure;
+    return remember(real().open_write(path, mode), path);
+  }
+  Result<UniqueFd> open_append(const std::filesystem::path& path) override {
+    if (auto failure = record(Op::open_append, path, {})) return *failure;
+    return remember(real().open_append(path), path);
+  }
+  Result<UniqueFd> create_new(const std::filesystem::path& path, unsigned mode) override {
+    if (auto failure = record(Op::create_new, path, {})) return *failure;
+    return remember(real().create_new(path, mode), path);
+  }
+  Result<std::size_t> read(const UniqueFd& file, char* buffer, std::size_t size) override {
+    if (auto failure = record(Op::read, path_of(file), {})) return *failure;
+    return real().read(file, buffer, size);
+  }
+  Status write_all(const UniqueFd& file, std::string_view bytes) override {
+    if (auto failure = record(Op::write_all, path_of(file), {})) return *failure;
+    return real().write_all(file, bytes);
+  }
+  Status set_mode(const UniqueFd& file, unsigned mode) override {
+    if (auto failure = record(Op::set_mode, path_of(file), {})) return *failure;
+    return real().set_mode(file, mode);
+  }
+  Status sync(const UniqueFd& file) override {
+    if (auto failure = record(Op::sync, path_of(file), {})) return *failure;
+    return real().sync(file);
+  }
 
  private:
+  struct PathRule {
+    Op op;
+    std::string path_part;
+    int n;
+    int seen;
+    Error error;
+  };
+
   static FileOps& real() { return linux_file_ops(); }
+
+  Result<UniqueFd> remember(Result<UniqueFd> opened, const std::filesystem::path& path) {
+    if (opened) {
+      std::lock_guard lock(mutex_);
+      opened_paths_[opened->get()] = path;
+    }
+    return opened;
+  }
+  std::filesystem::path path_of(const UniqueFd& file) const {
+    std::lock_guard lock(mutex_);
+    auto found = opened_paths_.find(file.get());
+    return found == opened_paths_.end() ? std::filesystem::path() : found->second;
+  }
 
   std::optional<Error> record(Op op, const std::filesystem::path& from,
                               const std::filesystem::path& to) {
+    std::function<void(const Call&)> hook;
+    {
+      std::lock_guard lock(mutex_);
+      hook = before_each_;
+    }
+    if (hook) hook(Call{op, from, to});
     std::lock_guard lock(mutex_);
     calls_.push_back({op, from, to});
     const int n = ++counts_[op];
-    std::optional<int> code;
-    if (auto found = scripted_.find({op, n}); found != scripted_.end()) code = found->second;
-    if (auto found = always_.find(op); !code && found != always_.end()) code = found->second;
-    if (!code) return std::nullopt;
-    return fail(win32_error_text(*code), *code);
+    std::optional<Error> failure;
+    for (PathRule& rule : on_path_) {
+      if (rule.op != op || from.string().find(rule.path_part) == std::string::npos) continue;
+      if (++rule.seen == rule.n && !failure) failure = rule.error;
+    }
+    if (failure) return failure;
+    if (auto found = scripted_.find({op, n}); found != scripted_.end()) return found->second;
+    if (auto found = always_.find(op); found != always_.end()) {
+      return fail(win32_error_text(found->second), found->second);
+    }
+    return std::nullopt;
   }
 
   mutable std::mutex mutex_;
   std::vector<Call> calls_;
   std::map<Op, int> counts_;
-  std::map<std::pair<Op, int>, int> scripted_;
+  std::map<std::pair<Op, int>, Error> scripted_;
   std::map<Op, int> always_;
+  std::vector<PathRule> on_path_;
+  std::map<int, std::filesystem::path> opened_paths_;
+  std::function<void(const Call&)> before_each_;
 };
 
 }  // namespace zl::platform

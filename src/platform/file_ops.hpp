@@ -1,17 +1,29 @@
 #pragma once
-// File operations whose failures callers branch on by Win32 code: move
-// (MoveFileExW), copy (CopyFileExW), removal, and the "is this file in use"
-// probe (CreateFileW for writing). A failure's message is the bare system
-// error text "<message> (os error N)"; its os_code is the Win32-style code
-// (ETXTBSY -> 32 and EBUSY -> 33, the sharing and lock violations; ENOENT ->
-// 2; EACCES -> 5; EXDEV -> 17; EEXIST -> 183; see os_error.hpp). Safe from
-// any thread.
+// File operations: move (MoveFileExW), copy (CopyFileExW), removal, the "is
+// this file in use" probes, and the descriptor-level calls of the install
+// path (status, open, read, write, mode, flush), so that a test double can
+// fail any of them. A failure's message is the bare system error text
+// "<message> (os error N)"; its os_code is the Win32-style code (ETXTBSY ->
+// 32 and EBUSY -> 33, the sharing and lock violations; ENOENT -> 2; EACCES
+// -> 5; EXDEV -> 17; EEXIST -> 183; see os_error.hpp). Safe from any thread.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "model/result.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace zl::platform {
+
+enum class FileType { regular, directory, symlink, other };
+
+struct FileStatus {
+  FileType type = FileType::other;
+  std::uint64_t size = 0;
+  unsigned mode = 0;  // the permission bits (07777)
+};
 
 class FileOps {
  public:
@@ -37,6 +49,42 @@ class FileOps {
   // Opens an existing file for writing (no creation, no truncation) and
   // closes it again: 32 when the file is a running program (in use).
   virtual Status open_existing_for_write(const std::filesystem::path& path) = 0;
+
+  // True when another process has the file open or is running it.
+  virtual bool open_in_other_process(const std::filesystem::path& path) = 0;
+
+  // The metadata of the file a path names (links followed).
+  virtual Result<FileStatus> status(const std::filesystem::path& path) = 0;
+
+  // Opens an existing regular file for reading. Never blocks on a named pipe
+  // or device: anything but a regular file is refused (a folder with
+  // EISDIR, anything else with EINVAL).
+  virtual Result<UniqueFd> open_read(const std::filesystem::path& path) = 0;
+
+  // Creates or truncates a regular file for writing with the permission bits
+  // `mode` (for a new file). A symbolic link at the path is not followed
+  // (ELOOP), and nothing but a regular file is written to (as open_read).
+  virtual Result<UniqueFd> open_write(const std::filesystem::path& path, unsigned mode) = 0;
+
+  // Opens a regular file for appending, created when missing; a named pipe
+  // or device is refused without blocking (as open_read).
+  virtual Result<UniqueFd> open_append(const std::filesystem::path& path) = 0;
+
+  // Creates a file that must not exist yet (O_CREAT | O_EXCL | O_NOFOLLOW):
+  // whatever is at the path, a link included, fails with EEXIST (183).
+  virtual Result<UniqueFd> create_new(const std::filesystem::path& path, unsigned mode) = 0;
+
+  // Reads up to `size` bytes; 0 at the end of the file. EINTR is retried.
+  virtual Result<std::size_t> read(const UniqueFd& file, char* buffer, std::size_t size) = 0;
+
+  // Writes every byte (short writes continued, EINTR retried).
+  virtual Status write_all(const UniqueFd& file, std::string_view bytes) = 0;
+
+  // fchmod: sets the file's permission bits.
+  virtual Status set_mode(const UniqueFd& file, unsigned mode) = 0;
+
+  // fsync: flushes the file's data and metadata to the disk.
+  virtual Status sync(const UniqueFd& file) = 0;
 };
 
 // The process-wide file operations: the Linux ones unless a test installed a

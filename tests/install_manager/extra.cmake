@@ -1,8 +1,11 @@
-# The downloader's resume tests continue a paused download in a separate
-# process: zl-download-child, next to the test binaries.
+# Tests that need a separate process, built next to the test binaries:
+# zl-download-child continues a paused download (the resume tests), and
+# zl-install-child runs installs that the kill soak ends at random moments.
 if(TARGET install_manager_tests)
-  add_executable(zl-download-child ${CMAKE_CURRENT_LIST_DIR}/download_child_main.cpp)
-  zl_link_modules(zl-download-child main)
-  set_target_properties(zl-download-child PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  add_dependencies(install_manager_tests zl-download-child)
+  foreach(child IN ITEMS download install)
+    add_executable(zl-${child}-child ${CMAKE_CURRENT_LIST_DIR}/${child}_child_main.cpp)
+    zl_link_modules(zl-${child}-child install_manager)
+    set_target_properties(zl-${child}-child PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    add_dependencies(install_manager_tests zl-${child}-child)
+  endforeach()
 endif()

@@ -63,6 +63,27 @@ TEST(install_controls, installing_refuses_a_second_equal_id) {
   unmark_installing("busy");
 }
 
+TEST(install_controls, ids_of_one_game_folder_count_as_one_install) {
+  struct Row {
+    std::string_view first;
+    std::string_view second;
+    bool second_passes;
+  };
+  const std::array rows{
+      Row{"racer.2", "racer2", false},  // both install into "racer2"
+      Row{"racer2", "ra-cer2", true},   // "-" is kept: another folder
+      Row{"!!!", "???", true},          // no folder name: only equal ids clash
+      Row{"!!!", "!!!", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.first) + " / " + std::string(row.second));
+    ASSERT_TRUE(try_mark_installing(row.first));
+    EXPECT_EQ(try_mark_installing(row.second), row.second_passes);
+    unmark_installing(row.first);
+    if (row.second_passes) unmark_installing(row.second);
+  }
+}
+
 TEST(install_controls, markers_match_the_whole_text_only) {
   struct Row {
     std::string_view text;

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -85,6 +87,70 @@ TEST_F(InstallGameTest, UpdateCarriesTheLiveSettingsByteForByte) {
   EXPECT_EQ(read_text(game_folder() / "zolvex-live-config.json"), settings);
   EXPECT_FALSE(fs::exists(game_folder() / "old-only.txt"));
   EXPECT_TRUE(logged("games.log", "preserved LIVE settings for g1 across install"));
+}
+
+TEST_F(InstallGameTest, RecordIsWrittenIntoTheFolderResolvedAtTheStart) {
+  // The game lies in an earlier library; the temporaries lie in the current one.
+  const fs::path earlier = default_library() / "g1";
+  install(earlier, record("g1", earlier));
+  const fs::path current = home_.path() / "current-library";
+  ASSERT_TRUE(set_library_path(current.string()).ok());
+  test::DownloadServer server(package());
+  auto installed = install_game(manifest_for(server));
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_EQ(installed->install_path, earlier.string());
+  EXPECT_EQ(read_text(earlier / "installed.json"), write_installed_record_json(*installed));
+  EXPECT_EQ(read_text(earlier / "data" / "level.txt"), "level two");
+  EXPECT_FALSE(fs::exists(current / "g1"));
+}
+
+TEST_F(InstallGameTest, AFolderThatIsNotAGameIsNeverReplaced) {
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path&)> lay_out;
+    bool refused;
+  };
+  const std::array<Row, 4> rows{{
+      {"a folder of the user's own",
+       [](const fs::path& folder) { write_text(folder / "song.ogg", "la la"); }, true},
+      {"a plain file", [](const fs::path& folder) { write_text(folder, "notes"); }, true},
+      {"an empty folder", [](const fs::path& folder) { fs::create_directories(folder); }, false},
+      {"a game whose record cannot be parsed",
+       [](const fs::path& folder) { write_text(folder / "installed.json", "{"); }, false},
+  }};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(library());
+    row.lay_out(game_folder());
+    test::DownloadServer server(package());
+    auto installed = install_game(manifest_for(server));
+    if (row.refused) {
+      ASSERT_FALSE(installed.ok());
+      EXPECT_EQ(installed.message(),
+                game_folder().string() +
+                    " already exists and is not a Zolvex game; choose another library folder.");
+      EXPECT_TRUE(server.requests().empty());
+      EXPECT_FALSE(fs::exists(game_folder() / "installed.json"));
+    } else {
+      EXPECT_TRUE(installed.ok()) << installed.message();
+    }
+  }
+  EXPECT_EQ(read_text(library() / "g1" / "data" / "level.txt"), "level two");
+}
+
+TEST_F(InstallGameTest, AnInterruptedSwapIsRepairedBeforeTheInstallStarts) {
+  // A swap cut short after the game folder went to .old: only .old holds
+  // the install and the player's LIVE settings.
+  const InstallTemporaries temporaries = install_temporaries(library(), "g1");
+  install(temporaries.old, record("g1", game_folder()));
+  write_text(temporaries.old / "zolvex-live-config.json", "{\"mine\":true}");
+  test::DownloadServer server(package());
+  auto installed = install_game(manifest_for(server));
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_EQ(read_text(game_folder() / "zolvex-live-config.json"), "{\"mine\":true}");
+  EXPECT_TRUE(logged("games.log", "swap repair for g1: restored " + game_folder().string() +
+                                      " from " + temporaries.old.string()));
+  EXPECT_FALSE(fs::exists(temporaries.old));
 }
 
 TEST_F(InstallGameTest, CorruptPackageIsRefusedAndItsTemporariesRemoved) {

@@ -28,10 +28,15 @@ class SwapTest : public InstallTest {
  protected:
   void SetUp() override {
     temporaries_ = install_temporaries(library(), "g1");
+    lay_out();
+  }
+  void lay_out() {
+    install(game(), record("g1", game()), false);
     write_text(game() / "old.txt", "old install");
     write_text(temporaries_.unpacked / "new.txt", "new install");
   }
   fs::path game() { return library() / "g1"; }
+  InstalledGame new_record() { return record("g1", game()); }
 
   InstallTemporaries temporaries_;
   platform::FakeClock clock_;
@@ -43,16 +48,16 @@ class SwapTest : public InstallTest {
 
 TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
   struct Row {
-    std::vector<int> failures;  // codes of the first renames
+    std::vector<int> failures;  // codes of the first renames of the game folder
     bool swapped;
-    int renames;  // moves attempted in all
+    int renames;  // moves attempted in all, the record's own rename first
     int pauses;
   };
   const std::array<Row, 4> rows{{
-      {{32, 33}, true, 4, 2},                   // two retries, then G->O and N->G
-      {{32, 32, 32, 32, 32, 32}, false, 6, 5},  // gives up after six attempts
-      {{5}, false, 1, 0},                       // access denied is not retried
-      {{}, true, 2, 0},
+      {{32, 33}, true, 6, 2},                   // two retries, then G->O, N->G, O->trash
+      {{32, 32, 32, 32, 32, 32}, false, 7, 5},  // gives up after six attempts
+      {{5}, false, 2, 0},                       // access denied is not retried
+      {{}, true, 4, 0},
   }};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.renames);
@@ -61,9 +66,9 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
     platform::FakeSleeper sleeper(clock_);
     platform::ScopedOverride<platform::Sleeper> override_sleeper(sleeper);
     for (std::size_t i = 0; i < row.failures.size(); ++i) {
-      files.fail_call(FakeFileOps::Op::move, static_cast<int>(i) + 1, row.failures[i]);
+      files.fail_call(FakeFileOps::Op::move, static_cast<int>(i) + 2, row.failures[i]);
     }
-    auto swapped = swap_install("g1", game(), library());
+    auto swapped = swap_install("g1", game(), temporaries_, new_record());
     EXPECT_EQ(swapped.ok(), row.swapped) << (swapped.ok() ? "" : swapped.message());
     EXPECT_EQ(files.count(FakeFileOps::Op::move), row.renames);
     EXPECT_EQ(sleeper.sleeps().size(), static_cast<std::size_t>(row.pauses));
@@ -71,10 +76,10 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
     if (row.swapped) {
       EXPECT_EQ(read_text(game() / "new.txt"), "new install");
       EXPECT_FALSE(fs::exists(temporaries_.old));
+      EXPECT_FALSE(fs::exists(temporaries_.trash));
       // Lay the next row out again.
       fs::remove_all(game());
-      write_text(game() / "old.txt", "old install");
-      write_text(temporaries_.unpacked / "new.txt", "new install");
+      lay_out();
     } else {
       EXPECT_EQ(swapped.message().rfind("cannot replace the current install (", 0), 0u)
           << swapped.message();
@@ -84,9 +89,10 @@ TEST_F(SwapTest, FirstRenameRetriesOnSharingErrorsOnly) {
   }
 }
 
+// The first move of a swap puts the new folder's record in place.
 TEST_F(SwapTest, FailedSecondRenameRestoresTheOldInstall) {
-  files_.fail_call(FakeFileOps::Op::move, 2, 5);
-  auto swapped = swap_install("g1", game(), library());
+  files_.fail_call(FakeFileOps::Op::move, 3, 5);
+  auto swapped = swap_install("g1", game(), temporaries_, new_record());
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message(), "cannot finalise install: Access is denied. (os error 5)");
   EXPECT_EQ(read_text(game() / "old.txt"), "old install");
@@ -96,9 +102,9 @@ TEST_F(SwapTest, FailedSecondRenameRestoresTheOldInstall) {
 
 TEST_F(SwapTest, FirstRenameFailureNamesAProgramStillInUse) {
   write_text(game() / "game.exe", "exe");
-  files_.fail_call(FakeFileOps::Op::move, 1, 5);
+  files_.fail_call(FakeFileOps::Op::move, 2, 5);
   files_.fail_from_now(FakeFileOps::Op::open_existing_for_write, 32);
-  auto swapped = swap_install("g1", game(), library());
+  auto swapped = swap_install("g1", game(), temporaries_, new_record());
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message(),
             "cannot replace the current install - game.exe is still in use.                      "
@@ -110,7 +116,7 @@ TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
   write_text(game() / std::string(kLiveSettingsFileName), "{\"mine\":true}");
   fs::create_directories(temporaries_.unpacked /
                          std::string(kLiveSettingsFileName));  // cannot be written
-  auto swapped = swap_install("g1", game(), library());
+  auto swapped = swap_install("g1", game(), temporaries_, new_record());
   ASSERT_FALSE(swapped.ok());
   EXPECT_EQ(swapped.message().rfind("cannot carry the LIVE settings over: ", 0), 0u)
       << swapped.message();
@@ -120,8 +126,20 @@ TEST_F(SwapTest, LiveSettingsThatCannotBeCarriedKeepTheOldInstall) {
   EXPECT_FALSE(logged("games.log", "preserved LIVE settings for g1 across install"));
 }
 
+TEST_F(SwapTest, AGameFolderThatIsNoLongerAGameIsRefusedBeforeTheFirstRename) {
+  fs::remove(game() / "installed.json");
+  auto swapped = swap_install("g1", game(), temporaries_, new_record());
+  ASSERT_FALSE(swapped.ok());
+  EXPECT_EQ(
+      swapped.message(),
+      game().string() + " already exists and is not a Zolvex game; choose another library folder.");
+  EXPECT_EQ(files_.count(FakeFileOps::Op::move), 1);  // only the new folder's record
+  EXPECT_EQ(read_text(game() / "old.txt"), "old install");
+  EXPECT_EQ(read_text(temporaries_.unpacked / "new.txt"), "new install");
+}
+
 TEST_F(SwapTest, NoLiveSettingsGivesNoLiveLine) {
-  ASSERT_TRUE(swap_install("g1", game(), library()).ok());
+  ASSERT_TRUE(swap_install("g1", game(), temporaries_, new_record()).ok());
   EXPECT_FALSE(fs::exists(game() / std::string(kLiveSettingsFileName)));
   EXPECT_EQ(log_text("games.log").find("LIVE settings"), std::string::npos);
 }

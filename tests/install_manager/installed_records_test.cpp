@@ -57,6 +57,7 @@ TEST_F(LibraryTest, listing_keeps_the_first_record_per_id_across_roots) {
   write_text(old_root / "plain-file", "x");
   fs::create_directories(old_root / "no-record");
   write_text(old_root / "broken" / "installed.json", "{");
+  install(current / ".gamma.old", record("gamma", current / "gamma"));  // a swap's leftover
 
   const auto games = list_installed_games();
   std::vector<std::string> ids;
@@ -118,6 +119,19 @@ TEST_F(LibraryTest, dir_size_adds_files_and_never_follows_links) {
   fs::create_directory_symlink(tree, tree / "sub" / "loop");
   const std::uint64_t links = big.string().size() + tree.string().size();
   EXPECT_EQ(dir_size(tree), 123u + links);
+}
+
+TEST_F(LibraryTest, the_record_is_stored_whole_and_never_through_a_link) {
+  const fs::path folder = default_library() / "g";
+  const fs::path outside = home_.path() / "outside.json";
+  write_text(outside, "keep");
+  fs::create_directories(folder);
+  fs::create_symlink(outside, folder / "installed.json.tmp");
+  const InstalledGame game = record("g", folder);
+  ASSERT_TRUE(store_installed_record(folder, game).ok());
+  EXPECT_EQ(read_text(folder / "installed.json"), write_installed_record_json(game));
+  EXPECT_EQ(read_text(outside), "keep");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "installed.json.tmp")));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "install_manager/move_installed_game.hpp"
 #include "install_manager/uninstall_game.hpp"
 #include "library_fixture.hpp"
+#include "platform/file_ops.fake.hpp"
 
 namespace zl::install {
 namespace {
@@ -82,6 +83,28 @@ TEST_F(MaintenanceTest, move_refusals_touch_neither_folder) {
   EXPECT_EQ(read_text(occupied / "racer2" / "keep.txt"), "mine");
 }
 
+TEST_F(MaintenanceTest, move_into_the_games_own_folder_is_refused_before_anything_is_made) {
+  fs::create_directory_symlink(game_folder() / "bin", home_.path() / "into-game");
+  const std::array destinations{
+      game_folder().string(), (game_folder() / "sub" / "deeper").string(),
+      (game_folder() / ".." / "racer2" / "x").string(),
+      (home_.path() / "into-game" / "y").string(),  // a link that leads inside
+  };
+  const std::string record_before = read_text(game_folder() / "installed.json");
+  for (const auto& destination : destinations) {
+    SCOPED_TRACE(destination);
+    const auto moved = move_installed_game("racer.2", destination);
+    ASSERT_FALSE(moved.ok());
+    EXPECT_EQ(moved.message(), "cannot move a game into its own folder");
+  }
+  EXPECT_FALSE(fs::exists(game_folder() / "racer2"));
+  EXPECT_FALSE(fs::exists(game_folder() / "sub"));
+  EXPECT_FALSE(fs::exists(game_folder() / "x"));
+  EXPECT_FALSE(fs::exists(game_folder() / "bin" / "y"));
+  EXPECT_EQ(read_text(game_folder() / "installed.json"), record_before);
+  EXPECT_FALSE(fs::exists(history_file()));
+}
+
 // A library on /dev/shm (tmpfs) and a destination under HOME are two file
 // systems, so the move has to copy.
 class CrossFileSystemMoveTest : public test_support::LibraryTest {
@@ -147,11 +170,30 @@ TEST_F(MaintenanceTest, uninstall_removes_the_folder_and_never_follows_links) {
   EXPECT_EQ(read_text(outside / "precious"), "keep");
 
   EXPECT_TRUE(uninstall_game("never-installed").ok());
-  fs::create_directories(default_library() / "norecord" / "x");
-  EXPECT_TRUE(uninstall_game("norecord").ok());
-  EXPECT_FALSE(fs::exists(default_library() / "norecord"));
+  fs::create_directories(default_library() / "empty");
+  EXPECT_TRUE(uninstall_game("empty").ok());
+  EXPECT_FALSE(fs::exists(default_library() / "empty"));
   EXPECT_EQ(uninstall_game("!!!").message(), "That game id is not valid.");
   EXPECT_TRUE(fs::is_directory(default_library()));
+}
+
+TEST_F(MaintenanceTest, uninstall_leaves_a_folder_that_is_not_a_game_and_removes_the_record_last) {
+  write_text(default_library() / "Music" / "song.ogg", "la la");
+  EXPECT_EQ(uninstall_game("Music").message(), "That game is not installed.");
+  EXPECT_EQ(read_text(default_library() / "Music" / "song.ogg"), "la la");
+
+  write_text(game_folder() / "data" / "level.txt", "level");
+  {
+    platform::FakeFileOps files;
+    platform::ScopedOverride<platform::FileOps> use(files);
+    files.fail_call(platform::FakeFileOps::Op::remove_tree, 1, 5);
+    EXPECT_EQ(uninstall_game("racer.2").message(),
+              "cannot remove game: Access is denied. (os error 5)");
+  }
+  // Stopped half way: the record is still there, so it can be run again.
+  EXPECT_TRUE(fs::exists(game_folder() / "installed.json"));
+  ASSERT_TRUE(uninstall_game("racer.2").ok());
+  EXPECT_FALSE(fs::exists(game_folder()));
 }
 
 TEST_F(MaintenanceTest, health_reports_each_outcome) {
@@ -162,7 +204,10 @@ TEST_F(MaintenanceTest, health_reports_each_outcome) {
     bool delete_executable;
     bool ok;
     std::string detail;
+    std::string executable = "bin/run.sh";
   };
+  // An executable outside the folder counts as missing, as launch_game refuses it.
+  write_text(default_library() / "elsewhere" / "run.sh", "#!/bin/sh\n");
   const std::array rows{
       Row{"intact", 1000, 1000, false, true, "intact"},
       Row{"short", 10000, 5000, false, false, "5000 bytes on disk, 10000 expected"},
@@ -172,11 +217,16 @@ TEST_F(MaintenanceTest, health_reports_each_outcome) {
       Row{"huge record", UINT64_MAX, 6000, false, false,
           "6000 bytes on disk, 18446744073709551615 expected"},
       Row{"no executable", 10, 6000, true, false, "executable bin/run.sh is missing"},
+      Row{"executable outside the folder", 10, 6000, false, false,
+          "executable ../elsewhere/run.sh is missing", "../elsewhere/run.sh"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     fs::remove_all(game_folder());
     install(game_folder(), record("racer.2", game_folder(), row.recorded, "bin/run.sh"));
+    write_text(game_folder() / "installed.json",
+               write_installed_record_json(
+                   record("racer.2", game_folder(), row.recorded, row.executable)));
     const std::uint64_t used = dir_size(game_folder());
     ASSERT_LE(used, row.on_disk);
     write_text(game_folder() / "pad", std::string(row.on_disk - used, 'p'));
@@ -191,7 +241,7 @@ TEST_F(MaintenanceTest, health_reports_each_outcome) {
     EXPECT_EQ(health->installedVersion, "1.0.0");
     EXPECT_EQ(health->recordedSize, row.recorded);
     EXPECT_EQ(health->sizeOnDisk, measured);
-    EXPECT_EQ(health->missingExecutable, row.delete_executable);
+    EXPECT_EQ(health->missingExecutable, !row.ok && row.detail.starts_with("executable"));
     EXPECT_FALSE(health->missingDir);
   }
   EXPECT_EQ(check_game_health("absent").message(), "absent is not installed");

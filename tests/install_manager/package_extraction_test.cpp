@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <string>
@@ -161,6 +162,38 @@ TEST_F(UnpackTest, LaysOutFoldersFilesAndNeverLinks) {
   EXPECT_FALSE(fs::exists(target() / "stale"));  // a leftover is emptied first
   EXPECT_FALSE(fs::is_symlink(target() / "link"));
   EXPECT_EQ(read_text(target() / "link"), "/etc/passwd");
+}
+
+TEST_F(UnpackTest, UnixModesAreKeptWithoutSpecialOrOtherWritableBits) {
+  struct Row {
+    std::string name;
+    std::uint32_t unix_mode;  // 0: the archive records none
+    unsigned expected;
+  };
+  const std::array<Row, 9> rows{{
+      {"run.sh", 0100755, 0755},
+      {"all.sh", 0104777, 0775},  // setuid and others' write dropped
+      {"sticky", 0101664, 0664},
+      {"read-only", 0100400, 0600},  // the owner can always rewrite it
+      {"plain.txt", 0, 0644},
+      {"bin/", 040755, 0755},
+      {"shared/", 041777, 0775},
+      {"locked/", 040500, 0700},
+      {"secret/", 040000, 0700},
+  }};
+  std::vector<ZipFixtureEntry> entries;
+  for (const Row& row : rows) entries.push_back({row.name, "", row.unix_mode});
+  test::write_zip(archive(), entries);
+  const mode_t old_mask = umask(022);
+  const Status unpacked = unpack();
+  umask(old_mask);
+  ASSERT_TRUE(unpacked.ok()) << unpacked.message();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    struct stat info {};
+    ASSERT_EQ(stat((target() / row.name).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, row.expected);
+  }
 }
 
 TEST_F(UnpackTest, DeflatedEntriesAreStreamed) {

@@ -119,7 +119,8 @@ TEST_F(PatchInstallTest, CancelWhileWritingThePatchFallsBackAndStops) {
   });
   mark_cancelled("other");  // marks of other ids do not matter
   GameManifest game_manifest = manifest_with_patch("1.0.0", patch_sha());
-  auto patched = apply_patch("g1", *game_manifest.patch, game(), library(), emit_install_progress);
+  auto patched = apply_patch("g1", *game_manifest.patch, game(),
+                             install_temporaries(library(), "g1"), emit_install_progress);
   core::set_event_sink(previous);
   unmark_cancelled("other");
   unmark_cancelled("g1");

@@ -1,5 +1,6 @@
 #include "platform/file_ops.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/file_ops.fake.hpp"
 #include "platform/os_error.hpp"
@@ -184,6 +186,92 @@ TEST_F(file_ops_test, fake_fails_the_chosen_calls_and_does_the_rest) {
   EXPECT_TRUE(fs::exists(dir_ / "folder"));
   ASSERT_EQ(fake.calls().size(), 5u);
   EXPECT_EQ(fake.calls()[0].to, dir_ / "b");
+}
+
+TEST_F(file_ops_test, descriptors_open_regular_files_only_and_never_block) {
+  write_text(dir_ / "plain.txt", "plain");
+  write_text(dir_ / "outside.txt", "outside");
+  fs::create_symlink(dir_ / "outside.txt", dir_ / "link.txt");
+  fs::create_directory(dir_ / "folder");
+  ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+
+  struct Row {
+    const char* name;
+    Result<UniqueFd> opened;
+    int code;  // 0: opened
+  };
+  std::vector<Row> rows;
+  rows.push_back({"a regular file", file_ops().open_read(dir_ / "plain.txt"), 0});
+  rows.push_back({"a named pipe without a writer", file_ops().open_read(dir_ / "pipe"),
+                  win32::kInvalidParameter});
+  rows.push_back({"a folder", file_ops().open_read(dir_ / "folder"), win32::kAccessDenied});
+  rows.push_back({"a missing file", file_ops().open_read(dir_ / "none"), win32::kFileNotFound});
+  rows.push_back({"writing through a link", file_ops().open_write(dir_ / "link.txt", 0600),
+                  win32::kApplicationBit | ELOOP});
+  rows.push_back({"writing into a pipe", file_ops().open_write(dir_ / "pipe", 0600),
+                  win32::kApplicationBit | ENXIO});
+  rows.push_back({"a new name", file_ops().create_new(dir_ / "new.txt", 0600), 0});
+  rows.push_back({"a new name taken by a link", file_ops().create_new(dir_ / "link.txt", 0600),
+                  win32::kAlreadyExists});
+  for (Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.opened.ok() ? 0 : row.opened.error().os_code, row.code)
+        << (row.opened.ok() ? "" : row.opened.message());
+  }
+  EXPECT_EQ(read_text(dir_ / "outside.txt"), "outside");
+
+  // Written, mode set and flushed through the descriptor; read back in pieces.
+  auto out = file_ops().open_write(dir_ / "written.txt", 0600);
+  ASSERT_TRUE(out.ok());
+  ASSERT_TRUE(file_ops().write_all(*out, "hello world").ok());
+  ASSERT_TRUE(file_ops().set_mode(*out, 0750).ok());
+  ASSERT_TRUE(file_ops().sync(*out).ok());
+  ASSERT_TRUE(out->close().ok());
+  EXPECT_FALSE(*out);
+  auto status = file_ops().status(dir_ / "written.txt");
+  ASSERT_TRUE(status.ok());
+  EXPECT_EQ(status->type, FileType::regular);
+  EXPECT_EQ(status->size, 11u);
+  EXPECT_EQ(status->mode, 0750u);
+  auto in = file_ops().open_read(dir_ / "written.txt");
+  ASSERT_TRUE(in.ok());
+  char buffer[6];
+  EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 6u);
+  EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 5u);
+  EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 0u);
+}
+
+TEST_F(file_ops_test, a_descriptor_has_one_owner) {
+  auto opened = file_ops().open_write(dir_ / "owned.txt", 0600);
+  ASSERT_TRUE(opened.ok());
+  const int fd = opened->get();
+  UniqueFd moved = std::move(*opened);
+  EXPECT_FALSE(*opened);
+  EXPECT_EQ(moved.get(), fd);
+  UniqueFd assigned;
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.get(), fd);
+  EXPECT_NE(fcntl(fd, F_GETFD), -1);  // still open after the moves
+  assigned.reset();
+  EXPECT_EQ(fcntl(fd, F_GETFD), -1);
+}
+
+TEST_F(file_ops_test, fake_fails_descriptor_calls_by_the_path_they_were_opened_with) {
+  FakeFileOps fake;
+  ScopedOverride<FileOps> use(fake);
+  fake.fail_on_path(FakeFileOps::Op::write_all, "target", 2, ENOSPC);
+  auto other = file_ops().open_write(dir_ / "other.txt", 0600);
+  auto target = file_ops().open_write(dir_ / "target.txt", 0600);
+  ASSERT_TRUE(other.ok() && target.ok());
+  EXPECT_TRUE(file_ops().write_all(*other, "a").ok());
+  EXPECT_TRUE(file_ops().write_all(*target, "a").ok());
+  EXPECT_TRUE(file_ops().write_all(*other, "b").ok());
+  Status full = file_ops().write_all(*target, "b");
+  ASSERT_FALSE(full.ok());
+  EXPECT_EQ(full.message(), "No space left on device (os error 28)");
+  EXPECT_EQ(full.error().os_code, win32::kDiskFull);
+  EXPECT_TRUE(file_ops().write_all(*target, "c").ok());
+  EXPECT_EQ(read_text(dir_ / "target.txt"), "ac");
 }
 
 }  // namespace
