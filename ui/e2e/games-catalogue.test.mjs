@@ -65,7 +65,7 @@ describe('home screen', () => {
         assert.equal(await s.page.getByTestId('hero').count(), 0);
         assert.equal(await s.page.getByText('No games yet').count(), 0);
         await s.shot(`games-home-failed-${name.replace(/\W+/g, '-')}`);
-        assert.deepEqual(s.blocked, []);
+        s.assertClean();
       } finally {
         await s.close();
       }

@@ -5,6 +5,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { installed } from './support/games-screens.mjs';
+import { SIGNED_IN } from './support/signed-in.mjs';
 import { startWorld } from './support/world.mjs';
 
 let world;
@@ -14,12 +15,6 @@ before(async () => {
 after(async () => {
   await world?.close();
 });
-
-const SESSION = {
-  method: 'email', tier: 'none', displayName: 'ana', email: 'ana@example.com', avatarUrl: null, sessionToken: 'stored-token',
-  emailVerified: true, signedInAt: '2026-01-05T09:00:00.000Z', tiktokUsername: null, tiktokNickname: null, tiktokAvatarUrl: null,
-};
-const SIGNED_IN = { 'zolvex.legal.accepted.v1': '2026-08-16', 'zolvex.onboarded.v1': '1', 'zolvex.session.v1': SESSION };
 
 describe('the game screens in the window', () => {
   it('loads the catalogue at start, badges the update and the download, searches from the header and asks before installing', async () => {
