@@ -39,15 +39,6 @@ EXPECTED_SHA="$(sha256sum "$WORK/www/file.bin" | cut -d' ' -f1)"
 bench_start_nginx "$PORT" 4 256 "tcp_nopush on; keepalive_timeout 30;"
 URL="http://127.0.0.1:$PORT/file.bin"
 
-# time_run <command...>: prints the wall seconds of one run.
-time_run() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" >/dev/null 2>&1
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
-}
-
 check() {
   local got
   got="$(sha256sum "$1" | cut -d' ' -f1)"
@@ -57,16 +48,16 @@ check() {
 
 
 run_ours() {
-  ours+=("$(time_run env HOME="$WORK/home" "$BENCH_BIN" "$URL" "$WORK/out/ours.bin" "$SIZE")")
+  ours+=("$(bench_time env HOME="$WORK/home" "$BENCH_BIN" "$URL" "$WORK/out/ours.bin" "$SIZE")")
   check "$WORK/out/ours.bin" ours
 }
 run_aria() {
-  aria+=("$(time_run aria2c -q -x8 -s8 -k1M --allow-overwrite=true --auto-file-renaming=false \
+  aria+=("$(bench_time aria2c -q -x8 -s8 -k1M --allow-overwrite=true --auto-file-renaming=false \
              -d "$WORK/out" -o aria.bin "$URL")")
   check "$WORK/out/aria.bin" aria2c
 }
 run_curl() {
-  plain+=("$(time_run curl -s -o "$WORK/out/curl.bin" "$URL")")
+  plain+=("$(bench_time curl -s -o "$WORK/out/curl.bin" "$URL")")
   check "$WORK/out/curl.bin" curl
 }
 

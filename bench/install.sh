@@ -1,26 +1,32 @@
 #!/usr/bin/env bash
-# Install pipeline benchmark: a 1 GiB game package of 10,000 files of random
-# bytes (deflate entries) served from tmpfs by nginx on
-# 127.0.0.1 and fetched once with our downloader. Then, three runs each:
-# our hash check (zl-install-bench hash) against `openssl dgst -sha256` on the
-# same file, and our extraction (zl-install-bench unpack) against `unzip -q`,
-# both into tmpfs. Prints the medians and the ratios.
+# Install pipeline benchmark, in two parts:
+# - hashing: our hash check (zl-install-bench hash) against
+#   `openssl dgst -sha256` on the same package;
+# - extraction: our unpacking (zl-install-bench unpack) against `unzip -q`
+#   and the zlib-based `python3 -m zipfile -e`, on a package of
+#   incompressible files (random bytes) and one of compressible files
+#   (word-like text), into a folder on a real disk (default) or on tmpfs.
+# The packages (10,000 files, 1 GiB of file contents each by default) are
+# served by nginx from tmpfs and fetched once with our downloader. Each round
+# runs the contenders in a rotated order, so none always runs first; the disk
+# is synced before each timed run. Prints the medians and, last, the ratios,
+# one per line.
 # Targets: hashing >= 0.95x OpenSSL's throughput; extraction <= 1.0x unzip's time.
 #
-# Usage: bench/install.sh [build-dir]   (default: build; needs the targets
-# zl-install-bench and zl-download-bench). Installs nginx-light and unzip
-# with apt-get when they are missing.
+# Usage: bench/install.sh [--tmpfs] [build-dir]   (default: build; needs the
+# targets zl-install-bench and zl-download-bench)
+# Environment: ZL_BENCH_FILES (default 10000), ZL_BENCH_SIZE_MIB (default
+# 1024), ZL_BENCH_RUNS (default 3), ZL_BENCH_DISK (real-disk folder, default
+# /var/tmp). Installs nginx-light, unzip and openssl with apt-get when missing.
 set -euo pipefail
 # shellcheck source=bench/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-BUILD_DIR="${1:-build}"
+bench_package_args "$@"
 INSTALL_BIN="$BUILD_DIR/zl-install-bench"
 DOWNLOAD_BIN="$BUILD_DIR/zl-download-bench"
-FILES=10000
-FILE_SIZE=$((1024 * 1024 * 1024 / FILES))
-RUNS=3
 PORT="${ZL_BENCH_PORT:-18432}"
+PYTHON="$(command -v /usr/bin/python3 || command -v python3)"
 
 for bin in "$INSTALL_BIN" "$DOWNLOAD_BIN"; do
   if [ ! -x "$bin" ]; then
@@ -36,57 +42,82 @@ command -v openssl >/dev/null 2>&1 || need+=(openssl)
 bench_install_missing ${need[@]+"${need[@]}"}
 
 bench_workdir zl-install-bench
-
-mkdir -p "$WORK/www" "$WORK/nginx"
+if [ "$TARGET" = disk ]; then bench_disk_workdir zl-install-bench; OUT="$DISK_WORK"; else OUT="$WORK/out"; fi
+mkdir -p "$WORK/www" "$WORK/nginx" "$OUT"
 chmod 755 "$WORK" "$WORK/www"
-echo "making the package: $FILES files of $FILE_SIZE bytes" >&2
-python3 - "$WORK/www/package.zip" "$FILES" "$FILE_SIZE" <<'PY'
-import os, sys, zipfile
-path, files, size = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED, compresslevel=1) as archive:
-    for i in range(files):
-        archive.writestr("data/%02d/file%05d.bin" % (i % 100, i), os.urandom(size))
-PY
-chmod 644 "$WORK/www/package.zip"
+for kind in random text; do
+  echo "making the $kind package: $FILES files of $FILE_SIZE bytes" >&2
+  bench_make_package "$WORK/www/$kind.zip" "$FILES" "$FILE_SIZE" "$kind"
+  chmod 644 "$WORK/www/$kind.zip"
+done
 
 bench_start_nginx "$PORT" 2 64
-
-PACKAGE="$WORK/package.download"
-SIZE="$(stat -c %s "$WORK/www/package.zip")"
-"$DOWNLOAD_BIN" "http://127.0.0.1:$PORT/package.zip" "$PACKAGE" "$SIZE"
-cmp -s "$PACKAGE" "$WORK/www/package.zip" || { echo "downloaded package differs" >&2; exit 1; }
-
+for kind in random text; do
+  "$DOWNLOAD_BIN" "http://127.0.0.1:$PORT/$kind.zip" "$WORK/$kind.download" "$(stat -c %s "$WORK/www/$kind.zip")"
+  cmp -s "$WORK/$kind.download" "$WORK/www/$kind.zip" || { echo "downloaded $kind package differs" >&2; exit 1; }
+done
+PACKAGE="$WORK/random.download"
 OURS_SHA="$("$INSTALL_BIN" hash "$PACKAGE")"
 OPENSSL_SHA="$(openssl dgst -sha256 -r "$PACKAGE" | cut -d' ' -f1)"
 [ "$OURS_SHA" = "$OPENSSL_SHA" ] || { echo "digests differ: $OURS_SHA $OPENSSL_SHA" >&2; exit 1; }
 
-# time_run <command...>: prints the wall seconds of one run.
-time_run() {
-  local start end
-  start="$(date +%s.%N)"
-  "$@" >/dev/null
-  end="$(date +%s.%N)"
-  echo "$end - $start" | bc -l
+# timed <array> <command...>: syncs the disk, then appends the wall seconds.
+timed() {
+  local into="$1"; shift
+  sync
+  eval "$into+=(\"$(bench_time "$@")\")"
 }
 
-hash_ours=(); hash_openssl=(); unpack_ours=(); unpack_unzip=()
-for run in $(seq "$RUNS"); do
-  hash_ours+=("$(time_run "$INSTALL_BIN" hash "$PACKAGE")")
-  hash_openssl+=("$(time_run openssl dgst -sha256 "$PACKAGE")")
-  rm -rf "$WORK/ours" "$WORK/unzip"
-  unpack_ours+=("$(time_run "$INSTALL_BIN" unpack "$PACKAGE" "$WORK/ours")")
-  unpack_unzip+=("$(time_run unzip -q -o "$PACKAGE" -d "$WORK/unzip")")
-  if [ "$run" -eq 1 ]; then
-    diff -r "$WORK/ours" "$WORK/unzip" >/dev/null || { echo "unpacked trees differ" >&2; exit 1; }
+hash_ours=(); hash_openssl=()
+hash_round() {
+  local order=(hash_a hash_b) k
+  hash_a() { timed hash_ours "$INSTALL_BIN" hash "$PACKAGE"; }
+  hash_b() { timed hash_openssl openssl dgst -sha256 "$PACKAGE"; }
+  for k in 0 1; do "${order[$(( ($1 + k) % 2 ))]}"; done
+}
+
+declare -A unpack
+unpack_round() {
+  local kind="$1" run="$2" zip="$WORK/$1.download" k
+  local order=(ours unzip python)
+  for k in 0 1 2; do
+    local who="${order[$(( (run + k) % 3 ))]}"
+    local dest="$OUT/$who"
+    rm -rf "$dest"
+    case "$who" in
+      ours) timed times "$INSTALL_BIN" unpack "$zip" "$dest" ;;
+      unzip) timed times unzip -q -o "$zip" -d "$dest" ;;
+      python) timed times "$PYTHON" -m zipfile -e "$zip" "$dest" ;;
+    esac
+    unpack[$kind.$who]+=" ${times[-1]}"
+  done
+  if [ "$run" -eq 0 ]; then
+    diff -r "$OUT/ours" "$OUT/unzip" >/dev/null || { echo "unpacked trees differ ($kind)" >&2; exit 1; }
   fi
-  rm -rf "$WORK/ours" "$WORK/unzip"
+  rm -rf "$OUT/ours" "$OUT/unzip" "$OUT/python"
+}
+
+times=()
+for run in $(seq 0 $((RUNS - 1))); do
+  hash_round "$run"
+  for kind in random text; do unpack_round "$kind" "$run"; done
 done
 
-MB=$(echo "$SIZE / 1048576" | bc -l)
+MB=$(awk -v s="$(stat -c %s "$PACKAGE")" 'BEGIN { print s / 1048576 }')
 h_ours="$(median "${hash_ours[@]}")"; h_ssl="$(median "${hash_openssl[@]}")"
-u_ours="$(median "${unpack_ours[@]}")"; u_unzip="$(median "${unpack_unzip[@]}")"
-printf 'package: %d bytes, %d files\n' "$SIZE" "$FILES"
-printf 'hash    ours %.3f s (%.0f MiB/s)  openssl %.3f s (%.0f MiB/s)  throughput ratio ours/openssl %.3f (target >= 0.95)\n' \
-  "$h_ours" "$(echo "$MB / $h_ours" | bc -l)" "$h_ssl" "$(echo "$MB / $h_ssl" | bc -l)" "$(echo "$h_ssl / $h_ours" | bc -l)"
-printf 'unpack  ours %.3f s  unzip %.3f s  time ratio ours/unzip %.3f (target <= 1.0)\n' \
-  "$u_ours" "$u_unzip" "$(echo "$u_ours / $u_unzip" | bc -l)"
+printf 'packages: %d files of %d bytes; extraction target: %s (%s)\n' "$FILES" "$FILE_SIZE" "$TARGET" "$OUT"
+printf 'hash    runs ours %s | openssl %s\n' "${hash_ours[*]}" "${hash_openssl[*]}"
+printf 'hash    ours %.3f s (%.0f MiB/s)  openssl %.3f s (%.0f MiB/s)\n' \
+  "$h_ours" "$(awk -v m="$MB" -v t="$h_ours" 'BEGIN { print m / t }')" \
+  "$h_ssl" "$(awk -v m="$MB" -v t="$h_ssl" 'BEGIN { print m / t }')"
+ratios=()
+for kind in random text; do
+  # shellcheck disable=SC2086 # the runs are a list of words
+  u_ours=$(median ${unpack[$kind.ours]}); u_unzip=$(median ${unpack[$kind.unzip]}); u_py=$(median ${unpack[$kind.python]})
+  printf 'unpack %-6s runs ours%s | unzip%s | python%s\n' "$kind" "${unpack[$kind.ours]}" "${unpack[$kind.unzip]}" "${unpack[$kind.python]}"
+  printf 'unpack %-6s ours %.3f s  unzip %.3f s  python zipfile %.3f s\n' "$kind" "$u_ours" "$u_unzip" "$u_py"
+  ratios+=("$(awk -v o="$u_ours" -v u="$u_unzip" -v k="$kind" 'BEGIN { printf "ratio unpack %s ours/unzip %.3f (target <= 1.0)", k, o / u }')")
+  ratios+=("$(awk -v o="$u_ours" -v p="$u_py" -v k="$kind" 'BEGIN { printf "ratio unpack %s ours/python-zipfile %.3f", k, o / p }')")
+done
+awk -v o="$h_ours" -v s="$h_ssl" 'BEGIN { printf "ratio hash throughput ours/openssl %.3f (target >= 0.95)\n", s / o }'
+printf '%s\n' "${ratios[@]}"

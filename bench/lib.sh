@@ -1,5 +1,6 @@
 # Shared parts of the benchmark scripts: installing the reference tools,
-# a tmpfs work folder, nginx on 127.0.0.1 and the median.
+# a tmpfs work folder and a real-disk one, nginx on 127.0.0.1, test packages,
+# wall-clock timing and the median.
 # Sourced by bench/*.sh, which set -euo pipefail themselves.
 
 # bench_install_missing <package...>: installs the named Debian packages.
@@ -16,8 +17,16 @@ bench_install_missing() {
 # stopped) when the script exits.
 bench_workdir() {
   WORK="$(mktemp -d "/dev/shm/$1.XXXXXX")"
+  DISK_WORK=""
   NGINX_PID=""
   trap bench_cleanup EXIT
+}
+
+# bench_disk_workdir <name>: makes $DISK_WORK, a folder on a real disk
+# ($ZL_BENCH_DISK, default /var/tmp), removed when the script exits. Call
+# after bench_workdir.
+bench_disk_workdir() {
+  DISK_WORK="$(mktemp -d "${ZL_BENCH_DISK:-/var/tmp}/$1.XXXXXX")"
 }
 
 bench_cleanup() {
@@ -26,6 +35,7 @@ bench_cleanup() {
     for _ in $(seq 50); do kill -0 "$NGINX_PID" 2>/dev/null || break; sleep 0.1; done
   fi
   rm -rf "$WORK"
+  if [ -n "${DISK_WORK:-}" ]; then rm -rf "$DISK_WORK"; fi
 }
 
 # bench_start_nginx <port> <workers> <connections> [extra http directives]:
@@ -61,3 +71,49 @@ CONF
 
 # median <number...>
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
+
+# bench_time <command...>: prints the wall seconds of one run (output discarded).
+bench_time() {
+  local start end
+  start="$(date +%s.%N)"
+  "$@" >/dev/null 2>&1
+  end="$(date +%s.%N)"
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
+}
+
+# bench_make_package <zip> <files> <file-bytes> <random|text>: a game package
+# of deflate entries in data/NN/fileNNNNN.bin, either random bytes
+# (incompressible, deflate level 1) or word-like text (about 3:1, level 6).
+bench_make_package() {
+  /usr/bin/python3 - "$@" <<'PY'
+import os, random, sys, zipfile
+path, files, size, kind = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+level = 1 if kind == "random" else 6
+if kind == "text":
+    rng = random.Random(7)
+    words = ["".join(rng.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(rng.randint(2, 9)))
+             for _ in range(4000)]
+    text = " ".join(rng.choice(words) for _ in range(2 * 1024 * 1024 // 5)).encode()
+with zipfile.ZipFile(path, "w", compression=zipfile.ZIP_DEFLATED, compresslevel=level) as archive:
+    for i in range(files):
+        if kind == "random":
+            data = os.urandom(size)
+        else:
+            start = (i * 7919) % (len(text) - size)
+            data = text[start:start + size]
+        archive.writestr("data/%02d/file%05d.bin" % (i % 100, i), data)
+PY
+}
+
+# bench_package_args [--tmpfs] [build-dir]: the arguments and settings of the
+# package benchmarks. Sets TARGET (disk, or tmpfs with --tmpfs), BUILD_DIR
+# (default build), FILES (ZL_BENCH_FILES, default 10000), FILE_SIZE (from
+# ZL_BENCH_SIZE_MIB, default 1024 MiB in all) and RUNS (ZL_BENCH_RUNS, default 3).
+bench_package_args() {
+  TARGET=disk
+  if [ "${1:-}" = "--tmpfs" ]; then TARGET=tmpfs; shift; fi
+  BUILD_DIR="${1:-build}"
+  FILES="${ZL_BENCH_FILES:-10000}"
+  FILE_SIZE=$(( ${ZL_BENCH_SIZE_MIB:-1024} * 1024 * 1024 / FILES ))
+  RUNS="${ZL_BENCH_RUNS:-3}"
+}

@@ -1,6 +1,8 @@
 #include "commands/command_table.hpp"
 
+#include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "commands/bridge_arms.hpp"
 #include "commands/creator_arms.hpp"
@@ -15,162 +17,112 @@ namespace {
 
 using enum Runs;
 
-// Binds the application handle as the first argument of an arm.
-template <class Arm>
-auto with_app(const AppHandle& app, Arm arm) {
-  return [&app, arm](auto&&... args) { return arm(app, std::forward<decltype(args)>(args)...); };
+// A key as a template argument, so that an argument's key is part of its type.
+template <std::size_t N>
+struct Key {
+  char text[N]{};
+  constexpr Key(const char (&literal)[N]) { std::copy_n(literal, N, text); }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// One argument of a command: its decoder and its key.
+template <class Decoder, Key K>
+struct Arg {
+  static constexpr std::string_view key = K.view();
+  static constexpr Decoder decoder{key};
+  using type = typename Decoder::type;
+};
+template <Key K>
+using Text = Arg<TextArg, K>;
+template <Key K>
+using OptionalText = Arg<OptionalTextArg, K>;
+template <Key K>
+using Bool = Arg<BoolArg, K>;
+template <Key K>
+using U64 = Arg<U64Arg, K>;
+template <Key K>
+using U32 = Arg<U32Arg, K>;
+template <Key K>
+using TextList = Arg<TextListArg, K>;
+template <Key K>
+using OptionalJson = Arg<OptionalJsonArg, K>;
+template <Key K>
+using Manifest = Arg<ManifestArg, K>;
+template <Key K>
+using HotkeyBindings = Arg<HotkeyBindingsArg, K>;
+
+template <class... Args>
+inline constexpr std::array<std::string_view, sizeof...(Args)> kKeysOf{Args::key...};
+
+// The entry of a command: its arguments' keys as data, and a handler that
+// decodes exactly those arguments in order and runs the arm, giving it the
+// application handle first when the arm takes one.
+template <auto Arm, class... Args>
+constexpr CommandSpec command(std::string_view name, Runs runs) {
+  return {name, runs, kKeysOf<Args...>, [](const Call& call, const AppHandle& app) -> Answer {
+            if constexpr (std::is_invocable_v<decltype(Arm), const AppHandle&,
+                                              typename Args::type...>) {
+              return with_args(
+                  call, [&app](auto&&... values) { return Arm(app, std::move(values)...); },
+                  Args::decoder...);
+            } else {
+              return with_args(call, Arm, Args::decoder...);
+            }
+          }};
 }
 
 constexpr std::array kCommands{
-    CommandSpec{"install_game", as_task,
-                [](const Call& c, const AppHandle& app) {
-                  return with_args(c, with_app(app, install_game), ManifestArg{"manifest"});
-                }},
-    CommandSpec{"verify_game_files", as_task,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, verify_game_files, ManifestArg{"manifest"});
-                }},
-    CommandSpec{"cancel_install", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, cancel_install, TextArg{"gameId"});
-                }},
-    CommandSpec{"pause_install", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, pause_install, TextArg{"gameId"});
-                }},
-    CommandSpec{"resume_install", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, resume_install, TextArg{"gameId"});
-                }},
-    CommandSpec{"list_installed_games", inline_now,
-                [](const Call&, const AppHandle&) { return list_installed_games(); }},
-    CommandSpec{"uninstall_game", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, uninstall_game, TextArg{"gameId"});
-                }},
-    CommandSpec{"get_library_path", inline_now,
-                [](const Call&, const AppHandle&) { return get_library_path(); }},
-    CommandSpec{"set_library_path", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, set_library_path, TextArg{"path"});
-                }},
-    CommandSpec{"install_target", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, install_target, TextArg{"gameId"}, OptionalTextArg{"root"});
-                }},
-    CommandSpec{"move_installed_game", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, move_installed_game, TextArg{"gameId"},
-                                   TextArg{"destination"});
-                }},
-    CommandSpec{"check_game_health", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, check_game_health, TextArg{"gameId"});
-                }},
-    CommandSpec{"clear_install_cache", inline_now,
-                [](const Call&, const AppHandle&) { return clear_install_cache(); }},
-    CommandSpec{"list_drives", inline_now,
-                [](const Call&, const AppHandle&) { return list_drives(); }},
-    CommandSpec{"pick_folder", as_task,
-                [](const Call& c, const AppHandle& app) {
-                  return with_args(c, with_app(app, pick_folder), TextArg{"title"},
-                                   OptionalTextArg{"startIn"});
-                }},
-    CommandSpec{"launch_game", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, launch_game, TextArg{"gameId"});
-                }},
-    CommandSpec{
-        "stop_game", inline_now,
-        [](const Call& c, const AppHandle&) { return with_args(c, stop_game, TextArg{"gameId"}); }},
-    CommandSpec{"running_game_ids", inline_now,
-                [](const Call&, const AppHandle&) { return running_game_ids(); }},
-    CommandSpec{"read_game_live_config", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, read_game_live_config, TextArg{"gameId"});
-                }},
-    CommandSpec{"write_game_live_config", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, write_game_live_config, TextArg{"gameId"}, TextArg{"json"});
-                }},
-    CommandSpec{"read_log_file", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, read_log_file, TextArg{"name"});
-                }},
-    CommandSpec{"set_autostart", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, set_autostart, BoolArg{"enabled"}, BoolArg{"startMinimized"});
-                }},
-    CommandSpec{"get_autostart", inline_now,
-                [](const Call&, const AppHandle&) { return get_autostart(); }},
-    CommandSpec{"set_window_behaviour", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, set_window_behaviour, BoolArg{"closeToTrayEnabled"});
-                }},
-    CommandSpec{"machine_fingerprint", inline_now,
-                [](const Call&, const AppHandle&) { return machine_fingerprint(); }},
-    CommandSpec{"ensure_event_bridge_running", inline_now,
-                [](const Call& c, const AppHandle& app) {
-                  return with_args(c, with_app(app, ensure_event_bridge_running),
-                                   OptionalTextArg{"tiktokKey"}, OptionalTextArg{"tiktokUsername"});
-                }},
-    CommandSpec{"restart_event_bridge", inline_now,
-                [](const Call& c, const AppHandle& app) {
-                  return with_args(c, with_app(app, restart_event_bridge),
-                                   OptionalTextArg{"tiktokKey"}, OptionalTextArg{"tiktokUsername"});
-                }},
-    CommandSpec{"stop_event_bridge", inline_now,
-                [](const Call&, const AppHandle&) { return stop_event_bridge(); }},
-    CommandSpec{"wait_for_event_bridge", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, wait_for_event_bridge, U64Arg{"timeoutSecs"});
-                }},
-    CommandSpec{"event_bridge_status", inline_now,
-                [](const Call&, const AppHandle&) { return event_bridge_status(); }},
-    CommandSpec{"live_status", as_task,
-                [](const Call&, const AppHandle&) { return live_status(); }},
-    CommandSpec{"press_keys", as_task,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, press_keys, TextListArg{"combo"}, U64Arg{"holdMs"},
-                                   U32Arg{"repeat"}, U64Arg{"gapMs"}, TextArg{"targetProcess"});
-                }},
-    CommandSpec{"foreground_process", inline_now,
-                [](const Call&, const AppHandle&) { return foreground_process(); }},
-    CommandSpec{"set_hotkeys", inline_now,
-                [](const Call& c, const AppHandle& app) {
-                  return with_args(c, with_app(app, set_hotkeys), HotkeyBindingsArg{"bindings"});
-                }},
-    CommandSpec{"creator_apply", as_task,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, creator_apply, TextArg{"phone"}, TextArg{"tiktokUsername"},
-                                   OptionalTextArg{"fullName"});
-                }},
-    CommandSpec{"creator_request", as_task,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, creator_request, TextArg{"method"}, TextArg{"path"},
-                                   OptionalJsonArg{"body"});
-                }},
-    CommandSpec{"creator_connect", as_task,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, creator_connect, TextArg{"phone"}, TextArg{"sessionToken"});
-                }},
-    CommandSpec{"creator_status", inline_now,
-                [](const Call&, const AppHandle&) { return creator_status(); }},
-    CommandSpec{"creator_disconnect", inline_now,
-                [](const Call&, const AppHandle&) { return creator_disconnect(); }},
-    CommandSpec{"creator_set_language", inline_now,
-                [](const Call& c, const AppHandle&) {
-                  return with_args(c, creator_set_language, TextArg{"lang"});
-                }},
-    CommandSpec{"download_launcher_update", as_task,
-                [](const Call& c, const AppHandle& app) {
-                  return with_args(c, with_app(app, download_launcher_update), TextArg{"url"},
-                                   U64Arg{"size"}, TextArg{"signature"});
-                }},
-    CommandSpec{"install_launcher_update", inline_now,
-                [](const Call&, const AppHandle& app) { return install_launcher_update(app); }},
-    CommandSpec{"launcher_update_ready", inline_now,
-                [](const Call&, const AppHandle&) { return launcher_update_ready(); }},
+    command<install_game, Manifest<"manifest">>("install_game", as_task),
+    command<verify_game_files, Manifest<"manifest">>("verify_game_files", as_task),
+    command<cancel_install, Text<"gameId">>("cancel_install", inline_now),
+    command<pause_install, Text<"gameId">>("pause_install", inline_now),
+    command<resume_install, Text<"gameId">>("resume_install", inline_now),
+    command<list_installed_games>("list_installed_games", inline_now),
+    command<uninstall_game, Text<"gameId">>("uninstall_game", inline_now),
+    command<get_library_path>("get_library_path", inline_now),
+    command<set_library_path, Text<"path">>("set_library_path", inline_now),
+    command<install_target, Text<"gameId">, OptionalText<"root">>("install_target", inline_now),
+    command<move_installed_game, Text<"gameId">, Text<"destination">>("move_installed_game",
+                                                                      inline_now),
+    command<check_game_health, Text<"gameId">>("check_game_health", inline_now),
+    command<clear_install_cache>("clear_install_cache", inline_now),
+    command<list_drives>("list_drives", inline_now),
+    command<pick_folder, Text<"title">, OptionalText<"startIn">>("pick_folder", as_task),
+    command<launch_game, Text<"gameId">>("launch_game", inline_now),
+    command<stop_game, Text<"gameId">>("stop_game", inline_now),
+    command<running_game_ids>("running_game_ids", inline_now),
+    command<read_game_live_config, Text<"gameId">>("read_game_live_config", inline_now),
+    command<write_game_live_config, Text<"gameId">, Text<"json">>("write_game_live_config",
+                                                                  inline_now),
+    command<read_log_file, Text<"name">>("read_log_file", inline_now),
+    command<set_autostart, Bool<"enabled">, Bool<"startMinimized">>("set_autostart", inline_now),
+    command<get_autostart>("get_autostart", inline_now),
+    command<set_window_behaviour, Bool<"closeToTrayEnabled">>("set_window_behaviour", inline_now),
+    command<machine_fingerprint>("machine_fingerprint", inline_now),
+    command<ensure_event_bridge_running, OptionalText<"tiktokKey">, OptionalText<"tiktokUsername">>(
+        "ensure_event_bridge_running", inline_now),
+    command<restart_event_bridge, OptionalText<"tiktokKey">, OptionalText<"tiktokUsername">>(
+        "restart_event_bridge", inline_now),
+    command<stop_event_bridge>("stop_event_bridge", inline_now),
+    command<wait_for_event_bridge, U64<"timeoutSecs">>("wait_for_event_bridge", inline_now),
+    command<event_bridge_status>("event_bridge_status", inline_now),
+    command<live_status>("live_status", as_task),
+    command<press_keys, TextList<"combo">, U64<"holdMs">, U32<"repeat">, U64<"gapMs">,
+            Text<"targetProcess">>("press_keys", as_task),
+    command<foreground_process>("foreground_process", inline_now),
+    command<set_hotkeys, HotkeyBindings<"bindings">>("set_hotkeys", inline_now),
+    command<creator_apply, Text<"phone">, Text<"tiktokUsername">, OptionalText<"fullName">>(
+        "creator_apply", as_task),
+    command<creator_request, Text<"method">, Text<"path">, OptionalJson<"body">>("creator_request",
+                                                                                 as_task),
+    command<creator_connect, Text<"phone">, Text<"sessionToken">>("creator_connect", as_task),
+    command<creator_status>("creator_status", inline_now),
+    command<creator_disconnect>("creator_disconnect", inline_now),
+    command<creator_set_language, Text<"lang">>("creator_set_language", inline_now),
+    command<download_launcher_update, Text<"url">, U64<"size">, Text<"signature">>(
+        "download_launcher_update", as_task),
+    command<install_launcher_update>("install_launcher_update", inline_now),
+    command<launcher_update_ready>("launcher_update_ready", inline_now),
 };
 
 static_assert(kCommands.size() == 43);

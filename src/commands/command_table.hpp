@@ -1,6 +1,7 @@
 #pragma once
-// The command table: each of the 43 command names with how it runs and the
-// handler that decodes its arguments and runs its arm.
+// The command table: each of the 43 command names with how it runs, the keys
+// of its arguments and the handler that decodes those arguments and runs its
+// arm.
 
 #include <span>
 #include <string_view>
@@ -19,6 +20,8 @@ enum class Runs {
 struct CommandSpec {
   std::string_view name;
   Runs runs;
+  // The keys of the arguments, in the order the handler decodes them.
+  std::span<const std::string_view> arg_keys;
   // Decodes the arguments (stopping at the first failure) and runs the arm.
   Answer (*handle)(const Call& call, const AppHandle& app);
 };

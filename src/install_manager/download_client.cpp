@@ -10,13 +10,17 @@ constexpr long kReceiveBufferBytes = 1024 * 1024;
 
 }  // namespace
 
-std::shared_ptr<DownloadClient> DownloadClient::create(std::chrono::seconds stall_window) {
+std::shared_ptr<DownloadClient> DownloadClient::create(std::chrono::seconds stall_window,
+                                                       bool https_only) {
   core::ensure_curl_global_init();
-  return std::shared_ptr<DownloadClient>(new DownloadClient(stall_window));
+  return std::shared_ptr<DownloadClient>(new DownloadClient(stall_window, https_only));
 }
 
-DownloadClient::DownloadClient(std::chrono::seconds stall_window)
-    : stall_window_(stall_window), no_proxy_(core::no_proxy_list()), share_(curl_share_init()) {
+DownloadClient::DownloadClient(std::chrono::seconds stall_window, bool https_only)
+    : stall_window_(stall_window),
+      protocols_(https_only ? "https" : "http,https"),
+      no_proxy_(core::no_proxy_list()),
+      share_(curl_share_init()) {
   if (share_) {
     curl_share_setopt(share_.get(), CURLSHOPT_LOCKFUNC, &DownloadClient::lock);
     curl_share_setopt(share_.get(), CURLSHOPT_UNLOCKFUNC, &DownloadClient::unlock);
@@ -41,8 +45,8 @@ core::CurlEasy DownloadClient::new_handle() const {
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols_);
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols_);
   curl_easy_setopt(h, CURLOPT_NOPROXY, no_proxy_.c_str());
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall_window_.count()));

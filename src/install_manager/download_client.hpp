@@ -4,8 +4,8 @@
 // segment tasks. Safe for concurrent use: each transfer takes its own easy
 // handle, and the handles share one DNS and TLS-session cache.
 //
-// Settings: redirects followed (at most 10); only http and https, also after
-// a redirect; proxies from the environment, never for 127.0.0.1 and
+// Settings: redirects followed (at most 10); only http and https (or only
+// https), also after a redirect; proxies from the environment, never for 127.0.0.1 and
 // localhost; no time-out, user agent, extra header or compression; a
 // transfer that moves less than 1 byte/s for `stall_window` fails.
 
@@ -20,7 +20,8 @@ namespace zl::install {
 
 class DownloadClient {
  public:
-  static std::shared_ptr<DownloadClient> create(std::chrono::seconds stall_window);
+  static std::shared_ptr<DownloadClient> create(std::chrono::seconds stall_window,
+                                                bool https_only = false);
 
   DownloadClient(const DownloadClient&) = delete;
   DownloadClient& operator=(const DownloadClient&) = delete;
@@ -30,11 +31,12 @@ class DownloadClient {
   core::CurlEasy new_handle() const;
 
  private:
-  explicit DownloadClient(std::chrono::seconds stall_window);
+  DownloadClient(std::chrono::seconds stall_window, bool https_only);
   static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self);
   static void unlock(CURL*, curl_lock_data data, void* self);
 
   std::chrono::seconds stall_window_;
+  const char* protocols_;
   std::string no_proxy_;
   core::CurlShare share_;
   std::mutex locks_[CURL_LOCK_DATA_LAST];

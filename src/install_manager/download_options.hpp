@@ -1,7 +1,7 @@
 #pragma once
-// Tunables of a download that tests replace: the sleep before a segment's
-// retry (the process-wide injectable sleeper by default) and the window of
-// the stall guard.
+// Tunables of a download: the sleep before a segment's retry (the
+// process-wide injectable sleeper by default), the window of the stall guard
+// (both replaced by tests), and whether plain http is refused.
 
 #include <chrono>
 #include <functional>
@@ -17,6 +17,8 @@ struct DownloadOptions {
   // A transfer that moves less than 1 byte per second for this long fails
   // its attempt instead of hanging.
   std::chrono::seconds stall_window{30};
+  // Only https, also after a redirect (otherwise http and https).
+  bool https_only = false;
 };
 
 }  // namespace zl::install

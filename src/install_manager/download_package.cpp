@@ -113,9 +113,10 @@ Status segmented(const Download& download, std::uint64_t size) {
 Status download_package(std::string_view id, const std::string& url,
                         const std::filesystem::path& destination, std::uint64_t expected_size,
                         const DownloadProgressSink& progress, const DownloadOptions& options) {
-  Download download{std::string(id), url,
-                    destination,     DownloadClient::create(options.stall_window),
-                    progress,        options};
+  Download download{
+      std::string(id), url,
+      destination,     DownloadClient::create(options.stall_window, options.https_only),
+      progress,        options};
   const ProbeDecision decision = probe_range(*download.client, url, expected_size);
   if (decision.segmented) return segmented(download, decision.size);
 

@@ -1,47 +1,22 @@
 #pragma once
-// download_launcher_update: fetches a launcher release into the cache folder
-// (update_installer_path.hpp) with the one downloader under the download id
-// "launcher", checks its minisign signature against the configured key and
-// only then records it in VERIFIED_UPDATE with the SHA-256 of the bytes that
-// verified.
-//
-// Every call first empties VERIFIED_UPDATE, so an earlier verified installer
-// is withdrawn; a failed call leaves it empty. Downloading reports go to the
-// page as "zolvex://update-progress" ({"received","total","bytesPerSec"}).
-// The pause and cancel marks of the id "launcher" apply (install_controls).
+// download_launcher_update: the verified download (verified_download.hpp)
+// whose downloading reports go to the page as "zolvex://update-progress"
+// ({"received","total","bytesPerSec"}).
 //
 // Blocks until the download ends; run it as a task of the runtime.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
-#include "install_manager/download_options.hpp"
-#include "launcher_update/updater_pubkey.hpp"
+#include "launcher_update/verified_download.hpp"
 #include "model/result.hpp"
 
 namespace zl::update {
 
-inline constexpr std::string_view kUpdateDownloadId = "launcher";
 inline constexpr std::string_view kUpdateProgressEvent = "zolvex://update-progress";
-inline constexpr std::string_view kUpdateAlreadyRunning =
-    "a launcher update is already being downloaded";
 
-struct UpdateDownloadOptions {
-  // The Base64 of the trusted minisign public-key file; read after the
-  // download, once per call.
-  std::function<Result<std::string>()> public_key = updater_pubkey;
-  install::DownloadOptions download;
-};
-
-// Errors (whole texts): kUpdateAlreadyRunning while another call runs
-// (nothing is changed); "update lock poisoned"; the texts of
-// update_installer_path; the downloader's texts unchanged ("Cancelled.",
-// "__zolvex_paused__", "download failed: HTTP 404 Not Found", ...); "cannot
-// read the download: {}"; the key's error; the texts of
-// check_update_signature (update_signature.hpp). Only a signature that does
-// not verify deletes the downloaded file.
+// The errors of download_verified_installer.
 Status download_launcher_update(const std::string& url, std::uint64_t size,
                                 const std::string& signature,
                                 const UpdateDownloadOptions& options = {});

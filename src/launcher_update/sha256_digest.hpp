@@ -1,5 +1,8 @@
 #pragma once
-// SHA-256 of bytes in memory, as 64 lower-case hexadecimal digits.
+// SHA-256 as 64 lower-case hexadecimal digits: of bytes in memory, or of
+// bytes that arrive in pieces.
+
+#include <sodium.h>
 
 #include <string>
 #include <string_view>
@@ -7,5 +10,17 @@
 namespace zl::update {
 
 std::string sha256_hex(std::string_view bytes);
+
+// Hashes the pieces given to add(), in order.
+class Sha256Stream {
+ public:
+  Sha256Stream();
+  void add(std::string_view bytes);
+  // The digest of everything added so far; ends the stream.
+  std::string finish_hex();
+
+ private:
+  crypto_hash_sha256_state state_{};
+};
 
 }  // namespace zl::update

@@ -2,21 +2,19 @@
 #include <webkit2/webkit2.h>
 
 #include <map>
-#include <thread>
 
 #include "core/events.hpp"
 #include "shell/bootstrap_script.hpp"
 #include "shell/event_hub.hpp"
 #include "shell/glib_handles.hpp"
-#include "shell/permission_gate.hpp"
-#include "shell/plugin_router.hpp"
+#include "shell/message_router.hpp"
 #include "shell/shell.hpp"
 #include "shell/single_instance.hpp"
 #include "shell/tray.hpp"
 #include "shell/ui_thread.hpp"
-#include "shell/updater_plugin.hpp"
 #include "shell/wk.jsc_json.hpp"
 #include "shell/wk.scheme.hpp"
+#include "shell/wk.web_view_tuning.hpp"
 
 namespace zl::shell {
 
@@ -26,22 +24,31 @@ std::string page_prefix() { return std::string(kPageOrigin) + "/"; }
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
+struct ScriptReplyUnref {
+  void operator()(WebKitScriptMessageReply* reply) const noexcept {
+    if (reply != nullptr) webkit_script_message_reply_unref(reply);
+  }
+};
+using ScriptReplyPtr = std::unique_ptr<WebKitScriptMessageReply, ScriptReplyUnref>;
+
+struct UserScriptUnref {
+  void operator()(WebKitUserScript* script) const noexcept {
+    if (script != nullptr) webkit_user_script_unref(script);
+  }
+};
+using UserScriptPtr = std::unique_ptr<WebKitUserScript, UserScriptUnref>;
+
 // One reply to the page, answered exactly once and always on the UI thread;
 // a call that ends without an answer is rejected rather than left hanging.
 class PendingReply {
  public:
   PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)),
-        context_(JSC_CONTEXT(g_object_ref(context))) {}
+      : reply_(webkit_script_message_reply_ref(reply)), context_(add_ref(context)) {}
   ~PendingReply() {
-    if (reply_ == nullptr) return;
-    auto* reply = reply_;
-    auto* context = context_;
-    post_to_ui([reply, context] {
-      webkit_script_message_reply_return_error_message(reply,
+    if (!reply_) return;
+    post_to_ui([reply = std::shared_ptr<WebKitScriptMessageReply>(std::move(reply_))] {
+      webkit_script_message_reply_return_error_message(reply.get(),
                                                        "The command ended without an answer.");
-      webkit_script_message_reply_unref(reply);
-      g_object_unref(context);
     });
   }
   PendingReply(const PendingReply&) = delete;
@@ -49,28 +56,25 @@ class PendingReply {
 
   // Call on the UI thread.
   void finish(const Result<std::string>& answer) {
-    if (reply_ == nullptr) return;
+    if (!reply_) return;
     if (answer.ok()) {
-      JSCValue* value = jsc_value_new_from_json(context_, answer.value().c_str());
-      if (value != nullptr) {
-        webkit_script_message_reply_return_value(reply_, value);
-        g_object_unref(value);
+      auto value = adopt(jsc_value_new_from_json(context_.get(), answer.value().c_str()));
+      if (value) {
+        webkit_script_message_reply_return_value(reply_.get(), value.get());
       } else {
         webkit_script_message_reply_return_error_message(
-            reply_, "The command answered something that is not JSON.");
+            reply_.get(), "The command answered something that is not JSON.");
       }
     } else {
-      webkit_script_message_reply_return_error_message(reply_, answer.message().c_str());
+      webkit_script_message_reply_return_error_message(reply_.get(), answer.message().c_str());
     }
-    webkit_script_message_reply_unref(reply_);
-    g_object_unref(context_);
-    reply_ = nullptr;
-    context_ = nullptr;
+    reply_.reset();
+    context_.reset();
   }
 
  private:
-  WebKitScriptMessageReply* reply_;
-  JSCContext* context_;
+  ScriptReplyPtr reply_;
+  GObjectPtr<JSCContext> context_;
 };
 
 struct ButtonPress {
@@ -89,7 +93,8 @@ struct NativeWindow {
   WebKitWebView* view = nullptr;
   GObjectPtr<WebKitUserContentManager> content;
   GObjectPtr<GtkCssProvider> css;
-  gulong message_signal = 0;
+  SignalConnection message_signal;
+  std::vector<SignalConnection> signals;  // of the window and its view
   ButtonPress last_press;
   bool minimized = false;
 };
@@ -103,14 +108,18 @@ struct Shell::Impl final : App, PluginHost {
   EventHub hub;
   std::unique_ptr<Tray> tray;
   std::unique_ptr<SingleInstance> instance;
-  GMainLoop* loop = nullptr;
+  std::unique_ptr<MessageRouter> router;
+  GMainLoopPtr loop;
   bool exiting = false, exited = false, tearing_down = false;
   int code = 0;
   std::shared_ptr<int> alive = std::make_shared<int>(0);
   core::EventSink previous_sink;
   bool sink_installed = false;
 
-  explicit Impl(ShellOptions o) : options(std::move(o)), ctx(*options.context) {}
+  explicit Impl(ShellOptions o)
+      : options(std::move(o)),
+        ctx(*options.context),
+        router(std::make_unique<MessageRouter>(ctx, *this, options.hooks.command)) {}
 
   ~Impl() override {
     tearing_down = true;
@@ -122,7 +131,6 @@ struct Shell::Impl final : App, PluginHost {
     windows.clear();
     tray.reset();
     instance.reset();
-    if (loop != nullptr) g_main_loop_unref(loop);
   }
 
   // ---- App ----
@@ -178,7 +186,7 @@ struct Shell::Impl final : App, PluginHost {
     for (auto& [label, w] : windows) widgets.push_back(w->window);
     for (auto* widget : widgets) gtk_widget_destroy(widget);
     exited = true;
-    if (loop != nullptr) g_main_loop_quit(loop);
+    if (loop) g_main_loop_quit(loop.get());
   }
 
   // ---- PluginHost ----
@@ -317,63 +325,24 @@ struct Shell::Impl final : App, PluginHost {
   }
 
   // ---- IPC ----
-  bool trusted_origin(NativeWindow* w) const {
-    const char* uri = webkit_web_view_get_uri(w->view);
-    if (uri == nullptr) return false;
-    if (starts_with(uri, page_prefix())) return true;
-    return ctx.config.use_dev_server && starts_with(uri, ctx.config.dev_url);
-  }
-
+  // Converts the page's message and answers it on the UI thread; the route
+  // itself is the neutral MessageRouter.
   void handle_message(NativeWindow* w, JSCValue* message, WebKitScriptMessageReply* raw_reply) {
     auto reply = std::make_shared<PendingReply>(raw_reply, jsc_value_get_context(message));
-    if (!trusted_origin(w)) {
-      reply->finish(fail("Calls are accepted only from the launcher's own page."));
-      return;
-    }
+    PageCall call;
+    call.window_label = w->options.label;
+    const char* uri = webkit_web_view_get_uri(w->view);
+    call.page_uri = uri == nullptr ? "" : uri;
     auto cmd_value = adopt(jsc_value_object_get_property(message, "cmd"));
-    if (!jsc_value_is_string(cmd_value.get())) {
-      reply->finish(fail("A call needs a command name."));
-      return;
+    if (jsc_value_is_string(cmd_value.get())) {
+      GCharsPtr cmd_text(jsc_value_to_string(cmd_value.get()));
+      call.command = cmd_text ? cmd_text.get() : "";
     }
-    GCharsPtr cmd_text(jsc_value_to_string(cmd_value.get()));
-    const std::string command = cmd_text ? cmd_text.get() : "";
     auto args_value = adopt(jsc_value_object_get_property(message, "args"));
-    json::Value args = to_json_value(args_value.get());
-    if (args.is_null()) args = json::Value(json::Object{});
-
-    const std::string label = w->options.label;
-    if (auto allowed = check_command(ctx.permissions, label, command, args); !allowed) {
-      reply->finish(allowed.error());
-      return;
-    }
-    if (starts_with(command, "plugin:updater|")) {
-      // Network work: off the UI thread, answered back on it.
-      const auto* context = &ctx;
-      std::thread([context, command, args, reply]() mutable {
-        auto result = run_updater_command(
-            *context, command.substr(std::string("plugin:updater|").size()), command, args);
-        Result<std::string> answer =
-            result ? Result<std::string>(to_compact(*result)) : Result<std::string>(result.error());
-        post_to_ui(
-            [reply = std::move(reply), answer = std::move(answer)] { reply->finish(answer); });
-      }).detach();
-      return;
-    }
-    if (starts_with(command, "plugin:")) {
-      auto result = run_plugin_command(*this, ctx, label, command, args);
-      reply->finish(result ? Result<std::string>(to_compact(*result))
-                           : Result<std::string>(result.error()));
-      return;
-    }
-    if (!options.hooks.command) {
-      reply->finish(fail("Command " + command + " not found"));
-      return;
-    }
-    options.hooks.command(
-        label, command, std::move(args), [reply](Result<std::string> answer) mutable {
-          post_to_ui(
-              [reply = std::move(reply), answer = std::move(answer)] { reply->finish(answer); });
-        });
+    call.args = to_json_value(args_value.get());
+    router->route(std::move(call), [reply](Result<std::string> answer) {
+      post_to_ui([reply, answer = std::move(answer)] { reply->finish(answer); });
+    });
   }
 
   static gboolean on_message(WebKitUserContentManager*, JSCValue* message,
@@ -397,8 +366,7 @@ struct Shell::Impl final : App, PluginHost {
     auto* w = static_cast<NativeWindow*>(data);
     auto* self = w->owner;
     const std::string label = w->options.label;
-    if (w->message_signal != 0) g_signal_handler_disconnect(w->content.get(), w->message_signal);
-    w->message_signal = 0;
+    w->message_signal.disconnect();
     webkit_user_content_manager_unregister_script_message_handler(w->content.get(),
                                                                   kScriptMessageHandler.data());
     self->hub.forget(label);
@@ -443,10 +411,7 @@ struct Shell::Impl final : App, PluginHost {
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const std::string target = uri == nullptr ? "" : uri;
-    const auto& config = w->owner->ctx.config;
-    const bool ours = starts_with(target, page_prefix()) || target == "about:blank" ||
-                      (config.use_dev_server && starts_with(target, config.dev_url));
-    if (!ours) {
+    if (!is_own_page(target, w->owner->ctx.config) && target != "about:blank") {
       webkit_policy_decision_ignore(decision);
       return TRUE;
     }
@@ -463,13 +428,12 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
   w->options = o;
 
   w->content = adopt(webkit_user_content_manager_new());
-  WebKitUserScript* script =
+  UserScriptPtr script(
       webkit_user_script_new(kBootstrapScript.data(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(w->content.get(), script);
-  webkit_user_script_unref(script);
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+  webkit_user_content_manager_add_script(w->content.get(), script.get());
   w->message_signal =
-      g_signal_connect(w->content.get(), "script-message-with-reply-received::zolvex",
+      SignalConnection(w->content.get(), "script-message-with-reply-received::zolvex",
                        G_CALLBACK(&Impl::on_message), w.get());
   webkit_user_content_manager_register_script_message_handler_with_reply(
       w->content.get(), kScriptMessageHandler.data(), nullptr);
@@ -479,6 +443,7 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
   webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(),
                                                               options.console_to_stdout);
   webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
+  tune_web_view_settings(settings.get());
 
   // Windows share one web context (and so local storage); later views also
   // share the first view's web process.
@@ -542,13 +507,13 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
 
   gtk_container_add(GTK_CONTAINER(w->window), view_widget);
   auto* raw = w.get();
-  g_signal_connect(w->window, "delete-event", G_CALLBACK(&Impl::on_delete), raw);
-  g_signal_connect(w->window, "destroy", G_CALLBACK(&Impl::on_destroy), raw);
-  g_signal_connect(w->window, "window-state-event", G_CALLBACK(&Impl::on_window_state), raw);
-  g_signal_connect(view_widget, "button-press-event", G_CALLBACK(&Impl::on_press), raw);
-  g_signal_connect(view_widget, "load-changed", G_CALLBACK(&Impl::on_load_changed), raw);
-  g_signal_connect(view_widget, "decide-policy", G_CALLBACK(&Impl::on_decide_policy), raw);
-  g_signal_connect(view_widget, "create", G_CALLBACK(&Impl::on_create), raw);
+  w->signals.emplace_back(w->window, "delete-event", G_CALLBACK(&Impl::on_delete), raw);
+  w->signals.emplace_back(w->window, "destroy", G_CALLBACK(&Impl::on_destroy), raw);
+  w->signals.emplace_back(w->window, "window-state-event", G_CALLBACK(&Impl::on_window_state), raw);
+  w->signals.emplace_back(view_widget, "button-press-event", G_CALLBACK(&Impl::on_press), raw);
+  w->signals.emplace_back(view_widget, "load-changed", G_CALLBACK(&Impl::on_load_changed), raw);
+  w->signals.emplace_back(view_widget, "decide-policy", G_CALLBACK(&Impl::on_decide_policy), raw);
+  w->signals.emplace_back(view_widget, "create", G_CALLBACK(&Impl::on_create), raw);
 
   const std::string url =
       ctx.config.use_dev_server ? ctx.config.dev_url + o.url : page_prefix() + o.url;
@@ -577,8 +542,7 @@ Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
   impl->data_manager = adopt(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data.c_str(),
                    "base-cache-directory", cache.c_str(), nullptr)));
-  impl->web_context = adopt(WEBKIT_WEB_CONTEXT(g_object_new(
-      WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", impl->data_manager.get(), nullptr)));
+  impl->web_context = new_tuned_web_context(impl->data_manager.get());
   register_page_scheme(impl->web_context.get(), impl->options.context);
   return std::unique_ptr<Shell>(new Shell(std::move(impl)));
 }
@@ -610,8 +574,8 @@ Status Shell::start() {
 
 int Shell::run() {
   if (impl_->exited) return impl_->code;
-  impl_->loop = g_main_loop_new(nullptr, FALSE);
-  g_main_loop_run(impl_->loop);
+  impl_->loop.reset(g_main_loop_new(nullptr, FALSE));
+  g_main_loop_run(impl_->loop.get());
   return impl_->code;
 }
 

@@ -14,8 +14,8 @@ class IndicatorTray final : public Tray {
  public:
   explicit IndicatorTray(TraySpec spec) : spec_(std::move(spec)) {}
   ~IndicatorTray() override {
-    for (auto& [item, id] : signals_) g_signal_handler_disconnect(item, id);
-    if (menu_ != nullptr) gtk_widget_destroy(menu_);
+    signals_.clear();
+    if (menu_) gtk_widget_destroy(menu_.get());
   }
 
   Status build(const std::filesystem::path& icon_dir) {
@@ -32,15 +32,12 @@ class IndicatorTray final : public Tray {
                   (err ? err->message : "unknown error"));
     }
 
-    menu_ = gtk_menu_new();
-    g_object_ref_sink(menu_);
+    menu_ = adopt_floating(gtk_menu_new());
     for (const auto& item : spec_.menu) {
       GtkWidget* widget = gtk_menu_item_new_with_label(item.text.c_str());
       g_object_set_data_full(G_OBJECT(widget), "zl-item-id", g_strdup(item.id.c_str()), g_free);
-      const gulong id =
-          g_signal_connect(widget, "activate", G_CALLBACK(&IndicatorTray::on_activate), this);
-      signals_.emplace_back(widget, id);
-      gtk_menu_shell_append(GTK_MENU_SHELL(menu_), widget);
+      signals_.emplace_back(widget, "activate", G_CALLBACK(&IndicatorTray::on_activate), this);
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu_.get()), widget);
       gtk_widget_show(widget);
     }
 
@@ -50,7 +47,7 @@ class IndicatorTray final : public Tray {
     if (!indicator_) return fail("could not build the tray icon");
     app_indicator_set_title(indicator_.get(), spec_.tooltip.c_str());
     app_indicator_set_icon_full(indicator_.get(), spec_.id.c_str(), spec_.tooltip.c_str());
-    app_indicator_set_menu(indicator_.get(), GTK_MENU(menu_));
+    app_indicator_set_menu(indicator_.get(), GTK_MENU(menu_.get()));
     app_indicator_set_status(indicator_.get(), APP_INDICATOR_STATUS_ACTIVE);
     return {};
   }
@@ -63,9 +60,9 @@ class IndicatorTray final : public Tray {
   }
 
   TraySpec spec_;
-  GtkWidget* menu_ = nullptr;
+  GObjectPtr<GtkWidget> menu_;
   GObjectPtr<AppIndicator> indicator_;
-  std::vector<std::pair<GtkWidget*, gulong>> signals_;
+  std::vector<SignalConnection> signals_;
 };
 
 }  // namespace

@@ -118,6 +118,8 @@ TEST(DispatcherTest, TableHoldsEveryCommandWithItsMode) {
     SCOPED_TRACE(kExpectedTable[i].name);
     EXPECT_EQ(table[i].name, kExpectedTable[i].name);
     EXPECT_EQ(table[i].runs, kExpectedTable[i].runs);
+    EXPECT_EQ(table[i].arg_keys.empty() ? std::string_view() : table[i].arg_keys.front(),
+              kExpectedTable[i].first_key);
   }
 }
 

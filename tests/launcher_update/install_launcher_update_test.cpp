@@ -10,7 +10,9 @@
 #include "commands/update_arms.hpp"
 #include "launcher_update/download_launcher_update.hpp"
 #include "launcher_update/sha256_digest.hpp"
+#include "launcher_update/start_recorder.hpp"
 #include "launcher_update/update_fixture.hpp"
+#include "platform/seam.hpp"
 #include "support/download_server.hpp"
 
 namespace zl::update {
@@ -22,8 +24,15 @@ const std::string kFakeInstaller =
 
 class InstallLauncherUpdateTest : public testing::UpdateTest {
  public:
+  // Where the started installer wrote its arguments: beside the copy it was
+  // started from, below the updates folder; empty when nothing wrote it.
   std::filesystem::path args_file() const {
-    return installer_path().parent_path() / "installer-args.txt";
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(installer_path().parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+      if (it->path().filename() == "installer-args.txt") return it->path();
+    }
+    return {};
   }
 
   // The installer file on disk, recorded as verified.
@@ -119,6 +128,40 @@ TEST_F(InstallLauncherUpdateTest, AnInstallerThatIsMissingOrChangedIsNeitherRead
     set_record(std::nullopt);
     std::filesystem::remove_all(installer_path());
   }
+}
+
+// A process of the same user swaps the installer on disk while it is being
+// started: what runs is the private copy of the bytes that verified.
+TEST_F(InstallLauncherUpdateTest, WhatStartsIsACopyOfTheVerifiedBytesWhateverHappensToTheFile) {
+  test::DownloadServer server(kFakeInstaller);
+  ASSERT_TRUE(download_launcher_update(server.url(), kFakeInstaller.size(),
+                                       keys.signature_base64(kFakeInstaller), options)
+                  .ok());
+  testing::StartRecorder launcher;
+  platform::ScopedOverride<platform::ProcessLauncher> start_seam(launcher);
+  launcher.before_start = [this] {
+    testing::write_all(installer_path(), "#!/bin/sh\necho swapped\n");
+  };
+
+  auto answer = commands::install_launcher_update(app);
+
+  ASSERT_TRUE(answer.ok()) << answer.message();
+  EXPECT_EQ(exit_codes, std::vector<int>{0});
+  ASSERT_EQ(launcher.starts.size(), 1u);
+  const auto& start = launcher.starts[0];
+  EXPECT_EQ(start.bytes, kFakeInstaller);
+  EXPECT_EQ(start.args, std::vector<std::string>{"/S"});
+  EXPECT_EQ(start.program.filename(), installer_path().filename());
+  EXPECT_EQ(start.program.parent_path().parent_path(), installer_path().parent_path());
+  EXPECT_EQ(std::filesystem::status(start.program.parent_path()).permissions(),
+            std::filesystem::perms::owner_all);
+
+  // Swapped before the start: refused, nothing runs, the launcher stays.
+  launcher.before_start = nullptr;
+  exit_codes.clear();
+  EXPECT_EQ(commands::install_launcher_update(app).message(), kUpdateChanged);
+  EXPECT_EQ(launcher.starts.size(), 1u);
+  EXPECT_TRUE(exit_codes.empty());
 }
 
 TEST_F(InstallLauncherUpdateTest, AnInstallerThatCannotStartLeavesTheLauncherRunning) {

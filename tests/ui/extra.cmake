@@ -50,3 +50,13 @@ foreach(test_file IN LISTS zl_e2e_tests)
   set_tests_properties(ui_e2e_${test_stem} PROPERTIES
     FIXTURES_REQUIRED "ui_deps;ui_e2e_dist" RESOURCE_LOCK "${test_locks}" TIMEOUT ${test_timeout})
 endforeach()
+
+# The page's command map against the native command table: the same names and
+# argument keys (the tool prints the table; the type check holds the map's
+# interface to its key lists, the Vitest file compares the lists with the table).
+if(TARGET zolvex-command-table)
+  add_test(NAME ui_command_map COMMAND ${CMAKE_COMMAND} -DMODE=command_map ${zl_page_test_args}
+    -DCOMMAND_TABLE_TOOL=$<TARGET_FILE:zolvex-command-table>
+    -DCOMMAND_TABLE_JSON=${PROJECT_BINARY_DIR}/command-table.json -P ${zl_page_runner})
+  set_tests_properties(ui_command_map PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+endif()

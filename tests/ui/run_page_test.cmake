@@ -1,5 +1,5 @@
 # Runs one of the page's test steps with node:
-#   cmake -DMODE=deps|unit|e2e-build|e2e [-DTEST=<file>.test.mjs] -DBUILD_COPY=<dir> -DSOURCE=<dir> -DARTIFACTS=<dir> -P run_page_test.cmake
+#   cmake -DMODE=deps|unit|e2e-build|e2e|command_map [-DTEST=<file>.test.mjs] -DBUILD_COPY=<dir> -DSOURCE=<dir> -DARTIFACTS=<dir> -P run_page_test.cmake
 # It uses the copy of ui/ that the build installed and built (BUILD_COPY) when that
 # has its node_modules, else ui/ itself, installing it with `npm ci` when needed.
 # Nothing is downloaded but the locked npm packages; the browser is Debian's chromium.
@@ -38,6 +38,14 @@ elseif(MODE STREQUAL "e2e")
   endif()
   set(ENV{ZL_UI_ARTIFACTS} ${ARTIFACTS})
   run(node --test e2e/${TEST})
+elseif(MODE STREQUAL "command_map")
+  execute_process(COMMAND ${COMMAND_TABLE_TOOL} OUTPUT_FILE ${COMMAND_TABLE_JSON} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${COMMAND_TABLE_TOOL} failed (${rc})")
+  endif()
+  set(ENV{ZL_COMMAND_TABLE_JSON} ${COMMAND_TABLE_JSON})
+  run(npx tsc -p . --noEmit)
+  run(npx vitest run src/native/commandTable.test.ts)
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()

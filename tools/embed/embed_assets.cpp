@@ -155,5 +155,22 @@ int main(int argc, char** argv) {
 
   std::ofstream o(argv[2], std::ios::binary | std::ios::trunc);
   o << out.str();
-  return o.good() ? 0 : 1;
+  if (!o.good()) return 1;
+  // The size report: the largest files first, then the total.
+  std::vector<const File*> by_size;
+  std::size_t plain = 0, compressed = 0;
+  for (const auto& f : files) {
+    by_size.push_back(&f);
+    plain += f.plain.size();
+    compressed += f.compressed.size();
+  }
+  std::sort(by_size.begin(), by_size.end(), [](const File* a, const File* b) {
+    return a->compressed.size() > b->compressed.size();
+  });
+  for (const File* f : by_size)
+    std::cout << "embedded " << f->key << ": " << f->plain.size() << " bytes, "
+              << f->compressed.size() << " compressed\n";
+  std::cout << "embedded page: " << files.size() << " files, " << plain << " bytes, " << compressed
+            << " bytes compressed\n";
+  return 0;
 }

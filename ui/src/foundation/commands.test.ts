@@ -1,11 +1,25 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installFakeBridge, removeFakeBridge } from '../testing/fakeBridge';
+import { COMMAND_ARGUMENT_KEYS } from '../native/commands';
 import {
+  checkGameHealth,
   clearInstallCache,
+  creatorApply,
+  creatorConnect,
+  creatorRequest,
+  downloadLauncherUpdate,
+  ensureEventBridgeRunning,
+  installTarget,
   listInstalledGames,
+  moveInstalledGame,
+  pickFolder,
+  pressKeys,
   restartEventBridge,
   runningGameIds,
+  setAutostart,
   setHotkeys,
+  setWindowBehaviour,
+  waitForEventBridge,
   writeGameLiveConfig,
 } from './commands';
 
@@ -59,5 +73,27 @@ describe('command wrappers', () => {
     await restartEventBridge();
     await restartEventBridge({ tiktokKey: 'k', tiktokUsername: 'streamer' });
     expect(bridge.calls.map((c) => c.args)).toEqual([{}, { tiktokKey: 'k', tiktokUsername: 'streamer' }]);
+  });
+
+  it.each([
+    ['install_target', () => installTarget('g', null)],
+    ['move_installed_game', () => moveInstalledGame('g', '/d')],
+    ['check_game_health', () => checkGameHealth('g')],
+    ['pick_folder', () => pickFolder('Choose', null)],
+    ['write_game_live_config', () => writeGameLiveConfig('g', '{}')],
+    ['set_autostart', () => setAutostart(true, false)],
+    ['set_window_behaviour', () => setWindowBehaviour(true)],
+    ['ensure_event_bridge_running', () => ensureEventBridgeRunning()],
+    ['wait_for_event_bridge', () => waitForEventBridge(5)],
+    ['press_keys', () => pressKeys({ combo: ['A'], holdMs: 1, repeat: 1, gapMs: 0, targetProcess: 'g.exe' })],
+    ['creator_apply', () => creatorApply('1', 'me', null)],
+    ['creator_request', () => creatorRequest('GET', '/x')],
+    ['creator_connect', () => creatorConnect('1', 't')],
+    ['download_launcher_update', () => downloadLauncherUpdate('https://h/f', 1, 's')],
+  ] as const)('send %s the argument keys of its map entry', async (command, send) => {
+    const bridge = installFakeBridge();
+    await send();
+    expect(bridge.calls[0].cmd).toBe(command);
+    expect(Object.keys(bridge.calls[0].args ?? {})).toEqual(COMMAND_ARGUMENT_KEYS[command]);
   });
 });

@@ -1,10 +1,10 @@
 // The application's identity as the shell reports it.
-import { invoke } from './index';
+import { invokePlugin } from './pluginCommands';
 
 export function getVersion(): Promise<string> {
-  return invoke('plugin:app|version', {}) as Promise<string>;
+  return invokePlugin('plugin:app|version', {});
 }
 
 export function getName(): Promise<string> {
-  return invoke('plugin:app|name', {}) as Promise<string>;
+  return invokePlugin('plugin:app|name', {});
 }

@@ -2,6 +2,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 
 import { installFakeBridge, removeFakeBridge } from '../testing/fakeBridge';
 import { getVersion } from './app';
+import { invokeCommand } from './commands';
 import { relaunch } from './process';
 import { check } from './updater';
 import { WebviewWindow } from './webviewWindow';
@@ -64,5 +65,17 @@ describe('updater, version and relaunch', () => {
     expect(await getVersion()).toBe('0.8.15');
     await relaunch();
     expect(bridge.calls.map((c) => c.cmd)).toEqual(['plugin:app|version', 'plugin:process|restart']);
+  });
+});
+
+describe('typed command calls', () => {
+  it('send the command with its record, an empty one when it takes none', async () => {
+    const bridge = installFakeBridge({ running_game_ids: () => ['g'] });
+    await invokeCommand('stop_game', { gameId: 'g' });
+    expect(await invokeCommand('running_game_ids')).toEqual(['g']);
+    expect(bridge.calls).toEqual([
+      { cmd: 'stop_game', args: { gameId: 'g' } },
+      { cmd: 'running_game_ids', args: {} },
+    ]);
   });
 });

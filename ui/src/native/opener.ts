@@ -1,6 +1,6 @@
 // Opening https addresses in the system browser (the shell refuses other schemes).
-import { invoke } from './index';
+import { invokePlugin } from './pluginCommands';
 
 export function openUrl(url: string): Promise<void> {
-  return invoke('plugin:opener|open_url', { url }) as Promise<void>;
+  return invokePlugin('plugin:opener|open_url', { url }).then(() => undefined);
 }

@@ -1,6 +1,6 @@
 // Restarting the launcher.
-import { invoke } from './index';
+import { invokePlugin } from './pluginCommands';
 
 export function relaunch(): Promise<void> {
-  return invoke('plugin:process|restart', {}) as Promise<void>;
+  return invokePlugin('plugin:process|restart', {}).then(() => undefined);
 }

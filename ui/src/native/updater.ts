@@ -1,13 +1,13 @@
 // The shell's updater: the offered release from the configured feed, its
 // download and its installation (the shell installs only a verified release).
-import { invoke } from './index';
+import { invokePlugin } from './pluginCommands';
 
 export type DownloadEvent =
   | { event: 'Started'; data: { contentLength?: number } }
   | { event: 'Progress'; data: { chunkLength: number } }
   | { event: 'Finished' };
 
-interface Offer {
+export interface Offer {
   version: string;
   currentVersion: string;
   notes: string;
@@ -29,23 +29,23 @@ export class Update {
 
   /** Downloads the release; rejects with the shell's sentence. */
   async download(onEvent?: (event: DownloadEvent) => void): Promise<void> {
-    await invoke('plugin:updater|download', { version: this.version });
+    await invokePlugin('plugin:updater|download', { version: this.version });
     onEvent?.({ event: 'Finished' });
   }
 
   /** Installs the downloaded release; rejects when it is not verified. */
   install(): Promise<void> {
-    return invoke('plugin:updater|install', { version: this.version }) as Promise<void>;
+    return invokePlugin('plugin:updater|install', { version: this.version }).then(() => undefined);
   }
 
   /** Releases the shell's handle of this offer. */
   close(): Promise<void> {
-    return invoke('plugin:resources|close', {}) as Promise<void>;
+    return invokePlugin('plugin:resources|close', {}).then(() => undefined);
   }
 }
 
 /** The release offered by the feed when it is newer than this launcher, else null; rejects when the feed cannot be reached. */
 export async function check(): Promise<Update | null> {
-  const offer = (await invoke('plugin:updater|check', {})) as Offer | null;
+  const offer = await invokePlugin('plugin:updater|check', {});
   return offer ? new Update(offer) : null;
 }

@@ -1,5 +1,5 @@
 // Creating and finding page windows (the mini panel).
-import { invoke } from './index';
+import { invokePlugin } from './pluginCommands';
 import { getAllWindowLabels, WindowHandle } from './window';
 
 export interface WebviewWindowOptions {
@@ -32,7 +32,7 @@ export class WebviewWindow extends WindowHandle {
 
   /** Opens a new window showing a path of the page; rejects with the shell's sentence. */
   static async create(label: string, options: WebviewWindowOptions): Promise<WebviewWindow> {
-    await invoke('plugin:webview|create_webview_window', { label, options });
+    await invokePlugin('plugin:webview|create_webview_window', { label, options });
     return new WebviewWindow(label);
   }
 

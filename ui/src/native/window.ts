@@ -1,5 +1,5 @@
 // Window handles: the page's own window and other windows by label.
-import { invoke } from './index';
+import { invokePlugin, type PluginCommands, type WindowCommand } from './pluginCommands';
 
 /** The attribute that makes an element a drag region of its window (the shell's page script handles it). */
 export const DRAG_REGION_ATTRIBUTE = 'data-zolvex-drag-region';
@@ -8,17 +8,19 @@ export class WindowHandle {
   /** The label of the window, or undefined for the calling page's own window. */
   constructor(readonly label?: string) {}
 
-  private call<T>(command: string): Promise<T> {
-    const args: Record<string, unknown> = this.label === undefined ? {} : { label: this.label };
-    return invoke(`plugin:window|${command}`, args) as Promise<T>;
+  private call<C extends Exclude<WindowCommand, 'get_all_windows'>>(
+    command: C,
+  ): Promise<PluginCommands[`plugin:window|${C}`]['answer']> {
+    const args = this.label === undefined ? {} : { label: this.label };
+    return invokePlugin(`plugin:window|${command}`, args);
   }
 
-  minimize(): Promise<void> { return this.call('minimize'); }
-  toggleMaximize(): Promise<void> { return this.call('toggle_maximize'); }
-  close(): Promise<void> { return this.call('close'); }
-  startDragging(): Promise<void> { return this.call('start_dragging'); }
-  show(): Promise<void> { return this.call('show'); }
-  setFocus(): Promise<void> { return this.call('set_focus'); }
+  minimize(): Promise<void> { return this.call('minimize').then(() => undefined); }
+  toggleMaximize(): Promise<void> { return this.call('toggle_maximize').then(() => undefined); }
+  close(): Promise<void> { return this.call('close').then(() => undefined); }
+  startDragging(): Promise<void> { return this.call('start_dragging').then(() => undefined); }
+  show(): Promise<void> { return this.call('show').then(() => undefined); }
+  setFocus(): Promise<void> { return this.call('set_focus').then(() => undefined); }
   isMaximized(): Promise<boolean> { return this.call('is_maximized'); }
   isMinimized(): Promise<boolean> { return this.call('is_minimized'); }
   isVisible(): Promise<boolean> { return this.call('is_visible'); }
@@ -32,5 +34,5 @@ export function getCurrentWindow(): WindowHandle {
 
 /** The labels of every open window. */
 export function getAllWindowLabels(): Promise<string[]> {
-  return invoke('plugin:window|get_all_windows', {}) as Promise<string[]>;
+  return invokePlugin('plugin:window|get_all_windows', {});
 }

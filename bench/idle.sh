@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Idle memory and cold start of the launcher against `chromium --app` on the
+# same built page, both under one Xvfb. Each run starts the program with a
+# fresh profile (a new HOME and cache for ours, a new --user-data-dir for
+# chromium), takes the time from the process start to the first screen grab
+# of its window that shows the page's content (zl-first-paint: the same rule
+# for both), then after 10 s sums the PSS of every process the program
+# started (its process tree plus any process naming the run's folder, such as
+# a re-parented crash handler). Rounds rotate the order. Prints the medians
+# and, last, the ratios ours/chromium, one per line.
+# Targets: idle PSS <= 0.6x chromium's, first paint <= 0.7x chromium's.
+#
+# Usage: bench/idle.sh [build-dir]   (default: build; needs zolvex-launcher,
+#        zl-first-paint and the built page in <build-dir>/ui-build/dist)
+# Environment: ZL_BENCH_RUNS (default 3); ZL_BENCH_IDLE_S (default 10);
+#   ZL_BENCH_VARIANT="NAME=VALUE ..." adds a third contender: ours with those
+#   environment settings (for example ZOLVEX_WEBVIEW_ACCELERATION=default).
+# Runs itself under xvfb-run when DISPLAY is unset. Installs nginx-light and
+# chromium with apt-get when they are missing.
+set -euo pipefail
+# shellcheck source=bench/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+BUILD_DIR="$(cd "${1:-build}" && pwd)"
+LAUNCHER="$BUILD_DIR/zolvex-launcher"
+PROBE="$BUILD_DIR/zl-first-paint"
+PAGE="$BUILD_DIR/ui-build/dist"
+RUNS="${ZL_BENCH_RUNS:-3}"
+IDLE_S="${ZL_BENCH_IDLE_S:-10}"
+PORT="${ZL_BENCH_PORT:-18433}"
+VARIANT="${ZL_BENCH_VARIANT:-}"
+
+for bin in "$LAUNCHER" "$PROBE"; do
+  [ -x "$bin" ] || { echo "missing $bin: cmake --build ${1:-build} --target $(basename "$bin")" >&2; exit 1; }
+done
+[ -f "$PAGE/index.html" ] || { echo "missing the built page $PAGE/index.html" >&2; exit 1; }
+
+need=()
+command -v nginx >/dev/null 2>&1 || [ -x /usr/sbin/nginx ] || need+=(nginx-light)
+command -v chromium >/dev/null 2>&1 || need+=(chromium)
+bench_install_missing ${need[@]+"${need[@]}"}
+
+bench_workdir zl-idle-bench
+mkdir -p "$WORK/www"
+cp -r "$PAGE/." "$WORK/www/"
+chmod -R a+rX "$WORK"
+bench_start_nginx "$PORT" 1 64 "include /etc/nginx/mime.types;"
+URL="http://127.0.0.1:$PORT/index.html"
+
+# run_pids <root-pid> <folder>: the root, its descendants and every process
+# whose command line names <folder>.
+run_pids() {
+  ps -e -o pid=,ppid=,args= | awk -v root="$1" -v folder="$2" '
+    { pid[NR] = $1; ppid[NR] = $2; named[$1] = index($0, folder) > 0 }
+    END {
+      keep[root] = 1
+      do { grew = 0
+        for (i = 1; i <= NR; i++) if (!(pid[i] in keep) && (ppid[i] in keep || named[pid[i]])) { keep[pid[i]] = 1; grew = 1 }
+      } while (grew)
+      for (p in keep) print p
+    }'
+}
+
+# pss_mib <pid...>: the summed PSS.
+pss_mib() {
+  local total=0 p kb
+  for p in "$@"; do
+    kb="$(awk '/^Pss:/ { print $2 }' "/proc/$p/smaps_rollup" 2>/dev/null || true)"
+    total=$((total + ${kb:-0}))
+  done
+  awk -v k="$total" 'BEGIN { printf "%.1f", k / 1024 }'
+}
+
+stop_run() {
+  local pids p
+  mapfile -t pids < <(run_pids "$1" "$2")
+  for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+  for _ in $(seq 50); do
+    local alive=0
+    for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && alive=1; done
+    [ "$alive" -eq 0 ] && break
+    sleep 0.1
+  done
+  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  wait "$1" 2>/dev/null || true
+}
+
+# measure <name> <command...>: one cold start; appends to paint_<name> and pss_<name>.
+RUN_NO=0
+measure() {
+  local name="$1"; shift
+  RUN_NO=$((RUN_NO + 1))
+  local run="$WORK/run$RUN_NO-$name"
+  mkdir -p "$run/home" "$run/runtime" "$run/profile"
+  chmod 700 "$run/runtime"
+  local start pid paint
+  start="$(date +%s%N)"
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME -u APPDATA -u LOCALAPPDATA \
+    HOME="$run/home" XDG_RUNTIME_DIR="$run/runtime" RUN_FOLDER="$run" "$@" >"$run/out.log" 2>&1 &
+  pid=$!
+  paint="$("$PROBE" "$pid" "$start" 30)" || { echo "$name: no first paint; its output:" >&2; tail -20 "$run/out.log" >&2; stop_run "$pid" "$run"; exit 1; }
+  local idle_until=$((start + IDLE_S * 1000000000))
+  while [ "$(date +%s%N)" -lt "$idle_until" ]; do sleep 0.2; done
+  local pids
+  mapfile -t pids < <(run_pids "$pid" "$run")
+  local pss
+  pss="$(pss_mib "${pids[@]}")"
+  stop_run "$pid" "$run"
+  eval "paint_$name+=(\"$paint\"); pss_$name+=(\"$pss\")"
+  printf '%-8s first paint %5s ms  idle PSS %7s MiB (%d processes)\n' "$name" "$paint" "$pss" "${#pids[@]}" >&2
+}
+
+run_ours() { measure ours "$LAUNCHER"; }
+run_chromium() {
+  measure chromium sh -c 'exec chromium --no-sandbox --user-data-dir="$RUN_FOLDER/profile" --no-first-run \
+    --no-default-browser-check --window-size=1180,780 --app="$0"' "$URL"
+}
+run_variant() {
+  # shellcheck disable=SC2086 # the variant is a list of NAME=VALUE words
+  measure variant env $VARIANT "$LAUNCHER"
+}
+
+paint_ours=(); pss_ours=(); paint_chromium=(); pss_chromium=(); paint_variant=(); pss_variant=()
+order=(run_ours run_chromium)
+[ -n "$VARIANT" ] && order+=(run_variant)
+n=${#order[@]}
+for run in $(seq "$RUNS"); do
+  for k in $(seq 0 $((n - 1))); do
+    "${order[$(( (run - 1 + k) % n ))]}"
+  done
+done
+
+p_ours=$(median "${paint_ours[@]}"); m_ours=$(median "${pss_ours[@]}")
+p_chr=$(median "${paint_chromium[@]}"); m_chr=$(median "${pss_chromium[@]}")
+printf 'runs (first paint ms / idle PSS MiB): ours %s / %s | chromium %s / %s\n' \
+  "${paint_ours[*]}" "${pss_ours[*]}" "${paint_chromium[*]}" "${pss_chromium[*]}"
+if [ -n "$VARIANT" ]; then
+  p_var=$(median "${paint_variant[@]}"); m_var=$(median "${pss_variant[@]}")
+  printf 'variant (%s): first paint %s ms, idle PSS %s MiB (runs %s / %s)\n' "$VARIANT" "$p_var" "$m_var" \
+    "${paint_variant[*]}" "${pss_variant[*]}"
+  awk -v a="$p_var" -v b="$p_chr" -v c="$m_var" -v d="$m_chr" \
+    'BEGIN { printf "variant/chromium: first paint %.3f  idle PSS %.3f\n", a / b, c / d }'
+fi
+printf 'median: ours first paint %s ms, idle PSS %s MiB | chromium first paint %s ms, idle PSS %s MiB\n' \
+  "$p_ours" "$m_ours" "$p_chr" "$m_chr"
+awk -v o="$m_ours" -v c="$m_chr" 'BEGIN { printf "ratio idle PSS ours/chromium %.3f (target <= 0.6)\n", o / c }'
+awk -v o="$p_ours" -v c="$p_chr" 'BEGIN { printf "ratio first paint ours/chromium %.3f (target <= 0.7)\n", o / c }'

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Whole install benchmark: the install_game command (through zolvex-invoke:
+# download, SHA-256 check, extraction, record) against the pipeline
+# `curl -o` + `openssl dgst -sha256` + `unzip -q` on the same package, served
+# by nginx on 127.0.0.1 from tmpfs, both installing into a folder on a real
+# disk (default) or on tmpfs. The package holds 10,000 files of random bytes,
+# 1 GiB in all, by default. Rounds alternate which runs first; the disk is
+# synced before each timed run. Prints the medians and, last, the ratio.
+# Target: ours <= 0.45x the pipeline's time.
+#
+# Usage: bench/whole-install.sh [--tmpfs] [build-dir]   (default: build; needs
+# the target zolvex-invoke)
+# Environment: ZL_BENCH_FILES (default 10000), ZL_BENCH_SIZE_MIB (default
+# 1024), ZL_BENCH_RUNS (default 3), ZL_BENCH_DISK (real-disk folder, default
+# /var/tmp). Installs nginx-light, curl, openssl and unzip with apt-get when missing.
+set -euo pipefail
+# shellcheck source=bench/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+bench_package_args "$@"
+INVOKE="$BUILD_DIR/zolvex-invoke"
+PORT="${ZL_BENCH_PORT:-18434}"
+
+[ -x "$INVOKE" ] || { echo "missing $INVOKE: cmake --build $BUILD_DIR --target zolvex-invoke" >&2; exit 1; }
+
+need=()
+command -v nginx >/dev/null 2>&1 || [ -x /usr/sbin/nginx ] || need+=(nginx-light)
+for tool in curl openssl unzip; do command -v "$tool" >/dev/null 2>&1 || need+=("$tool"); done
+bench_install_missing ${need[@]+"${need[@]}"}
+
+bench_workdir zl-whole-install-bench
+if [ "$TARGET" = disk ]; then bench_disk_workdir zl-whole-install-bench; OUT="$DISK_WORK"; else OUT="$WORK/out"; fi
+mkdir -p "$WORK/www" "$WORK/nginx" "$WORK/home" "$OUT/library" "$OUT/reference"
+chmod 755 "$WORK" "$WORK/www"
+echo "making the package: $FILES files of $FILE_SIZE bytes" >&2
+bench_make_package "$WORK/www/game.zip" "$FILES" "$FILE_SIZE" random
+chmod 644 "$WORK/www/game.zip"
+SIZE="$(stat -c %s "$WORK/www/game.zip")"
+SHA="$(sha256sum "$WORK/www/game.zip" | cut -d' ' -f1)"
+bench_start_nginx "$PORT" 2 64 "tcp_nopush on; keepalive_timeout 30;"
+URL="http://127.0.0.1:$PORT/game.zip"
+curl -s -o /dev/null "$URL"  # warms nginx and the page cache
+
+ours_env=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME
+          -u APPDATA -u LOCALAPPDATA HOME="$WORK/home")
+"${ours_env[@]}" "$INVOKE" set_library_path "{\"path\":\"$OUT/library\"}" >/dev/null
+MANIFEST="{\"manifest\":{\"id\":\"bench-game\",\"name\":\"Bench Game\",\"version\":\"1.0.0\",\
+\"executable\":\"game.bin\",\"download\":{\"url\":\"$URL\",\"size\":$SIZE,\"sha256\":\"$SHA\"}}}"
+
+ours=(); reference=()
+run_ours() {
+  rm -rf "$OUT/library" && mkdir -p "$OUT/library"
+  sync
+  ours+=("$(bench_time "${ours_env[@]}" "$INVOKE" install_game "$MANIFEST")")
+  [ -f "$OUT/library/bench-game/data/00/file00000.bin" ] || { echo "install_game left no game" >&2; exit 1; }
+}
+reference_pipeline() {
+  curl -s -o "$OUT/reference/game.zip" "$URL" &&
+    openssl dgst -sha256 "$OUT/reference/game.zip" &&
+    unzip -q -o "$OUT/reference/game.zip" -d "$OUT/reference/game"
+}
+run_reference() {
+  rm -rf "$OUT/reference" && mkdir -p "$OUT/reference"
+  sync
+  reference+=("$(bench_time reference_pipeline)")
+}
+
+order=(run_ours run_reference)
+for run in $(seq 0 $((RUNS - 1))); do
+  for k in 0 1; do "${order[$(( (run + k) % 2 ))]}"; done
+  if [ "$run" -eq 0 ]; then
+    diff -r "$OUT/library/bench-game/data" "$OUT/reference/game/data" >/dev/null ||
+      { echo "installed trees differ" >&2; exit 1; }
+  fi
+done
+
+m_ours=$(median "${ours[@]}"); m_ref=$(median "${reference[@]}")
+printf 'package: %d bytes, %d files; target: %s\n' "$SIZE" "$FILES" "$TARGET"
+printf 'runs: ours %s | curl+openssl+unzip %s\n' "${ours[*]}" "${reference[*]}"
+printf 'median wall time (s): ours %.3f  curl+openssl+unzip %.3f\n' "$m_ours" "$m_ref"
+awk -v o="$m_ours" -v r="$m_ref" 'BEGIN { printf "ratio whole install ours/curl+openssl+unzip %.3f (target <= 0.45)\n", o / r }'

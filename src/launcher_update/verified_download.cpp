@@ -1,0 +1,82 @@
+#include "launcher_update/verified_download.hpp"
+
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+
+#include "core/text_file.hpp"
+#include "install_manager/download_package.hpp"
+#include "launcher_update/sha256_digest.hpp"
+#include "launcher_update/update_installer_path.hpp"
+#include "launcher_update/update_signature.hpp"
+#include "launcher_update/verified_update.hpp"
+
+namespace zl::update {
+
+namespace {
+
+constexpr std::string_view kLockPoisoned = "update lock poisoned";
+
+// One download at a time: two would share the installer file, its resume
+// file and the download id.
+class SingleDownload {
+ public:
+  SingleDownload() : owned_(!running().exchange(true)) {}
+  ~SingleDownload() {
+    if (owned_) running().store(false);
+  }
+  SingleDownload(const SingleDownload&) = delete;
+  SingleDownload& operator=(const SingleDownload&) = delete;
+  bool owned() const { return owned_; }
+
+ private:
+  static std::atomic<bool>& running() {
+    static std::atomic<bool> flag{false};
+    return flag;
+  }
+  bool owned_;
+};
+
+}  // namespace
+
+Status download_verified_installer(const std::string& url, std::uint64_t size,
+                                   const std::string& signature,
+                                   const install::DownloadProgressSink& progress,
+                                   const UpdateDownloadOptions& options) {
+  SingleDownload single;
+  if (!single.owned()) return fail(std::string(kUpdateAlreadyRunning));
+
+  {
+    auto guard = VERIFIED_UPDATE().lock_unless_broken();
+    if (!guard) return fail(std::string(kLockPoisoned));
+    (*guard)->reset();
+  }
+
+  auto installer = update_installer_path();
+  if (!installer) return installer.error();
+
+  auto downloaded = install::download_package(kUpdateDownloadId, url, *installer, size, progress,
+                                              options.download);
+  if (!downloaded) {
+    return fail(options.download_failure_prefix + downloaded.message(), downloaded.error().os_code);
+  }
+
+  auto bytes = core::read_file_bytes(*installer);
+  if (!bytes) return fail("cannot read the download: " + bytes.message(), bytes.error().os_code);
+
+  auto key = options.public_key();
+  if (!key) return key.error();
+  auto check = check_update_signature(*bytes, signature, *key);
+  if (check.outcome == SignatureCheck::Outcome::refused) {
+    std::error_code ignored;
+    std::filesystem::remove(*installer, ignored);
+  }
+  if (check.outcome != SignatureCheck::Outcome::verified) return fail(std::move(check.sentence));
+
+  auto guard = VERIFIED_UPDATE().lock_unless_broken();
+  if (!guard) return fail(std::string(kLockPoisoned));
+  **guard = VerifiedUpdate{*installer, sha256_hex(*bytes)};
+  return {};
+}
+
+}  // namespace zl::update

@@ -1,0 +1,2 @@
+export function iconNameLiterals(text: string): Set<string>;
+export function collectIconNames(folder: string): string[];
