@@ -4,8 +4,13 @@
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
 import { EventChips } from '../components/EventChips';
+import { DownloadsScreen } from '../games/screens/DownloadsScreen';
+import { GamesScreen } from '../games/screens/GamesScreen';
+import { HomeScreen } from '../games/screens/HomeScreen';
+import { LibraryScreen } from '../games/screens/LibraryScreen';
 import { Toast } from '../components/Toast';
 import type { LanguageCode } from '../i18n/languages';
+import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { OnboardingOverlay } from '../update/screens/Onboarding';
 import { UpdateBanner } from '../update/screens/UpdateBanner';
@@ -33,9 +38,19 @@ export interface AppFrameProps {
 const startRepair = () => {};
 
 export function AppFrame({ api, language, session, onSessionChange, onSignOut }: AppFrameProps) {
+  const t = useTranslator();
+  const games = { state: api, api: api.gamesApi, t, navigate: api.navigate, openDetail: api.openDetail };
   const screen =
     api.page === 'settings' ? (
       <SettingsScreen session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} />
+    ) : api.page === 'home' ? (
+      <HomeScreen {...games} live={api.live} displayName={session.displayName} />
+    ) : api.page === 'games' ? (
+      <GamesScreen {...games} q={api.q} setQ={api.setQ} sort={api.sort} view={api.view} tag={api.tag} setTag={api.setTag} />
+    ) : api.page === 'library' ? (
+      <LibraryScreen {...games} setLibTab={api.setLibTab} flash={api.flash} />
+    ) : api.page === 'downloads' ? (
+      <DownloadsScreen {...games} />
     ) : (
       <EmptyScreen page={api.page} />
     );

@@ -1,9 +1,10 @@
 // The page-state object of the main window (`api`): one store for the frame's state, with
 // the settings, the launcher update and the LIVE services wired in. Every change is applied
 // to the newest state, so asynchronous results never write back a stale copy.
-import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore, type Dispatch, type SetStateAction } from 'react';
+import { useEffect, useMemo, useRef, useState, useSyncExternalStore, type Dispatch, type SetStateAction } from 'react';
 import type { Session } from '../account/logic/session';
 import type { Settings } from '../foundation/settings';
+import { initialGamesWindowState, useGamesApi, type GamesWindowState } from '../games/useGamesApi';
 import { useLiveSupervision, type LiveDeps } from '../live/useLiveSupervision';
 import { connectUpdateNotifications, launcherUpdate, loadAppVersion, useUpdateState } from '../update/launcherUpdate';
 import { createFlash, type Flash } from './logic/flash';
@@ -34,7 +35,9 @@ export interface LauncherApiOptions {
 export type Notify = (kind: string, tk: string, enabled: boolean, arg?: string | number) => void;
 
 export function useLauncherApi({ session, settings, setSettings, liveDeps }: LauncherApiOptions) {
-  const [store] = useState<WindowStore<LauncherState>>(() => createWindowStore<LauncherState>({ ...INITIAL_FRAME_STATE }));
+  const [store] = useState<WindowStore<LauncherState & GamesWindowState>>(() =>
+    createWindowStore<LauncherState & GamesWindowState>({ ...INITIAL_FRAME_STATE, ...initialGamesWindowState() }),
+  );
   const state = useSyncExternalStore(store.subscribe, store.get);
 
   const [flash] = useState(() =>
@@ -83,7 +86,7 @@ export function useLauncherApi({ session, settings, setSettings, liveDeps }: Lau
 
   const live = useLiveSupervision({ session, settings, repairFinished: false, flash, ...(liveDeps ? { deps: liveDeps } : {}) });
 
-  const titleOf = useCallback((id: string) => id, []);
+  const games = useGamesApi(store, { notify: actions.notify, flash, setInstallError: actions.setInstallError, setConfirm: actions.setConfirm, settings });
 
   return {
     store,
@@ -91,7 +94,7 @@ export function useLauncherApi({ session, settings, setSettings, liveDeps }: Lau
     ...actions,
     unread: unreadCount(state.notifs),
     flash: flash as Flash,
-    titleOf,
+    ...games,
     settings,
     setSettings,
     appVersion,

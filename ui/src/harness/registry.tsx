@@ -1,6 +1,7 @@
 // Everything the harness page can mount, by name: harness.html?mount=<name>&props=<JSON>.
 // One line per entry; a fixture wrapper that needs more lives in a file of its own here.
 import { GamePiecesGallery } from '../games/screens/GamePiecesGallery';
+import { GamesScreensFixture } from './GamesScreensFixture';
 import { FoundationFrameFixture } from './FoundationFrameFixture';
 import { ConfirmDialogFixture, ProblemReportFixture, RenderErrorFixture } from './FrameFixtures';
 import { StreamToolsBridgeFixture } from './StreamToolsBridgeFixture';
@@ -25,5 +26,6 @@ export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   ConfirmDialog: (props, context) => <ConfirmDialogFixture props={props} context={context} />,
   ProblemReport: (props) => <ProblemReportFixture props={props} />,
   RenderError: (_props, context) => <RenderErrorFixture context={context} />,
+  GamesScreens: (props, context) => <GamesScreensFixture {...(props as { page?: string; live?: string; name?: string })} context={context} />,
   GamePieces: (_props, context) => <GamePiecesGallery t={context.t} record={context.record} />,
 };

@@ -1,0 +1,69 @@
+// The games on the main window's one store: the games api over the games part of the state,
+// the catalogue load once at start, the install states on each catalogue sync, and the
+// subscriptions to install progress and game exits.
+import { useEffect, useRef, useState } from 'react';
+import type { Settings } from '../foundation/settings';
+import type { ConfirmRequest } from '../frame/logic/frameState';
+import type { WindowStore } from '../frame/logic/store';
+import type { Flash } from '../frame/logic/flash';
+import { loadLiveConfig } from '../liveconfig/logic/liveConfigFile';
+import type { LiveCatalogueEntry } from '../liveconfig/logic/types';
+import { launcherUpdate } from '../update/launcherUpdate';
+import { ALL_TAG } from './logic/browse';
+import { createGamesApi, type GamesApi } from './logic/gamesApi';
+import { storedLastGameId } from './logic/launching';
+import { INITIAL_GAMES_STATE, titleOf, type GamesState } from './logic/types';
+import { installConfirmRequest } from './screens/installConfirm';
+
+/** The games' members of the window state, with the games screen's tag filter. */
+export type GamesWindowState = GamesState & { tag: string };
+
+export const initialGamesWindowState = (): GamesWindowState => ({ ...INITIAL_GAMES_STATE, lastGameId: storedLastGameId(), tag: ALL_TAG });
+
+export interface GamesWiring {
+  notify(kind: string, tk: string, enabled: boolean, arg?: string | number): void;
+  flash: Flash;
+  setInstallError(text: string | null): void;
+  setConfirm(request: ConfirmRequest | null): void;
+  settings: Settings;
+}
+
+export function useGamesApi<S extends GamesWindowState>(store: WindowStore<S>, wiring: GamesWiring) {
+  const now = useRef(wiring);
+  now.current = wiring;
+  const [gamesApi] = useState<GamesApi>(() =>
+    createGamesApi({
+      store: { get: () => store.get(), update: (change) => store.update((s) => ({ ...s, ...change(s) })) },
+      feedback: {
+        notify: (...args) => now.current.notify(...args),
+        notifySetting: (key) => now.current.settings[key] !== false,
+        flash: (message, icon, colour) => now.current.flash(message, icon, colour),
+        setInstallError: (text) => now.current.setInstallError(text),
+      },
+      checkBeforePlay: async () => {
+        const check = await launcherUpdate.checkBeforePlay();
+        return check.go ? null : check.message;
+      },
+      loadLiveConfig: (id, m) => loadLiveConfig(id, m as LiveCatalogueEntry | undefined),
+      confirm: (question) => now.current.setConfirm(installConfirmRequest(question)),
+    }),
+  );
+
+  useEffect(() => {
+    const stop = gamesApi.listen();
+    void gamesApi.loadCatalogue();
+    return stop;
+  }, [gamesApi]);
+  const syncedAt = store.get().catalogueSyncedAt;
+  useEffect(() => {
+    if (syncedAt !== null) void gamesApi.syncInstalledStates();
+  }, [gamesApi, syncedAt]);
+
+  return {
+    gamesApi,
+    setTag: (tag: string) => store.update((s) => ({ ...s, tag })),
+    setLibTab: (libTab: string) => store.update((s) => ({ ...s, libTab })),
+    /** The catalogue name of a game, else its id. */
+    titleOf: (id: string) => titleOf(store.get().manifests, id),
+  };
+}
