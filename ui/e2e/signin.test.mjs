@@ -297,10 +297,12 @@ describe('website sign-in', () => {
       await page.getByRole('button', { name: 'Sign in on the website' }).click();
       await page.getByText('Open the address below in your browser, sign in and confirm this code.').waitFor();
       const moved = await s.advanceUntil(() => page.getByText('That code expired. Try again.').isVisible());
-      // Not before the 4 s are over (polls at 0, 2 and 4 s), and no poll after.
+      // Not before the 4 s are over, and no poll after. Each poll comes 2 s after the previous
+      // answer, and an answer can arrive after the paused clock has already moved on, so the
+      // poll due at 4 s may meet the expiry check first: two polls at least, maybe three.
       assert.ok(moved > 4000, `expired after ${moved} ms`);
       const polls = world.backend.requests(P.pair).length - 1;
-      assert.ok(polls >= 3, `${polls} polls`);
+      assert.ok(polls >= 2, `${polls} polls`);
       await s.page.clock.runFor(10_000);
       assert.equal(world.backend.requests(P.pair).length - 1, polls);
       await page.getByRole('button', { name: 'Sign in on the website' }).waitFor();
