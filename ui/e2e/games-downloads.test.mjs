@@ -49,6 +49,7 @@ describe('the install question', () => {
       await drive('E:').getByText('Stick · USB').waitFor();
       assert.equal(await drive('C:').evaluate((el) => getComputedStyle(el).opacity), '0.42');
       assert.equal(await drive('D:').getAttribute('aria-current'), 'true');
+      assert.equal((await dialog.boundingBox()).width, 520);
       await s.shot('downloads-question-drives');
 
       await drive('C:').click({ force: true });
@@ -75,6 +76,7 @@ describe('the install question', () => {
       await dialog.getByText('Install Dash Runner?').waitFor();
       await dialog.getByText('Installing to:').waitFor();
       assert.equal(await dialog.getByText('Choose a drive').count(), 0);
+      assert.equal((await dialog.boundingBox()).width, 436);
       await s.shot('downloads-question-no-drives');
       s.assertClean();
     } finally {

@@ -1,4 +1,5 @@
 import * as Dialog from '@radix-ui/react-dialog';
+import { QUESTION_WIDTH } from '../games/logic/installPrompt';
 import { DrivePicker } from '../games/screens/DrivePicker';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
@@ -22,7 +23,8 @@ export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
         {confirm && (
           <Dialog.Content
             style={{
-              position: 'fixed', top: '50%', left: '50%', transform: 'translate(-50%, -50%)', zIndex: 71, width: 440, maxWidth: 'calc(100vw - 40px)',
+              position: 'fixed', top: '50%', left: '50%', transform: 'translate(-50%, -50%)', zIndex: 71,
+              width: confirm.disks ? QUESTION_WIDTH.withDrives : QUESTION_WIDTH.withoutDrives, maxWidth: 'calc(100vw - 40px)',
               boxSizing: 'border-box', padding: 24, borderRadius: 16, background: THEME.card, border: `1px solid ${THEME.lineStrong}`,
               boxShadow: '0 24px 64px rgba(0,0,0,0.55)', color: THEME.text, display: 'flex', flexDirection: 'column', gap: 14,
             }}
