@@ -43,6 +43,12 @@ describe('the game screens in the window', () => {
       const dialog = page.getByRole('dialog');
       await dialog.getByText('Install Dash Runner?').waitFor();
       await dialog.getByText('Choose a drive').waitFor();
+      // The stage behind the dialog stays where it was (it is never scrolled by the focus move).
+      const stageScroll = await page.evaluate(() => {
+        const stage = document.querySelector('[data-frame="stage"]');
+        return [stage.scrollLeft, stage.scrollTop];
+      });
+      assert.deepEqual(stageScroll, [0, 0]);
       await s.shot('frame-games-install-question');
       await dialog.locator('[data-confirm-ok]').click();
       await page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'install_game'));
