@@ -68,6 +68,61 @@ describe('the install question', () => {
     }
   });
 
+  it('asks for another folder by the browser prompt when the picker gives none, then asks again there', async () => {
+    const s = await openGames(world, {
+      page: 'games',
+      bridge: {
+        ...held,
+        list_drives: { value: DRIVES },
+        get_library_path: { value: LIBRARY },
+        install_target: { value: 'D:\\Zolvex Games\\orbit' },
+        pick_folder: { value: null },
+        set_library_path: { value: 'E:\\Games' },
+      },
+    });
+    try {
+      const prompts = [];
+      s.page.on('dialog', (box) => {
+        prompts.push([box.type(), box.message(), box.defaultValue()]);
+        void box.accept('E:\\Games');
+      });
+      await card(s, 'Orbit Party').getByRole('button', { name: 'Install' }).click();
+      const dialog = s.page.getByRole('dialog');
+      await dialog.getByText('Install Orbit Party?').waitFor();
+      await dialog.getByRole('button', { name: 'Another folder...' }).click();
+      const [pick] = await waitForCalls(s, 'pick_folder');
+      assert.deepEqual(pick.args, { title: 'Change folder', startIn: 'D:\\Zolvex Games\\orbit' });
+      const [chosen] = await waitForCalls(s, 'set_library_path');
+      assert.deepEqual(prompts, [['prompt', 'Change folder', 'D:\\Zolvex Games\\orbit']]);
+      assert.deepEqual(chosen.args, { path: 'E:\\Games' });
+      // The question comes back for the new library.
+      await dialog.getByText('Install Orbit Party?').waitFor();
+      assert.equal(await s.calls('install_game').then((calls) => calls.length), 0);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('refuses games whose package is not downloadable with their English sentence', async () => {
+    for (const [title, sentence] of [
+      ['Zen Garden', 'Zen Garden is not available to download yet.'],
+      ['Moon Hop', 'Moon Hop is not available to download yet.'],
+    ]) {
+      const s = await openGames(world, { page: 'games', language: 'ar', bridge: { ...held, list_drives: { value: null }, get_library_path: { value: LIBRARY } } });
+      try {
+        await card(s, title).getByRole('button').last().click();
+        const dialog = s.page.getByRole('dialog');
+        await dialog.locator('[data-confirm-ok]').click();
+        await s.page.getByTestId('install-error').getByText(sentence).waitFor();
+        assert.deepEqual(await s.calls('install_game'), []);
+        s.assertClean();
+      } finally {
+        await s.close();
+      }
+    }
+  });
+
   it('shows no drive picker when the core lists no drives', async () => {
     const s = await openGames(world, { page: 'games', bridge: { ...held, list_drives: { value: null }, get_library_path: { value: LIBRARY } } });
     try {
