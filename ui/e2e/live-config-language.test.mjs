@@ -2,6 +2,7 @@
 // Choosing another language stamps it into every installed game's LIVE configuration.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { CATALOGUE_PATH } from './support/fake-catalogue.mjs';
 import { withLiveConfigFiles } from './support/live-config-files.mjs';
 import { startWorld } from './support/world.mjs';
 
@@ -18,6 +19,8 @@ const ALPHA = file({ version: 1, railScale: 9, likeGoal: 1000, language: 'en', d
 const GAMMA = file({ version: 1, gifts: [{ giftName: 'Rose', coins: 1 }] });
 const BETA = file({ version: 1, language: 'en' });
 const installed = (id) => ({ id, name: id, version: '1.0.0', install_path: `/games/${id}` });
+// The page's game list: alpha and gamma installed, beta only in the catalogue.
+const CATALOGUE = { games: ['alpha', 'beta', 'gamma'].map((id) => ({ id, name: id, version: '1.0.0' })) };
 
 describe('the sign-in screen\'s language menu', () => {
   it('rewrites each installed game\'s file with the new language and nothing else', async () => {
@@ -25,8 +28,11 @@ describe('the sign-in screen\'s language menu', () => {
       // The terms are accepted already, so the sign-in screen follows the start gate at once.
       storage: { 'zolvex.lang.v1': 'en', 'zolvex.legal.accepted.v1': '2026-08-16' },
       bridge: { list_installed_games: { value: [installed('alpha'), installed('gamma')] } },
+      gameHost: { [CATALOGUE_PATH]: { json: CATALOGUE } },
     });
     try {
+      await world.gameHost.waitFor(CATALOGUE_PATH, 1);
+      await s.page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'list_installed_games'));
       const live = await withLiveConfigFiles(s, { files: { alpha: ALPHA, beta: BETA, gamma: GAMMA } });
       await s.page.getByRole('combobox', { name: 'Language' }).selectOption({ label: 'العربية' });
       await s.page.waitForFunction(() => window.__fakeBridge.calls.filter((c) => c.cmd === 'write_game_live_config').length === 2);

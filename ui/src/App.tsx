@@ -9,7 +9,7 @@ import { useLauncherApi } from './frame/useLauncherApi';
 import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
-import { chooseLanguageAndRestamp, installedIdsFromLibrary } from './liveconfig/languageRestamp';
+import { chooseLanguageAndRestamp, installedGameIds } from './liveconfig/languageRestamp';
 import { THEME } from './theme/theme';
 import { StartSequence } from './update/screens/StartSequence';
 import { useUpdateInstalledToast } from './update/useUpdateInstalledToast';
@@ -20,15 +20,10 @@ export function App() {
   const t = useMemo(() => makeTranslator(language), [language]);
   useLayoutEffect(() => applyDocumentLanguage(language), [language]);
 
-  const chooseLanguage = (code: LanguageCode) => {
-    setLanguage(code);
-    void chooseLanguageAndRestamp(code, installedIdsFromLibrary());
-  };
-
   return (
     <DirectionProvider dir={languageDirection(language)}>
       <TranslatorProvider value={t}>
-        <MainWindow language={language} onLanguage={chooseLanguage} />
+        <MainWindow language={language} onLanguage={setLanguage} />
       </TranslatorProvider>
     </DirectionProvider>
   );
@@ -40,6 +35,13 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   useSettingsEffects(settings, setSettings);
   const { session, onSignedIn, updateSession, signOut } = useSession();
   const api = useLauncherApi({ session, settings, setSettings });
+  // Every language menu: show the language, store it, then restamp the installed games' LIVE
+  // files (the game list as shown, in list order; not awaited).
+  const chooseLanguage = (code: LanguageCode) => {
+    onLanguage(code);
+    const games = (api.games ?? []).map((game) => ({ id: game.id, state: game.st }));
+    void chooseLanguageAndRestamp(code, installedGameIds(games));
+  };
   useUpdateInstalledToast(api.update.status, settings.notifyRestart, api.flash);
 
   // A failed install or launch shows as a red toast, then the text is cleared.
@@ -57,7 +59,7 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
           <AppFrame api={api} language={language} session={session} onSessionChange={updateSession} onSignOut={signOut} />
         </div>
       ) : (
-        <SignInScreen language={language} onLanguage={onLanguage} onSignedIn={onSignedIn} />
+        <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
       )}
     </StartSequence>
   );

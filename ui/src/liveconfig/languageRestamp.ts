@@ -1,5 +1,4 @@
 // The language menus' choice: store the language, then restamp the installed games' files.
-import { listInstalledGames } from '../foundation/commands';
 import { saveLanguage, type LanguageCode } from '../i18n/languages';
 import { restampLiveConfigLanguage } from './logic/liveConfigFile';
 
@@ -27,12 +26,4 @@ export function chooseLanguageAndRestamp(
   return Promise.resolve(installedIds)
     .then((ids) => restampLiveConfigLanguage(ids))
     .catch(() => undefined);
-}
-
-/**
- * The ids of the installed games, from the library's installed records. Stands in for the
- * page's game list until the catalogue's games (with their states) are held by the app.
- */
-export async function installedIdsFromLibrary(): Promise<string[]> {
-  return (await listInstalledGames()).map((game) => game.id);
 }

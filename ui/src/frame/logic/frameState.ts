@@ -43,7 +43,7 @@ export interface FrameState {
 
 /** What the sidebar's badges count; the game areas add these members to the state. */
 export interface BadgeSources {
-  games?: Pick<GameEntry, 'st'>[];
+  games?: Pick<GameEntry, 'id' | 'st'>[];
   dls?: DownloadEntry[] | unknown[];
   updateQueue?: Pick<QueueItem, 'st'>[];
 }
