@@ -9,15 +9,13 @@
 #include "platform/autostart.hpp"
 #include "platform/machine_id.hpp"
 #include "platform/own_executable.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_home.hpp"
 
 namespace zl::commands {
 namespace {
 
-std::string read_text(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::read_text;
 
 TEST(DesktopArms, AutostartEntryIsWrittenLoggedAndRemoved) {
   test::TempHome home;

@@ -13,24 +13,16 @@
 
 #include "platform/autostart.hpp"
 #include "platform/file_ops.fake.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_home.hpp"
 
 namespace zl::platform {
 namespace {
 
+using test::read_text;
+using test::write_text;
+
 namespace fs = std::filesystem;
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_text(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 TEST(AtomicReplace, WhateverIsAtTheTemporaryNameIsReplacedNeverFollowed) {
   test::TempHome home;

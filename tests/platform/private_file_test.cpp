@@ -6,19 +6,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_text.hpp"
 #include "support/temp_home.hpp"
 
 namespace zl::platform {
 namespace {
 
-namespace fs = std::filesystem;
+using test::read_text;
 
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+namespace fs = std::filesystem;
 
 TEST(private_file, each_file_gets_a_fresh_owner_only_folder_and_holds_what_was_written) {
   test::TempHome home;

@@ -12,10 +12,13 @@
 #include <thread>
 
 #include "platform/process.fake.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_home.hpp"
 
 namespace zl::platform {
 namespace {
+
+using test::read_text;
 
 namespace fs = std::filesystem;
 
@@ -30,13 +33,6 @@ SpawnOptions shell(std::string script) {
   options.program = "/bin/sh";
   options.args = {"-c", std::move(script)};
   return options;
-}
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // A zombie still has a /proc entry; a reaped process has none.
