@@ -1,9 +1,13 @@
 // The install pipeline's hashing and unpacking, for bench/install.sh:
 //   zl-install-bench hash <file>             prints the file's SHA-256
-//   zl-install-bench unpack <zip> <folder>   unpacks the archive into the folder
+//   zl-install-bench unpack <zip> <folder> [workers]
+//                                            unpacks the archive into the folder
+//                                            (with that many threads, else as an install does)
 // Exits 0 on success; prints the error text otherwise.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "install_manager/full_install.hpp"
 #include "install_manager/package_digest.hpp"
@@ -18,14 +22,16 @@ int main(int argc, char** argv) {
     std::printf("%s\n", digest->c_str());
     return 0;
   }
-  if (argc == 4 && std::strcmp(argv[1], "unpack") == 0) {
-    auto unpacked = zl::install::unpack_full_package("bench", argv[2], argv[3], nullptr);
+  if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "unpack") == 0) {
+    std::optional<std::size_t> workers;
+    if (argc == 5) workers = std::strtoul(argv[4], nullptr, 10);
+    auto unpacked = zl::install::unpack_full_package("bench", argv[2], argv[3], nullptr, workers);
     if (!unpacked) {
       std::fprintf(stderr, "%s\n", unpacked.message().c_str());
       return 1;
     }
     return 0;
   }
-  std::fprintf(stderr, "usage: %s hash <file> | unpack <zip> <folder>\n", argv[0]);
+  std::fprintf(stderr, "usage: %s hash <file> | unpack <zip> <folder> [workers]\n", argv[0]);
   return 2;
 }

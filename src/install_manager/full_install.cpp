@@ -1,9 +1,11 @@
 #include "install_manager/full_install.hpp"
 
 #include <system_error>
+#include <thread>
 
-#include "install_manager/archive_entry.hpp"
+#include "install_manager/extraction_plan.hpp"
 #include "install_manager/install_controls.hpp"
+#include "install_manager/parallel_unpack.hpp"
 #include "install_manager/verified_download.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "platform/file_ops.hpp"
@@ -11,10 +13,6 @@
 
 namespace zl::install {
 namespace {
-
-void report(const DownloadProgressSink& progress, InstallProgress value) {
-  if (progress) progress(value);
-}
 
 void remove_quietly(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -25,7 +23,8 @@ void remove_quietly(const std::filesystem::path& path) {
 
 Status unpack_full_package(std::string_view game_id, const std::filesystem::path& archive_path,
                            const std::filesystem::path& folder,
-                           const DownloadProgressSink& progress) {
+                           const DownloadProgressSink& progress,
+                           std::optional<std::size_t> workers) {
   remove_quietly(folder);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -37,31 +36,23 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
   auto archive = open_zip_archive(archive_path);
   if (!archive) return fail("not a valid game package: " + archive.error().message);
 
-  const std::uint64_t total = zip_entry_count(archive->get());
   const std::vector<std::string> names = stored_entry_names(archive_path, archive->get());
-  for (std::uint64_t index = 0; index < total; ++index) {
-    if (is_cancelled(game_id)) {
-      remove_quietly(folder);
-      remove_quietly(archive_path);
-      return fail(std::string(kCancelledMarker));
-    }
-    auto entry = open_zip_entry(archive->get(), index);
-    if (!entry) return fail("bad archive entry: " + entry.error().message);
-    const std::string& name = names[index];
-    auto relative = safe_entry_path(name);
-    if (!relative) return fail(std::string(kUnsafePackageMessage));
-    if (auto written =
-            write_archive_entry(entry->get(), is_directory_entry(name), folder / *relative,
-                                "extract failed: ", zip_entry_unix_mode(archive->get(), index));
-        !written) {
-      return written;
-    }
-    if (index % 16 == 0 || index + 1 == total) {
-      report(progress,
-             InstallProgress{std::string(game_id), InstallProgress::Extracting{index + 1, total}});
-    }
+  auto plan = plan_extraction(names);
+  if (!plan) return fail(std::string(kUnsafePackageMessage));
+  if (!workers) {
+    std::uint64_t name_bytes = 0;
+    for (const std::string& name : names) name_bytes += name.size();
+    workers = unpack_worker_count(std::thread::hardware_concurrency(),
+                                  UnpackSize{plan->groups.size(), names.size(),
+                                             zip_content_bytes(archive->get()), name_bytes});
   }
-  return {};
+  auto unpacked = unpack_planned(PlannedUnpack{game_id, archive_path, *plan, folder, progress},
+                                 std::move(*archive), *workers);
+  if (!unpacked && is_cancelled_marker(unpacked.message())) {
+    remove_quietly(folder);
+    remove_quietly(archive_path);
+  }
+  return unpacked;
 }
 
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,

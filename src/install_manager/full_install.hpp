@@ -1,11 +1,14 @@
 #pragma once
 // The full route's first half: the package is downloaded into the library
 // folder, checked against its published SHA-256 and unpacked into
-// ".{safe}.new" there, with a path-safety check on every entry. Emits
-// verifying once after the download and extracting after entries 0, 16,
-// 32, ... and the last. Runs on the calling thread (a runtime task).
+// ".{safe}.new" there, after a path-safety check of every entry name. Emits
+// verifying once after the download and extracting after the 1st, 17th,
+// 33rd, ... and the last entry written. Runs on the calling thread (a
+// runtime task), which unpacks with worker threads of its own.
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "install_manager/download_options.hpp"
@@ -27,10 +30,12 @@ Status prepare_full_install(std::string_view game_id, const GameDownload& packag
                             const DownloadOptions& options = {});
 
 // Unpacks the archive at `archive_path` into `folder` (emptied and created
-// first). Errors as prepare_full_install's unpacking step; a cancel seen
-// between entries removes `folder` and the archive.
+// first) as parallel_unpack.hpp describes, with `workers` threads or by
+// default unpack_worker_count's. Errors as prepare_full_install's unpacking
+// step; a cancel seen between entries removes `folder` and the archive.
 Status unpack_full_package(std::string_view game_id, const std::filesystem::path& archive_path,
                            const std::filesystem::path& folder,
-                           const DownloadProgressSink& progress);
+                           const DownloadProgressSink& progress,
+                           std::optional<std::size_t> workers = std::nullopt);
 
 }  // namespace zl::install

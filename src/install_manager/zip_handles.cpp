@@ -34,6 +34,19 @@ std::uint64_t zip_entry_count(zip_t* archive) {
   return count < 0 ? 0 : static_cast<std::uint64_t>(count);
 }
 
+std::uint64_t zip_content_bytes(zip_t* archive) {
+  std::uint64_t bytes = 0;
+  const std::uint64_t count = zip_entry_count(archive);
+  for (std::uint64_t index = 0; index < count; ++index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
+      bytes += stat.size;
+    }
+  }
+  return bytes;
+}
+
 std::optional<std::uint32_t> zip_entry_unix_mode(zip_t* archive, std::uint64_t index) {
   zip_uint8_t made_by = 0;
   zip_uint32_t attributes = 0;
