@@ -17,7 +17,9 @@
 # targets zl-install-bench and zl-download-bench)
 # Environment: ZL_BENCH_FILES (default 10000), ZL_BENCH_SIZE_MIB (default
 # 1024), ZL_BENCH_RUNS (default 3), ZL_BENCH_DISK (real-disk folder, default
-# /var/tmp). Installs nginx-light, unzip and openssl with apt-get when missing.
+# /var/tmp), ZL_BENCH_BASELINE_UNPACK (another zl-install-bench, e.g. one built
+# before a change, whose unpacking joins the same rotation). Installs
+# nginx-light, unzip and openssl with apt-get when missing.
 set -euo pipefail
 # shellcheck source=bench/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -27,6 +29,8 @@ INSTALL_BIN="$BUILD_DIR/zl-install-bench"
 DOWNLOAD_BIN="$BUILD_DIR/zl-download-bench"
 PORT="${ZL_BENCH_PORT:-18432}"
 PYTHON="$(command -v /usr/bin/python3 || command -v python3)"
+BASELINE="${ZL_BENCH_BASELINE_UNPACK:-}"
+[ -z "$BASELINE" ] || [ -x "$BASELINE" ] || { echo "missing baseline $BASELINE" >&2; exit 1; }
 
 for bin in "$INSTALL_BIN" "$DOWNLOAD_BIN"; do
   if [ ! -x "$bin" ]; then
@@ -80,21 +84,23 @@ declare -A unpack
 unpack_round() {
   local kind="$1" run="$2" zip="$WORK/$1.download" k
   local order=(ours unzip python)
-  for k in 0 1 2; do
-    local who="${order[$(( (run + k) % 3 ))]}"
+  [ -z "$BASELINE" ] || order+=(baseline)
+  for k in $(seq 0 $(( ${#order[@]} - 1 ))); do
+    local who="${order[$(( (run + k) % ${#order[@]} ))]}"
     local dest="$OUT/$who"
     rm -rf "$dest"
     case "$who" in
       ours) timed times "$INSTALL_BIN" unpack "$zip" "$dest" ;;
       unzip) timed times unzip -q -o "$zip" -d "$dest" ;;
       python) timed times "$PYTHON" -m zipfile -e "$zip" "$dest" ;;
+      baseline) timed times "$BASELINE" unpack "$zip" "$dest" ;;
     esac
     unpack[$kind.$who]+=" ${times[-1]}"
   done
   if [ "$run" -eq 0 ]; then
     diff -r "$OUT/ours" "$OUT/unzip" >/dev/null || { echo "unpacked trees differ ($kind)" >&2; exit 1; }
   fi
-  rm -rf "$OUT/ours" "$OUT/unzip" "$OUT/python"
+  rm -rf "$OUT/ours" "$OUT/unzip" "$OUT/python" "$OUT/baseline"
 }
 
 times=()
@@ -116,6 +122,12 @@ for kind in random text; do
   u_ours=$(median ${unpack[$kind.ours]}); u_unzip=$(median ${unpack[$kind.unzip]}); u_py=$(median ${unpack[$kind.python]})
   printf 'unpack %-6s runs ours%s | unzip%s | python%s\n' "$kind" "${unpack[$kind.ours]}" "${unpack[$kind.unzip]}" "${unpack[$kind.python]}"
   printf 'unpack %-6s ours %.3f s  unzip %.3f s  python zipfile %.3f s\n' "$kind" "$u_ours" "$u_unzip" "$u_py"
+  if [ -n "$BASELINE" ]; then
+    # shellcheck disable=SC2086
+    u_base=$(median ${unpack[$kind.baseline]})
+    printf 'unpack %-6s baseline %s: runs%s, median %.3f s\n' "$kind" "$BASELINE" "${unpack[$kind.baseline]}" "$u_base"
+    ratios+=("$(awk -v o="$u_ours" -v b="$u_base" -v k="$kind" 'BEGIN { printf "ratio unpack %s ours/baseline %.3f", k, o / b }')")
+  fi
   ratios+=("$(awk -v o="$u_ours" -v u="$u_unzip" -v k="$kind" 'BEGIN { printf "ratio unpack %s ours/unzip %.3f (target <= 1.0)", k, o / u }')")
   ratios+=("$(awk -v o="$u_ours" -v p="$u_py" -v k="$kind" 'BEGIN { printf "ratio unpack %s ours/python-zipfile %.3f", k, o / p }')")
 done
