@@ -141,6 +141,7 @@ Status unpack_planned(const PlannedUnpack& job, ZipArchive archive, std::size_t 
   UnpackRun run(job);
   {
     std::vector<std::jthread> threads;
+    threads.reserve(archives.size());
     for (ZipArchive& handle : archives) {
       try {
         threads.emplace_back([&run, reader = handle.get()] { run.work(reader); });
