@@ -67,25 +67,25 @@ run_pids() {
     }'
 }
 
-# cpu_ticks <pid...>: the summed user and system CPU time, in clock ticks
-# (a process that has ended counts nothing).
-cpu_ticks() {
-  local total=0 p t
+# proc_sum <file> <awk program> <pid...>: the sum over the processes of what
+# the program prints from /proc/<pid>/<file> (a process that has ended counts
+# nothing).
+proc_sum() {
+  local file="$1" program="$2" total=0 p value
+  shift 2
   for p in "$@"; do
-    t="$(awk '{ print $14 + $15 }' "/proc/$p/stat" 2>/dev/null || true)"
-    total=$((total + ${t:-0}))
+    value="$(awk "$program" "/proc/$p/$file" 2>/dev/null || true)"
+    total=$((total + ${value:-0}))
   done
   echo "$total"
 }
 
+# cpu_ticks <pid...>: the summed user and system CPU time, in clock ticks.
+cpu_ticks() { proc_sum stat '{ print $14 + $15 }' "$@"; }
+
 # pss_mib <pid...>: the summed PSS.
 pss_mib() {
-  local total=0 p kb
-  for p in "$@"; do
-    kb="$(awk '/^Pss:/ { print $2 }' "/proc/$p/smaps_rollup" 2>/dev/null || true)"
-    total=$((total + ${kb:-0}))
-  done
-  awk -v k="$total" 'BEGIN { printf "%.1f", k / 1024 }'
+  awk -v k="$(proc_sum smaps_rollup '/^Pss:/ { print $2 }' "$@")" 'BEGIN { printf "%.1f", k / 1024 }'
 }
 
 stop_run() {
