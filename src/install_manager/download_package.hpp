@@ -42,6 +42,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,5 +58,23 @@ namespace zl::install {
 Status download_package(std::string_view id, const std::string& url,
                         const std::filesystem::path& destination, std::uint64_t expected_size,
                         const DownloadProgressSink& progress, const DownloadOptions& options = {});
+
+struct DownloadedFile {
+  // The file's SHA-256 (64 lower-case hexadecimal digits) as computed while
+  // it was written (download_digest.hpp); nullopt when that could not be
+  // done, so the caller reads the file instead.
+  std::optional<std::string> sha256;
+};
+
+// download_package, hashing the file while it downloads. A single stream
+// hashes its bytes as it writes them; a segmented download hashes the
+// file's gap-free prefix as the segments write it and the rest right after
+// the last segment ends; the single stream that follows ignored ranges
+// hashes from its own start.
+Result<DownloadedFile> download_package_hashed(std::string_view id, const std::string& url,
+                                               const std::filesystem::path& destination,
+                                               std::uint64_t expected_size,
+                                               const DownloadProgressSink& progress,
+                                               const DownloadOptions& options = {});
 
 }  // namespace zl::install
