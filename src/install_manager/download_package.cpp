@@ -17,6 +17,7 @@
 #include "install_manager/download_task_group.hpp"
 #include "install_manager/download_texts.hpp"
 #include "install_manager/install_controls.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -52,6 +53,9 @@ Result<std::vector<std::uint64_t>> prepare_segments(const Download& download, st
   if (Status sized = reset_to_zeros(download.path, size); !sized) {
     return fail(download_text::cannot_size(sized.message()));
   }
+  // The file's blocks reserved up front, so the segments' scattered writes
+  // need no allocation. Only a hint: where it fails, writing still allocates.
+  (void)platform::file_ops().reserve(download.path, size);
   write_fresh_positions(download.path, size, count);
   return std::vector<std::uint64_t>(count, 0);
 }
