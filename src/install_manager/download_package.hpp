@@ -4,8 +4,9 @@
 //
 // It first probes the url with "Range: bytes=0-0" (headers only). A 206 answer
 // for a file of 4,194,304 bytes or more gives a segmented download: the
-// destination is sized to its final length and eight segment tasks fetch
-// their ranges in parallel, each retrying on its own (download_segment) and
+// destination is sized to its final length (its blocks reserved up front
+// where the file system can) and eight segment tasks fetch their ranges in
+// parallel, each retrying on its own (download_segment) and
 // recording its position in the resume file beside the destination (its
 // extension replaced by "parts"); a later call resumes from there when the
 // probe finds the same size and the file still has that length. Anything else
