@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "download_fixture.hpp"
 #include "install_manager/download_plan.hpp"
@@ -107,6 +109,13 @@ TEST_F(DownloadPackage, ProbeNeverReadsTheBodyOfAServerThatIgnoresRange) {
   DownloadServer server(testing::body_of(48 * 1024 * 1024));
   server.set_ranges(false);
   ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, nullptr));
+  // The server notes a body as sent just after its last send, which may be
+  // after the client has read it all.
+  for (int wait = 0; wait < 200; ++wait) {
+    const auto requests = server.requests();
+    if (requests.size() == 2 && requests[1].body_completed) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].range, "bytes=0-0");
