@@ -1,0 +1,57 @@
+#include "shell/wk.automation.hpp"
+
+#if defined(ZL_TEST_AUTOMATION)
+#include <algorithm>
+#include <memory>
+#endif
+
+namespace zl::shell {
+
+#if defined(ZL_TEST_AUTOMATION)
+
+namespace {
+
+constexpr const char* kAutomationArgument = "--automation";
+
+struct AutomationState {
+  std::function<WebKitWebView*()> main_view;
+};
+
+// The session asks for a browsing context: it gets the main window's view
+// (a driver can attach only to a view created as controlled by automation).
+WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
+  WebKitWebView* view = static_cast<AutomationState*>(data)->main_view();
+  // The signal's caller takes a reference of the returned view.
+  return view == nullptr ? nullptr : WEBKIT_WEB_VIEW(g_object_ref(view));
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+  g_signal_connect(session, "create-web-view", G_CALLBACK(&on_create_web_view), data);
+}
+
+}  // namespace
+
+bool allow_automation_if_asked(WebKitWebContext* context, const std::vector<std::string>& args,
+                               std::function<WebKitWebView*()> main_view) {
+  if (args.empty() || std::find(args.begin() + 1, args.end(), kAutomationArgument) == args.end())
+    return false;
+  webkit_web_context_set_automation_allowed(context, TRUE);
+  // Lives as long as the context, which lives until the process ends.
+  auto* state = new AutomationState{std::move(main_view)};
+  g_signal_connect_data(
+      context, "automation-started", G_CALLBACK(&on_automation_started), state,
+      [](gpointer data, GClosure*) { delete static_cast<AutomationState*>(data); },
+      G_CONNECT_DEFAULT);
+  return true;
+}
+
+#else
+
+bool allow_automation_if_asked(WebKitWebContext*, const std::vector<std::string>&,
+                               std::function<WebKitWebView*()>) {
+  return false;
+}
+
+#endif
+
+}  // namespace zl::shell
