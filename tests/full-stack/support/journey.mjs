@@ -120,6 +120,10 @@ export async function startJourney(name) {
     async shot(s, label) {
       await s.screenshot(join(shots, `${label}.png`));
     },
+    /** The folder of game `id` in the profile's default library. */
+    gameFolder(id) {
+      return join(env.XDG_DATA_HOME, 'com.zolvex.larkspin', 'games', id);
+    },
     /** The installed.json in a game's folder, parsed. */
     installedJson(gameFolder) {
       return JSON.parse(readFileSync(join(gameFolder, 'installed.json'), 'utf8'));

@@ -1,4 +1,5 @@
 // Steps that several journeys share.
+import { readdirSync, readFileSync } from 'node:fs';
 export const DEMO_PHONE = '03 000 000';
 export const DEMO_CODE = '123456';
 export const DEMO_GAMES = ['Pocket Quiz', 'Sky Harbor', 'Ember Run'];
@@ -26,4 +27,36 @@ export async function signInByPhone(s, journey) {
   await s.until(async () => (await s.attribute(finish, 'disabled')) === null, { what: 'Finish enabled' });
   await s.click(finish);
   await s.waitFor(() => !document.body.innerText.includes('Quick system check'));
+}
+
+/** Installs `title` from its card on the home screen and waits until it is installed. */
+export async function installFromCatalogue(s, journey, title) {
+  await s.clickOn('button', 'Install', { near: title });
+  await s.waitForText(`Install ${title}?`);
+  await journey.shot(s, `install-question-${slug(title)}`);
+  await s.clickOn('[data-confirm-ok]', null);
+}
+
+/** Opens the library from the sidebar. */
+export async function openLibrary(s) {
+  await s.clickOn('button, a', 'Library');
+  await s.waitFor(() => document.querySelector('[role=group][aria-label=Library]') !== null);
+}
+
+const slug = (text) => text.toLowerCase().replace(/[^a-z0-9]+/g, '-');
+
+/** The pids of processes running a game of the demo services' that started in this journey's profile. */
+export function gameProcesses(journey) {
+  const pids = [];
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
+      if (!args.some((arg) => arg.endsWith('/play.sh'))) continue;
+      const env = readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0');
+      if (env.includes(`HOME=${journey.profile.HOME}`)) pids.push(Number(pid));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return pids;
 }

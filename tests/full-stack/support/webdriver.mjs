@@ -13,6 +13,8 @@ import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+/** WebDriver's codes of special keys. */
+export const KEYS = { escape: '\uE00C', enter: '\uE007' };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -85,9 +87,10 @@ export async function startDriver({ env = process.env, binary = 'WebKitWebDriver
 
 // Runs in the page: the first visible element matching `selector` whose text,
 // aria-label, title, placeholder or label text is `name` (a string: exact after
-// trimming; a {regex} source: a match). Without a name, the first visible match.
+// trimming; a {regex} source: a match; null: any). With `near`, the match whose
+// closest ancestor holding the text `near` is the closest one (a button of one card).
 const FINDER = `
-  const [selector, name, isRegex] = arguments;
+  const [selector, name, isRegex, near] = arguments;
   const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
   const clean = (text) => (text ?? '').replace(/\\s+/g, ' ').trim();
   const matches = (text) => (isRegex ? new RegExp(name).test(clean(text)) : clean(text) === name);
@@ -98,11 +101,20 @@ const FINDER = `
     if (by) out.push(by.split(/\\s+/).map((id) => document.getElementById(id)?.innerText ?? '').join(' '));
     return out;
   };
+  const distance = (el) => {
+    let depth = 0;
+    for (let at = el; at; at = at.parentElement, depth += 1) if ((at.innerText ?? '').includes(near)) return depth;
+    return Infinity;
+  };
+  let best = null;
+  let bestDistance = Infinity;
   for (const el of document.querySelectorAll(selector)) {
-    if (!visible(el)) continue;
-    if (name === null || names(el).some(matches)) return el;
+    if (!visible(el) || (name !== null && !names(el).some(matches))) continue;
+    if (near === null) return el;
+    const d = distance(el);
+    if (d < bestDistance) { best = el; bestDistance = d; }
   }
-  return null;
+  return best;
 `;
 
 export class Session {
@@ -122,17 +134,17 @@ export class Session {
   }
 
   /** The first visible element matching `selector` named `name` (see FINDER), or null. */
-  async query(selector, name = null) {
+  async query(selector, name = null, { near = null } = {}) {
     const regex = name instanceof RegExp;
-    const found = await this.execute(FINDER, selector, regex ? name.source : name, regex);
+    const found = await this.execute(FINDER, selector, regex ? name.source : name, regex, near);
     return found ? found[ELEMENT] : null;
   }
 
-  /** Waits until query() finds the element; answers its id. */
-  async find(selector, name = null, { timeout = 20_000 } = {}) {
+  /** Waits until query() finds the element; answers its id. Options: near, timeout. */
+  async find(selector, name = null, { timeout = 20_000, near = null } = {}) {
     let found = null;
-    await this.until(async () => (found = await this.query(selector, name)), {
-      timeout, what: `${selector} named ${name}`,
+    await this.until(async () => (found = await this.query(selector, name, { near })), {
+      timeout, what: `${selector} named ${name}${near ? ` near ${near}` : ''}`,
     });
     return found;
   }
@@ -162,6 +174,14 @@ export class Session {
     );
   }
 
+  /** The text of the closest ancestor of element `id` that holds the text `near`. */
+  textAround(id, near) {
+    return this.execute((el, needle) => {
+      for (let at = el; at; at = at.parentElement) if ((at.innerText ?? '').includes(needle)) return at.innerText;
+      return '';
+    }, this.ref(id), near);
+  }
+
   /** The page's visible text. */
   text() {
     return this.execute(() => document.body.innerText);
@@ -189,7 +209,15 @@ export class Session {
     return this.element(id, 'GET', `/attribute/${encodeURIComponent(name)}`);
   }
 
-  /** Finds `selector` named `name` and clicks it. */
+  /** Presses and releases one key (a character, or a WebDriver key code such as KEYS.escape). */
+  async press(key) {
+    await this.command('POST', '/actions', {
+      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }] }],
+    });
+    await this.command('DELETE', '/actions');
+  }
+
+  /** Finds `selector` named `name` (options as find()) and clicks it. */
   async clickOn(selector, name, options) {
     await this.click(await this.find(selector, name, options));
   }
