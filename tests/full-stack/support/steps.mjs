@@ -37,9 +37,14 @@ export async function installFromCatalogue(s, journey, title) {
   await s.clickOn('[data-confirm-ok]', null);
 }
 
+/** Opens a page from the sidebar by its name. */
+export async function openSidebar(s, name) {
+  await s.clickOn('button, a', name);
+}
+
 /** Opens the library from the sidebar. */
 export async function openLibrary(s) {
-  await s.clickOn('button, a', 'Library');
+  await openSidebar(s, 'Library');
   await s.waitFor(() => document.querySelector('[role=group][aria-label=Library]') !== null);
 }
 

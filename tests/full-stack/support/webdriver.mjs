@@ -143,7 +143,12 @@ export class Session {
   /** Waits until query() finds the element; answers its id. Options: near, timeout. */
   async find(selector, name = null, { timeout = 20_000, near = null } = {}) {
     let found = null;
-    await this.until(async () => (found = await this.query(selector, name, { near })), {
+    // A page that re-renders under the finder may fail one run of it: poll on.
+    const attempt = () => this.query(selector, name, { near }).catch((error) => {
+      if (error.code === 'unknown error' || error.code === 'stale element reference') return null;
+      throw error;
+    });
+    await this.until(async () => (found = await attempt()), {
       timeout, what: `${selector} named ${name}${near ? ` near ${near}` : ''}`,
     });
     return found;
