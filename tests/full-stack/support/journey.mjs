@@ -124,6 +124,11 @@ export async function startJourney(name) {
     gameFolder(id) {
       return join(env.XDG_DATA_HOME, 'com.zolvex.larkspin', 'games', id);
     },
+    /** How many times the launcher started with this profile (its launcher.log). */
+    launcherStarts() {
+      const log = readFileSync(join(env.XDG_STATE_HOME, 'Zolvex Larkspin', 'logs', 'launcher.log'), 'utf8');
+      return log.split('\n').filter((line) => line.includes('"launcher starting"')).length;
+    },
     /** The installed.json in a game's folder, parsed. */
     installedJson(gameFolder) {
       return JSON.parse(readFileSync(join(gameFolder, 'installed.json'), 'utf8'));
