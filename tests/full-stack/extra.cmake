@@ -24,18 +24,11 @@ set_tests_properties(full_stack_build PROPERTIES FIXTURES_SETUP full_stack_launc
 # and drives one window on the shared display.
 file(GLOB zl_journeys CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.test.mjs)
 foreach(journey IN LISTS zl_journeys)
-  get_filename_component(journey_name ${journey} NAME)
-  string(REGEX REPLACE "\\.test\\.mjs$" "" journey_stem ${journey_name})
-  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" journey_stem ${journey_stem})
-  file(STRINGS ${journey} timeout_line REGEX "^// CTest timeout: [0-9]+" LIMIT_COUNT 1)
-  set(journey_timeout 300)
-  if(timeout_line MATCHES "CTest timeout: ([0-9]+)")
-    set(journey_timeout ${CMAKE_MATCH_1})
-  endif()
-  add_test(NAME full_stack_${journey_stem}
-    COMMAND ${ZL_FULL_STACK_NODE} --test --test-concurrency=1 ${journey}
+  zl_node_test_file(${journey} full_stack_ 300 journey_test journey_timeout)
+  add_test(NAME ${journey_test}
+    COMMAND ${ZL_FULL_STACK_NODE} --test ${journey}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(full_stack_${journey_stem} PROPERTIES
+  set_tests_properties(${journey_test} PROPERTIES
     FIXTURES_REQUIRED full_stack_launcher
     RESOURCE_LOCK "demo_service_ports;bridge_port;x_input"
     TIMEOUT ${journey_timeout}
