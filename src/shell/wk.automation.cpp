@@ -2,7 +2,6 @@
 
 #if defined(ZL_TEST_AUTOMATION)
 #include <algorithm>
-#include <memory>
 #endif
 
 namespace zl::shell {
@@ -20,9 +19,8 @@ struct AutomationState {
 // The session asks for a browsing context: it gets the main window's view
 // (a driver can attach only to a view created as controlled by automation).
 WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
-  WebKitWebView* view = static_cast<AutomationState*>(data)->main_view();
-  // The signal's caller takes a reference of the returned view.
-  return view == nullptr ? nullptr : WEBKIT_WEB_VIEW(g_object_ref(view));
+  // The view stays owned by its window (the signal returns it without a reference).
+  return static_cast<AutomationState*>(data)->main_view();
 }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
@@ -36,7 +34,7 @@ bool allow_automation_if_asked(WebKitWebContext* context, const std::vector<std:
   if (args.empty() || std::find(args.begin() + 1, args.end(), kAutomationArgument) == args.end())
     return false;
   webkit_web_context_set_automation_allowed(context, TRUE);
-  // Lives as long as the context, which lives until the process ends.
+  // Freed with the signal's connection, when the context goes.
   auto* state = new AutomationState{std::move(main_view)};
   g_signal_connect_data(
       context, "automation-started", G_CALLBACK(&on_automation_started), state,

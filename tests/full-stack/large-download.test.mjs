@@ -25,6 +25,9 @@ describe('the large game', () => {
     await journey.shot(s, 'downloading');
     await s.click(pause);
     const resume = await s.find('button', 'Resume', { near: 'Sky Harbor' });
+    // Progress reported by segments still finishing may show the download running again for a
+    // moment (the button reads Pause); resume only once the pause has settled.
+    await s.steady(async () => (await s.attribute(resume, 'aria-label')) === 'Resume', { what: 'the pause to settle' });
     await s.waitForText('Paused');
     const first = await packageGets();
     await journey.shot(s, 'paused');

@@ -165,6 +165,19 @@ export class Session {
     }
   }
 
+  /** Polls `check` until it has held (answered truthy at every poll) for `hold` ms. */
+  async steady(check, { hold = 1000, interval = 100, ...options } = {}) {
+    let since = null;
+    await this.until(async () => {
+      if (!(await check())) {
+        since = null;
+        return false;
+      }
+      since ??= Date.now();
+      return Date.now() - since >= hold;
+    }, { interval, ...options });
+  }
+
   /** Polls a page function until it answers something truthy; answers that value. */
   waitFor(fn, { args = [], ...options } = {}) {
     return this.until(() => this.execute(fn, ...args), { what: String(fn), ...options });
