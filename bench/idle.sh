@@ -6,7 +6,8 @@
 # of its window that shows the page's content (zl-first-paint: the same rule
 # for both), then after 10 s sums the PSS of every process the program
 # started (its process tree plus any process naming the run's folder, such as
-# a re-parented crash handler). Rounds rotate the order. Prints the medians
+# a re-parented crash handler) and the CPU they used over the last 3 s of it
+# (% of one core). Rounds rotate the order. Prints the medians
 # and, last, the ratios ours/chromium, one per line.
 # Targets: idle PSS <= 0.6x chromium's, first paint <= 0.7x chromium's.
 #
@@ -33,6 +34,7 @@ RUNS="${ZL_BENCH_RUNS:-3}"
 IDLE_S="${ZL_BENCH_IDLE_S:-10}"
 PORT="${ZL_BENCH_PORT:-18433}"
 VARIANT="${ZL_BENCH_VARIANT:-}"
+CPU_S=3  # the idle CPU is taken over the last seconds of the idle time
 
 for bin in "$LAUNCHER" "$PROBE"; do
   [ -x "$bin" ] || { echo "missing $bin: cmake --build ${1:-build} --target $(basename "$bin")" >&2; exit 1; }
@@ -65,14 +67,25 @@ run_pids() {
     }'
 }
 
+# proc_sum <file> <awk program> <pid...>: the sum over the processes of what
+# the program prints from /proc/<pid>/<file> (a process that has ended counts
+# nothing).
+proc_sum() {
+  local file="$1" program="$2" total=0 p value
+  shift 2
+  for p in "$@"; do
+    value="$(awk "$program" "/proc/$p/$file" 2>/dev/null || true)"
+    total=$((total + ${value:-0}))
+  done
+  echo "$total"
+}
+
+# cpu_ticks <pid...>: the summed user and system CPU time, in clock ticks.
+cpu_ticks() { proc_sum stat '{ print $14 + $15 }' "$@"; }
+
 # pss_mib <pid...>: the summed PSS.
 pss_mib() {
-  local total=0 p kb
-  for p in "$@"; do
-    kb="$(awk '/^Pss:/ { print $2 }' "/proc/$p/smaps_rollup" 2>/dev/null || true)"
-    total=$((total + ${kb:-0}))
-  done
-  awk -v k="$total" 'BEGIN { printf "%.1f", k / 1024 }'
+  awk -v k="$(proc_sum smaps_rollup '/^Pss:/ { print $2 }' "$@")" 'BEGIN { printf "%.1f", k / 1024 }'
 }
 
 stop_run() {
@@ -104,14 +117,23 @@ measure() {
   pid=$!
   paint="$("$PROBE" "$pid" "$start" 30)" || { echo "$name: no first paint; its output:" >&2; tail -20 "$run/out.log" >&2; stop_run "$pid" "$run"; exit 1; }
   local idle_until=$((start + IDLE_S * 1000000000))
-  while [ "$(date +%s%N)" -lt "$idle_until" ]; do sleep 0.2; done
-  local pids
+  local cpu_from=$((idle_until - CPU_S * 1000000000)) ticks_from="" pids
+  while [ "$(date +%s%N)" -lt "$idle_until" ]; do
+    if [ -z "$ticks_from" ] && [ "$(date +%s%N)" -ge "$cpu_from" ]; then
+      mapfile -t pids < <(run_pids "$pid" "$run")
+      ticks_from="$(cpu_ticks "${pids[@]}")"
+    fi
+    sleep 0.2
+  done
   mapfile -t pids < <(run_pids "$pid" "$run")
-  local pss
+  local pss cpu
   pss="$(pss_mib "${pids[@]}")"
+  cpu="$(awk -v a="${ticks_from:-0}" -v b="$(cpu_ticks "${pids[@]}")" -v hz="$(getconf CLK_TCK)" -v s="$CPU_S" \
+    'BEGIN { printf "%.0f", (b - a) * 100 / hz / s }')"
   stop_run "$pid" "$run"
-  eval "paint_$name+=(\"$paint\"); pss_$name+=(\"$pss\")"
-  printf '%-8s first paint %5s ms  idle PSS %7s MiB (%d processes)\n' "$name" "$paint" "$pss" "${#pids[@]}" >&2
+  eval "paint_$name+=(\"$paint\"); pss_$name+=(\"$pss\"); cpu_$name+=(\"$cpu\")"
+  printf '%-8s first paint %5s ms  idle PSS %7s MiB  idle CPU %4s %% (%d processes)\n' "$name" "$paint" "$pss" "$cpu" \
+    "${#pids[@]}" >&2
 }
 
 run_ours() { measure ours "$LAUNCHER"; }
@@ -124,7 +146,8 @@ run_variant() {
   measure variant env $VARIANT "$LAUNCHER"
 }
 
-paint_ours=(); pss_ours=(); paint_chromium=(); pss_chromium=(); paint_variant=(); pss_variant=()
+paint_ours=(); pss_ours=(); cpu_ours=(); paint_chromium=(); pss_chromium=(); cpu_chromium=()
+paint_variant=(); pss_variant=(); cpu_variant=()
 order=(run_ours run_chromium)
 [ -n "$VARIANT" ] && order+=(run_variant)
 n=${#order[@]}
@@ -136,8 +159,8 @@ done
 
 p_ours=$(median "${paint_ours[@]}"); m_ours=$(median "${pss_ours[@]}")
 p_chr=$(median "${paint_chromium[@]}"); m_chr=$(median "${pss_chromium[@]}")
-printf 'runs (first paint ms / idle PSS MiB): ours %s / %s | chromium %s / %s\n' \
-  "${paint_ours[*]}" "${pss_ours[*]}" "${paint_chromium[*]}" "${pss_chromium[*]}"
+printf 'runs (first paint ms / idle PSS MiB / idle CPU %%): ours %s / %s / %s | chromium %s / %s / %s\n' \
+  "${paint_ours[*]}" "${pss_ours[*]}" "${cpu_ours[*]}" "${paint_chromium[*]}" "${pss_chromium[*]}" "${cpu_chromium[*]}"
 if [ -n "$VARIANT" ]; then
   p_var=$(median "${paint_variant[@]}"); m_var=$(median "${pss_variant[@]}")
   printf 'variant (%s): first paint %s ms, idle PSS %s MiB (runs %s / %s)\n' "$VARIANT" "$p_var" "$m_var" \
@@ -145,7 +168,7 @@ if [ -n "$VARIANT" ]; then
   awk -v a="$p_var" -v b="$p_chr" -v c="$m_var" -v d="$m_chr" \
     'BEGIN { printf "variant/chromium: first paint %.3f  idle PSS %.3f\n", a / b, c / d }'
 fi
-printf 'median: ours first paint %s ms, idle PSS %s MiB | chromium first paint %s ms, idle PSS %s MiB\n' \
-  "$p_ours" "$m_ours" "$p_chr" "$m_chr"
+printf 'median: ours first paint %s ms, idle PSS %s MiB, idle CPU %s %% | chromium first paint %s ms, idle PSS %s MiB, idle CPU %s %%\n' \
+  "$p_ours" "$m_ours" "$(median "${cpu_ours[@]}")" "$p_chr" "$m_chr" "$(median "${cpu_chromium[@]}")"
 awk -v o="$m_ours" -v c="$m_chr" 'BEGIN { printf "ratio idle PSS ours/chromium %.3f (target <= 0.6)\n", o / c }'
 awk -v o="$p_ours" -v c="$p_chr" 'BEGIN { printf "ratio first paint ours/chromium %.3f (target <= 0.7)\n", o / c }'

@@ -112,6 +112,7 @@ struct Shell::Impl final : App, PluginHost {
   std::unique_ptr<Tray> tray;
   std::unique_ptr<SingleInstance> instance;
   std::unique_ptr<MessageRouter> router;
+  std::unique_ptr<RenderingEnvironment> rendering;  // until the windows exist
   GMainLoopPtr loop;
   bool exiting = false, exited = false, tearing_down = false;
   bool automation = false;  // the test-only switch is on (see wk.automation.hpp)
@@ -542,9 +543,11 @@ Shell::~Shell() = default;
 Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
   if (options.context == nullptr || options.context->assets == nullptr)
     return fail("the shell needs a context");
+  auto rendering = std::make_unique<RenderingEnvironment>(chosen_acceleration_policy());
   if (!gtk_init_check(nullptr, nullptr)) return fail("cannot open a display: is DISPLAY set?");
   mark_ui_thread();
   auto impl = std::make_unique<Impl>(std::move(options));
+  impl->rendering = std::move(rendering);
   const auto data = impl->options.data_dir.string(), cache = impl->options.cache_dir.string();
   impl->data_manager = adopt(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data.c_str(),
@@ -580,6 +583,7 @@ Status Shell::start() {
   for (const auto& w : impl_->ctx.config.windows) {
     if (auto created = impl_->create_window(w); !created) return created;
   }
+  impl_->rendering.reset();
   if (impl_->options.hooks.setup) return impl_->options.hooks.setup(*impl_);
   return {};
 }

@@ -1,9 +1,9 @@
 #include "shell/wk.web_view_tuning.hpp"
 
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
+#include "platform/environment.hpp"
 #include "platform/gpu_render_node.hpp"
 #include "shell/web_view_tuning.hpp"
 
@@ -21,14 +21,13 @@ WebKitHardwareAccelerationPolicy to_webkit(AccelerationPolicy policy) {
   return WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS;
 }
 
-AccelerationPolicy chosen_policy() {
-  const char* value = std::getenv(kAccelerationVariable);
-  return choose_acceleration_policy(
-      platform::gpu_render_node_available(),
-      value == nullptr ? std::nullopt : std::optional<std::string_view>(value));
-}
-
 }  // namespace
+
+AccelerationPolicy chosen_acceleration_policy() {
+  const auto value = platform::environment_variable(kAccelerationVariable);
+  return choose_acceleration_policy(platform::gpu_render_node_available(),
+                                    value ? std::optional<std::string_view>(*value) : std::nullopt);
+}
 
 GObjectPtr<WebKitWebContext> new_tuned_web_context(WebKitWebsiteDataManager* data_manager) {
   auto context = adopt(WEBKIT_WEB_CONTEXT(
@@ -39,7 +38,7 @@ GObjectPtr<WebKitWebContext> new_tuned_web_context(WebKitWebsiteDataManager* dat
 }
 
 void tune_web_view_settings(WebKitSettings* settings) {
-  const AccelerationPolicy policy = chosen_policy();
+  const AccelerationPolicy policy = chosen_acceleration_policy();
   if (policy != AccelerationPolicy::webkit_default)
     webkit_settings_set_hardware_acceleration_policy(settings, to_webkit(policy));
   // A single page that keeps its data in local storage: no back/forward cache,

@@ -6,8 +6,13 @@
 #include <webkit2/webkit2.h>
 
 #include "shell/glib_handles.hpp"
+#include "shell/web_view_tuning.hpp"
 
 namespace zl::shell {
+
+// The policy for this machine: from its GPU render node and the user's
+// override.
+[[nodiscard]] AccelerationPolicy chosen_acceleration_policy();
 
 // A web context over `data_manager` with the page's cache model and the web
 // process's memory-pressure settings (those can only be set at construction).

@@ -78,6 +78,24 @@ describe('the built page', () => {
     }
   });
 
+  it('starts from a first chunk without the later screens, and fetches those right after', async () => {
+    const { page, close } = await world.open('/');
+    try {
+      const later = ['LegalAcceptance', 'SignInScreen', 'AppFrame'];
+      await page.waitForFunction((names) => names.every((name) => performance.getEntriesByType('resource')
+        .some((entry) => new URL(entry.name).pathname.startsWith(`/assets/${name}-`))), later);
+      const entry = await page.evaluate(async () => {
+        const script = document.querySelector('script[type="module"]');
+        return { path: new URL(script.src).pathname, text: await (await fetch(script.src)).text() };
+      });
+      assert.match(entry.path, /^\/assets\/index-/);
+      // The application frame's own markup is not in the first chunk.
+      assert.doesNotMatch(entry.text, /"data-frame":[`"']app[`"']/, 'the frame is in the first chunk');
+    } finally {
+      await close();
+    }
+  });
+
   it('switches to Arabic: right to left, the Arabic font, and kept after a reload', async () => {
     const { page, close, assertClean, shot } = await openFrame();
     try {

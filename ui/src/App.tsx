@@ -1,24 +1,32 @@
 import { DirectionProvider } from '@radix-ui/react-direction';
 import { useEffect, useLayoutEffect, useMemo, useState } from 'react';
-import { SignInScreen } from './account/screens/SignInScreen';
 import { useSession } from './account/useSession';
+import { afterFirstPaint } from './foundation/afterFirstPaint';
+import { laterScreen } from './foundation/laterScreen';
 import { loadSettings } from './foundation/settings';
 import { useSettingsEffects } from './foundation/useSettingsEffects';
-import { AppFrame } from './frame/AppFrame';
 import { useLauncherApi } from './frame/useLauncherApi';
 import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
 import { chooseLanguageAndRestamp, installedGameIds } from './liveconfig/languageRestamp';
 import { THEME } from './theme/theme';
-import { StartSequence } from './update/screens/StartSequence';
+import { legalAcceptance, StartSequence } from './update/screens/StartSequence';
 import { useUpdateInstalledToast } from './update/useUpdateInstalledToast';
+
+// The screens after the start gate are chunks of their own: the first paint loads only the gate,
+// and the rest is fetched right after it, long before the gate opens.
+const signInScreen = laterScreen(() => import('./account/screens/SignInScreen').then((m) => m.SignInScreen));
+const appFrame = laterScreen(() => import('./frame/AppFrame').then((m) => m.AppFrame));
+const SignInScreen = signInScreen.Screen;
+const AppFrame = appFrame.Screen;
 
 /** The main window's page: language and direction, with the translator for everything below. */
 export function App() {
   const [language, setLanguage] = useState<LanguageCode>(() => initialLanguage());
   const t = useMemo(() => makeTranslator(language), [language]);
   useLayoutEffect(() => applyDocumentLanguage(language), [language]);
+  useEffect(() => afterFirstPaint(() => void Promise.all([legalAcceptance.preload(), signInScreen.preload(), appFrame.preload()])), []);
 
   return (
     <DirectionProvider dir={languageDirection(language)}>

@@ -1,11 +1,14 @@
 import { createRoot } from 'react-dom/client';
 import './theme/styles.css';
 import { App } from './App';
+import { laterScreen } from './foundation/laterScreen';
 import { ErrorBoundary } from './frame/ErrorBoundary';
 import { OfflineBanner } from './frame/OfflineBanner';
-import { MiniRoot } from './frame/screens/MiniRoot';
 import { applyDocumentLanguage, initialLanguage } from './i18n/languages';
 import { watchToolsCards } from './theme/toolsCards';
+
+// The mini panel window's page is a chunk of its own: the main window never loads it.
+const MiniRoot = laterScreen(() => import('./frame/screens/MiniRoot').then((m) => m.MiniRoot)).Screen;
 
 const root = createRoot(document.getElementById('root')!);
 if (new URLSearchParams(location.search).get('panel') === 'mini') {

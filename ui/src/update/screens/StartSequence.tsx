@@ -1,8 +1,12 @@
 import { useEffect, useState, type ReactNode } from 'react';
+import { laterScreen } from '../../foundation/laterScreen';
 import { launcherUpdate, useUpdateState } from '../launcherUpdate';
 import { legalAccepted } from '../logic/legal';
-import { LegalAcceptance } from './LegalAcceptance';
 import { StartGate } from './StartGate';
+
+/** The legal acceptance, a chunk of its own (the page fetches it right after the first paint). */
+export const legalAcceptance = laterScreen(() => import('./LegalAcceptance').then((m) => m.LegalAcceptance));
+const LegalAcceptance = legalAcceptance.Screen;
 
 export interface StartSequenceProps {
   /** What follows once the gate is open and the terms are accepted. */
