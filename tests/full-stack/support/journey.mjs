@@ -8,7 +8,7 @@
 //   ZL_FULL_STACK_LAUNCHER   the launcher built with the demo hosts and the automation switch
 //   ZL_FULL_STACK_WORK       the folder for profiles, service logs and screenshots
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -25,6 +25,27 @@ const required = (name) => {
   if (!value) throw new Error(`${name} is not set (CTest sets it; see tests/full-stack/README.md)`);
   return value;
 };
+
+const TIMED_OUT = Symbol('timed out');
+/** The promise's value, or TIMED_OUT after `ms`. */
+const settle = (promise, ms) => {
+  let timer;
+  const timeout = new Promise((resolve) => { timer = setTimeout(() => resolve(TIMED_OUT), ms); });
+  return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
+};
+
+/** Ends (SIGKILL) what is still running with this profile's HOME: a launcher the driver left, its games. */
+function killLeftovers(home, log) {
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      if (!readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(`HOME=${home}`)) continue;
+      log(`left running with the profile: ${pid} ${readFileSync(`/proc/${pid}/cmdline`, 'utf8').replaceAll('\0', ' ')}; killed`);
+      process.kill(Number(pid), 'SIGKILL');
+    } catch {
+      // gone meanwhile
+    }
+  }
+}
 
 async function startServices(folder, log) {
   const child = spawn(process.execPath, [SERVICES, '--games', join(folder, 'games'), '--large-mib', '24', '--rate-kib', '2048'], {
@@ -53,7 +74,11 @@ async function startServices(folder, log) {
       if (exited !== null) return;
       const gone = new Promise((resolve) => child.once('exit', resolve));
       child.kill('SIGTERM');
-      await gone;
+      if ((await settle(gone, 10_000)) === TIMED_OUT) {
+        log('services: no exit 10 s after SIGTERM; killed');
+        child.kill('SIGKILL');
+        await gone;
+      }
     },
   };
 }
@@ -135,17 +160,23 @@ export async function startJourney(name) {
     },
     /** Keeps the window's last picture and text, the services' and driver's lines in the work folder. */
     async close() {
+      const step = async (label, promise, ms) => {
+        if ((await settle(promise, ms)) === TIMED_OUT) log(`close: ${label} took more than ${ms} ms`);
+      };
       if (session) {
-        await journey.shot(session, 'last').catch(() => {});
-        const text = await session.text().catch((error) => `(no page text: ${error.message})`);
-        writeFileSync(join(work, 'last-page.txt'), text);
+        await step('the last screenshot', journey.shot(session, 'last').catch(() => {}), 15_000);
+        await step('the page text', session.text().then(
+          (text) => writeFileSync(join(work, 'last-page.txt'), text),
+          (error) => writeFileSync(join(work, 'last-page.txt'), `(no page text: ${error.message})`),
+        ), 15_000);
       }
       const requests = await control('/requests').catch((error) => `(no requests: ${error.message})`);
       writeFileSync(join(work, 'requests.json'), JSON.stringify(requests, null, 1));
-      writeFileSync(join(work, 'journey.log'), `${logLines.join('\n')}\n`);
-      await session?.close();
+      if (session) await step('ending the session', session.close(), 20_000);
       await driver.stop();
+      killLeftovers(env.HOME, log);
       await services.stop();
+      writeFileSync(join(work, 'journey.log'), `${logLines.join('\n')}\n`);
       rmSync(runtime, { recursive: true, force: true });
     },
   };

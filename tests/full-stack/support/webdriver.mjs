@@ -35,6 +35,8 @@ export class WebDriverError extends Error {
 
 async function call(base, method, path, body) {
   const response = await fetch(`${base}${path}`, {
+    // No driver command takes a minute; a hung one fails the step instead of the whole test's limit.
+    signal: AbortSignal.timeout(60_000),
     method,
     headers: body === undefined ? {} : { 'content-type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
