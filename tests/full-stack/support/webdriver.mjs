@@ -33,6 +33,15 @@ export class WebDriverError extends Error {
   }
 }
 
+/**
+ * A page that is loading or re-rendering under a script may fail one run of it
+ * ("unknown error" while its document is replaced, a stale element): a poll goes on.
+ */
+function retryWhenTransient(error) {
+  if (error.code === 'unknown error' || error.code === 'stale element reference') return null;
+  throw error;
+}
+
 async function call(base, method, path, body) {
   const response = await fetch(`${base}${path}`, {
     // No driver command takes a minute; a hung one fails the step instead of the whole test's limit.
@@ -145,11 +154,7 @@ export class Session {
   /** Waits until query() finds the element; answers its id. Options: near, timeout. */
   async find(selector, name = null, { timeout = 20_000, near = null } = {}) {
     let found = null;
-    // A page that re-renders under the finder may fail one run of it: poll on.
-    const attempt = () => this.query(selector, name, { near }).catch((error) => {
-      if (error.code === 'unknown error' || error.code === 'stale element reference') return null;
-      throw error;
-    });
+    const attempt = () => this.query(selector, name, { near }).catch(retryWhenTransient);
     await this.until(async () => (found = await attempt()), {
       timeout, what: `${selector} named ${name}${near ? ` near ${near}` : ''}`,
     });
@@ -182,7 +187,7 @@ export class Session {
 
   /** Polls a page function until it answers something truthy; answers that value. */
   waitFor(fn, { args = [], ...options } = {}) {
-    return this.until(() => this.execute(fn, ...args), { what: String(fn), ...options });
+    return this.until(() => this.execute(fn, ...args).catch(retryWhenTransient), { what: String(fn), ...options });
   }
 
   /** Waits until the page's visible text holds `text` (a string or a RegExp). */
