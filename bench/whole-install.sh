@@ -3,7 +3,8 @@
 # download, SHA-256 check, extraction, record) against the pipeline
 # `curl -o` + `openssl dgst -sha256` + `unzip -q` on the same package, served
 # by nginx on 127.0.0.1 from tmpfs, both installing into a folder on a real
-# disk (default) or on tmpfs. The package holds 10,000 files of random bytes,
+# disk (default) or on tmpfs; also the peak resident set of install_game
+# (/usr/bin/time). The package holds 10,000 files of random bytes,
 # 1 GiB in all, by default. Rounds alternate which runs first; the disk is
 # synced before each timed run. Prints the medians and, last, the ratio.
 # Target: ours <= 0.45x the pipeline's time.
@@ -12,7 +13,9 @@
 # the target zolvex-invoke)
 # Environment: ZL_BENCH_FILES (default 10000), ZL_BENCH_SIZE_MIB (default
 # 1024), ZL_BENCH_RUNS (default 3), ZL_BENCH_DISK (real-disk folder, default
-# /var/tmp). Installs nginx-light, curl, openssl and unzip with apt-get when missing.
+# /var/tmp), ZL_BENCH_BASELINE (another zolvex-invoke, e.g. one built before a
+# change, timed in the same rotation). Installs nginx-light, curl, openssl,
+# unzip and time with apt-get when missing.
 set -euo pipefail
 # shellcheck source=bench/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -22,10 +25,13 @@ INVOKE="$BUILD_DIR/zolvex-invoke"
 PORT="${ZL_BENCH_PORT:-18434}"
 
 [ -x "$INVOKE" ] || { echo "missing $INVOKE: cmake --build $BUILD_DIR --target zolvex-invoke" >&2; exit 1; }
+BASELINE="${ZL_BENCH_BASELINE:-}"
+[ -z "$BASELINE" ] || [ -x "$BASELINE" ] || { echo "missing baseline $BASELINE" >&2; exit 1; }
 
 need=()
 command -v nginx >/dev/null 2>&1 || [ -x /usr/sbin/nginx ] || need+=(nginx-light)
 for tool in curl openssl unzip; do command -v "$tool" >/dev/null 2>&1 || need+=("$tool"); done
+[ -x /usr/bin/time ] || need+=(time)
 bench_install_missing ${need[@]+"${need[@]}"}
 
 bench_workdir zl-whole-install-bench
@@ -47,13 +53,19 @@ ours_env=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE
 MANIFEST="{\"manifest\":{\"id\":\"bench-game\",\"name\":\"Bench Game\",\"version\":\"1.0.0\",\
 \"executable\":\"game.bin\",\"download\":{\"url\":\"$URL\",\"size\":$SIZE,\"sha256\":\"$SHA\"}}}"
 
-ours=(); reference=()
-run_ours() {
+ours=(); reference=(); baseline=()
+# time_install <invoke> <rss-file>: one timed install_game into a fresh
+# library; appends the process's peak resident set (KiB) to <rss-file>.
+time_install() {
   rm -rf "$OUT/library" && mkdir -p "$OUT/library"
   sync
-  ours+=("$(bench_time "${ours_env[@]}" "$INVOKE" install_game "$MANIFEST")")
+  bench_time /usr/bin/time -a -o "$2" -f %M "${ours_env[@]}" "$1" install_game "$MANIFEST"
   [ -f "$OUT/library/bench-game/data/00/file00000.bin" ] || { echo "install_game left no game" >&2; exit 1; }
 }
+run_ours() { ours+=("$(time_install "$INVOKE" "$WORK/ours.rss")"); }
+run_baseline() { baseline+=("$(time_install "$BASELINE" "$WORK/baseline.rss")"); }
+# peak_mib <rss-file>: the largest peak resident set recorded, in MiB.
+peak_mib() { sort -n "$1" | tail -1 | awk '{ printf "%.1f", $1 / 1024 }'; }
 reference_pipeline() {
   curl -s -o "$OUT/reference/game.zip" "$URL" &&
     openssl dgst -sha256 "$OUT/reference/game.zip" &&
@@ -66,8 +78,9 @@ run_reference() {
 }
 
 order=(run_ours run_reference)
+[ -z "$BASELINE" ] || order+=(run_baseline)
 for run in $(seq 0 $((RUNS - 1))); do
-  for k in 0 1; do "${order[$(( (run + k) % 2 ))]}"; done
+  for k in $(seq 0 $(( ${#order[@]} - 1 ))); do "${order[$(( (run + k) % ${#order[@]} ))]}"; done
   if [ "$run" -eq 0 ]; then
     diff -r "$OUT/library/bench-game/data" "$OUT/reference/game/data" >/dev/null ||
       { echo "installed trees differ" >&2; exit 1; }
@@ -78,4 +91,12 @@ m_ours=$(median "${ours[@]}"); m_ref=$(median "${reference[@]}")
 printf 'package: %d bytes, %d files; target: %s\n' "$SIZE" "$FILES" "$TARGET"
 printf 'runs: ours %s | curl+openssl+unzip %s\n' "${ours[*]}" "${reference[*]}"
 printf 'median wall time (s): ours %.3f  curl+openssl+unzip %.3f\n' "$m_ours" "$m_ref"
+printf 'peak resident set of install_game (largest of the runs): %s MiB\n' "$(peak_mib "$WORK/ours.rss")"
+if [ -n "$BASELINE" ]; then
+  m_base=$(median "${baseline[@]}")
+  printf 'baseline %s: runs %s, median %.3f s, peak resident set %s MiB\n' "$BASELINE" \
+    "${baseline[*]}" "$m_base" "$(peak_mib "$WORK/baseline.rss")"
+  awk -v o="$m_ours" -v b="$m_base" 'BEGIN { printf "ratio whole install ours/baseline %.3f\n", o / b }'
+  awk -v b="$m_base" -v r="$m_ref" 'BEGIN { printf "ratio whole install baseline/curl+openssl+unzip %.3f\n", b / r }'
+fi
 awk -v o="$m_ours" -v r="$m_ref" 'BEGIN { printf "ratio whole install ours/curl+openssl+unzip %.3f (target <= 0.45)\n", o / r }'

@@ -17,6 +17,7 @@
 #include "install_manager/download_task_group.hpp"
 #include "install_manager/download_texts.hpp"
 #include "install_manager/install_controls.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -30,6 +31,7 @@ struct Download {
   std::shared_ptr<DownloadClient> client;
   const DownloadProgressSink& progress;
   const DownloadOptions& options;
+  bool hashed = false;  // hash the file while writing it
 };
 
 // Opens (creating when missing) the destination and decides between resuming
@@ -51,6 +53,9 @@ Result<std::vector<std::uint64_t>> prepare_segments(const Download& download, st
   if (Status sized = reset_to_zeros(download.path, size); !sized) {
     return fail(download_text::cannot_size(sized.message()));
   }
+  // The file's blocks reserved up front, so the segments' scattered writes
+  // need no allocation. Only a hint: where it fails, writing still allocates.
+  (void)platform::file_ops().reserve(download.path, size);
   write_fresh_positions(download.path, size, count);
   return std::vector<std::uint64_t>(count, 0);
 }
@@ -63,18 +68,27 @@ void report(const Download& download, std::uint64_t received, std::uint64_t tota
       downloading_progress(download.id, received, total, bytes_per_sec(received, elapsed)));
 }
 
+Result<DownloadedFile> single_stream(const Download& download, std::uint64_t size) {
+  StreamDigest digest;
+  SingleStreamJob job{download.id, download.url, download.path, size,
+                      download.hashed ? &digest : nullptr};
+  if (Status done = download_single_stream(*download.client, job, download.progress); !done) {
+    return done.error();
+  }
+  return DownloadedFile{download.hashed ? digest.finish() : std::nullopt};
+}
+
 // A segment request answered with the whole body: the server ignores ranges
 // after all, so the file is fetched again as one stream from the start.
-Status single_stream_after_ignored_ranges(const Download& download, std::uint64_t size) {
+Result<DownloadedFile> single_stream_after_ignored_ranges(const Download& download,
+                                                          std::uint64_t size) {
   remove_resume_file(download.path);
   journal_line(download_text::single_stream_line(
       download.id, "server ignored Range for a segment request", size, download.url));
-  return download_single_stream(*download.client,
-                                SingleStreamJob{download.id, download.url, download.path, size},
-                                download.progress);
+  return single_stream(download, size);
 }
 
-Status segmented(const Download& download, std::uint64_t size) {
+Result<DownloadedFile> segmented(const Download& download, std::uint64_t size) {
   journal_line(download_text::segments_line(kSegmentCount, download.id, size));
   auto prepared = prepare_segments(download, size);
   if (!prepared) return prepared.error();
@@ -82,10 +96,15 @@ Status segmented(const Download& download, std::uint64_t size) {
 
   auto counter = std::make_shared<std::atomic<std::uint64_t>>(bytes_already_present(size, done));
   auto ranges_ignored = std::make_shared<std::atomic<bool>>(false);
+  const std::vector<SegmentRange> ranges = plan_segments(size, done);
+  // Its reading job is stopped on every way out: finish(), abandon() or the
+  // destructor.
+  const auto digest =
+      download.hashed ? std::make_shared<PrefixDigest>(download.path, size, ranges) : nullptr;
   DownloadTaskGroup tasks;
-  for (const SegmentRange& range : plan_segments(size, done)) {
+  for (const SegmentRange& range : ranges) {
     SegmentJob job{download.id, download.path, download.url, download.client, counter,
-                   range.first, range.index,   range.last,   ranges_ignored};
+                   range.first, range.index,   range.last,   ranges_ignored,  digest};
     tasks.spawn([job = std::move(job), &options = download.options] {
       return download_segment(job, options);
     });
@@ -114,6 +133,7 @@ Status segmented(const Download& download, std::uint64_t size) {
       error = result.message();
     }
   }
+  if (digest && (paused || error || ranges_ignored->load())) digest->abandon();
   if (paused) return fail(std::string(kPausedMarker));
   if (ranges_ignored->load()) return single_stream_after_ignored_ranges(download, size);
   if (error) {
@@ -121,7 +141,23 @@ Status segmented(const Download& download, std::uint64_t size) {
     return fail(*error);
   }
   remove_resume_file(download.path);
-  return {};
+  return DownloadedFile{digest ? digest->finish() : std::nullopt};
+}
+
+Result<DownloadedFile> download(std::string_view id, const std::string& url,
+                                const std::filesystem::path& destination,
+                                std::uint64_t expected_size, const DownloadProgressSink& progress,
+                                const DownloadOptions& options, bool hashed) {
+  Download download{
+      std::string(id), url,
+      destination,     DownloadClient::create(options.stall_window, options.https_only),
+      progress,        options,
+      hashed};
+  const ProbeDecision decision = probe_range(*download.client, url, expected_size);
+  if (decision.segmented) return segmented(download, decision.size);
+
+  journal_line(download_text::single_stream_line(download.id, decision.reason, decision.size, url));
+  return single_stream(download, decision.size);
 }
 
 }  // namespace
@@ -129,16 +165,17 @@ Status segmented(const Download& download, std::uint64_t size) {
 Status download_package(std::string_view id, const std::string& url,
                         const std::filesystem::path& destination, std::uint64_t expected_size,
                         const DownloadProgressSink& progress, const DownloadOptions& options) {
-  Download download{
-      std::string(id), url,
-      destination,     DownloadClient::create(options.stall_window, options.https_only),
-      progress,        options};
-  const ProbeDecision decision = probe_range(*download.client, url, expected_size);
-  if (decision.segmented) return segmented(download, decision.size);
+  auto downloaded = download(id, url, destination, expected_size, progress, options, false);
+  if (!downloaded) return downloaded.error();
+  return {};
+}
 
-  journal_line(download_text::single_stream_line(download.id, decision.reason, decision.size, url));
-  return download_single_stream(
-      *download.client, SingleStreamJob{download.id, url, destination, decision.size}, progress);
+Result<DownloadedFile> download_package_hashed(std::string_view id, const std::string& url,
+                                               const std::filesystem::path& destination,
+                                               std::uint64_t expected_size,
+                                               const DownloadProgressSink& progress,
+                                               const DownloadOptions& options) {
+  return download(id, url, destination, expected_size, progress, options, true);
 }
 
 }  // namespace zl::install

@@ -4,8 +4,9 @@
 //
 // It first probes the url with "Range: bytes=0-0" (headers only). A 206 answer
 // for a file of 4,194,304 bytes or more gives a segmented download: the
-// destination is sized to its final length and eight segment tasks fetch
-// their ranges in parallel, each retrying on its own (download_segment) and
+// destination is sized to its final length (its blocks reserved up front
+// where the file system can) and eight segment tasks fetch their ranges in
+// parallel, each retrying on its own (download_segment) and
 // recording its position in the resume file beside the destination (its
 // extension replaced by "parts"); a later call resumes from there when the
 // probe finds the same size and the file still has that length. Anything else
@@ -42,6 +43,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,5 +59,23 @@ namespace zl::install {
 Status download_package(std::string_view id, const std::string& url,
                         const std::filesystem::path& destination, std::uint64_t expected_size,
                         const DownloadProgressSink& progress, const DownloadOptions& options = {});
+
+struct DownloadedFile {
+  // The file's SHA-256 (64 lower-case hexadecimal digits) as computed while
+  // it was written (download_digest.hpp); nullopt when that could not be
+  // done, so the caller reads the file instead.
+  std::optional<std::string> sha256;
+};
+
+// download_package, hashing the file while it downloads. A single stream
+// hashes its bytes as it writes them; a segmented download hashes the
+// file's gap-free prefix as the segments write it and the rest right after
+// the last segment ends; the single stream that follows ignored ranges
+// hashes from its own start.
+Result<DownloadedFile> download_package_hashed(std::string_view id, const std::string& url,
+                                               const std::filesystem::path& destination,
+                                               std::uint64_t expected_size,
+                                               const DownloadProgressSink& progress,
+                                               const DownloadOptions& options = {});
 
 }  // namespace zl::install

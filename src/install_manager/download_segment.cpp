@@ -101,6 +101,7 @@ class SegmentRun {
       if (Status written = file->write_all(chunk); !written)
         return fail(download_text::cannot_write(written.message()));
       position_ += chunk.size();
+      if (job_.digest) job_.digest->advance(job_.index, position_);
       job_.counter->fetch_add(chunk.size(), std::memory_order_relaxed);
       return {};
     };

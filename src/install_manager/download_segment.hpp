@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "install_manager/download_client.hpp"
+#include "install_manager/download_digest.hpp"
 #include "install_manager/download_options.hpp"
 #include "model/result.hpp"
 
@@ -34,6 +35,8 @@ struct SegmentJob {
   // Shared by the segments of one download: set when a segment request was
   // answered with a whole body (a 2xx other than 206).
   std::shared_ptr<std::atomic<bool>> ranges_ignored;
+  // Told this segment's position after every write (may be empty).
+  std::shared_ptr<PrefixDigest> digest;
 };
 
 // Runs the segment to its end. Answers success, "Cancelled.",

@@ -48,6 +48,7 @@ class SingleStream {
     auto file = DownloadFile::create_truncated(job_.path);
     if (!file) return fail(download_text::cannot_write(file.message()));
     file_.emplace(std::move(file.value()));
+    if (job_.digest) job_.digest->restart();
     started_ = Clock::now();
     last_emission_ = started_;
     return {};
@@ -57,6 +58,7 @@ class SingleStream {
     if (Status marks = check_marks(); !marks) return marks;
     if (Status written = file_->write_all(chunk); !written)
       return fail(download_text::cannot_write(written.message()));
+    if (job_.digest) job_.digest->add(chunk);
     received_ += chunk.size();
     const auto now = Clock::now();
     if (now - last_emission_ >= kProgressInterval) {

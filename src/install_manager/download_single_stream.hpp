@@ -8,6 +8,7 @@
 #include <string>
 
 #include "install_manager/download_client.hpp"
+#include "install_manager/download_digest.hpp"
 #include "install_manager/download_progress.hpp"
 #include "model/result.hpp"
 
@@ -18,6 +19,8 @@ struct SingleStreamJob {
   std::string url;
   std::filesystem::path path;
   std::uint64_t size = 0;  // total when the answer has no Content-Length
+  // Hashes the bytes as they are written (may be null).
+  StreamDigest* digest = nullptr;
 };
 
 // Fetches the whole body into the destination (created or truncated once the

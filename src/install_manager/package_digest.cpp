@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <memory>
 #include <vector>
 
 #include "core/unicode_trim.hpp"
@@ -11,12 +10,6 @@
 
 namespace zl::install {
 namespace {
-
-constexpr std::size_t kBlockSize = 1 << 20;
-
-struct DigestContextFree {
-  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
 
 Error read_failure(const Error& error) {
   return fail("cannot read download: " + error.message, error.os_code);
@@ -35,25 +28,41 @@ std::string digest_lower_hex(const std::array<std::uint8_t, 32>& digest) {
   return text;
 }
 
+void Sha256::ContextFree::operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+
+std::optional<Sha256> Sha256::start() {
+  Sha256 hash(EVP_MD_CTX_new());
+  if (!hash.context_ || EVP_DigestInit_ex(hash.context_.get(), EVP_sha256(), nullptr) != 1) {
+    return std::nullopt;
+  }
+  return hash;
+}
+
+void Sha256::update(const char* bytes, std::size_t size) {
+  EVP_DigestUpdate(context_.get(), bytes, size);
+}
+
+std::string Sha256::finish() {
+  std::array<std::uint8_t, 32> digest{};
+  unsigned int length = 0;
+  EVP_DigestFinal_ex(context_.get(), digest.data(), &length);
+  return digest_lower_hex(digest);
+}
+
 Result<std::string> sha256_file(const std::filesystem::path& path) {
   auto& files = platform::file_ops();
   auto file = files.open_read(path);
   if (!file) return read_failure(file.error());
-  std::unique_ptr<EVP_MD_CTX, DigestContextFree> context(EVP_MD_CTX_new());
-  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
-    return fail("cannot read download: SHA-256 is unavailable");
-  }
-  std::vector<char> buffer(kBlockSize);
+  auto hash = Sha256::start();
+  if (!hash) return fail("cannot read download: SHA-256 is unavailable");
+  std::vector<char> buffer(kDigestReadBlock);
   for (;;) {
     auto got = files.read(*file, buffer.data(), buffer.size());
     if (!got) return read_failure(got.error());
     if (*got == 0) break;
-    EVP_DigestUpdate(context.get(), buffer.data(), *got);
+    hash->update(buffer.data(), *got);
   }
-  std::array<std::uint8_t, 32> digest{};
-  unsigned int length = 0;
-  EVP_DigestFinal_ex(context.get(), digest.data(), &length);
-  return digest_lower_hex(digest);
+  return hash->finish();
 }
 
 Result<std::string> require_integrity_hash(std::string_view game_id, std::string_view kind,

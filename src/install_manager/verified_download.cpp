@@ -10,15 +10,15 @@ namespace zl::install {
 
 Status download_and_verify(std::string_view game_id, const VerifiedDownload& download,
                            const DownloadProgressSink& progress, const DownloadOptions& options) {
-  if (auto downloaded =
-          download_package(game_id, download.url, download.file, download.size, progress, options);
-      !downloaded) {
-    return downloaded;
-  }
+  auto downloaded = download_package_hashed(game_id, download.url, download.file, download.size,
+                                            progress, options);
+  if (!downloaded) return downloaded.error();
   if (progress) progress(InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
   auto expected = require_integrity_hash(game_id, download.kind, download.published_sha256);
   if (!expected) return expected.error();
-  auto actual = sha256_file(download.file);
+  // The digest taken while downloading, else a full read of the file.
+  auto actual =
+      downloaded->sha256 ? Result<std::string>(*downloaded->sha256) : sha256_file(download.file);
   if (!actual) return actual.error();
   if (*actual == *expected) return {};
   if (download.log_mismatch) {

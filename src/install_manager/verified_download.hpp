@@ -2,9 +2,10 @@
 // The "download, then verify" step shared by full installs and patches: the
 // file is fetched with download_package, verifying is reported once, the
 // published hash must be usable (require_integrity_hash with the kind) and
-// equal the file's SHA-256. On a mismatch the file and the resume file are
-// removed and the step ends with the kind's mismatch sentence; every other
-// failure leaves the file where it is. Runs on the calling task.
+// equal the file's SHA-256 (as taken while downloading, else read from the
+// file). On a mismatch the file and the resume file are removed and the step
+// ends with the kind's mismatch sentence; every other failure leaves the file
+// where it is. Runs on the calling task.
 
 #include <filesystem>
 #include <string>

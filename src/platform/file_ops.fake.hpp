@@ -39,6 +39,7 @@ class FakeFileOps final : public FileOps {
     write_all,
     set_mode,
     sync,
+    reserve,
   };
 
   struct Call {
@@ -142,6 +143,10 @@ class FakeFileOps final : public FileOps {
   Status sync(const UniqueFd& file) override {
     if (auto failure = record(Op::sync, path_of(file), {})) return *failure;
     return real().sync(file);
+  }
+  Status reserve(const std::filesystem::path& path, std::uint64_t length) override {
+    if (auto failure = record(Op::reserve, path, {})) return *failure;
+    return real().reserve(path, length);
   }
 
  private:

@@ -85,6 +85,13 @@ class FileOps {
 
   // fsync: flushes the file's data and metadata to the disk.
   virtual Status sync(const UniqueFd& file) = 0;
+
+  // fallocate: reserves the disk blocks of the first `length` bytes of an
+  // existing regular file (no creation, links not followed), so that writing
+  // them later needs no allocation; the file grows to `length` when shorter
+  // and its bytes stay as they were (zeros where it grows). A file system
+  // without the call fails with EOPNOTSUPP.
+  virtual Status reserve(const std::filesystem::path& path, std::uint64_t length) = 0;
 };
 
 // The process-wide file operations: the Linux ones unless a test installed a

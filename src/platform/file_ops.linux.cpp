@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -177,6 +178,20 @@ class LinuxFileOps final : public FileOps {
   Status sync(const UniqueFd& file) override {
     if (retry_on_eintr([&] { return ::fsync(file.get()); }) != 0) return os_failure(errno);
     return {};
+  }
+
+  Status reserve(const fs::path& path, std::uint64_t length) override {
+    if (length > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+      return os_failure(EFBIG);
+    }
+    auto file = open_regular(path, O_WRONLY | O_NOFOLLOW, 0);
+    if (!file) return file.error();
+    if (length == 0) return {};
+    if (retry_on_eintr(
+            [&] { return ::fallocate(file->get(), 0, 0, static_cast<off_t>(length)); }) != 0) {
+      return os_failure(errno);
+    }
+    return file->close();
   }
 };
 

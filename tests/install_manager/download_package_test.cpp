@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "download_fixture.hpp"
 #include "install_manager/download_plan.hpp"
+#include "platform/file_ops.fake.hpp"
 #include "support/download_server.hpp"
 
 namespace zl::install {
@@ -106,6 +109,13 @@ TEST_F(DownloadPackage, ProbeNeverReadsTheBodyOfAServerThatIgnoresRange) {
   DownloadServer server(testing::body_of(48 * 1024 * 1024));
   server.set_ranges(false);
   ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, nullptr));
+  // The server notes a body as sent just after its last send, which may be
+  // after the client has read it all.
+  for (int wait = 0; wait < 200; ++wait) {
+    const auto requests = server.requests();
+    if (requests.size() == 2 && requests[1].body_completed) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].range, "bytes=0-0");
@@ -316,6 +326,49 @@ TEST_F(DownloadPackage, SegmentedProgressIsThrottledAndMonotonic) {
   }
   EXPECT_EQ(progress.entries.back().progress.received, kSize);
   EXPECT_GT(progress.entries.back().progress.bytes_per_sec, 0u);
+}
+
+// A fresh segmented download reserves its file's blocks once, as a hint: a
+// file system that cannot, or a full disk, still downloads; a resumed one
+// keeps its file as it is.
+TEST_F(DownloadPackage, ReservingTheFileIsOnlyAHint) {
+  using Op = platform::FakeFileOps::Op;
+  constexpr std::uint64_t kSize = 8'000'000;
+  struct Row {
+    const char* name;
+    int reserve_errno;   // 0: no fault
+    std::string resume;  // the resume file's text before the run ("" = none)
+    int reserves;        // calls of reserve on the destination
+    std::size_t ranged;  // segment requests
+  };
+  const std::array rows{
+      Row{"fresh download", 0, "", 1, 8},
+      Row{"no reservation on this file system", EOPNOTSUPP, "", 1, 8},
+      Row{"the disk is too full to reserve", ENOSPC, "", 1, 8},
+      Row{"resumed download", 0, "{\"total\":8000000,\"done\":[0,0,0,3500000,0,0,0,8000000]}", 0,
+          7},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto [id, path] = row_download(&row - rows.data());
+    const auto parts = library_ / ("." + id + ".parts");
+    DownloadServer server(testing::body_of(kSize, 21));
+    if (!row.resume.empty()) {
+      std::ofstream(path, std::ios::binary) << server.body();
+      std::ofstream(parts, std::ios::binary) << row.resume;
+    }
+    platform::FakeFileOps files;
+    if (row.reserve_errno != 0)
+      files.fail_on_path(Op::reserve, path.string(), 1, row.reserve_errno);
+    platform::ScopedOverride<platform::FileOps> installed(files);
+
+    const Status result = download_package(id, server.url(), path, 0, nullptr);
+    ASSERT_TRUE(result) << result.message();
+    EXPECT_EQ(testing::read_file(path), server.body());
+    EXPECT_FALSE(std::filesystem::exists(parts));
+    EXPECT_EQ(files.count(Op::reserve), row.reserves);
+    EXPECT_EQ(server.ranged_requests().size(), row.ranged);
+  }
 }
 
 }  // namespace

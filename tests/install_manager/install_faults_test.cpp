@@ -48,8 +48,10 @@ TEST_F(InstallFaultTest, FileFaultsKeepTheOldInstall) {
       {"disk full writing the LIVE settings into the new folder", FakeFileOps::Op::write_all,
        ".g1.new/zolvex-live-config.json", 1, ENOSPC,
        "cannot carry the LIVE settings over: No space left on device (os error 28)", false, true},
-      {"I/O error hashing the package", FakeFileOps::Op::read, ".g1.download", 1, EIO,
-       "cannot read download: Input/output error (os error 5)", true, false},
+      // The single stream is hashed as it downloads, so the first read of
+      // the package is the unpacking's.
+      {"I/O error opening the package for unpacking", FakeFileOps::Op::open_read, ".g1.download", 1,
+       EIO, "cannot read download: Input/output error (os error 5)", true, true},
   }};
   test::DownloadServer server(test::make_zip({{"game.sh", "#!/bin/sh\nexit 0\n"},
                                               {"data/", ""},

@@ -233,6 +233,47 @@ TEST_F(file_ops_test, descriptors_open_regular_files_only_and_never_block) {
   EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 0u);
 }
 
+// Reserving allocates the blocks of a file without changing its bytes (a
+// shorter file grows with zeros) and refuses what writing refuses.
+TEST_F(file_ops_test, reserve_allocates_blocks_and_keeps_the_bytes) {
+  write_text(dir_ / "short.bin", "abc");
+  write_text(dir_ / "outside.txt", "outside");
+  fs::create_symlink(dir_ / "outside.txt", dir_ / "link.txt");
+  fs::create_directory(dir_ / "folder");
+  constexpr std::uint64_t kLength = 1 << 20;
+  const Status reserved = file_ops().reserve(dir_ / "short.bin", kLength);
+  if (!reserved.ok() && reserved.error().os_code == (win32::kApplicationBit | EOPNOTSUPP)) {
+    GTEST_SKIP() << "this file system cannot reserve blocks";
+  }
+  ASSERT_TRUE(reserved.ok()) << reserved.message();
+  EXPECT_EQ(read_text(dir_ / "short.bin"), "abc" + std::string(kLength - 3, '\0'));
+  struct stat info {};
+  ASSERT_EQ(::stat((dir_ / "short.bin").c_str(), &info), 0);
+  EXPECT_GE(static_cast<std::uint64_t>(info.st_blocks) * 512, kLength);
+  // A file longer than the reservation keeps its length.
+  ASSERT_TRUE(file_ops().reserve(dir_ / "short.bin", 2).ok());
+  EXPECT_EQ(fs::file_size(dir_ / "short.bin"), kLength);
+
+  struct Row {
+    const char* name;
+    fs::path path;
+    int code;
+  };
+  const std::array rows{
+      Row{"a missing file", dir_ / "none", win32::kFileNotFound},
+      Row{"a folder", dir_ / "folder", win32::kAccessDenied},
+      Row{"a link", dir_ / "link.txt", win32::kApplicationBit | ELOOP},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Status refused = file_ops().reserve(row.path, kLength);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().os_code, row.code) << refused.message();
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "none"));
+  EXPECT_EQ(read_text(dir_ / "outside.txt"), "outside");
+}
+
 TEST_F(file_ops_test, a_descriptor_has_one_owner) {
   auto opened = file_ops().open_write(dir_ / "owned.txt", 0600);
   ASSERT_TRUE(opened.ok());

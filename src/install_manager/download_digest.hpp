@@ -1,0 +1,89 @@
+#pragma once
+// The SHA-256 of a download, computed while the download writes its file, so
+// that checking it needs no separate read of the whole file afterwards.
+//
+// StreamDigest hashes a single stream's bytes in the order they are written.
+// PrefixDigest follows a segmented download: a job of the runtime's blocking
+// pool reads the file back (from the page cache, through the platform's file
+// operations) from its start as far as the segments have written it without a
+// gap, which is mostly segment 0's progress; once the last segment has ended
+// it reads the rest. A resumed download hashes from offset 0 again, the bytes
+// of the earlier run included.
+//
+// Either one answers nullopt from finish() once anything of its own failed
+// (SHA-256 unavailable, the file unreadable or shorter than written): the
+// caller then reads the whole file as before, with that read's errors.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "install_manager/download_plan.hpp"
+#include "install_manager/package_digest.hpp"
+
+namespace zl::install {
+
+// Used by the one thread that writes the stream.
+class StreamDigest {
+ public:
+  // Starts over at offset 0: the file was just created or truncated.
+  void restart();
+  // The next bytes written to the file, right after they were written.
+  void add(std::string_view written);
+  // The digest of everything added since the last restart.
+  std::optional<std::string> finish();
+
+ private:
+  std::optional<Sha256> hash_;
+};
+
+class PrefixDigest {
+ public:
+  // file: the destination, already sized; size: its length; ranges: the
+  // segments still to fetch (plan_segments), each starting at its `first`;
+  // the segments without a range are complete.
+  PrefixDigest(std::filesystem::path file, std::uint64_t size,
+               const std::vector<SegmentRange>& ranges);
+  ~PrefixDigest();  // abandon()
+  PrefixDigest(const PrefixDigest&) = delete;
+  PrefixDigest& operator=(const PrefixDigest&) = delete;
+
+  // Segment `index` has written every byte of its range before `position`.
+  // Any thread; called by each segment after each write.
+  void advance(std::uint64_t index, std::uint64_t position);
+
+  // Call once every segment has ended with success: reads what is left and
+  // answers the digest of the whole file.
+  std::optional<std::string> finish();
+  // Stops the reading job and waits for it; finish() then answers nullopt.
+  void abandon();
+
+ private:
+  enum class State { following, finishing, abandoned };
+
+  std::uint64_t segment_end(std::uint64_t index) const;
+  // The end of the bytes written without a gap from offset 0.
+  std::uint64_t written_prefix() const;
+  std::optional<std::string> follow();
+  bool wait_for_more();
+  void stop(State state);
+
+  std::filesystem::path file_;
+  std::uint64_t size_;
+  std::uint64_t length_;  // of one segment
+  std::vector<std::atomic<std::uint64_t>> positions_;
+  std::atomic<State> state_{State::following};
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::future<std::optional<std::string>> job_;
+};
+
+}  // namespace zl::install
