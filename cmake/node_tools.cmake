@@ -5,3 +5,19 @@ set(ZL_NODE_BIN_DIR "")
 if(EXISTS ${PROJECT_BINARY_DIR}/node/node_modules/.bin/node)
   set(ZL_NODE_BIN_DIR ${PROJECT_BINARY_DIR}/node/node_modules/.bin)
 endif()
+
+# zl_node_test_file(<file> <prefix> <default seconds> <name var> <timeout var>): the CTest
+# name <prefix><file without .test.mjs> of one node:test file, and its limit: a line
+# "// CTest timeout: <seconds>" in the file, else the default.
+function(zl_node_test_file file prefix default_timeout name_var timeout_var)
+  get_filename_component(stem ${file} NAME)
+  string(REGEX REPLACE "\\.test\\.mjs$" "" stem ${stem})
+  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" stem ${stem})
+  file(STRINGS ${file} timeout_line REGEX "^// CTest timeout: [0-9]+" LIMIT_COUNT 1)
+  set(timeout ${default_timeout})
+  if(timeout_line MATCHES "CTest timeout: ([0-9]+)")
+    set(timeout ${CMAKE_MATCH_1})
+  endif()
+  set(${name_var} ${prefix}${stem} PARENT_SCOPE)
+  set(${timeout_var} ${timeout} PARENT_SCOPE)
+endfunction()

@@ -12,6 +12,7 @@
 #include "shell/single_instance.hpp"
 #include "shell/tray.hpp"
 #include "shell/ui_thread.hpp"
+#include "shell/wk.automation.hpp"
 #include "shell/wk.jsc_json.hpp"
 #include "shell/wk.scheme.hpp"
 #include "shell/wk.web_view_tuning.hpp"
@@ -19,6 +20,8 @@
 namespace zl::shell {
 
 namespace {
+
+constexpr std::string_view kMainWindow = "main";
 
 std::string page_prefix() { return std::string(kPageOrigin) + "/"; }
 
@@ -112,6 +115,7 @@ struct Shell::Impl final : App, PluginHost {
   std::unique_ptr<RenderingEnvironment> rendering;  // until the windows exist
   GMainLoopPtr loop;
   bool exiting = false, exited = false, tearing_down = false;
+  bool automation = false;  // the test-only switch is on (see wk.automation.hpp)
   int code = 0;
   std::shared_ptr<int> alive = std::make_shared<int>(0);
   core::EventSink previous_sink;
@@ -449,14 +453,17 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
   // Windows share one web context (and so local storage); later views also
   // share the first view's web process.
   WebKitWebView* related = windows.empty() ? nullptr : windows.begin()->second->view;
+  const gboolean automated = automation && o.label == kMainWindow;
   GtkWidget* view_widget =
       related != nullptr
           ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related,
                                     "user-content-manager", w->content.get(), "settings",
-                                    settings.get(), nullptr))
+                                    settings.get(), "is-controlled-by-automation", automated,
+                                    nullptr))
           : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context.get(),
                                     "user-content-manager", w->content.get(), "settings",
-                                    settings.get(), nullptr));
+                                    settings.get(), "is-controlled-by-automation", automated,
+                                    nullptr));
   w->view = WEBKIT_WEB_VIEW(view_widget);
   const GdkRGBA bg{o.background_color.red / 255.0, o.background_color.green / 255.0,
                    o.background_color.blue / 255.0, o.background_color.alpha / 255.0};
@@ -547,6 +554,11 @@ Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
                    "base-cache-directory", cache.c_str(), nullptr)));
   impl->web_context = new_tuned_web_context(impl->data_manager.get());
   register_page_scheme(impl->web_context.get(), impl->options.context);
+  impl->automation = allow_automation_if_asked(impl->web_context.get(), impl->options.args,
+                                               [self = impl.get()]() -> WebKitWebView* {
+                                                 auto* main = self->find(kMainWindow);
+                                                 return main == nullptr ? nullptr : main->view;
+                                               });
   return std::unique_ptr<Shell>(new Shell(std::move(impl)));
 }
 

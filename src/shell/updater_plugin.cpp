@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/host_origin.hpp"
 #include "launcher_update/release_updater.hpp"
 
 namespace zl::shell {
@@ -11,6 +12,9 @@ Result<json::Value> run_updater_command(const config::AppContext& context, std::
   update::ReleaseUpdaterOptions options;
   const auto& endpoints = context.config.updater.endpoints;
   if (!endpoints.empty()) options.feed_url = endpoints.front();
+  // Plain http only for a build whose game host is a loopback origin (a local
+  // rig such as the demo services); a host name is reached over https alone.
+  options.https_only = !config::is_loopback_origin(context.config.hosts.game_host);
 
   if (name == "check") return update::check_for_release(options, context.config.version);
   if (name == "download" || name == "download_and_install") {

@@ -1,6 +1,8 @@
-# The shipped build's page carries none of the demo services' origins, and its
-# build settings name no plain-http host.
-#   cmake -DBUILD_DIR=<build> -DPORTS_FILE=<tools/demo-services/ports.mjs> -P check_shipped_page.cmake
+# The shipped build's page carries none of the demo services' origins, its
+# build settings name no plain-http host, and it carries no automation switch
+# (neither the option in its settings nor WebKit's automation call in the launcher).
+#   cmake -DBUILD_DIR=<build> -DPORTS_FILE=<tools/demo-services/ports.mjs> [-DLAUNCHER=<program>]
+#         -P check_shipped_page.cmake
 file(STRINGS ${PORTS_FILE} port_lines REGEX "^  [A-Za-z]+: [0-9]+,")
 set(demo_origins "")
 foreach(line IN LISTS port_lines)
@@ -39,5 +41,21 @@ foreach(file ${BUILD_DIR}/generated/config/build_settings.hpp ${BUILD_DIR}/ui-bu
     endforeach()
   endif()
 endforeach()
+file(STRINGS ${BUILD_DIR}/CMakeCache.txt automation_lines REGEX "^ZL_TEST_AUTOMATION:")
+foreach(line IN LISTS automation_lines)
+  if(NOT line MATCHES "=(OFF|FALSE|0|NO|N)?$")
+    message(FATAL_ERROR "${BUILD_DIR}/CMakeCache.txt turns the test-only automation switch on: ${line}")
+  endif()
+endforeach()
+if(LAUNCHER)
+  if(NOT EXISTS ${LAUNCHER})
+    message(FATAL_ERROR "no launcher at ${LAUNCHER}")
+  endif()
+  file(STRINGS ${LAUNCHER} automation_strings REGEX "automation_allowed|--automation")
+  if(automation_strings)
+    message(FATAL_ERROR "${LAUNCHER} carries the test-only automation switch: ${automation_strings}")
+  endif()
+  list(APPEND checked ${LAUNCHER})
+endif()
 list(LENGTH checked count)
 message(STATUS "checked ${count} files of the shipped configuration")

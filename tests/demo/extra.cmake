@@ -1,7 +1,9 @@
-# The build under test is the shipped configuration: it carries no demo origin.
+# The build under test is the shipped configuration: it carries no demo origin
+# and no automation switch (the full-stack journeys' launcher is built apart, in full-stack/).
 add_test(NAME shipped_build_has_no_demo_origin
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
           -DPORTS_FILE=${PROJECT_SOURCE_DIR}/tools/demo-services/ports.mjs
+          -DLAUNCHER=$<TARGET_FILE:zolvex-launcher>
           -P ${CMAKE_CURRENT_LIST_DIR}/check_shipped_page.cmake)
 
 # The demo services of scripts/run --demo, tested on free ports (no resource lock).

@@ -49,5 +49,30 @@ TEST_F(UpdaterPluginTest, InstallStartsOnlyTheBytesWhoseSignatureWasChecked) {
   EXPECT_EQ(launcher.starts[0].bytes, kInstaller);
 }
 
+// The feed is reached over plain http only when the build's game host is a
+// loopback origin; the shipped build's host name keeps it https-only.
+TEST_F(UpdaterPluginTest, CheckReadsAPlainHttpFeedOnlyForALoopbackGameHost) {
+  test::DownloadServer feed(R"({"version":")" + context.config.version + R"("})");
+  struct Case {
+    std::string game_host;
+    bool reached;
+  };
+  for (const Case& c : {Case{"http://127.0.0.1:" + std::to_string(feed.port()), true},
+                        Case{"play.zolvex.app", false}}) {
+    config::AppContext rig = context;
+    rig.config.hosts.game_host = c.game_host;
+    rig.config.updater.endpoints = {feed.url()};
+    auto answer = run_updater_command(rig, "check", "plugin:updater|check", json::Value());
+    if (c.reached) {
+      ASSERT_TRUE(answer.ok()) << c.game_host << ": " << answer.message();
+      EXPECT_EQ(to_compact(*answer), "null") << c.game_host;
+    } else {
+      ASSERT_FALSE(answer.ok()) << c.game_host;
+      EXPECT_EQ(answer.message().rfind("could not reach the release feed: ", 0), 0u)
+          << answer.message();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zl::shell

@@ -32,13 +32,7 @@ set_tests_properties(ui_e2e_build PROPERTIES FIXTURES_REQUIRED ui_deps FIXTURES_
 file(GLOB zl_e2e_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/e2e/*.test.mjs)
 foreach(test_file IN LISTS zl_e2e_tests)
   get_filename_component(test_name ${test_file} NAME)
-  string(REGEX REPLACE "\\.test\\.mjs$" "" test_stem ${test_name})
-  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" test_stem ${test_stem})
-  file(STRINGS ${test_file} timeout_line REGEX "^// CTest timeout: [0-9]+" LIMIT_COUNT 1)
-  set(test_timeout 180)
-  if(timeout_line MATCHES "CTest timeout: ([0-9]+)")
-    set(test_timeout ${CMAKE_MATCH_1})
-  endif()
+  zl_node_test_file(${test_file} ui_e2e_ 180 test_id test_timeout)
   # A line "// CTest resource lock: <name> ..." adds locks, e.g. bridge_port for a file
   # whose fake listens on the event bridge's fixed port.
   file(STRINGS ${test_file} lock_line REGEX "^// CTest resource lock: " LIMIT_COUNT 1)
@@ -47,9 +41,9 @@ foreach(test_file IN LISTS zl_e2e_tests)
     string(REGEX REPLACE "[ \t]+" ";" extra_locks "${CMAKE_MATCH_1}")
     list(APPEND test_locks ${extra_locks})
   endif()
-  add_test(NAME ui_e2e_${test_stem}
+  add_test(NAME ${test_id}
     COMMAND ${CMAKE_COMMAND} -DMODE=e2e -DTEST=${test_name} ${zl_page_test_args} -P ${zl_page_runner})
-  set_tests_properties(ui_e2e_${test_stem} PROPERTIES
+  set_tests_properties(${test_id} PROPERTIES
     FIXTURES_REQUIRED "ui_deps;ui_e2e_dist" RESOURCE_LOCK "${test_locks}" TIMEOUT ${test_timeout})
 endforeach()
 

@@ -1,18 +1,20 @@
 // The fixed loopback ports of the demo services. The build-demo/ configuration
 // compiles these origins in (scripts/run --demo passes them to CMake), so the
 // services listen exactly here. They differ from ui/e2e/ports.mjs, so a demo can
-// run beside the page's e2e tests; the event bridge keeps its own fixed port.
+// run beside the page's e2e tests, and lie below the kernel's ephemeral range
+// (32768 and up), so no outgoing connection of another program can hold one; the
+// event bridge keeps its own fixed port.
 export const PORTS = {
   /** The maker's backend: sign-in, session, TikTok link, LIVE key. */
-  backend: 47911,
+  backend: 27911,
   /** The game host: catalogue, release feed, link page, problem reports. */
-  gameHost: 47912,
+  gameHost: 27912,
   /** The site host (legal documents). */
-  site: 47913,
+  site: 27913,
   /** The game packages, served with Range support (and the large one rate-limited). */
-  downloads: 47914,
+  downloads: 27914,
   /** The control address: publish the patch release, read the logs. */
-  control: 47915,
+  control: 27915,
   /** The event bridge's own port. */
   eventBridge: 21211,
 };

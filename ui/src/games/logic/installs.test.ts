@@ -185,6 +185,11 @@ describe('the progress events', () => {
     expect(dl(p)).toEqual({ ...entry(), ...after });
   });
 
+  it('a late downloading event after a pause moves the counts but keeps the download paused', () => {
+    const paused = entry({ st: 'paused', sp: 0 });
+    expect(dl({ phase: 'downloading', gameId: 'a', received: 250, total: 500, bytesPerSec: 99 }, paused)).toEqual({ ...paused, pct: 50, got: 250, total: 500 });
+  });
+
   it.each([
     { name: 'an update_available game', st: 'update_available', tk: 'gameUpdated' },
     { name: 'an updating game', st: 'updating', tk: 'gameUpdated' },

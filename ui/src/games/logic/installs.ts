@@ -64,11 +64,13 @@ export function reduceInstallProgress(state: GamesState, p: InstallProgress, can
   });
   switch (p.phase) {
     case 'downloading':
+      // Segments still finishing after a pause report their last bytes: the counts move on,
+      // but the download stays paused until it is resumed.
       return change((e) => ({
         ...e,
-        st: 'downloading',
+        st: e.st === 'paused' ? 'paused' : 'downloading',
         pct: p.total ? Math.min(100, (p.received / p.total) * 100) : e.pct,
-        sp: p.bytesPerSec ?? 0,
+        sp: e.st === 'paused' ? 0 : (p.bytesPerSec ?? 0),
         got: p.received ?? e.got,
         total: p.total ? p.total : e.total,
       }));

@@ -1,0 +1,255 @@
+// A small WebDriver client over plain HTTP (fetch), for WebKit's WebKitWebDriver.
+//   const driver = await startDriver({ env });                // the driver on a free port
+//   const session = await driver.newSession({ binary, args }); // starts the browser binary
+//   const el = await session.find(`button`, 'Send code');     // first visible match
+//   await session.click(el); await session.type(el, 'text');
+//   await session.waitFor(() => document.title === 'x');        // polls a page function
+//   await session.screenshot(path); await session.close(); await driver.stop();
+// Elements are found by running a small finder in the page (visible elements,
+// matched by their text, aria-label or label), then driven through the driver's
+// own element commands, so clicks and key presses are real input events.
+import { spawn } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+/** WebDriver's codes of special keys. */
+export const KEYS = { escape: '\uE00C', enter: '\uE007' };
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function freePort() {
+  const server = createServer();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
+
+export class WebDriverError extends Error {
+  constructor(method, path, status, value) {
+    super(`${method} ${path}: ${status} ${value?.error ?? ''} ${value?.message ?? JSON.stringify(value)}`);
+    this.code = value?.error;
+  }
+}
+
+async function call(base, method, path, body) {
+  const response = await fetch(`${base}${path}`, {
+    // No driver command takes a minute; a hung one fails the step instead of the whole test's limit.
+    signal: AbortSignal.timeout(60_000),
+    method,
+    headers: body === undefined ? {} : { 'content-type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const text = await response.text();
+  const value = text ? JSON.parse(text).value : null;
+  if (!response.ok) throw new WebDriverError(method, path, response.status, value);
+  return value;
+}
+
+/**
+ * Starts WebKitWebDriver on a free loopback port with `env` (the browser it
+ * launches inherits that environment) and waits until it answers /status.
+ */
+export async function startDriver({ env = process.env, binary = 'WebKitWebDriver', log = () => {} } = {}) {
+  const port = await freePort();
+  const child = spawn(binary, [`--port=${port}`, '--host=local'], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  let exited = null;
+  child.on('exit', (code, signal) => { exited = { code, signal }; });
+  child.stdout.on('data', (chunk) => log(String(chunk)));
+  child.stderr.on('data', (chunk) => log(String(chunk)));
+  const base = `http://127.0.0.1:${port}`;
+  for (let tries = 0; ; tries += 1) {
+    if (exited) throw new Error(`${binary} ended at start (${JSON.stringify(exited)})`);
+    try {
+      const status = await call(base, 'GET', '/status');
+      if (status?.ready !== false) break;
+    } catch (error) {
+      if (tries > 100) throw error;
+    }
+    await sleep(100);
+  }
+  return {
+    url: base,
+    /** Starts `binary` with `args` under automation and opens a session on its main view. */
+    async newSession({ binary: browser, args = [] }) {
+      const value = await call(base, 'POST', '/session', {
+        capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: browser, args } } },
+      });
+      return new Session(base, value.sessionId);
+    },
+    async stop() {
+      if (exited) return;
+      child.kill('SIGTERM');
+      for (let i = 0; i < 50 && !exited; i += 1) await sleep(100);
+      if (!exited) child.kill('SIGKILL');
+    },
+  };
+}
+
+// Runs in the page: the first visible element matching `selector` whose text,
+// aria-label, title, placeholder or label text is `name` (a string: exact after
+// trimming; a {regex} source: a match; null: any). With `near`, the match whose
+// closest ancestor holding the text `near` is the closest one (a button of one card).
+const FINDER = `
+  const [selector, name, isRegex, near] = arguments;
+  const visible = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+  const clean = (text) => (text ?? '').replace(/\\s+/g, ' ').trim();
+  const matches = (text) => (isRegex ? new RegExp(name).test(clean(text)) : clean(text) === name);
+  const names = (el) => {
+    const out = [el.getAttribute('aria-label'), el.getAttribute('title'), el.getAttribute('placeholder'), el.innerText ?? el.textContent];
+    for (const label of el.labels ?? []) out.push(label.innerText);
+    const by = el.getAttribute('aria-labelledby');
+    if (by) out.push(by.split(/\\s+/).map((id) => document.getElementById(id)?.innerText ?? '').join(' '));
+    return out;
+  };
+  const distance = (el) => {
+    let depth = 0;
+    for (let at = el; at; at = at.parentElement, depth += 1) if ((at.innerText ?? '').includes(near)) return depth;
+    return Infinity;
+  };
+  let best = null;
+  let bestDistance = Infinity;
+  for (const el of document.querySelectorAll(selector)) {
+    if (!visible(el) || (name !== null && !names(el).some(matches))) continue;
+    if (near === null) return el;
+    const d = distance(el);
+    if (d < bestDistance) { best = el; bestDistance = d; }
+  }
+  return best;
+`;
+
+export class Session {
+  constructor(base, id) {
+    this.base = base;
+    this.id = id;
+  }
+
+  command(method, path, body) {
+    return call(this.base, method, `/session/${this.id}${path}`, body);
+  }
+
+  /** Runs `fn` (a function or a function body) in the page with `args`; answers its value. */
+  execute(fn, ...args) {
+    const script = typeof fn === 'function' ? `return (${fn}).apply(null, arguments);` : fn;
+    return this.command('POST', '/execute/sync', { script, args });
+  }
+
+  /** The first visible element matching `selector` named `name` (see FINDER), or null. */
+  async query(selector, name = null, { near = null } = {}) {
+    const regex = name instanceof RegExp;
+    const found = await this.execute(FINDER, selector, regex ? name.source : name, regex, near);
+    return found ? found[ELEMENT] : null;
+  }
+
+  /** Waits until query() finds the element; answers its id. Options: near, timeout. */
+  async find(selector, name = null, { timeout = 20_000, near = null } = {}) {
+    let found = null;
+    // A page that re-renders under the finder may fail one run of it: poll on.
+    const attempt = () => this.query(selector, name, { near }).catch((error) => {
+      if (error.code === 'unknown error' || error.code === 'stale element reference') return null;
+      throw error;
+    });
+    await this.until(async () => (found = await attempt()), {
+      timeout, what: `${selector} named ${name}${near ? ` near ${near}` : ''}`,
+    });
+    return found;
+  }
+
+  /** Polls `check` (an async function here) until it answers something truthy; answers that. */
+  async until(check, { timeout = 20_000, interval = 150, what = String(check) } = {}) {
+    const deadline = Date.now() + timeout;
+    for (;;) {
+      const value = await check();
+      if (value) return value;
+      if (Date.now() > deadline) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
+      await sleep(interval);
+    }
+  }
+
+  /** Polls `check` until it has held (answered truthy at every poll) for `hold` ms. */
+  async steady(check, { hold = 1000, interval = 100, ...options } = {}) {
+    let since = null;
+    await this.until(async () => {
+      if (!(await check())) {
+        since = null;
+        return false;
+      }
+      since ??= Date.now();
+      return Date.now() - since >= hold;
+    }, { interval, ...options });
+  }
+
+  /** Polls a page function until it answers something truthy; answers that value. */
+  waitFor(fn, { args = [], ...options } = {}) {
+    return this.until(() => this.execute(fn, ...args), { what: String(fn), ...options });
+  }
+
+  /** Waits until the page's visible text holds `text` (a string or a RegExp). */
+  waitForText(text, options = {}) {
+    const regex = text instanceof RegExp;
+    return this.waitFor(
+      (needle, isRegex) => (isRegex ? new RegExp(needle).test(document.body.innerText) : document.body.innerText.includes(needle)),
+      { args: [regex ? text.source : text, regex], what: `the text ${text}`, ...options },
+    );
+  }
+
+  /** The text of the closest ancestor of element `id` that holds the text `near`. */
+  textAround(id, near) {
+    return this.execute((el, needle) => {
+      for (let at = el; at; at = at.parentElement) if ((at.innerText ?? '').includes(needle)) return at.innerText;
+      return '';
+    }, this.ref(id), near);
+  }
+
+  /** The page's visible text. */
+  text() {
+    return this.execute(() => document.body.innerText);
+  }
+
+  /** An element id as a script argument. */
+  ref(id) {
+    return { [ELEMENT]: id };
+  }
+
+  element(id, method, path, body) {
+    return this.command(method, `/element/${id}${path}`, body);
+  }
+
+  click(id) {
+    return this.element(id, 'POST', '/click', {});
+  }
+
+  async type(id, text) {
+    await this.element(id, 'POST', '/clear', {});
+    await this.element(id, 'POST', '/value', { text });
+  }
+
+  attribute(id, name) {
+    return this.element(id, 'GET', `/attribute/${encodeURIComponent(name)}`);
+  }
+
+  /** Presses and releases one key (a character, or a WebDriver key code such as KEYS.escape). */
+  async press(key) {
+    await this.command('POST', '/actions', {
+      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }] }],
+    });
+    await this.command('DELETE', '/actions');
+  }
+
+  /** Finds `selector` named `name` (options as find()) and clicks it. */
+  async clickOn(selector, name, options) {
+    await this.click(await this.find(selector, name, options));
+  }
+
+  /** Saves a PNG of the window's page (the driver's screenshot of the top-level browsing context). */
+  async screenshot(path) {
+    const base64 = await this.command('GET', '/screenshot');
+    writeFileSync(path, Buffer.from(base64, 'base64'));
+  }
+
+  /** Ends the session; the driver stops the browser it started. */
+  async close() {
+    await call(this.base, 'DELETE', `/session/${this.id}`).catch(() => {});
+  }
+}
