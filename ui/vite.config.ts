@@ -3,6 +3,7 @@ import { resolve } from 'node:path';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { PORTS } from './e2e/ports.mjs';
+import { reencodeFonts } from './scripts/reencode-fonts.mjs';
 
 // `vite build` is the shipped page (dist/, hosts from VITE_ZL_*_HOST, which the CMake
 // build sets). `vite build --mode e2e` is the test build (dist-e2e/): the same page
@@ -15,7 +16,8 @@ const pages = (e2e: boolean): Record<string, string> => ({
 export default defineConfig(({ mode }) => {
   const e2e = mode === 'e2e';
   return {
-    plugins: [react()],
+    // The built page's text fonts are written again smaller (same glyphs and metrics).
+    plugins: [react(), reencodeFonts()],
     define: {
       __ZL_E2E_PORTS__: e2e ? JSON.stringify({ backend: PORTS.backend, gameHost: PORTS.gameHost, site: PORTS.site }) : 'null',
     },

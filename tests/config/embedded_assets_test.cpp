@@ -55,5 +55,13 @@ TEST(embedded_assets, document_is_served_with_the_policy_and_every_script_hash) 
   EXPECT_NE(served.body.find("<div id=\"root\">"), std::string::npos);
 }
 
+// The page ships inside the launcher binary: its compressed files together stay
+// within 600,000 bytes (the size the embedding step reports).
+TEST(embedded_assets, the_compressed_page_stays_within_600000_bytes) {
+  std::size_t compressed = 0;
+  for (const auto& e : embedded_assets().entries) compressed += e.compressed.size();
+  EXPECT_LE(compressed, 600000u) << "the embedded page grew past its budget";
+}
+
 }  // namespace
 }  // namespace zl::config

@@ -5,10 +5,11 @@
 // development server, whose sources change while it runs) the whole font.
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync } from 'node:fs';
+import { copyFileSync, mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { collectIconNames } from './icon-names.mjs';
+import { PYTHON } from './python.mjs';
 
 const require = createRequire(import.meta.url);
 const here = dirname(fileURLToPath(import.meta.url));
@@ -19,8 +20,6 @@ mkdirSync(targetDir, { recursive: true });
 if (process.argv.includes('--full')) {
   copyFileSync(source, target);
 } else {
-  // Debian's python3 carries python3-fonttools; another python3 first in PATH may not.
-  const python = existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
   const names = collectIconNames(join(here, '..', 'src'));
-  execFileSync(python, [join(here, 'subset-icon-font.py'), source, target, ...names], { stdio: 'inherit' });
+  execFileSync(PYTHON, [join(here, 'subset-icon-font.py'), source, target, ...names], { stdio: 'inherit' });
 }

@@ -39,6 +39,29 @@ for (let py = 0; py < SIZE; py++) {
   }
 }
 
+// Each row stored with the Paeth filter (type 4): the same pixels, a smaller file
+// (the flat colour runs and the horizontal gradient predict well from neighbours).
+function paethRows(unfiltered) {
+  const stride = SIZE * 4 + 1;
+  const out = Buffer.alloc(unfiltered.length);
+  for (let y = 0; y < SIZE; y++) {
+    out[y * stride] = 4;
+    for (let x = 0; x < SIZE * 4; x++) {
+      const at = (yy, xx) => (yy < 0 || xx < 0 ? 0 : unfiltered[yy * stride + 1 + xx]);
+      const a = at(y, x - 4);
+      const b = at(y - 1, x);
+      const c = at(y - 1, x - 4);
+      const p = a + b - c;
+      const pa = Math.abs(p - a);
+      const pb = Math.abs(p - b);
+      const pc = Math.abs(p - c);
+      const predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      out[y * stride + 1 + x] = (unfiltered[y * stride + 1 + x] - predicted) & 0xff;
+    }
+  }
+  return out;
+}
+
 const crcTable = Array.from({ length: 256 }, (_, n) => {
   let c = n;
   for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
@@ -65,7 +88,7 @@ header[9] = 6; // RGBA
 const png = Buffer.concat([
   Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
   chunk('IHDR', header),
-  chunk('IDAT', deflateSync(raw, { level: 9 })),
+  chunk('IDAT', deflateSync(paethRows(raw), { level: 9 })),
   chunk('IEND', Buffer.alloc(0)),
 ]);
 writeFileSync(new URL('../src/assets/zolvex-mark.png', import.meta.url), png);
