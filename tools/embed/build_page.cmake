@@ -4,7 +4,7 @@
 #         -P build_page.cmake
 # SETTINGS sets the page's build settings (VITE_ZL_*_HOST, from the CMake cache
 # variables ZL_BACKEND_HOST, ZL_GAME_HOST, ZL_SITE_HOST, ZL_PLACEHOLDER_CDN_HOST);
-# without it the page takes the same defaults (ui/src/config.ts).
+# without it the page takes the same defaults (ui/src/shared/config.ts).
 if(DEFINED SETTINGS)
   include(${SETTINGS})
 endif()

@@ -1,10 +1,10 @@
 import { DirectionProvider } from '@radix-ui/react-direction';
 import { useEffect, useLayoutEffect, useMemo, useState } from 'react';
 import { useSession } from './account/useSession';
-import { afterFirstPaint } from './foundation/afterFirstPaint';
-import { laterScreen } from './foundation/laterScreen';
-import { loadSettings } from './foundation/settings';
-import { useSettingsEffects } from './foundation/useSettingsEffects';
+import { afterFirstPaint } from './shared/afterFirstPaint';
+import { laterScreen } from './shared/laterScreen';
+import { loadSettings } from './shared/settings';
+import { useSettingsEffects } from './shared/useSettingsEffects';
 import { useLauncherApi } from './frame/useLauncherApi';
 import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';

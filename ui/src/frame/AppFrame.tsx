@@ -15,7 +15,7 @@ import { THEME } from '../theme/theme';
 import { OnboardingOverlay } from '../update/screens/Onboarding';
 import { UpdateBanner } from '../update/screens/UpdateBanner';
 import { UpdateChip } from '../update/screens/UpdateChip';
-import { ConfirmDialog } from './ConfirmDialog';
+import { ConfirmDialog } from '../components/ConfirmDialog';
 import { Header } from './Header';
 import { LivePanelPlacement } from './LivePanelPlacement';
 import { navBadges } from './logic/frameState';

@@ -2,7 +2,7 @@ import type { Dispatch, SetStateAction } from 'react';
 import { BrandLockup } from '../components/BrandLockup';
 import { Field } from '../components/Field';
 import { inputStyle } from '../components/inputStyle';
-import type { Settings } from '../foundation/settings';
+import type { Settings } from '../shared/settings';
 import { LANGUAGES, isLanguageCode, type LanguageCode } from '../i18n/languages';
 import type { Translate } from '../i18n/translator';
 import { THEME } from '../theme/theme';

@@ -2,8 +2,8 @@ import type { Dispatch, SetStateAction } from 'react';
 import { GhostButton } from '../components/GhostButton';
 import { Icon } from '../components/Icon';
 import { PrimaryButton } from '../components/PrimaryButton';
-import { DEFAULT_HOTKEYS, HOTKEY_ACTIONS, formatAccelerator } from '../foundation/hotkeys';
-import type { Settings } from '../foundation/settings';
+import { DEFAULT_HOTKEYS, HOTKEY_ACTIONS, formatAccelerator } from '../shared/hotkeys';
+import type { Settings } from '../shared/settings';
 import type { Translate } from '../i18n/translator';
 import { FONT_MONO, THEME } from '../theme/theme';
 

@@ -3,11 +3,11 @@
 // to the newest state, so asynchronous results never write back a stale copy.
 import { useEffect, useMemo, useRef, useState, useSyncExternalStore, type Dispatch, type SetStateAction } from 'react';
 import type { Session } from '../account/logic/session';
-import type { Settings } from '../foundation/settings';
+import type { Settings } from '../shared/settings';
 import { initialGamesWindowState, useGamesApi, type GamesWindowState } from '../games/useGamesApi';
 import { useLiveSupervision, type LiveDeps } from '../live/useLiveSupervision';
 import { connectUpdateNotifications, launcherUpdate, loadAppVersion, useUpdateState } from '../update/launcherUpdate';
-import { createFlash, type Flash } from './logic/flash';
+import { createFlash, type Flash } from '../shared/flash';
 import {
   INITIAL_FRAME_STATE,
   goBackFrom,
@@ -22,7 +22,7 @@ import {
   type PageId,
 } from './logic/frameState';
 import { unreadCount } from './logic/notifications';
-import { createWindowStore, type WindowStore } from './logic/store';
+import { createWindowStore, type WindowStore } from '../shared/store';
 
 export interface LauncherApiOptions {
   session: Session | null;

@@ -2,13 +2,12 @@
 // the catalogue load once at start, the install states on each catalogue sync, and the
 // subscriptions to install progress and game exits.
 import { useEffect, useRef, useState } from 'react';
-import type { Settings } from '../foundation/settings';
-import type { ConfirmRequest } from '../frame/logic/frameState';
-import type { WindowStore } from '../frame/logic/store';
-import type { Flash } from '../frame/logic/flash';
-import { loadLiveConfig } from '../liveconfig/logic/liveConfigFile';
-import type { LiveCatalogueEntry } from '../liveconfig/logic/types';
-import { launcherUpdate } from '../update/launcherUpdate';
+import type { Settings } from '../shared/settings';
+import type { ConfirmRequest } from '../shared/confirm';
+import type { WindowStore } from '../shared/store';
+import type { Flash } from '../shared/flash';
+import { loadLiveConfig, type LiveCatalogueEntry } from '../liveconfig';
+import { launcherUpdate } from '../update';
 import { ALL_TAG } from './logic/browse';
 import { createGamesApi, type GamesApi } from './logic/gamesApi';
 import { storedLastGameId } from './logic/launching';

@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { FoundationFrame } from '../frame/FoundationFrame';
-import { loadSettings } from '../foundation/settings';
+import { loadSettings } from '../shared/settings';
 import type { HarnessContext } from './types';
 
 /** The foundation frame with its own settings state, as the main window held it. */

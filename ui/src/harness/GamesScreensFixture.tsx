@@ -4,9 +4,9 @@
 // switches screens and shows the two badges.
 import { useEffect, useMemo, useState, useSyncExternalStore } from 'react';
 import { Toast, useToast } from '../components/Toast';
-import { ConfirmDialog } from '../frame/ConfirmDialog';
+import { ConfirmDialog } from '../components/ConfirmDialog';
 import { navBadges, type ConfirmRequest } from '../frame/logic/frameState';
-import { createWindowStore } from '../frame/logic/store';
+import { createWindowStore } from '../shared/store';
 import { ALL_TAG } from '../games/logic/browse';
 import { createGamesApi } from '../games/logic/gamesApi';
 import { INITIAL_GAMES_STATE, type GamesState } from '../games/logic/types';

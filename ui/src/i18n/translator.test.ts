@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { DictionaryFamilies } from './dictionary';
-import { HOTKEY_ACTIONS } from '../foundation/hotkeys';
+import { HOTKEY_ACTIONS } from '../shared/hotkeys';
 import { DICTIONARY_FAMILIES } from './families';
 import { LANGUAGES } from './languages';
 import { makeTranslator } from './translator';

@@ -1,10 +1,10 @@
 // The launcher update of the main window, wired to the shell: one client and one
 // page state for the page's lifetime, and the React binding of that state.
 import { useSyncExternalStore } from 'react';
-import { GAME_HOST } from '../config';
-import { downloadLauncherUpdate, installLauncherUpdate, launcherUpdateReady, stopEventBridge } from '../foundation/commands';
-import { onUpdateProgress } from '../foundation/events';
-import { isDesktopApp } from '../foundation/invoke';
+import { GAME_HOST } from '../shared/config';
+import { downloadLauncherUpdate, installLauncherUpdate, launcherUpdateReady, stopEventBridge } from '../native/commandCalls';
+import { onUpdateProgress } from '../shared/events';
+import { isDesktopApp } from '../native/invoke';
 import { getVersion } from '../native/app';
 import { relaunch } from '../native/process';
 import { check } from '../native/updater';

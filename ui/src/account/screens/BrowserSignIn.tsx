@@ -1,8 +1,8 @@
 import { useEffect, useState } from 'react';
 import { GhostButton } from '../../components/GhostButton';
 import { Icon } from '../../components/Icon';
-import { GAME_HOST } from '../../config';
-import { openExternal } from '../../foundation/openExternal';
+import { GAME_HOST } from '../../shared/config';
+import { openExternal } from '../../shared/openExternal';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { pairCollect, pairStart } from '../logic/endpoints';

@@ -1,6 +1,6 @@
 // Notifications of the main window: the seven texts, how a new one joins the list and
 // how a row's title and body are read in the user's language.
-import type { Settings } from '../../foundation/settings';
+import type { Settings } from '../../shared/settings';
 
 export type NotificationKind = 'done' | 'game' | 'update' | 'live' | 'news';
 

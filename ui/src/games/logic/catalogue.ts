@@ -1,10 +1,10 @@
 // The game catalogue: fetching it from the game host, the view records the screens show, their
 // install states, and the small tables (states, tags, events) every game screen reads.
-import { GAME_HOST, PLACEHOLDER_CDN_HOST } from '../../config';
-import { installManifestFrom } from '../../foundation/installManifest';
-import type { InstalledGame } from '../../foundation/records';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
-import { readStored, writeStored } from '../../foundation/storage';
+import { GAME_HOST, PLACEHOLDER_CDN_HOST } from '../../shared/config';
+import { installManifestFrom } from './installManifest';
+import type { InstalledGame } from '../../native/records';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
+import { readStored, writeStored } from '../../shared/storage';
 import type { Translate } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { parseCatalogue } from './catalogueSchema';

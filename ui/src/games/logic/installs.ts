@@ -1,7 +1,7 @@
 // Install requests, one at a time, and the download list that follows the native progress
 // events; pause, resume, cancel and the library folder choice.
-import type { InstallManifest } from '../../foundation/commands';
-import type { InstallProgress } from '../../foundation/records';
+import type { InstallManifest } from '../../native/commandCalls';
+import type { InstallProgress } from '../../native/records';
 import { isDownloadable, toInstallManifest } from './catalogue';
 import { titleOf, withGame, type DownloadEntry, type DownloadKind, type GamesFeedback, type GamesState, type GamesStore } from './types';
 

@@ -1,6 +1,6 @@
 // A gallery of the game screens' pieces with fixture data, for the harness page, until their
 // screens land in the main window.
-import type { DriveInfo } from '../../foundation/records';
+import type { DriveInfo } from '../../native/records';
 import type { Translate } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { tagChips } from '../logic/browse';
@@ -97,7 +97,7 @@ export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
       <div style={{ display: 'grid', gridTemplateColumns: '1fr 1fr', gap: 24, alignItems: 'start' }}>
         <div style={{ display: 'flex', flexDirection: 'column', gap: 16 }}>
           <div style={{ width: 472, padding: 24, borderRadius: THEME.radius, background: THEME.card }}>
-            <DrivePicker list={DRIVES} selected="D:\Zolvex Games" needed={12 * GB} onPick={record('pick')} t={t} />
+            <DrivePicker list={DRIVES} selected="D:\Zolvex Games" needed={12 * GB} onPick={record('pick')} />
           </div>
           <DownloadCard download={paused} title="Zen Garden" art={GAMES[3].game.art} t={t} onPauseResume={record('pauseResume')} onCancel={record('cancel')} />
           <UpNextRow download={{ ...paused, st: 'queued' }} title="Moon Hop" t={t} onCancel={record('cancel')} />

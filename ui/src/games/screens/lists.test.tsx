@@ -91,14 +91,14 @@ describe('InstallPrompt', () => {
   };
 
   it('keeps the body lines and shows the drives only when there are some', () => {
-    const el = render(<InstallPrompt question={question} t={en} />);
+    const el = render(<InstallPrompt question={question} />);
     const body = el.querySelector('p')!;
     expect(body.textContent).toBe('Download 1.0 GB\n\nInstalling to:\n/games/alpha');
     expect(body.style.whiteSpace).toBe('pre-line');
     expect(el.textContent).not.toContain('Choose a drive');
     const onPick = vi.fn();
     const drive = { path: '/mnt/a', label: 'A', free: 5e9, total: 1e10, removable: false, base: '/mnt/a/Zolvex Games', usable: true };
-    const withDrives = render(<InstallPrompt question={{ ...question, drives: { list: [drive], selected: '', needed: 1e9, onPick } }} t={en} />);
+    const withDrives = render(<InstallPrompt question={{ ...question, drives: { list: [drive], selected: '', needed: 1e9, onPick } }} />);
     act(() => withDrives.querySelector('li button')!.dispatchEvent(new MouseEvent('click', { bubbles: true })));
     expect(onPick).toHaveBeenCalledWith('/mnt/a/Zolvex Games');
   });

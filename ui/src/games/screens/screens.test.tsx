@@ -1,6 +1,7 @@
+import { TranslatorProvider } from '../../i18n/TranslatorContext';
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import type { DriveInfo } from '../../foundation/records';
+import type { DriveInfo } from '../../native/records';
 import { makeTranslator } from '../../i18n/translator';
 import { en, gameEntry } from '../logic/testSupport';
 import type { DownloadEntry, QueueItem } from '../logic/types';
@@ -134,7 +135,7 @@ describe('DrivePicker', () => {
   ];
   const picker = (t = en) => {
     const onPick = vi.fn();
-    const el = render(<DrivePicker list={drives} selected={'e:\\zolvex games\\'} needed={12 * GB} onPick={onPick} t={t} />);
+    const el = render(<TranslatorProvider value={t}><DrivePicker list={drives} selected={'e:\\zolvex games\\'} needed={12 * GB} onPick={onPick} /></TranslatorProvider>);
     return { el, onPick, rows: [...el.querySelectorAll('li button')] as HTMLButtonElement[] };
   };
 

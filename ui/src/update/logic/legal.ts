@@ -1,6 +1,6 @@
 // The documents a user accepts before the launcher opens, and the accepted version.
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
-import { readStored, writeStored } from '../../foundation/storage';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
+import { readStored, writeStored } from '../../shared/storage';
 
 /** The version of the terms a user must have accepted. */
 export const LEGAL_VERSION = '2026-08-16';
