@@ -64,7 +64,7 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
     <StartSequence>
       {session ? (
         <div dir={languageDirection(language)} style={{ height: '100%' }}>
-          <AppFrame api={api} language={language} session={session} onSessionChange={updateSession} onSignOut={signOut} />
+          <AppFrame api={api} session={session} onSessionChange={updateSession} onSignOut={signOut} />
         </div>
       ) : (
         <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />

@@ -9,7 +9,6 @@ import { GamesScreen } from '../games/screens/GamesScreen';
 import { HomeScreen } from '../games/screens/HomeScreen';
 import { LibraryScreen } from '../games/screens/LibraryScreen';
 import { Toast } from '../components/Toast';
-import type { LanguageCode } from '../i18n/languages';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { OnboardingOverlay } from '../update/screens/Onboarding';
@@ -28,7 +27,6 @@ import type { LauncherApi } from './useLauncherApi';
 
 export interface AppFrameProps {
   api: LauncherApi;
-  language: LanguageCode;
   session: Session;
   onSessionChange: (update: SessionUpdate) => void;
   onSignOut: () => void;
@@ -37,7 +35,7 @@ export interface AppFrameProps {
 /** The guided repair arrives later; until then the LIVE panel's repair button does nothing. */
 const startRepair = () => {};
 
-export function AppFrame({ api, language, session, onSessionChange, onSignOut }: AppFrameProps) {
+export function AppFrame({ api, session, onSessionChange, onSignOut }: AppFrameProps) {
   const t = useTranslator();
   const games = { state: api, api: api.gamesApi, t, navigate: api.navigate, openDetail: api.openDetail };
   const screen =
@@ -78,7 +76,7 @@ export function AppFrame({ api, language, session, onSessionChange, onSignOut }:
         </main>
       </div>
       {api.notifOpen && (
-        <NotificationCentre notifs={api.notifs} language={language} markAllRead={api.markAllRead} onClose={() => api.setNotifOpen(false)} />
+        <NotificationCentre notifs={api.notifs} markAllRead={api.markAllRead} onClose={() => api.setNotifOpen(false)} />
       )}
       <Toast toast={api.toast} />
       {/* The repair dialog goes here, below the confirmation dialog. */}

@@ -8,7 +8,6 @@ export function FoundationFrameFixture({ context }: { context: HarnessContext })
   const [settings, setSettings] = useState(loadSettings);
   return (
     <FoundationFrame
-      t={context.t}
       language={context.language}
       onLanguage={context.setLanguage}
       settings={settings}

@@ -31,7 +31,7 @@ export interface GamesScreensFixtureProps {
 const PAGES = ['home', 'games', 'library', 'downloads'] as const;
 
 export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', name = 'Mira', context }: GamesScreensFixtureProps) {
-  const { t, record } = context;
+  const { record } = context;
   const [store] = useState(() => createWindowStore<GamesState>({ ...INITIAL_GAMES_STATE }));
   const state = useSyncExternalStore(store.subscribe, store.get);
   const [page, setPage] = useState(firstPage);
@@ -79,7 +79,7 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
     setPage(id);
   };
   const openDetail = (id: string) => setDetail({ id, back: page });
-  const base = { state, api, t, navigate, openDetail };
+  const base = { state, api, navigate, openDetail };
   const badges = navBadges(state);
   const setLibTab = (libTab: string) => store.update((s) => ({ ...s, libTab }));
 

@@ -1,4 +1,5 @@
 import { Icon } from '../../components/Icon';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { bulkPause, downloadGroups, queueBusy } from '../logic/downloads';
 import { pendingUpdates } from '../logic/updateQueue';
@@ -13,7 +14,8 @@ export type DownloadsScreenProps = Omit<GamesScreenBaseProps, 'openDetail'>;
 const heading = { margin: 0, fontSize: 15, fontWeight: 800, color: THEME.text } as const;
 
 /** The update queue, the current downloads with pause and cancel, and the downloads waiting their turn. */
-export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProps) {
+export function DownloadsScreen({ state, api, navigate }: DownloadsScreenProps) {
+  const t = useTranslator();
   const { dls, updateQueue, games } = state;
   const titleOf = titles(state);
   if (dls.length === 0 && updateQueue.length === 0) {
@@ -28,7 +30,7 @@ export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProp
         queue={updateQueue}
         dls={dls}
         titleOf={titleOf}
-        t={t}
+       
         onStop={api.cancelQueue}
         onClear={api.clearQueue}
         onRetry={api.retryQueued}
@@ -39,7 +41,7 @@ export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProp
           <UpdateAllButtons
             pending={pendingUpdates(state).length}
             busy={queueBusy(updateQueue)}
-            t={t}
+           
             onUpdateAll={() => api.updateAll()}
             onStop={api.cancelQueue}
           />
@@ -58,7 +60,7 @@ export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProp
             </button>
           </div>
           {groups.current.map((d) => (
-            <DownloadCard key={d.gid} download={d} title={titleOf(d.gid)} art={artOf(d.gid)} t={t} onPauseResume={api.pauseResume} onCancel={api.cancelDownload} />
+            <DownloadCard key={d.gid} download={d} title={titleOf(d.gid)} art={artOf(d.gid)} onPauseResume={api.pauseResume} onCancel={api.cancelDownload} />
           ))}
         </section>
       )}
@@ -66,7 +68,7 @@ export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProp
         <section style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>
           <h2 style={heading}>{t('dlNext')}</h2>
           {groups.next.map((d) => (
-            <UpNextRow key={d.gid} download={d} title={titleOf(d.gid)} t={t} onCancel={api.cancelDownload} />
+            <UpNextRow key={d.gid} download={d} title={titleOf(d.gid)} onCancel={api.cancelDownload} />
           ))}
         </section>
       )}

@@ -62,7 +62,7 @@ describe('GameCard', () => {
     const onOpen = vi.fn();
     const onPrimary = vi.fn();
     const el = render(
-      <GameCard game={gameEntry('a')} title="Alpha" signal={signal} t={en} onOpen={onOpen} onPrimary={onPrimary} {...props} />,
+      <GameCard game={gameEntry('a')} title="Alpha" signal={signal} onOpen={onOpen} onPrimary={onPrimary} {...props} />,
     );
     return { el, onOpen, onPrimary };
   };
@@ -103,7 +103,7 @@ describe('GameCard', () => {
     const { el } = card({ game, signal: { beta: false, fresh: false, events: false } });
     expect(el.textContent).not.toContain('BETA');
     expect(el.querySelector('[title=Gifts]')).toBeNull();
-    const again = rerender(<GameCard game={game} title="Alpha" signal={signal} t={en} onOpen={() => {}} onPrimary={() => {}} />);
+    const again = rerender(<GameCard game={game} title="Alpha" signal={signal} onOpen={() => {}} onPrimary={() => {}} />);
     expect([...again.querySelectorAll('[role=img]')].map((e) => [e.getAttribute('title'), e.textContent])).toEqual([
       ['Gifts', 'card_giftcard'],
       ['Raids', 'bolt'],
@@ -171,7 +171,7 @@ describe('QueueItemRow', () => {
   const row = (item: QueueItem, download?: DownloadEntry) => {
     const onRetry = vi.fn();
     const onRemove = vi.fn();
-    const el = render(<ol><QueueItemRow item={item} title="Alpha" download={download} t={en} onRetry={onRetry} onRemove={onRemove} /></ol>);
+    const el = render(<ol><QueueItemRow item={item} title="Alpha" download={download} onRetry={onRetry} onRemove={onRemove} /></ol>);
     return { el, onRetry, onRemove, li: el.querySelector('li')! };
   };
 

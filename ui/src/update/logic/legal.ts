@@ -1,5 +1,6 @@
 // The documents a user accepts before the launcher opens, and the accepted version.
 import { STORAGE_KEYS } from '../../shared/storageKeys';
+import type { TextKey } from '../../i18n/translator';
 import { readStored, writeStored } from '../../shared/storage';
 
 /** The version of the terms a user must have accepted. */
@@ -7,9 +8,9 @@ export const LEGAL_VERSION = '2026-08-16';
 
 export interface LegalDocument {
   id: 'terms' | 'privacy' | 'eula';
-  titleKey: string;
+  titleKey: TextKey;
   path: string;
-  pointKeys: string[];
+  pointKeys: TextKey[];
   icon: string;
 }
 
