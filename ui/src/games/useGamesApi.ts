@@ -2,6 +2,7 @@
 // the catalogue load once at start, the install states on each catalogue sync, and the
 // subscriptions to install progress and game exits.
 import { useEffect, useRef, useState } from 'react';
+import { useStoreSelector } from '../shared/store';
 import type { Settings } from '../shared/settings';
 import type { ConfirmRequest } from '../shared/confirm';
 import type { WindowStore } from '../shared/store';
@@ -53,16 +54,25 @@ export function useGamesApi<S extends GamesWindowState>(store: WindowStore<S>, w
     void gamesApi.loadCatalogue();
     return stop;
   }, [gamesApi]);
-  const syncedAt = store.get().catalogueSyncedAt;
+  const syncedAt = useStoreSelector(store, (s) => s.catalogueSyncedAt);
   useEffect(() => {
     if (syncedAt !== null) void gamesApi.syncInstalledStates();
   }, [gamesApi, syncedAt]);
 
-  return {
+  const [services] = useState<GamesServices>(() => ({
     gamesApi,
     setTag: (tag: string) => store.update((s) => ({ ...s, tag })),
     setLibTab: (libTab: string) => store.update((s) => ({ ...s, libTab })),
-    /** The catalogue name of a game, else its id. */
     titleOf: (id: string) => titleOf(store.get().manifests, id),
-  };
+  }));
+  return services;
+}
+
+/** The games area's actions, the same object for the window's whole life. */
+export interface GamesServices {
+  gamesApi: GamesApi;
+  setTag(tag: string): void;
+  setLibTab(libTab: string): void;
+  /** The catalogue name of a game, else its id. */
+  titleOf(id: string): string;
 }

@@ -132,5 +132,8 @@ export function useLiveSupervision({
     [readToken, refreshLiveStatus],
   );
 
-  return { live, setLive, liveStatus, refreshLiveStatus, restartLive, liveOpen, setLiveOpen };
+  return useMemo(
+    () => ({ live, setLive, liveStatus, refreshLiveStatus, restartLive, liveOpen, setLiveOpen }),
+    [live, liveStatus, refreshLiveStatus, restartLive, liveOpen],
+  );
 }

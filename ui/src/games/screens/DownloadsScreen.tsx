@@ -3,13 +3,20 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { bulkPause, downloadGroups, queueBusy } from '../logic/downloads';
 import { pendingUpdates } from '../logic/updateQueue';
-import { DownloadCard, UpNextRow } from './DownloadCard';
+import { memo } from 'react';
+import { useFreshDownload } from '../useGames';
+import { DownloadCard, UpNextRow, type DownloadCardProps } from './DownloadCard';
 import { EmptyState } from './EmptyState';
 import { titles, type GamesScreenBaseProps } from './screenProps';
 import { UpdateAllButtons } from './UpdateAllButtons';
 import { UpdateQueuePanel } from './UpdateQueuePanel';
 
 export type DownloadsScreenProps = Omit<GamesScreenBaseProps, 'openDetail'>;
+
+/** A current download's card, following its own entry in the window's store. */
+const DownloadRow = memo(function DownloadRow({ download, ...rest }: DownloadCardProps) {
+  return <DownloadCard download={useFreshDownload(download)} {...rest} />;
+});
 
 const heading = { margin: 0, fontSize: 15, fontWeight: 800, color: THEME.text } as const;
 
@@ -30,7 +37,6 @@ export function DownloadsScreen({ state, api, navigate }: DownloadsScreenProps) 
         queue={updateQueue}
         dls={dls}
         titleOf={titleOf}
-       
         onStop={api.cancelQueue}
         onClear={api.clearQueue}
         onRetry={api.retryQueued}
@@ -41,8 +47,7 @@ export function DownloadsScreen({ state, api, navigate }: DownloadsScreenProps) 
           <UpdateAllButtons
             pending={pendingUpdates(state).length}
             busy={queueBusy(updateQueue)}
-           
-            onUpdateAll={() => api.updateAll()}
+                onUpdateAll={() => api.updateAll()}
             onStop={api.cancelQueue}
           />
         </div>
@@ -60,7 +65,7 @@ export function DownloadsScreen({ state, api, navigate }: DownloadsScreenProps) 
             </button>
           </div>
           {groups.current.map((d) => (
-            <DownloadCard key={d.gid} download={d} title={titleOf(d.gid)} art={artOf(d.gid)} onPauseResume={api.pauseResume} onCancel={api.cancelDownload} />
+            <DownloadRow key={d.gid} download={d} title={titleOf(d.gid)} art={artOf(d.gid)} onPauseResume={api.pauseResume} onCancel={api.cancelDownload} />
           ))}
         </section>
       )}

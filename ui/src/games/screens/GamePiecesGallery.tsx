@@ -87,7 +87,6 @@ export function GamePiecesGallery({ record }: GamePiecesGalleryProps) {
             launching={null}
             running={i === 1 ? g.id : null}
             signal={signal}
-           
             onOpen={record('open')}
             onPrimary={record('primary')}
             onStop={record('stopGame')}
@@ -113,7 +112,6 @@ export function GamePiecesGallery({ record }: GamePiecesGalleryProps) {
             queue={QUEUE.map((q) => q.item)}
             dls={QUEUE.flatMap((q) => (q.download ? [q.download] : []))}
             titleOf={titleOf}
-           
             onStop={record('stop')}
             onClear={record('clear')}
             onRetry={record('retry')}

@@ -65,7 +65,6 @@ export function GamesScreen({ state, api, openDetail, q, setQ, sort, view, tag, 
               download={dls.find((d) => d.gid === g.id)}
               title={titleOf(g.id)}
               signal={signal}
-             
               onOpen={openDetail}
               onPrimary={primary}
             />

@@ -45,7 +45,6 @@ export function HomeScreen({ state, api, navigate, openDetail, live, displayName
       download={dls.find((d) => d.gid === game.id)}
       title={titleOf(game.id)}
       signal={signal}
-     
       onOpen={openDetail}
       onPrimary={(g) => api.primaryAction(g, titleOf(g.id), t)}
     />

@@ -103,7 +103,6 @@ export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, fla
               launching={state.launching}
               running={state.running}
               signal={signal}
-             
               onOpen={openDetail}
               onPrimary={(g) => api.primaryAction(g, titleOf(g.id), t)}
               onStop={stop}

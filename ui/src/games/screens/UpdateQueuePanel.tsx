@@ -47,7 +47,6 @@ export function UpdateQueuePanel({ queue, dls, titleOf, onStop, onClear, onRetry
             item={item}
             title={titleOf(item.id)}
             download={dls.find((d) => d.gid === item.id)}
-           
             onRetry={onRetry}
             onRemove={onRemove}
           />

@@ -78,7 +78,6 @@ describe('LibraryRow', () => {
         launching={null}
         running={null}
         signal={{ beta: true, fresh: true, events: false }}
-       
         onOpen={calls.open}
         onPrimary={calls.primary}
         onStop={calls.stop}
