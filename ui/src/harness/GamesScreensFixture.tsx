@@ -69,6 +69,7 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
     void api.loadCatalogue();
     return stop;
     // The context is rebuilt on each render; its expose call is the same every time.
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- see above
   }, [api, store]);
   useEffect(() => {
     if (state.catalogueSyncedAt !== null) void api.syncInstalledStates();
