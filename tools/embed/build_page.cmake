@@ -14,6 +14,8 @@ if(NODE_BIN_DIR)
   set(ENV{PATH} "${NODE_BIN_DIR}:$ENV{PATH}")
 endif()
 file(MAKE_DIRECTORY ${WORK})
+# The sources are copied afresh, so a file moved or removed in ui/ leaves nothing behind.
+file(REMOVE_RECURSE ${WORK}/src ${WORK}/e2e ${WORK}/scripts)
 file(COPY ${UI_SOURCE}/ DESTINATION ${WORK}
   PATTERN node_modules EXCLUDE
   PATTERN dist EXCLUDE
