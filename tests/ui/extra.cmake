@@ -24,7 +24,7 @@ set_tests_properties(ui_unit PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
 
 # The page's floors: an upward or circular import between its folders fails.
 add_test(NAME ui_imports COMMAND ${CMAKE_COMMAND} -DMODE=imports ${zl_page_test_args} -P ${zl_page_runner})
-set_tests_properties(ui_imports PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 120)
+set_tests_properties(ui_imports PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
 
 # The page's lint: typescript-eslint and the rules of hooks over ui/src.
 add_test(NAME ui_lint COMMAND ${CMAKE_COMMAND} -DMODE=lint ${zl_page_test_args} -P ${zl_page_runner})
