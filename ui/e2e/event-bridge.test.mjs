@@ -2,6 +2,7 @@
 // The event-bridge client against the fake event bridge on its fixed port 21211.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { request } from 'node:http';
 import { UPLOAD_LIMIT } from './support/event-bridge-routes/media.mjs';
 import { startWorld } from './support/world.mjs';
 
@@ -150,14 +151,21 @@ describe('the event-bridge client', () => {
     const read = await fetch(`${bridge.url}/overlay/config?token=${token}`).then((answer) => answer.json());
     assert.deepEqual(read.config, written);
 
-    const upload = (bytes) => fetch(`${bridge.url}/overlay/media?name=clip.mp3&kind=audio&token=${token}`, {
-      method: 'POST',
-      headers: { 'content-type': 'audio/mpeg' },
-      body: Buffer.alloc(bytes),
+    // Each upload on a connection of its own (50 MiB bodies; no kept-alive socket to race with).
+    const upload = (bytes) => new Promise((resolve, reject) => {
+      const call = request(`${bridge.url}/overlay/media?name=clip.mp3&kind=audio&token=${token}`, {
+        method: 'POST', agent: false, headers: { 'content-type': 'audio/mpeg', 'content-length': bytes },
+      }, (answer) => {
+        const chunks = [];
+        answer.on('data', (chunk) => chunks.push(chunk));
+        answer.on('end', () => resolve({ status: answer.statusCode, text: Buffer.concat(chunks).toString('utf8') }));
+      });
+      call.on('error', reject);
+      call.end(Buffer.alloc(bytes));
     });
     const largest = await upload(UPLOAD_LIMIT);
     assert.equal(largest.status, 200);
-    assert.equal((await largest.json()).item.sizeBytes, 52_428_800);
+    assert.equal(JSON.parse(largest.text).item.sizeBytes, 52_428_800);
     const over = await upload(UPLOAD_LIMIT + 1);
     assert.equal(over.status, 413);
     assert.deepEqual(bridge.config().media.map((item) => item.sizeBytes), [52_428_800]);

@@ -16,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { PORTS } from '../ports.mjs';
 import { serveFolder } from '../static-server.mjs';
+import { accessibilityFaults } from './accessibility.mjs';
 import { start as startBackend } from './fake-backend.mjs';
 import { start as startEventBridge } from './fake-event-bridge.mjs';
 import { start as startGameHost } from './fake-game-host.mjs';
@@ -182,10 +183,15 @@ export async function startWorld({ eventBridge: withEventBridge = false } = {}) 
         }
         throw new Error(`advanceUntil: not reached after ${limitMs} ms of page time`);
       },
-      /** A screenshot under the artifacts folder; answers its path. */
+      /**
+       * A screenshot under the artifacts folder; answers its path. Every screen shot is
+       * checked for accessibility too (support/accessibility.mjs): a fault fails here.
+       */
       async shot(name) {
         const file = join(ARTIFACTS, `${name}.png`);
         await page.screenshot({ path: file });
+        const faults = await accessibilityFaults(page, name, ARTIFACTS);
+        assert.deepEqual(faults, [], `accessibility of the screen "${name}"`);
         return file;
       },
       /** No request left loopback and the page logged no error. */

@@ -1,6 +1,7 @@
 import * as Dialog from '@radix-ui/react-dialog';
 import { QUESTION_WIDTH } from '../games/logic/installPrompt';
 import { DrivePicker } from '../games/screens/DrivePicker';
+import { useRadixFocusReturn } from '../components/useModalFocus';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import type { ConfirmRequest } from './logic/frameState';
@@ -16,12 +17,14 @@ const buttonBase = { height: 40, padding: '0 18px', borderRadius: 10, fontSize: 
 export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
   const t = useTranslator();
   const close = () => setConfirm(null);
+  const focusReturn = useRadixFocusReturn();
   return (
     <Dialog.Root open={confirm !== null} onOpenChange={(open) => !open && close()}>
       <Dialog.Portal>
         <Dialog.Overlay style={{ position: 'fixed', inset: 0, zIndex: 70, background: 'rgba(4,5,8,0.6)' }} />
         {confirm && (
           <Dialog.Content
+            {...focusReturn}
             style={{
               position: 'fixed', top: '50%', left: '50%', transform: 'translate(-50%, -50%)', zIndex: 71,
               width: confirm.disks ? QUESTION_WIDTH.withDrives : QUESTION_WIDTH.withoutDrives, maxWidth: 'calc(100vw - 40px)',
