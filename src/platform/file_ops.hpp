@@ -84,6 +84,11 @@ class FileOps {
   // Reads up to `size` bytes; 0 at the end of the file. EINTR is retried.
   virtual Result<std::size_t> read(const UniqueFd& file, char* buffer, std::size_t size) = 0;
 
+  // pread: reads up to `size` bytes at `offset` (fewer only at the end of
+  // the file); the file position is not used. EINTR is retried.
+  virtual Result<std::size_t> read_at(const UniqueFd& file, std::uint64_t offset, char* buffer,
+                                      std::size_t size) = 0;
+
   // Writes every byte (short writes continued, EINTR retried).
   virtual Status write_all(const UniqueFd& file, std::string_view bytes) = 0;
 

@@ -162,6 +162,23 @@ class LinuxFileOps final : public FileOps {
     return static_cast<std::size_t>(got);
   }
 
+  Result<std::size_t> read_at(const UniqueFd& file, std::uint64_t offset, char* buffer,
+                              std::size_t size) override {
+    std::size_t got = 0;
+    while (got < size) {
+      if (offset + got > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        return os_failure(EFBIG);
+      }
+      const ssize_t n = retry_on_eintr([&] {
+        return ::pread(file.get(), buffer + got, size - got, static_cast<off_t>(offset + got));
+      });
+      if (n < 0) return os_failure(errno);
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return got;
+  }
+
   Status write_all(const UniqueFd& file, std::string_view bytes) override {
     while (!bytes.empty()) {
       const ssize_t wrote =
