@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/result.hpp"
@@ -116,6 +118,11 @@ class FileOps {
 // The process-wide file operations: the Linux ones unless a test installed a
 // double with ScopedOverride<FileOps>.
 FileOps& file_ops();
+
+// The whole of a small regular file, read through file_ops() (so never
+// waiting on a named pipe: anything but a regular file is refused); nullopt
+// when it cannot be read.
+std::optional<std::string> read_regular_file(const std::filesystem::path& path);
 
 // The Linux file operations themselves, whatever double is installed (the
 // double delegates the calls it does not fail to them).

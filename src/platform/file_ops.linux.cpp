@@ -251,4 +251,18 @@ FileOps& linux_file_ops() {
 
 FileOps& file_ops() { return detail::Seam<FileOps>::current(linux_file_ops()); }
 
+std::optional<std::string> read_regular_file(const fs::path& path) {
+  auto& files = file_ops();
+  auto file = files.open_read(path);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char buffer[16 * 1024];
+  for (;;) {
+    auto got = files.read(*file, buffer, sizeof buffer);
+    if (!got) return std::nullopt;
+    if (*got == 0) return bytes;
+    bytes.append(buffer, *got);
+  }
+}
+
 }  // namespace zl::platform
