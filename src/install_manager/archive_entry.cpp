@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "install_manager/path_inside.hpp"
+#include "install_manager/path_separator.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
 namespace {
-
-bool is_separator(char c) { return c == '/' || c == '\\'; }
 
 Error prefixed(std::string_view prefix, const std::string& text, int code = 0) {
   return fail(std::string(prefix) + text, code);

@@ -7,6 +7,7 @@
 #include "install_manager/install_log.hpp"
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_registry.hpp"
+#include "install_manager/write_probe.hpp"
 #include "platform/known_folders.hpp"
 
 namespace zl::install {
@@ -91,11 +92,9 @@ Result<std::string> set_library_path(std::string_view path) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return fail("cannot use " + folder + ": " + core::system_error_text(ec));
-  const fs::path probe = fs::path(folder) / ".zolvex-write-test";
-  if (const auto written = core::write_file_bytes(probe, "ok"); !written.ok()) {
+  if (const auto written = probe_write(folder); !written.ok()) {
     return fail("cannot write to " + folder + ": " + written.message());
   }
-  fs::remove(probe, ec);
 
   if (const auto old_library = library_folder_resolve(); old_library.ok()) {
     if (!same_folder(core::path_text(*old_library), folder)) remember_library(*old_library);

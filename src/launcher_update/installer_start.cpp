@@ -2,10 +2,10 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "launcher_update/sha256_digest.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/private_file.hpp"
 #include "platform/process.hpp"
 
@@ -29,18 +29,19 @@ void discard(const platform::PrivateFile& copy) {
 // Copies the installer into `copy`, answering the digest of the bytes written.
 Result<std::string> copy_hashing(const std::filesystem::path& installer,
                                  platform::PrivateFile& copy) {
-  std::ifstream in(installer, std::ios::binary);
+  auto& files = platform::file_ops();
+  auto in = files.open_read(installer);
   if (!in) return fail(std::string(kUpdateGone));
   Sha256Stream digest;
   std::array<char, kChunkBytes> buffer{};
-  while (in) {
-    in.read(buffer.data(), buffer.size());
-    const std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
+  for (;;) {
+    auto got = files.read(*in, buffer.data(), buffer.size());
+    if (!got) return fail(std::string(kUpdateGone));
+    const std::string_view chunk(buffer.data(), *got);
     if (chunk.empty()) break;
     if (auto written = copy.write_all(chunk); !written) return start_failure(written.error());
     digest.add(chunk);
   }
-  if (in.bad()) return fail(std::string(kUpdateGone));
   if (auto closed = copy.close(); !closed) return start_failure(closed.error());
   return digest.finish_hex();
 }

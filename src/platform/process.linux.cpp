@@ -15,36 +15,12 @@
 #include "platform/linux_child.hpp"
 #include "platform/os_error.hpp"
 #include "platform/seam.hpp"
+#include "platform/unique_fd.hpp"
 
 extern char** environ;
 
 namespace zl::platform {
 namespace {
-
-// Owns one file descriptor.
-class Fd {
- public:
-  Fd() = default;
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  Fd& operator=(Fd&& other) noexcept {
-    if (this != &other) {
-      reset();
-      fd_ = other.fd_;
-      other.fd_ = -1;
-    }
-    return *this;
-  }
-  ~Fd() { reset(); }
-  int get() const { return fd_; }
-  void reset() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 // posix_spawn's file actions and attributes, destroyed on every path.
 struct SpawnPlan {
@@ -157,7 +133,7 @@ Result<pid_t> start(const SpawnOptions& options, const CapturePipes* capture) {
 }
 
 // Reads both pipes until the child has closed them.
-Status drain(Fd& out, Fd& err, CapturedRun& run) {
+Status drain(UniqueFd& out, UniqueFd& err, CapturedRun& run) {
   std::array<char, 16384> buffer;
   while (out.get() >= 0 || err.get() >= 0) {
     std::array<pollfd, 2> fds{pollfd{out.get(), POLLIN, 0}, pollfd{err.get(), POLLIN, 0}};
@@ -166,7 +142,7 @@ Status drain(Fd& out, Fd& err, CapturedRun& run) {
     }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      Fd& fd = i == 0 ? out : err;
+      UniqueFd& fd = i == 0 ? out : err;
       std::string& sink = i == 0 ? run.out : run.err;
       const ssize_t n =
           retry_on_eintr([&] { return read(fd.get(), buffer.data(), buffer.size()); });
@@ -198,11 +174,11 @@ class LinuxProcessLauncher final : public ProcessLauncher {
     int out_pipe[2];
     int err_pipe[2];
     if (pipe2(out_pipe, O_CLOEXEC) != 0) return os_failure(errno);
-    Fd out_read(out_pipe[0]);
-    Fd out_write(out_pipe[1]);
+    UniqueFd out_read(out_pipe[0]);
+    UniqueFd out_write(out_pipe[1]);
     if (pipe2(err_pipe, O_CLOEXEC) != 0) return os_failure(errno);
-    Fd err_read(err_pipe[0]);
-    Fd err_write(err_pipe[1]);
+    UniqueFd err_read(err_pipe[0]);
+    UniqueFd err_write(err_pipe[1]);
 
     const CapturePipes capture{out_write.get(), err_write.get()};
     auto pid = start(options, &capture);
