@@ -128,6 +128,30 @@ TEST_F(InstallGameTest, ARefusedSwapRemovesItsUnpackedFolderAtOnce) {
   EXPECT_EQ(read_installed_record("g1")->version, "1.0.0");
 }
 
+// A kill during unpacking left the whole verified package: the next install
+// checks its digest and unpacks it without fetching it again.
+TEST_F(InstallGameTest, AWholeVerifiedPackageLeftBehindIsUsedAgain) {
+  test::DownloadServer server(package());
+  const InstallTemporaries temporaries = install_temporaries(library(), "g1");
+  write_text(temporaries.download, server.body());
+  write_text(temporaries.unpacked / "half.txt", "half");
+
+  auto installed = install_game(manifest_for(server));
+
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(read_text(game_folder() / "data" / "level.txt"), "level two");
+  EXPECT_FALSE(fs::exists(game_folder() / "half.txt"));
+  EXPECT_FALSE(fs::exists(temporaries.download));
+
+  // Other bytes of the same size are fetched again.
+  std::string other = server.body();
+  other[other.size() / 2] ^= 1;
+  write_text(temporaries.download, other);
+  ASSERT_TRUE(install_game(manifest_for(server)).ok());
+  EXPECT_FALSE(server.requests().empty());
+}
+
 TEST_F(InstallGameTest, UpdateCarriesTheLiveSettingsByteForByte) {
   const std::string settings("{\"keys\":[1,2]}\n\xff\x00 tail", 20);
   write_text(game_folder() / "zolvex-live-config.json", settings);
