@@ -89,7 +89,7 @@ Result<VerifyReport> verify_game_files(const GameManifest& manifest) {
   const std::string& id = manifest.id;
   auto game_folder = game_dir(id);
   if (!game_folder) return game_folder.error();
-  if (!has_installed_record(*game_folder)) return unavailable(id, kNotInstalled);
+  if (!record_of_game(*game_folder, id)) return unavailable(id, kNotInstalled);
   if (!manifest.files) return unavailable(id, kNoFileList);
 
   auto body = fetch_body(manifest.files->url);
