@@ -189,8 +189,8 @@ Result<pid_t> start_image(const SpawnOptions& options) {
 
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return os_failure(errno);
-  Fd report_read(report[0]);
-  Fd report_write(report[1]);
+  UniqueFd report_read(report[0]);
+  UniqueFd report_write(report[1]);
 
   const pid_t pid = fork();
   if (pid < 0) return os_failure(errno);
