@@ -1,10 +1,15 @@
 // The TikTok campaigns pane's reading of a campaign: its tint, tiers and badges.
 import { parseCreatorNumber } from './format';
 
+/** A #rrggbb colour text, else null. */
+export function hexColour(color: unknown): string | null {
+  return typeof color === 'string' && /^#[0-9a-fA-F]{6}$/.test(color) ? color : null;
+}
+
 /** A #rrggbb colour other than #000000, else null (the faint fill). */
 export function iconTint(color: unknown): string | null {
-  if (typeof color !== 'string' || !/^#[0-9a-fA-F]{6}$/.test(color)) return null;
-  return color.toLowerCase() === '#000000' ? null : color;
+  const colour = hexColour(color);
+  return colour === null || colour.toLowerCase() === '#000000' ? null : colour;
 }
 
 /** A one-element list of a positive number is that number; any other non-empty list its length; else 0. */

@@ -34,7 +34,7 @@ export type ConnectOutcome = { kind: 'done'; status: CreatorStatus } | { kind: '
 
 /** A catalogue item as redeem sends it. */
 export interface RedeemItem {
-  id: unknown;
+  id?: unknown;
   titleEn?: unknown;
 }
 
