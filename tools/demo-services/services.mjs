@@ -65,8 +65,10 @@ export async function startDemoServices({
     });
     started.push(files);
 
-    const { script: backendScript } = demoBackendScript();
+    let backendUrl = '';
+    const { script: backendScript } = demoBackendScript({ baseUrl: () => backendUrl });
     const backend = await startBackend({ port: ports.backend, script: backendScript, allowOrigin });
+    backendUrl = backend.url;
     started.push(backend);
 
     const gameHost = await startGameHost({
