@@ -1,6 +1,7 @@
 import { DirectionProvider } from '@radix-ui/react-direction';
 import { useEffect, useLayoutEffect, useMemo, useState } from 'react';
 import { useSession } from './account/useSession';
+import { CreatorConnectionProvider } from './creator/CreatorConnection';
 import { afterFirstPaint } from './foundation/afterFirstPaint';
 import { laterScreen } from './foundation/laterScreen';
 import { loadSettings } from './foundation/settings';
@@ -61,14 +62,16 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   }, [installError, flash, setInstallError]);
 
   return (
-    <StartSequence>
-      {session ? (
-        <div dir={languageDirection(language)} style={{ height: '100%' }}>
-          <AppFrame api={api} language={language} session={session} onSessionChange={updateSession} onSignOut={signOut} />
-        </div>
-      ) : (
-        <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
-      )}
-    </StartSequence>
+    <CreatorConnectionProvider session={session} language={language}>
+      <StartSequence>
+        {session ? (
+          <div dir={languageDirection(language)} style={{ height: '100%' }}>
+            <AppFrame api={api} language={language} session={session} onSessionChange={updateSession} onSignOut={signOut} />
+          </div>
+        ) : (
+          <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
+        )}
+      </StartSequence>
+    </CreatorConnectionProvider>
   );
 }

@@ -19,6 +19,7 @@ const uiDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const DIST_E2E = join(uiDir, 'dist-e2e');
 export const ARTIFACTS = process.env.ZL_UI_ARTIFACTS ?? join(uiDir, 'e2e', 'artifacts');
 const FAKE_BRIDGE = join(uiDir, 'e2e', 'fake-bridge.js');
+const FAKE_CREATOR = join(uiDir, 'e2e', 'support', 'fake-creator.js');
 const LOOPBACK_HOSTS = new Set(['127.0.0.1', 'localhost', '[::1]']);
 
 const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -41,6 +42,7 @@ export async function startWorld() {
    *   backend / gameHost: { path: answer or [answers] }   see support/scripted-server.mjs
    *   clock: true or { time }  Playwright's clock drives the page's timers (s.page.clock); page
    *                         time stands still until the test moves it
+   *   creator: { connect, apply, routes }  the creator commands' answers (support/fake-creator.mjs)
    *   viewport, reducedMotion
    */
   async function open(path = '/', options = {}) {
@@ -98,6 +100,10 @@ export async function startWorld() {
     if (!options.noBridge) {
       await context.addInitScript((script) => { window.__fakeBridgeScript = script; }, options.bridge ?? {});
       await context.addInitScript({ path: FAKE_BRIDGE });
+      if (options.creator) {
+        await context.addInitScript((script) => { window.__fakeCreatorScript = script; }, options.creator);
+        await context.addInitScript({ path: FAKE_CREATOR });
+      }
     }
     const page = await context.newPage();
     page.on('console', (message) => {

@@ -4,6 +4,7 @@
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
 import { EventChips } from '../components/EventChips';
+import { laterScreen } from '../foundation/laterScreen';
 import { DownloadsScreen } from '../games/screens/DownloadsScreen';
 import { GamesScreen } from '../games/screens/GamesScreen';
 import { HomeScreen } from '../games/screens/HomeScreen';
@@ -34,6 +35,9 @@ export interface AppFrameProps {
   onSignOut: () => void;
 }
 
+// The creator page is a chunk of its own, fetched when the frame first shows it.
+const CreatorPage = laterScreen(() => import('../creator/screens/CreatorPage').then((m) => m.CreatorPage)).Screen;
+
 /** The guided repair arrives later; until then the LIVE panel's repair button does nothing. */
 const startRepair = () => {};
 
@@ -51,6 +55,8 @@ export function AppFrame({ api, language, session, onSessionChange, onSignOut }:
       <LibraryScreen {...games} setLibTab={api.setLibTab} flash={api.flash} />
     ) : api.page === 'downloads' ? (
       <DownloadsScreen {...games} />
+    ) : api.page === 'creator' ? (
+      <CreatorPage language={language} session={session} tab={api.creatorTab} onTab={api.setCreatorTab} />
     ) : (
       <EmptyScreen page={api.page} />
     );

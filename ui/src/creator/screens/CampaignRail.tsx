@@ -66,7 +66,10 @@ export function CampaignRail({ campaigns, language }: { campaigns: BackendRecord
           opacity: disabled ? 0.5 : 1,
         }}
       >
-        <Icon name={icon} size={20} />
+        {/* Kept left to right so the glyph is not mirrored again inside Arabic text. */}
+        <span dir="ltr" style={{ display: 'inline-flex' }}>
+          <Icon name={icon} size={20} />
+        </span>
       </button>
     );
   };

@@ -95,7 +95,7 @@ function CampaignCard({ campaign, rewardZp, language }: { campaign: BackendRecor
               <Badge tone="good">{t('crCampPaid')}</Badge>
             )}
           </div>
-          <span style={{ fontSize: 12.5, color: THEME.dim }}>{meta}</span>
+          <span style={{ fontSize: 12.5, color: THEME.dim, whiteSpace: 'pre-wrap' }}>{meta}</span>
         </div>
       </div>
       {rewards.length > 0 && (

@@ -49,9 +49,9 @@ export function CreatorHomePane({ session, language, reconnect }: CreatorHomePan
       <header style={{ display: 'flex', alignItems: 'center', gap: 16, flexWrap: 'wrap' }}>
         <Avatar url={imageUrl(statsData.avatarUrl)} live={statsData.ttIsLive === true} />
         <div style={{ display: 'flex', flexDirection: 'column', gap: 4, flex: 1, minWidth: 200 }}>
-          <h1 style={{ margin: 0, fontSize: 22 }}>
+          <h2 style={{ margin: 0, fontSize: 22 }}>
             {name === null ? t('crHomeGreeting', { name: t('crYou') }) : <ForeignText>{t('crHomeGreeting', { name })}</ForeignText>}
-          </h1>
+          </h2>
           <span style={{ color: THEME.dim, fontSize: 13.5 }}>{t('crHomeHint')}</span>
           {streak !== null && streak !== 0 && (
             <div style={{ display: 'flex', flexDirection: 'column', gap: 4, marginTop: 4 }}>

@@ -28,7 +28,7 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
           <div style={{ display: 'flex', gap: 14, alignItems: 'flex-start' }}>
             <Icon name="desktop_windows" size={26} style={{ color: THEME.accent2 }} />
             <div style={{ display: 'flex', flexDirection: 'column', gap: 6 }}>
-              <h1 style={{ margin: 0, fontSize: 17 }}>{t('crNotInApp')}</h1>
+              <h2 style={{ margin: 0, fontSize: 17 }}>{t('crNotInApp')}</h2>
               <span style={{ color: THEME.dim, fontSize: 13.5, lineHeight: 1.5 }}>{t('crNotInAppHint')}</span>
             </div>
           </div>

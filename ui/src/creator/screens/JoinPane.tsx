@@ -65,7 +65,7 @@ export function JoinPane({ connected, language }: JoinPaneProps) {
         <span style={{ fontSize: 11.5, fontWeight: 700, letterSpacing: 1, textTransform: 'uppercase', color: THEME.accent2 }}>
           {t('crJoinKicker')}
         </span>
-        <h1 style={{ margin: 0, fontSize: 24 }}>{t('crJoinTitle')}</h1>
+        <h2 style={{ margin: 0, fontSize: 24 }}>{t('crJoinTitle')}</h2>
         <p style={{ margin: 0, color: THEME.dim, fontSize: 14, lineHeight: 1.55, maxWidth: 640 }}>{t('crJoinBlurb')}</p>
       </Card>
       {standing && <Standing standing={standing} reload={standingLoad.reload} language={language} />}
@@ -136,7 +136,7 @@ function RegionMeter({ label, have, need, language }: { label: string; have: unk
     <div style={{ display: 'flex', flexDirection: 'column', gap: 7 }}>
       <div style={{ display: 'flex', justifyContent: 'space-between', fontSize: 13 }}>
         <span style={{ color: THEME.dim }}>{label}</span>
-        <span style={{ fontVariantNumeric: 'tabular-nums' }}>
+        <span dir="ltr" style={{ fontVariantNumeric: 'tabular-nums' }}>
           {formatCreatorNumber(have, language)} / {formatCreatorNumber(needed, language)}
         </span>
       </div>

@@ -86,7 +86,9 @@ function LevelMeter({ meter, language }: { meter: Meter; language: string }) {
     <div style={{ display: 'flex', flexDirection: 'column', gap: 6, minWidth: 0 }}>
       <span style={{ fontSize: 12, color: THEME.faint, fontWeight: 600 }}>{t(meter.label)}</span>
       <span style={{ fontSize: 19, fontWeight: 800, color: done ? THEME.good : THEME.text }}>{done ? '✓' : n(meter.left)}</span>
-      <span style={{ fontSize: 12, color: THEME.dim, fontVariantNumeric: 'tabular-nums' }}>{n(meter.current)} / {n(meter.target)}</span>
+      <span dir="ltr" style={{ fontSize: 12, color: THEME.dim, fontVariantNumeric: 'tabular-nums', alignSelf: 'flex-start' }}>
+        {n(meter.current)} / {n(meter.target)}
+      </span>
       <MeterBar percent={percentOf(meter.current ?? 0, meter.target)} done={done} label={t(meter.label)} />
     </div>
   );

@@ -36,7 +36,7 @@ export function SectionHead({ title, hint, end }: { title: ReactNode; hint?: Rea
   return (
     <div style={{ display: 'flex', alignItems: 'flex-start', gap: 12 }}>
       <div style={{ display: 'flex', flexDirection: 'column', gap: 4, flex: 1, minWidth: 0 }}>
-        <h2 style={{ margin: 0, fontSize: 15, fontWeight: 700 }}>{title}</h2>
+        <h3 style={{ margin: 0, fontSize: 15, fontWeight: 700 }}>{title}</h3>
         {hint && <span style={{ fontSize: 12.5, color: THEME.faint }}>{hint}</span>}
       </div>
       {end}

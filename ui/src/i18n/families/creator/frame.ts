@@ -35,7 +35,7 @@ export const CREATOR_FRAME: DictionaryFamily = {
     crCoachHint: 'Ask about your level, your points or what to do next.',
   },
   ar: {
-    crTitle: 'المبدع',
+    crTitle: 'صانع المحتوى',
     crNotInApp: 'افتح هذا في مشغّل Zolvex',
     crNotInAppHint: 'لوحة المبدع تتواصل مع Zolvex عبر مشغّل سطح المكتب. افتح المشغّل على جهازك لتراها.',
     crConnecting: 'جارٍ فتح لوحتك…',
