@@ -28,12 +28,12 @@ describe('the creator dashboard', () => {
     await s.waitForText('Your months');
     await journey.shot(s, 'creator-home-months');
 
-    await s.clickOn('[role=tab]', 'Campaigns');
+    await s.clickOn('[role=tab]', /Campaigns$/);
     await s.waitForText('Winter Gifting Challenge');
     await s.waitForText('New Year Countdown');
     await journey.shot(s, 'creator-campaigns');
 
-    await s.clickOn('[role=tab]', 'Rewards');
+    await s.clickOn('[role=tab]', /Rewards$/);
     await s.waitForText('2,340');
     await s.waitForText('3,660 short');
     await journey.shot(s, 'creator-rewards');
@@ -43,7 +43,7 @@ describe('the creator dashboard', () => {
     await s.waitForText('Redeemed: Profile boost (24 h)');
     await journey.shot(s, 'creator-redeemed');
 
-    await s.clickOn('[role=tab]', 'Account');
+    await s.clickOn('[role=tab]', /Account$/);
     await s.waitForText('Signed in as');
     await journey.shot(s, 'creator-account');
 

@@ -216,16 +216,19 @@ describe('the home pane', () => {
     });
   }
 
-  it('in a wide window with one campaign the rail has no arrows; a file: address opens nothing', async () => {
-    const s = await openCreator({
-      creator: { routes: { 'GET /events/current.php': answerOf(200, { success: true, data: { id: 9, titleEn: 'Only one', signupUrl: 'file:///etc/passwd' } }) } },
-    });
+  it('in a wide window two campaigns fit and have no arrows; a file: address opens nothing', async () => {
+    const two = [
+      { id: 8, titleEn: 'Winter Nights', signupUrl: 'https://zolvex.example/winter' },
+      { id: 9, titleEn: 'Local only', signupUrl: 'file:///etc/passwd' },
+    ];
+    const s = await openCreator({ creator: { routes: { 'GET /events/current.php': answerOf(200, { success: true, events: two }) } } });
     try {
       const { page } = s;
-      await page.getByText('Only one').waitFor();
+      await page.getByText('Local only').waitFor();
       assert.equal(await page.locator('[data-arrow]').count(), 0);
-      await page.getByRole('button', { name: 'Join', exact: true }).click();
-      await page.getByRole('button', { name: 'That did not open' }).waitFor();
+      const join = page.locator('article', { hasText: 'Local only' }).getByRole('button', { name: 'Join', exact: true });
+      await join.click();
+      await page.locator('article', { hasText: 'Local only' }).getByRole('button', { name: 'That did not open' }).waitFor();
       assert.deepEqual(await s.opened(), []);
       await s.shot('creator-home-link-failed');
       s.assertClean();
@@ -248,6 +251,34 @@ describe('the home pane', () => {
       await page.getByText('Your creator account is blocked for now.', { exact: false }).waitFor();
       await page.getByText('Your months', { exact: true }).waitFor();
       assert.equal(await page.locator('[data-rail]').count(), 0);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
+describe('answers the panes cannot use', () => {
+  it('show by their kind: not for the agency, the backend\'s refusal, its status, offline', async () => {
+    const s = await openCreator({
+      creator: {
+        routes: {
+          'GET /campaigns/index.php': answerOf(403, { success: false, error: 'not_agency' }),
+          'GET /points/catalog.php': answerOf(200, { success: false, error: 'catalog_closed', message: 'The catalogue is closed today.' }),
+          'GET /points/history.php': answerOf(500, null),
+          'GET /points/balance.php': { reject: 'could not reach the server' },
+        },
+      },
+    });
+    try {
+      const { page } = s;
+      await page.getByRole('tab', { name: 'Campaigns' }).click();
+      await page.getByText('This is for Zolvex agency creators').waitFor();
+      await page.getByRole('tab', { name: 'Rewards' }).click();
+      await page.getByText('catalog_closed').waitFor();
+      await page.getByText('Zolvex refused that request (500).').waitFor();
+      await page.getByText('Could not reach Zolvex. Check your connection and try again.').first().waitFor();
+      await s.shot('creator-rewards-failures');
       s.assertClean();
     } finally {
       await s.close();
