@@ -44,7 +44,8 @@ describe('the creator dashboard', () => {
     await journey.shot(s, 'creator-redeemed');
 
     await s.clickOn('[role=tab]', /Account$/);
-    await s.waitForText('Signed in as');
+    await s.waitForText('The Zolvex account this dashboard belongs to.');
+    await s.waitForText('••••');
     await journey.shot(s, 'creator-account');
 
     // The key request and every creator call came from the native client (no page origin),

@@ -46,10 +46,10 @@ function MonthsBody({ balance, language }: { balance: Record<string, unknown>; l
             {table.rows.map((row, index) => (
               <tr key={`${row.month}-${index}`} style={{ borderBottom: `1px solid ${THEME.line}` }}>
                 <th scope="row" style={{ ...cell, fontWeight: 600 }}>{formatMonth(row.month, language)}</th>
-                <td dir="ltr" style={{ ...cell, fontVariantNumeric: 'tabular-nums' }}>{n(row.hours)}</td>
-                <td dir="ltr" style={{ ...cell, fontVariantNumeric: 'tabular-nums' }}>{n(row.days)}</td>
-                <td dir="ltr" style={{ ...cell, fontVariantNumeric: 'tabular-nums' }}>{n(row.diamonds)}</td>
-                <td dir="ltr" style={{ ...cell, fontVariantNumeric: 'tabular-nums' }}>{n(row.pk)}</td>
+                <td style={{ ...cell, fontVariantNumeric: 'tabular-nums' }}><span dir="ltr">{n(row.hours)}</span></td>
+                <td style={{ ...cell, fontVariantNumeric: 'tabular-nums' }}><span dir="ltr">{n(row.days)}</span></td>
+                <td style={{ ...cell, fontVariantNumeric: 'tabular-nums' }}><span dir="ltr">{n(row.diamonds)}</span></td>
+                <td style={{ ...cell, fontVariantNumeric: 'tabular-nums' }}><span dir="ltr">{n(row.pk)}</span></td>
                 {table.withCoins && (
                   <td style={{ ...cell, fontVariantNumeric: 'tabular-nums' }}>
                     <span dir="ltr">{row.coins ? n(row.coins.due) : '–'}</span>
