@@ -1,7 +1,7 @@
 import { DirectionProvider } from '@radix-ui/react-direction';
 import { useEffect, useLayoutEffect, useMemo, useState } from 'react';
 import { useSession } from './account/useSession';
-import { CreatorConnectionProvider } from './creator/CreatorConnection';
+import { CreatorConnectionProvider } from './creator';
 import { afterFirstPaint } from './foundation/afterFirstPaint';
 import { laterScreen } from './foundation/laterScreen';
 import { loadSettings } from './foundation/settings';
