@@ -1,6 +1,6 @@
 import { act, useEffect } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
-import type { Session } from '../account/logic/session';
+import type { Session } from '../account';
 import { CreatorApiProvider } from './CreatorApiContext';
 import { CreatorConnectionProvider, isAgencyMember, useCreatorConnection, type CreatorConnectionState } from './CreatorConnection';
 import { makeCreatorApi, type CreatorCommands, type CreatorStatus } from './logic/creatorApi';

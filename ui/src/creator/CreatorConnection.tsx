@@ -1,7 +1,7 @@
 // The creator connection of the main window: who is an agency member, the
 // connection's status and state, and a way to connect again.
 import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from 'react';
-import type { Session } from '../account/logic/session';
+import type { Session } from '../account';
 import { useCreatorApi } from './CreatorApiContext';
 import { EMPTY_CREATOR_STATUS, type CreatorStatus } from './logic/creatorApi';
 
@@ -24,6 +24,13 @@ const CreatorConnectionContext = createContext<CreatorConnectionState>({
 
 export function useCreatorConnection(): CreatorConnectionState {
   return useContext(CreatorConnectionContext);
+}
+
+const CreatorLanguageContext = createContext('en');
+
+/** The UI language the provider was given, for the creator page. */
+export function useCreatorLanguage(): string {
+  return useContext(CreatorLanguageContext);
 }
 
 export interface CreatorConnectionProviderProps {
@@ -71,6 +78,8 @@ export function CreatorConnectionProvider({ session, language, children }: Creat
   }, [agency, connect]);
 
   return (
-    <CreatorConnectionContext.Provider value={{ agency, status, state, refusal, connect }}>{children}</CreatorConnectionContext.Provider>
+    <CreatorConnectionContext.Provider value={{ agency, status, state, refusal, connect }}>
+      <CreatorLanguageContext.Provider value={language}>{children}</CreatorLanguageContext.Provider>
+    </CreatorConnectionContext.Provider>
   );
 }

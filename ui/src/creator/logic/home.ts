@@ -1,5 +1,6 @@
 // The home pane's reading of stats and balance: level names, the meters to
 // the next level, the reason line, the monthly rows, the payout countdown.
+import type { TextKey } from '../../i18n/translator';
 import { isPlainObject } from './creatorResult';
 import { parseCreatorNumber } from './format';
 
@@ -8,9 +9,9 @@ export const asRecord = (value: unknown): BackendRecord => (isPlainObject(value)
 export const asList = (value: unknown): unknown[] => (Array.isArray(value) ? value : []);
 
 /** The text key of a level number: crLevel1 … crLevel5, else crLevel0 ("Not ranked yet"). */
-export function levelKey(level: unknown): string {
+export function levelKey(level: unknown): TextKey {
   const number = parseCreatorNumber(level);
-  return number !== null && Number.isInteger(number) && number >= 1 && number <= 5 ? `crLevel${number}` : 'crLevel0';
+  return number !== null && Number.isInteger(number) && number >= 1 && number <= 5 ? (`crLevel${number}` as TextKey) : 'crLevel0';
 }
 
 /** Days until the payout on the 11th: up to the 11th, 11 − day; after it, the days to the 11th of next month, rounded. */
@@ -68,12 +69,12 @@ export function levelMeters(stats: BackendRecord, month: BackendRecord | null): 
 }
 
 export interface ReasonLine {
-  key: string;
+  key: TextKey;
   vars?: { target?: unknown; cap?: unknown; pct?: unknown };
   maxed: boolean;
 }
 
-const MONTH_REASONS: Readonly<Record<string, string>> = {
+const MONTH_REASONS: Readonly<Record<string, TextKey>> = {
   level_zero: 'crWhyLevelZero',
   no_bonus: 'crWhyNoBonus',
   capped: 'crWhyCapped',

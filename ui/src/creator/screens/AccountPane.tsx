@@ -1,4 +1,4 @@
-import type { Session } from '../../account/logic/session';
+import type { Session } from '../../account';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { maskPhone } from '../logic/account';

@@ -1,7 +1,7 @@
 // The creator home pane: greeting and streak, the agency's campaigns, the
 // level card and the months, from three loaders that start together.
 import { useState } from 'react';
-import type { Session } from '../../account/logic/session';
+import type { Session } from '../../account';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';

@@ -1,9 +1,9 @@
 // The creator page: outside the shell a pointer to the launcher; for
 // non-members the join pane; for members the connection's progress, then the
 // tab bar with the active pane.
-import type { Session } from '../../account/logic/session';
+import type { Session } from '../../account';
 import { Icon } from '../../components/Icon';
-import { isDesktopApp } from '../../foundation/invoke';
+import { isDesktopApp } from '../../native/invoke';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { useCreatorConnection } from '../CreatorConnection';

@@ -6,6 +6,7 @@ import { Icon } from '../../components/Icon';
 import { inputStyle } from '../../components/inputStyle';
 import { PrimaryButton } from '../../components/PrimaryButton';
 import { useTranslator } from '../../i18n/TranslatorContext';
+import type { TextKey } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { useCreatorApi } from '../CreatorApiContext';
 import type { CreatorResult } from '../logic/creatorResult';
@@ -14,7 +15,7 @@ import { asRecord, type BackendRecord } from '../logic/home';
 import { useCreatorLoad } from '../useCreatorLoad';
 import { Badge, Banner, Card, ForeignText, MeterBar, SectionHead, SmallButton } from './pieces';
 
-const REVIEW_REASONS: Readonly<Record<string, string>> = {
+const REVIEW_REASONS: Readonly<Record<string, TextKey>> = {
   in_other_agency: 'crWhyOtherAgency',
   no_live_history: 'crWhyNoLive',
   unsupported_region: 'crWhyRegion',
@@ -31,7 +32,7 @@ const BENEFITS = [
   { icon: 'gavel', title: 'crBenAppealsT', body: 'crBenAppealsB' },
 ] as const;
 
-function standingLine(standing: BackendRecord): { key: string; tone: Tone; refused: boolean } {
+function standingLine(standing: BackendRecord): { key: TextKey; tone: Tone; refused: boolean } {
   const stage = parseCreatorNumber(standing.stage);
   if (stage === 3) return { key: 'crJoinRefused', tone: 'bad', refused: true };
   if (stage === 2) return { key: 'crJoinInvited', tone: 'good', refused: false };

@@ -1,5 +1,6 @@
 // The home pane's months: LIVE figures month by month with the coins of each.
 import { useTranslator } from '../../i18n/TranslatorContext';
+import type { TextKey } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { formatCreatorNumber } from '../logic/format';
 import { asList, asRecord, formatMonth, monthlyTable } from '../logic/home';
@@ -29,7 +30,7 @@ function MonthsBody({ balance, language }: { balance: Record<string, unknown>; l
   }
   const table = monthlyTable(monthly, history);
   const n = (value: unknown) => formatCreatorNumber(value, language);
-  const columns = ['crColMonth', 'crColHours', 'crColDays', 'crColDiamonds', 'crColPk', ...(table.withCoins ? ['crColCoins'] : [])];
+  const columns: TextKey[] = ['crColMonth', 'crColHours', 'crColDays', 'crColDiamonds', 'crColPk', ...(table.withCoins ? (['crColCoins'] as const) : [])];
   return (
     <>
       <SectionHead title={t('crMonthlyFigures')} hint={t('crMonthlyFiguresHint')} />

@@ -1,7 +1,7 @@
 // The creator page's tabs in order and the pane each one shows. A tab without
 // a pane yet shows an empty place.
 import type { ComponentType } from 'react';
-import type { Session } from '../../account/logic/session';
+import type { Session } from '../../account';
 import type { CreatorStatus } from '../logic/creatorApi';
 import { AccountPane } from './AccountPane';
 import { CreatorCampaignsPane } from './CreatorCampaignsPane';

@@ -1,24 +1,24 @@
 // Creator family: the creator panes, in English and Arabic only; the other
 // languages fall back to English.
-import type { DictionaryFamily } from '../dictionary';
 import { CREATOR_CAMPAIGNS } from './creator/campaigns';
 import { CREATOR_FRAME } from './creator/frame';
 import { CREATOR_HOME } from './creator/home';
 import { CREATOR_JOIN } from './creator/join';
 import { CREATOR_REWARDS } from './creator/rewards';
+import { family } from '../dictionary';
 import { mergeFamilies } from './mergeFamilies';
 
-const CREATOR_FOUNDATION: DictionaryFamily = {
+const CREATOR_FOUNDATION = family({
   en: {},
   ar: {},
   tr: {},
   es: {},
   ru: {},
   pt: {},
-};
+});
 
 // Each screen area adds its file to this list (families/creator/<area>.ts).
-export const CREATOR: DictionaryFamily = mergeFamilies(
+export const CREATOR = mergeFamilies(
   CREATOR_FOUNDATION,
   CREATOR_FRAME,
   CREATOR_JOIN,

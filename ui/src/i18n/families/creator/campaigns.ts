@@ -1,7 +1,7 @@
 // The creator campaigns pane: the TikTok campaigns the creator is listed in.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const CREATOR_CAMPAIGNS: DictionaryFamily = {
+export const CREATOR_CAMPAIGNS = family({
   en: {
     crCampTitle: 'Your TikTok campaigns',
     crCampHint: 'The TikTok campaigns you are listed in, with what they pay.',
@@ -50,4 +50,4 @@ export const CREATOR_CAMPAIGNS: DictionaryFamily = {
     crCampJoin: 'انضم على TikTok',
     crCampNoLink: 'انضم من تطبيق TikTok: ليس لهذه الحملة رابط هنا.',
   },
-};
+});

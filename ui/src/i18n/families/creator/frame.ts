@@ -1,8 +1,8 @@
 // The creator page's frame: connection, tabs, the result display, links and
 // the shared units. English and Arabic only.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const CREATOR_FRAME: DictionaryFamily = {
+export const CREATOR_FRAME = family({
   en: {
     crTitle: 'Creator',
     crNotInApp: 'Open this in the Zolvex launcher',
@@ -65,4 +65,4 @@ export const CREATOR_FRAME: DictionaryFamily = {
     crCampaignsLoading: 'نبحث عن الحملات…',
     crCoachHint: 'اسأل عن مستواك أو نقاطك أو ما يجب فعله بعد ذلك.',
   },
-};
+});

@@ -1,7 +1,7 @@
 // The creator home pane: greeting, streak, campaigns rail, level card and months.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const CREATOR_HOME: DictionaryFamily = {
+export const CREATOR_HOME = family({
   en: {
     crRefresh: 'Refresh',
     crLiveNow: 'Live now',
@@ -116,4 +116,4 @@ export const CREATOR_HOME: DictionaryFamily = {
     crMonthsKept: 'نعرض الأشهر منذ بدء عملاتك ({count} أشهر).',
     crLoadingMonths: 'نقرأ أشهرك…',
   },
-};
+});

@@ -1,7 +1,7 @@
 // The join pane (the creator programme for non-members) and the account pane.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const CREATOR_JOIN: DictionaryFamily = {
+export const CREATOR_JOIN = family({
   en: {
     crJoinKicker: 'Zolvex creator agency',
     crJoinTitle: 'Grow your LIVE with Zolvex',
@@ -106,4 +106,4 @@ export const CREATOR_JOIN: DictionaryFamily = {
     crTikTok: 'TikTok',
     crTokenSafety: 'تبقى جلستك على هذا الجهاز. يوقّع المشغّل كل طلب بنفسه؛ لا تُعرض هنا أي كلمة مرور أو مفتاح.',
   },
-};
+});

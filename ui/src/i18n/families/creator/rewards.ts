@@ -1,7 +1,7 @@
 // The creator rewards pane: balance, catalogue, redemptions and the ledger.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const CREATOR_REWARDS: DictionaryFamily = {
+export const CREATOR_REWARDS = family({
   en: {
     crRewardsTitle: 'Rewards',
     crRewardsHint: 'Spend the points you earn by streaming.',
@@ -58,4 +58,4 @@ export const CREATOR_REWARDS: DictionaryFamily = {
     crLedgerHint: 'آخر 40 حركة لنقاطك.',
     crLedgerEntry: 'نقاط',
   },
-};
+});
