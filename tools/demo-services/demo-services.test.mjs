@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { inflateRawSync } from 'node:zlib';
 import { BACKEND_PATHS } from '../../ui/e2e/support/fake-backend.mjs';
+import { DEMO_CREATOR_KEY } from './creator.mjs';
 import { GAME_IDS } from './games.mjs';
 import { LAUNCHER_PAGE_ORIGIN, PORTS } from './ports.mjs';
 import { startDemoServices } from './services.mjs';
@@ -274,5 +275,56 @@ describe('start-up', () => {
     } finally {
       await new Promise((resolve) => holder.close(resolve));
     }
+  });
+});
+
+describe('the creator backend', () => {
+  const creator = async (method, path, body, key = DEMO_CREATOR_KEY) => {
+    const response = await fetch(`${demo.urls.backend}/api${path}`, {
+      method,
+      headers: { 'x-api-key': key, ...(body === undefined ? {} : { 'content-type': 'application/json' }) },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    return { status: response.status, body: await response.json() };
+  };
+
+  it('gives the launcher its key for a session and refuses a call without it', async () => {
+    const answer = await backend('/api/launcher/creator-key.php', { sessionToken: 'demo-phone-session-1' });
+    assert.deepEqual(answer, { status: 200, body: { success: true, data: { key: DEMO_CREATOR_KEY } } });
+    assert.equal((await backend('/api/launcher/creator-key.php', { sessionToken: '' })).status, 401);
+    assert.equal((await creator('GET', '/creators/stats.php', undefined, 'wrong')).status, 401);
+  });
+
+  it('answers every route the dashboard reads, with the members its panes show', async () => {
+    const stats = (await creator('GET', '/creators/stats.php')).body.data;
+    assert.equal(stats.displayName, 'Demo Creator');
+    assert.equal((await creator('POST', '/points/sync.php')).status, 200);
+    const balance = (await creator('GET', '/points/balance.php')).body.data;
+    assert.ok(balance.points > 0 && balance.coins_history.length > 0 && balance.monthly.length > balance.coins_history.length);
+    const events = (await creator('GET', '/events/current.php?lang=ar')).body.events;
+    assert.ok(events.length >= 2 && events[0].bannerUrl.startsWith(demo.urls.backend));
+    const banner = await fetch(events[0].bannerUrl);
+    assert.equal(banner.headers.get('content-type'), 'image/svg+xml');
+    assert.ok((await creator('GET', '/campaigns/index.php')).body.data.campaigns.length >= 3);
+    assert.ok((await creator('GET', '/points/catalog.php?lang=en')).body.data.length >= 3);
+    assert.ok((await creator('GET', '/points/history.php')).body.data.length >= 3);
+  });
+
+  it('spends points once per idempotency key, refuses what the balance cannot pay and records an application', async () => {
+    const before = (await creator('GET', '/points/balance.php')).body.data.points;
+    const body = { item_id: '101', item_title: 'Profile boost (24 h)', coins_cost: 500, idempotency_key: 'launcher-101-demo' };
+    const first = await creator('POST', '/points/redeem.php', body);
+    assert.equal(first.body.replayed, false);
+    const again = await creator('POST', '/points/redeem.php', body);
+    assert.equal(again.body.replayed, true);
+    assert.equal((await creator('GET', '/points/balance.php')).body.data.points, before - 500);
+    assert.equal((await creator('GET', '/points/history.php')).body.data[0].zp, -500);
+    const tooDear = await creator('POST', '/points/redeem.php', { ...body, item_id: '104', idempotency_key: 'launcher-104-demo' });
+    assert.equal(tooDear.status, 400);
+    assert.equal(tooDear.body.error, 'not_enough_points');
+
+    assert.equal((await creator('GET', '/applications/status.php')).body.data, null);
+    assert.equal((await creator('POST', '/signup/apply.php', { phone: '+966500000000', tiktok_username: 'newface' })).status, 200);
+    assert.equal((await creator('GET', '/applications/status.php')).body.data.stage, 1);
   });
 });

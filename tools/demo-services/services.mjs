@@ -1,7 +1,7 @@
 // The demo services: everything the launcher reaches, on 127.0.0.1 only.
 //   const demo = await startDemoServices({ ports, gamesFolder, ... });
 //   demo.urls, demo.published(), demo.downloads, demo.reports, await demo.close()
-// Control address: POST /publish-update, GET /state, /downloads, /reports, /requests.
+// Control address: POST /publish-update, GET /state, /downloads, /reports, /requests (with their bodies).
 // A port of 0 takes any free port (the tests do); a taken port rejects with an
 // error naming it, after closing what had started.
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -65,8 +65,10 @@ export async function startDemoServices({
     });
     started.push(files);
 
-    const { script: backendScript } = demoBackendScript();
+    let backendUrl = '';
+    const { script: backendScript } = demoBackendScript({ baseUrl: () => backendUrl });
     const backend = await startBackend({ port: ports.backend, script: backendScript, allowOrigin });
+    backendUrl = backend.url;
     started.push(backend);
 
     const gameHost = await startGameHost({
@@ -106,7 +108,7 @@ export async function startDemoServices({
       if (route === 'GET /downloads') return reply(downloads);
       if (route === 'GET /reports') return reply(reports);
       if (route === 'GET /requests') {
-        const of = (service, log) => log.map(({ method, path, headers, at }) => ({ service, method, path, origin: headers.origin ?? null, at }));
+        const of = (service, log) => log.map(({ method, path, headers, body, at }) => ({ service, method, path, origin: headers.origin ?? null, body, at }));
         return reply([...of('backend', backend.log), ...of('gameHost', gameHost.log)].sort((a, b) => a.at - b.at));
       }
       return reply({ error: `no control route ${route}` }, 404);

@@ -1,6 +1,7 @@
 import { DirectionProvider } from '@radix-ui/react-direction';
 import { useEffect, useLayoutEffect, useMemo, useState } from 'react';
 import { useSession } from './account/useSession';
+import { CreatorConnectionProvider } from './creator';
 import { afterFirstPaint } from './shared/afterFirstPaint';
 import { laterScreen } from './shared/laterScreen';
 import { loadSettings } from './shared/settings';
@@ -68,6 +69,7 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
 
   return (
     <WindowProviders window={windowSetup} settings={settingsAccess}>
+      <CreatorConnectionProvider session={session} language={language}>
       <StartSequence>
         {session ? (
           <div dir={languageDirection(language)} style={{ height: '100%' }}>
@@ -77,6 +79,7 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
           <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
         )}
       </StartSequence>
+      </CreatorConnectionProvider>
     </WindowProviders>
   );
 }

@@ -88,6 +88,11 @@ describe('the dictionaries', () => {
       expect(EVERY_LANGUAGE.has(family) ? `${family} lacks ${code}` : 'optional').toBe('optional');
       return;
     }
+    // The creator panes are held in English and Arabic only: the other four records stay empty.
+    if (family === 'creator' && code !== 'en' && code !== 'ar') {
+      expect(own).toEqual({});
+      return;
+    }
     expect(Object.keys(own).sort()).toEqual(Object.keys(reference).sort());
     for (const [key, text] of Object.entries(own)) {
       expect({ key, placeholders: placeholders(text) }).toEqual({ key, placeholders: placeholders(reference[key]) });
