@@ -2,6 +2,7 @@
 // library, repair, onboarding and hotkeys. Each later screen adds its keys here.
 import type { DictionaryFamily } from '../dictionary';
 import { BASE_LIVE } from './base/live';
+import { BASE_LIVE_EDITOR } from './base/liveEditor';
 import { BASE_UPDATE } from './base/update';
 import { mergeFamilies } from './mergeFamilies';
 import { BASE_GAMES } from './base/games';
@@ -173,4 +174,5 @@ export const BASE: DictionaryFamily = mergeFamilies(
   BASE_LIVE,
   BASE_UPDATE,
   BASE_FRAME,
+  BASE_LIVE_EDITOR,
 );
