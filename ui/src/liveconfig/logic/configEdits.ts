@@ -30,7 +30,10 @@ export function addChatWord(config: LiveConfig, typed: string, effects: readonly
   return { kind: 'added', config: { ...config, commands: [...config.commands, command] } };
 }
 
-export function editChatWord(config: LiveConfig, index: number, change: Partial<ChatCommand>): LiveConfig {
+/** The members of a chat word the editor changes. */
+export type ChatWordChange = Partial<Pick<ChatCommand, 'enabled' | 'effect' | 'intensity' | 'amount' | 'strength'>>;
+
+export function editChatWord(config: LiveConfig, index: number, change: ChatWordChange): LiveConfig {
   return { ...config, commands: config.commands.map((c, i) => (i === index ? { ...c, ...change } : c)) };
 }
 
