@@ -7,6 +7,7 @@ import { EventChips } from '../components/EventChips';
 import { DownloadsScreen } from '../games/screens/DownloadsScreen';
 import { GamesScreen } from '../games/screens/GamesScreen';
 import { HomeScreen } from '../games/screens/HomeScreen';
+import { gameLiveSection } from '../liveconfig';
 import { LibraryScreen } from '../games/screens/LibraryScreen';
 import { Toast } from '../components/Toast';
 import type { LanguageCode } from '../i18n/languages';
@@ -51,6 +52,9 @@ export function AppFrame({ api, language, session, onSessionChange, onSignOut }:
       <LibraryScreen {...games} setLibTab={api.setLibTab} flash={api.flash} />
     ) : api.page === 'downloads' ? (
       <DownloadsScreen {...games} />
+    ) : api.page === 'detail' && api.detail ? (
+      // Until the game's own detail screen is here, its page holds the LIVE EVENTS section alone.
+      <div data-screen="detail"><gameLiveSection.Screen gameId={api.detail} state={api} /></div>
     ) : (
       <EmptyScreen page={api.page} />
     );

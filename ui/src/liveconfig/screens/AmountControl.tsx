@@ -50,6 +50,7 @@ export function AmountControl({ onChange, ...input }: AmountControlProps) {
             <button
               key={text}
               type="button"
+              dir="ltr"
               aria-pressed={model.pressed === index}
               title={strengthMode ? intensityName(index + 1) : t('lvIntStep', { label: intensityName(index + 1), step: groupedNumber(model.steps[index]), unit: lowerUnit })}
               onClick={() => onChange(stepChange(model, index))}

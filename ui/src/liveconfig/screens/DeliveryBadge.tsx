@@ -21,7 +21,7 @@ export function DeliveryBadge({ gameId, label, ...setting }: DeliveryBadgeProps)
   else if (delivered && delivered.value !== 0) {
     body = (
       <>
-        <span style={{ fontSize: 14, fontWeight: 800 }}>{`${side === 'sabotage' ? '-' : '+'}${groupedNumber(delivered.value)}`}</span>
+        <span dir="ltr" style={{ fontSize: 14, fontWeight: 800 }}>{`${side === 'sabotage' ? '-' : '+'}${groupedNumber(delivered.value)}`}</span>
         {delivered.unit !== '' && <span style={{ fontSize: 10, fontVariant: 'all-small-caps', letterSpacing: '0.04em' }}>{unitLabel(t, delivered.unit)}</span>}
       </>
     );
