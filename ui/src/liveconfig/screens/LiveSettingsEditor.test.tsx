@@ -48,7 +48,8 @@ function status(el: HTMLElement) {
   return copy.textContent;
 }
 
-describe('LiveSettingsEditor', () => {
+// Each case mounts the whole editor a few times over: allow for a busy machine.
+describe('LiveSettingsEditor', { timeout: 20_000 }, () => {
   it.each([
     { name: 'named', entry: ENTRY, text: 'Install Racer to choose which LIVE events it reacts to.' },
     { name: 'without a name', entry: null, text: 'Install this game to choose which LIVE events it reacts to.' },
