@@ -154,6 +154,7 @@ describe('the LIVE settings editor', () => {
       assert.equal(await hold.inputValue(), '120');
       await section(s).getByText('The run is held for 120s first, so the room can save it.').waitFor();
       await section(s).getByText('Saved by').waitFor();
+      await section(s).getByText('Reset rescue').scrollIntoViewIfNeeded();
       await s.shot('live-editor-hold-the-loss');
       await s.page.waitForFunction(() => JSON.parse(window.__liveConfigFiles.sky).death?.seconds === 120);
       assert.equal(JSON.parse((await live.files()).sky).death.seconds, 120);

@@ -82,7 +82,7 @@ export function LiveSettingsEditor({ gameId, entry, installed }: LiveSettingsEdi
               type="button"
               role="tab"
               aria-selected={selected}
-              aria-controls={`${tabId(tab)}-panel`}
+              aria-controls={selected ? `${tabId(tab)}-panel` : undefined}
               onClick={() => prefs.setTab(tab)}
               style={{
                 padding: '8px 12px 10px', border: 'none', background: 'transparent', color: selected ? THEME.text : THEME.dim, textAlign: 'start',
