@@ -1,9 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import type { DictionaryFamilies } from './dictionary';
-import { HOTKEY_ACTIONS } from '../foundation/hotkeys';
+import { HOTKEY_ACTIONS } from '../shared/hotkeys';
 import { DICTIONARY_FAMILIES } from './families';
 import { LANGUAGES } from './languages';
-import { makeTranslator } from './translator';
+import { LIVE_EDITOR } from './families/liveEditor';
+import { addLaterFamily, lookupTable, makeTranslator, runtimeKey } from './translator';
 
 // A small set of families where every merge step leaves a visible trace.
 const FIXTURE: DictionaryFamilies = {
@@ -31,19 +32,39 @@ describe('makeTranslator', () => {
     { name: 'effect texts have no English', code: 'en', key: 'fxJump', text: 'fxJump' },
     { name: 'a key no family holds gives itself', code: 'ar', key: 'noSuchKey', text: 'noSuchKey' },
   ] as const)('$name', ({ code, key, text }) => {
-    expect(makeTranslator(code, FIXTURE)(key)).toBe(text);
+    expect(makeTranslator(code, FIXTURE)(runtimeKey(key))).toBe(text);
   });
 
   it('fills placeholders: every occurrence, unknown ones left, values made text', () => {
     const t = makeTranslator('en', FIXTURE);
-    expect(t('twice', { n: 3 })).toBe('3 of 3');
-    expect(t('mixed', { n: 2 })).toBe('2 left, {m} known');
-    expect(t('mixed', { m: 'x', n: 0 })).toBe('0 left, x known');
-    expect(t('greet', { unused: 1 })).toBe('Hello');
+    expect(t(runtimeKey('twice'), { n: 3 })).toBe('3 of 3');
+    expect(t(runtimeKey('mixed'), { n: 2 })).toBe('2 left, {m} known');
+    expect(t(runtimeKey('mixed'), { m: 'x', n: 0 })).toBe('0 left, x known');
+    expect(t(runtimeKey('greet'), { unused: 1 })).toBe('Hello');
   });
 
   it('does not read keys off the object prototype', () => {
-    expect(makeTranslator('en', FIXTURE)('constructor')).toBe('constructor');
+    expect(makeTranslator('en', FIXTURE)(runtimeKey('constructor'))).toBe('constructor');
+  });
+
+  it('takes only keys of the English dictionary in the type check', () => {
+    const t = makeTranslator('en');
+    // @ts-expect-error: no family's English record holds this key
+    expect(t('unknownKey')).toBe('unknownKey');
+    expect(t('cancel2')).not.toBe('cancel2');
+  });
+});
+
+describe('a later family', () => {
+  const later = { en: { lfGreet: 'Later hello', greet: 'not this' }, tr: { lfGreet: 'Sonra merhaba' } };
+  it.each([
+    { name: 'its own language', code: 'tr', key: 'lfGreet', text: 'Sonra merhaba' },
+    { name: 'its English where the language lacks the key', code: 'ru', key: 'lfGreet', text: 'Later hello' },
+    { name: "never over a key of the start's families", code: 'tr', key: 'greet', text: 'Merhaba' },
+  ] as const)('reaches a translator made before it: $name', ({ code, key, text }) => {
+    const t = makeTranslator(code, FIXTURE);
+    addLaterFamily(later);
+    expect(t(runtimeKey(key))).toBe(text);
   });
 });
 
@@ -87,6 +108,21 @@ describe('the dictionaries', () => {
     }
   });
 
+  // The families a later chunk lays in: all six languages, the English keys and placeholders,
+  // and no key the start's families already hold.
+  const LATER = { liveEditor: LIVE_EDITOR };
+  const laterCases = Object.entries(LATER).flatMap(([name, records]) => LANGUAGES.map(({ code }) => ({ name, records, code })));
+  it.each(laterCases)('later family $name in $code holds the keys and placeholders of its English', ({ records, code }) => {
+    const own = records[code];
+    expect(own).toBeDefined();
+    expect(Object.keys(own ?? {}).sort()).toEqual(Object.keys(records.en).sort());
+    for (const [key, text] of Object.entries(own ?? {})) {
+      expect({ key, placeholders: placeholders(text) }).toEqual({ key, placeholders: placeholders((records.en as Record<string, string>)[key]) });
+    }
+    const start = lookupTable(code);
+    expect(Object.keys(records.en).filter((key) => Object.hasOwn(start, key))).toEqual([]);
+  });
+
   it('Arabic also holds every creator key', () => {
     const { en = {}, ar = {} } = DICTIONARY_FAMILIES.creator;
     expect(Object.keys(ar).sort()).toEqual(Object.keys(en).sort());
@@ -103,9 +139,10 @@ describe('the keys the page asks for', () => {
   const hotkeyKeys = HOTKEY_ACTIONS.flatMap((a) => [a.label, a.hint]);
 
   it('all have an English text', () => {
+    addLaterFamily(LIVE_EDITOR);
     const t = makeTranslator('en');
     expect(literalKeys.length).toBeGreaterThan(0);
-    const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(key) === key);
+    const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(runtimeKey(key)) === key);
     expect(missing).toEqual([]);
   });
 });

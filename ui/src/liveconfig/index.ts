@@ -1,5 +1,7 @@
-// The LIVE configuration area as the frame sees it: the game page's LIVE EVENTS section,
-// in a chunk of its own loaded when a game's page first opens.
-import { laterScreen } from '../foundation/laterScreen';
+// What other areas may use of the LIVE configuration area: the game page's LIVE EVENTS
+// section (in a chunk of its own, loaded when a game's page first opens) and the file's loader.
+import { laterScreen } from '../shared/laterScreen';
 
 export const gameLiveSection = laterScreen(() => import('./screens/GameLiveSection').then((m) => m.GameLiveSection));
+export { loadLiveConfig } from './logic/liveConfigFile';
+export type { LiveCatalogueEntry } from './logic/types';

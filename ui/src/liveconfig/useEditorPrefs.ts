@@ -1,8 +1,8 @@
 // The editor's per-game choices: the tab and the open sections kept in local storage (a
 // storage that refuses is ignored), the expanded rows in memory only.
 import { useCallback, useEffect, useState } from 'react';
-import { readStored, writeStored } from '../foundation/storage';
-import { livePanelOpenKey, livePanelTabKey } from '../foundation/storageKeys';
+import { readStored, writeStored } from '../shared/storage';
+import { livePanelOpenKey, livePanelTabKey } from '../shared/storageKeys';
 import { isSectionOpen, parseOpenSections, parseTab, toggledSections, type LiveTab, type OpenSections } from './logic/editorPrefs';
 
 export interface EditorPrefs {

@@ -3,7 +3,7 @@
 // is under way); each edit shown at once and saved by itself a moment later. A save still
 // waiting is written at once when the page unloads or hides and when the editor goes.
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { onLiveConfigWritten } from '../foundation/events';
+import { onLiveConfigWritten } from '../shared/events';
 import { createAutosave, type Autosave, type SaveStatus } from './logic/autosave';
 import { loadLiveConfig, saveLiveConfig } from './logic/liveConfigFile';
 import type { LiveCatalogueEntry, LiveConfig } from './logic/types';

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { makeTranslator } from '../../i18n/translator';
+import '../editorTexts';
 import { effectHint, effectLabel, groupedNumber, unitLabel } from './effectText';
 
 const en = makeTranslator('en');

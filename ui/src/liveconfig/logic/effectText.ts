@@ -1,11 +1,11 @@
 // The words the editor shows for an effect and for a unit.
 import { translateEffectText } from '../../i18n/catalogueText';
-import type { Translate } from '../../i18n/translator';
+import { runtimeKey, type TextKey, type Translate } from '../../i18n/translator';
 import type { LiveCatalogueEntry } from './types';
 import { member } from './values';
 
 /** Our own label and hint keys of the generic effect ids. */
-const BUILT_IN_EFFECT_TEXTS: Readonly<Record<string, { label: string; hint: string }>> = {
+const BUILT_IN_EFFECT_TEXTS: Readonly<Record<string, { label: TextKey; hint: TextKey }>> = {
   boostUp: { label: 'lvFxBoostUp', hint: 'lvFxBoostUpHint' },
   pushDown: { label: 'lvFxPushDown', hint: 'lvFxPushDownHint' },
   bigUp: { label: 'lvFxBigUp', hint: 'lvFxBigUpHint' },
@@ -47,7 +47,7 @@ export function effectHint(t: Translate, entry: LiveCatalogueEntry | null | unde
 export function unitLabel(t: Translate, unit: string): string {
   if (unit === '') return '';
   const key = `unit${unit.charAt(0).toUpperCase()}${unit.slice(1).toLowerCase()}`;
-  const text = t(key);
+  const text = t(runtimeKey(key));
   return text === key ? unit : text;
 }
 

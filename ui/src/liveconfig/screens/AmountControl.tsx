@@ -4,6 +4,8 @@ import { amountModel, shownText, stepChange, typedChange, type AmountChange, typ
 import { groupedNumber, unitLabel } from '../logic/effectText';
 import { NumberBox } from './NumberBox';
 import { captionStyle, smallButtonStyle, sideColour } from './look';
+import '../editorTexts';
+import { runtimeKey } from '../../i18n/translator';
 
 export interface AmountControlProps extends AmountInput {
   onChange(change: AmountChange): void;
@@ -13,7 +15,7 @@ export interface AmountControlProps extends AmountInput {
 export function AmountControl({ onChange, ...input }: AmountControlProps) {
   const t = useTranslator();
   const model = amountModel(input);
-  const intensityName = (k: number) => t(`lvInt${k}`);
+  const intensityName = (k: number) => t(runtimeKey(`lvInt${k}`));
   const unit = unitLabel(t, model.unit);
   const lowerUnit = unit.toLocaleLowerCase();
   const strengthMode = model.mode === 'strength';

@@ -11,6 +11,7 @@ import type { EditorTabProps } from './editorTabProps';
 import { captionStyle, numberBoxStyle, smallButtonStyle } from './look';
 import { Section } from './Section';
 import { Switch } from './Switch';
+import '../editorTexts';
 
 const iconButton = { width: 30, height: 30, borderRadius: 8, border: `1px solid ${THEME.lineStrong}`, background: 'transparent', color: THEME.dim, display: 'inline-flex', alignItems: 'center', justifyContent: 'center' } as const;
 

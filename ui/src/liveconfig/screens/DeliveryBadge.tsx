@@ -4,6 +4,7 @@ import { deliveredAmount, type EffectAmounts } from '../logic/deliveredAmount';
 import { effectSide, isSetEffect } from '../logic/effects';
 import { groupedNumber, unitLabel } from '../logic/effectText';
 import { sideColour } from './look';
+import '../editorTexts';
 
 export interface DeliveryBadgeProps extends EffectAmounts {
   gameId: string;

@@ -2,6 +2,7 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { chooserForm, effectSide } from '../logic/effects';
 import { numberBoxStyle, sideColour, smallButtonStyle } from './look';
+import '../editorTexts';
 
 export interface EffectChooserProps {
   value: string | undefined;

@@ -13,11 +13,13 @@ import { LikeControls } from './LikeControls';
 import { captionStyle } from './look';
 import { Section } from './Section';
 import { Switch } from './Switch';
+import '../editorTexts';
+import type { TextKey } from '../../i18n/translator';
 
-const EVENT_NAME_KEYS: Record<LiveEventKind, string> = {
+const EVENT_NAME_KEYS: Record<LiveEventKind, TextKey> = {
   gift: 'lvEventGift', like: 'lvEventLike', comment: 'lvEventComment', follow: 'lvEventFollow', share: 'lvEventShare',
 };
-const EVENT_HINT_KEYS: Record<LiveEventKind, string> = {
+const EVENT_HINT_KEYS: Record<LiveEventKind, TextKey> = {
   gift: 'lvHintGift', like: 'lvHintLike', comment: 'lvHintComment', follow: 'lvHintFollow', share: 'lvHintShare',
 };
 

@@ -1,14 +1,14 @@
-import type { GamesState } from '../../games/logic/types';
-import { useLiveEditorGame } from '../useLiveEditorGame';
+import type { LiveCatalogueEntry } from '../logic/types';
 import { LiveSettingsEditor } from './LiveSettingsEditor';
 
 export interface GameLiveSectionProps {
   gameId: string;
-  state: Pick<GamesState, 'games' | 'manifests'>;
+  entry: LiveCatalogueEntry | undefined;
+  /** Installed or update available. */
+  installed: boolean;
 }
 
 /** The LIVE EVENTS section of a game's page; a new editor for each game. */
-export function GameLiveSection({ gameId, state }: GameLiveSectionProps) {
-  const { entry, installed } = useLiveEditorGame(state, gameId);
+export function GameLiveSection({ gameId, entry, installed }: GameLiveSectionProps) {
   return <LiveSettingsEditor key={gameId} gameId={gameId} entry={entry} installed={installed} />;
 }

@@ -6,6 +6,7 @@ import { groupedNumber } from '../logic/effectText';
 import type { LiveConfig } from '../logic/types';
 import { NumberBox } from './NumberBox';
 import { captionStyle, headingStyle, smallButtonStyle } from './look';
+import '../editorTexts';
 
 export interface LikeControlsProps {
   config: LiveConfig;

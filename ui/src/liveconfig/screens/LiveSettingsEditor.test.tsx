@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { raiseLiveConfigWritten } from '../../foundation/events';
-import { render } from '../../games/screens/testRender';
+import { raiseLiveConfigWritten } from '../../shared/events';
+import { render } from '../../testing/render';
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from '../../testing/fakeBridge';
 import type { LiveCatalogueEntry } from '../logic/types';
 import { typeInto } from './testInput';

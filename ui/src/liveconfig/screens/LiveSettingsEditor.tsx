@@ -14,6 +14,8 @@ import { captionStyle } from './look';
 import { LookTab } from './LookTab';
 import { RoomTab } from './RoomTab';
 import { RunTab } from './RunTab';
+import '../editorTexts';
+import type { TextKey } from '../../i18n/translator';
 
 export interface LiveSettingsEditorProps {
   gameId: string;
@@ -21,7 +23,7 @@ export interface LiveSettingsEditorProps {
   installed: boolean;
 }
 
-const TAB_NAME_KEYS: Record<LiveTab, string> = { room: 'lvTabRoom', run: 'lvTabRun', look: 'lvTabLook' };
+const TAB_NAME_KEYS: Record<LiveTab, TextKey> = { room: 'lvTabRoom', run: 'lvTabRun', look: 'lvTabLook' };
 
 function SaveStatusText({ status }: { status: SaveStatus }) {
   const t = useTranslator();

@@ -5,6 +5,7 @@ import { firstRailIcon, railAtDefault, railPercent, setRailScale } from '../logi
 import { RAIL_SCALE_MAX, RAIL_SCALE_MIN } from '../logic/constants';
 import type { EditorTabProps } from './editorTabProps';
 import { boxStyle, captionStyle, headingStyle, smallButtonStyle } from './look';
+import '../editorTexts';
 
 /** The slider's step. */
 const RAIL_SCALE_STEP = 0.05;

@@ -3,6 +3,7 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { GiftChip } from './GiftChip';
 import { captionStyle, smallButtonStyle } from './look';
+import '../editorTexts';
 
 export interface RescueGiftRowProps {
   caption: string;

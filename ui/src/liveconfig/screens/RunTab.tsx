@@ -12,6 +12,7 @@ import { boxStyle, captionStyle, headingStyle, smallButtonStyle } from './look';
 import { NumberBox } from './NumberBox';
 import { RescueGiftRow } from './RescueGiftRow';
 import { Switch } from './Switch';
+import '../editorTexts';
 
 /** The highest "Go back by" of a game whose tuning sets no cap. */
 const DEATH_BACK_UNCAPPED_MAX = 1_000_000;

@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import { render, rerender } from '../../games/screens/testRender';
+import { render, rerender } from '../../testing/render';
 import { allowedEffects } from '../logic/catalogueEntry';
 import { AmountControl } from './AmountControl';
 import { DeliveryBadge } from './DeliveryBadge';

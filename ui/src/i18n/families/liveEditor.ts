@@ -1,8 +1,9 @@
 // LIVE settings editor: the LIVE EVENTS section of a game's page, its effect controls and
-// its three tabs. Unit keys are "unit" + the unit word capitalised (unitLabel).
-import type { DictionaryFamily } from '../../dictionary';
+// its three tabs. Unit keys are "unit" + the unit word capitalised (unitLabel). A family of
+// its own, loaded with the editor's chunk (never at the start), laid in by addLaterFamily.
+import { family } from '../dictionary';
 
-export const BASE_LIVE_EDITOR: DictionaryFamily = {
+export const LIVE_EDITOR = family({
   en: {
     lvTitle: 'LIVE EVENTS',
     lvInstallFirst: 'Install {game} to choose which LIVE events it reacts to.',
@@ -981,4 +982,4 @@ export const BASE_LIVE_EDITOR: DictionaryFamily = {
     unitSlicks: 'Manchas',
     unitSteps: 'Passos',
   },
-};
+});
