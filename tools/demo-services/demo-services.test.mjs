@@ -137,6 +137,18 @@ describe('game host', () => {
     assert.ok(games[1].download.size > LARGE_BYTES, 'the large game carries its payload');
   });
 
+  it('gives each game the LIVE fields its settings editor shows: events, effects, gifts with icons, chat words', async () => {
+    const games = await catalogue();
+    const live = (g) => ({ events: g.events, gifts: g.gifts.map((gift) => gift.giftName), words: (g.commands ?? []).map((c) => c.word) });
+    assert.deepEqual(games.map(live), [
+      { events: ['Gifts', 'Likes', 'Comments', 'Follows'], gifts: ['Rose', 'Heart', 'Star', 'Crown'], words: ['hint', 'skip'] },
+      { events: ['Gifts', 'Likes', 'Shares'], gifts: ['Rose', 'Rocket', 'Star'], words: [] },
+      { events: ['Gifts', 'Likes', 'Follows'], gifts: ['Rose', 'Heart', 'Star'], words: [] },
+    ]);
+    for (const gift of games.flatMap((g) => g.gifts)) assert.match(gift.icon, /^data:image\/svg\+xml,/, gift.giftName);
+    assert.deepEqual([games[0].supportsAutoplay, games[0].hasWins, games[0].resetRescue.giftName], [true, true, 'Heart']);
+  });
+
   it('runs a game until it is stopped', async (t) => {
     const folder = mkdtempSync(join(tmpdir(), 'demo-game-'));
     t.after(() => rmSync(folder, { recursive: true, force: true }));

@@ -1,4 +1,5 @@
-// The page of the stage: each games screen with its data from the games hooks.
+// The page of the stage: each games screen with its data from the games hooks; a game's page
+// holds its LIVE EVENTS section until the game's own detail screen is here.
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
 import { useCreatorLanguage } from '../creator';
@@ -6,9 +7,10 @@ import { DownloadsScreen } from '../games/screens/DownloadsScreen';
 import { GamesScreen } from '../games/screens/GamesScreen';
 import { HomeScreen } from '../games/screens/HomeScreen';
 import { LibraryScreen } from '../games/screens/LibraryScreen';
-import { alikeButInstallBytes, useGamesSelector, useGamesServices, useGamesState } from '../games/useGames';
+import { alikeButInstallBytes, useGameLiveFacts, useGamesSelector, useGamesServices, useGamesState } from '../games/useGames';
 import { useLive } from '../live/LiveContext';
 import { laterScreen } from '../shared/laterScreen';
+import { gameLiveSection } from '../liveconfig';
 import { shallowEqual } from '../shared/store';
 import { useFlash } from '../shared/windowContext';
 import { EmptyScreen } from './screens/EmptyScreen';
@@ -32,6 +34,7 @@ export function StagePage({ page, session, onSessionChange, onSignOut }: StagePa
   if (page === 'library') return <LibraryPage />;
   if (page === 'downloads') return <DownloadsPage />;
   if (page === 'creator') return <CreatorStage session={session} />;
+  if (page === 'detail') return <DetailPage />;
   return <EmptyScreen page={page} />;
 }
 
@@ -74,4 +77,20 @@ function CreatorStage({ session }: { session: Session }) {
   const tab = useFrameSelector((s) => s.creatorTab);
   const { setCreatorTab } = useFrameActions();
   return <CreatorPage language={useCreatorLanguage()} session={session} tab={tab} onTab={setCreatorTab} />;
+}
+
+/** The game's page: for now its LIVE EVENTS section alone, in a chunk of its own. */
+function DetailPage() {
+  const gameId = useFrameSelector((s) => s.detail);
+  if (!gameId) return <EmptyScreen page="detail" />;
+  return (
+    <div data-screen="detail">
+      <DetailLiveSection gameId={gameId} />
+    </div>
+  );
+}
+
+function DetailLiveSection({ gameId }: { gameId: string }) {
+  const { entry, installed } = useGameLiveFacts(gameId);
+  return <gameLiveSection.Screen gameId={gameId} entry={entry} installed={installed} />;
 }
