@@ -1,6 +1,7 @@
 // Base family: shell, navigation, error screens, start gate, settings, downloads,
 // library, repair, onboarding and hotkeys. Each later screen adds its keys here.
 import type { DictionaryFamily } from '../dictionary';
+import { BASE_KEY_ACTIONS } from './base/keyActions';
 import { BASE_LIVE } from './base/live';
 import { BASE_UPDATE } from './base/update';
 import { mergeFamilies } from './mergeFamilies';
@@ -173,4 +174,5 @@ export const BASE: DictionaryFamily = mergeFamilies(
   BASE_LIVE,
   BASE_UPDATE,
   BASE_FRAME,
+  BASE_KEY_ACTIONS,
 );
