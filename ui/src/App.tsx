@@ -8,7 +8,9 @@ import { useSettingsEffects } from './foundation/useSettingsEffects';
 import { useLauncherApi } from './frame/useLauncherApi';
 import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
-import { TranslatorProvider } from './i18n/TranslatorContext';
+import { TranslatorProvider, useTranslator } from './i18n/TranslatorContext';
+import { useDesktopFeed } from './keyactions/useDesktopFeed';
+import { useHotkeyActions } from './keyactions/useHotkeyActions';
 import { chooseLanguageAndRestamp, installedGameIds } from './liveconfig/languageRestamp';
 import { THEME } from './theme/theme';
 import { legalAcceptance, StartSequence } from './update/screens/StartSequence';
@@ -43,6 +45,10 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   useSettingsEffects(settings, setSettings);
   const { session, onSignedIn, updateSession, signOut } = useSession();
   const api = useLauncherApi({ session, settings, setSettings });
+  // The global hotkeys and the bridge's desktop key feed live as long as the window.
+  const t = useTranslator();
+  const hotkeyActions = useHotkeyActions(api, t);
+  useDesktopFeed(session?.sessionToken);
   // Every language menu: show the language, store it, then restamp the installed games' LIVE
   // files (the game list as shown, in list order; not awaited).
   const chooseLanguage = (code: LanguageCode) => {
@@ -64,7 +70,14 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
     <StartSequence>
       {session ? (
         <div dir={languageDirection(language)} style={{ height: '100%' }}>
-          <AppFrame api={api} language={language} session={session} onSessionChange={updateSession} onSignOut={signOut} />
+          <AppFrame
+            api={api}
+            language={language}
+            session={session}
+            hotkeyActions={hotkeyActions}
+            onSessionChange={updateSession}
+            onSignOut={signOut}
+          />
         </div>
       ) : (
         <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />

@@ -10,6 +10,7 @@ import { HomeScreen } from '../games/screens/HomeScreen';
 import { LibraryScreen } from '../games/screens/LibraryScreen';
 import { Toast } from '../components/Toast';
 import type { LanguageCode } from '../i18n/languages';
+import type { HotkeyActions } from '../keyactions/useHotkeyActions';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { OnboardingOverlay } from '../update/screens/Onboarding';
@@ -30,6 +31,8 @@ export interface AppFrameProps {
   api: LauncherApi;
   language: LanguageCode;
   session: Session;
+  /** The hotkeys' registration failures and the recording switch, for the settings screen. */
+  hotkeyActions: HotkeyActions;
   onSessionChange: (update: SessionUpdate) => void;
   onSignOut: () => void;
 }
@@ -37,12 +40,12 @@ export interface AppFrameProps {
 /** The guided repair arrives later; until then the LIVE panel's repair button does nothing. */
 const startRepair = () => {};
 
-export function AppFrame({ api, language, session, onSessionChange, onSignOut }: AppFrameProps) {
+export function AppFrame({ api, language, session, hotkeyActions, onSessionChange, onSignOut }: AppFrameProps) {
   const t = useTranslator();
   const games = { state: api, api: api.gamesApi, t, navigate: api.navigate, openDetail: api.openDetail };
   const screen =
     api.page === 'settings' ? (
-      <SettingsScreen session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} />
+      <SettingsScreen session={session} hotkeyActions={hotkeyActions} onSessionChange={onSessionChange} onSignOut={onSignOut} />
     ) : api.page === 'home' ? (
       <HomeScreen {...games} live={api.live} displayName={session.displayName} />
     ) : api.page === 'games' ? (
