@@ -9,8 +9,7 @@ import { useLauncherApi } from './frame/useLauncherApi';
 import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider, useTranslator } from './i18n/TranslatorContext';
-import { useDesktopFeed } from './keyactions/useDesktopFeed';
-import { useHotkeyActions } from './keyactions/useHotkeyActions';
+import type { HotkeyActions } from './keyactions/useHotkeyActions';
 import { chooseLanguageAndRestamp, installedGameIds } from './liveconfig/languageRestamp';
 import { THEME } from './theme/theme';
 import { legalAcceptance, StartSequence } from './update/screens/StartSequence';
@@ -20,15 +19,20 @@ import { useUpdateInstalledToast } from './update/useUpdateInstalledToast';
 // and the rest is fetched right after it, long before the gate opens.
 const signInScreen = laterScreen(() => import('./account/screens/SignInScreen').then((m) => m.SignInScreen));
 const appFrame = laterScreen(() => import('./frame/AppFrame').then((m) => m.AppFrame));
+const keyActions = laterScreen(() => import('./keyactions/KeyActions').then((m) => m.KeyActions));
 const SignInScreen = signInScreen.Screen;
 const AppFrame = appFrame.Screen;
+const KeyActions = keyActions.Screen;
+
+/** Until the key actions' chunk is in: no failures, and nothing to suspend. */
+const NO_HOTKEY_ACTIONS: HotkeyActions = { failures: {}, setRecording: () => {} };
 
 /** The main window's page: language and direction, with the translator for everything below. */
 export function App() {
   const [language, setLanguage] = useState<LanguageCode>(() => initialLanguage());
   const t = useMemo(() => makeTranslator(language), [language]);
   useLayoutEffect(() => applyDocumentLanguage(language), [language]);
-  useEffect(() => afterFirstPaint(() => void Promise.all([legalAcceptance.preload(), signInScreen.preload(), appFrame.preload()])), []);
+  useEffect(() => afterFirstPaint(() => void Promise.all([legalAcceptance.preload(), signInScreen.preload(), appFrame.preload(), keyActions.preload()])), []);
 
   return (
     <DirectionProvider dir={languageDirection(language)}>
@@ -45,10 +49,8 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   useSettingsEffects(settings, setSettings);
   const { session, onSignedIn, updateSession, signOut } = useSession();
   const api = useLauncherApi({ session, settings, setSettings });
-  // The global hotkeys and the bridge's desktop key feed live as long as the window.
   const t = useTranslator();
-  const hotkeyActions = useHotkeyActions(api, t);
-  useDesktopFeed(session?.sessionToken);
+  const [hotkeyActions, setHotkeyActions] = useState(NO_HOTKEY_ACTIONS);
   // Every language menu: show the language, store it, then restamp the installed games' LIVE
   // files (the game list as shown, in list order; not awaited).
   const chooseLanguage = (code: LanguageCode) => {
@@ -67,21 +69,25 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   }, [installError, flash, setInstallError]);
 
   return (
-    <StartSequence>
-      {session ? (
-        <div dir={languageDirection(language)} style={{ height: '100%' }}>
-          <AppFrame
-            api={api}
-            language={language}
-            session={session}
-            hotkeyActions={hotkeyActions}
-            onSessionChange={updateSession}
-            onSignOut={signOut}
-          />
-        </div>
-      ) : (
-        <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
-      )}
-    </StartSequence>
+    <>
+      {/* The global hotkeys and the bridge's desktop key feed live as long as the window. */}
+      <KeyActions api={api} t={t} sessionToken={session?.sessionToken} onActions={setHotkeyActions} />
+      <StartSequence>
+        {session ? (
+          <div dir={languageDirection(language)} style={{ height: '100%' }}>
+            <AppFrame
+              api={api}
+              language={language}
+              session={session}
+              hotkeyActions={hotkeyActions}
+              onSessionChange={updateSession}
+              onSignOut={signOut}
+            />
+          </div>
+        ) : (
+          <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
+        )}
+      </StartSequence>
+    </>
   );
 }

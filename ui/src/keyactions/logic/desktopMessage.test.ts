@@ -16,7 +16,7 @@ describe('desktopKeyPress', () => {
 
   it('a field missing: the call goes on without it (the native side refuses it)', () => {
     const { holdMs: _dropped, ...rest } = KEYS;
-    expect(JSON.parse(JSON.stringify(desktopKeyPress(JSON.stringify(rest))))).toEqual({ combo: ['ctrl', 'z'], repeat: 2, gapMs: 120, targetProcess: 'game' });
+    expect(desktopKeyPress(JSON.stringify(rest))).toStrictEqual({ combo: ['ctrl', 'z'], repeat: 2, gapMs: 120, targetProcess: 'game' });
   });
 
   it.each([

@@ -2,14 +2,10 @@
 // messages press anything; the five fields go on as the message has them (the native side
 // refuses unknown keys, clamps the timing and fails a call that lacks a field).
 
-export interface DesktopKeyPress {
-  combo: unknown;
-  holdMs: unknown;
-  repeat: unknown;
-  gapMs: unknown;
-  /** The empty text when the message names no program: press_keys wants a text. */
-  targetProcess: unknown;
-}
+const PRESS_FIELDS = ['combo', 'holdMs', 'repeat', 'gapMs', 'targetProcess'] as const;
+
+/** The fields a message has of the five; targetProcess is the empty text when it names no program. */
+export type DesktopKeyPress = Partial<Record<(typeof PRESS_FIELDS)[number], unknown>>;
 
 const isObject = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -23,6 +19,9 @@ export function desktopKeyPress(data: string): DesktopKeyPress | null {
     return null;
   }
   if (!isObject(message) || message.type !== 'keys') return null;
-  const { combo, holdMs, repeat, gapMs, targetProcess } = message;
-  return { combo, holdMs, repeat, gapMs, targetProcess: targetProcess === null ? '' : targetProcess };
+  const press: DesktopKeyPress = {};
+  for (const field of PRESS_FIELDS) if (Object.hasOwn(message, field)) press[field] = message[field];
+  // press_keys wants a text: the empty one says that no program is named.
+  if (press.targetProcess === null) press.targetProcess = '';
+  return press;
 }
