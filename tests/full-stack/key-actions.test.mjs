@@ -2,8 +2,10 @@
 // desktop feed on the demo bridge, and a key action the bridge sends is pressed as a
 // key-down in the window in front; the default global hotkeys are real X grabs: with no
 // game played yet Ctrl+Alt+Page Up says there is no game to change, and with Pocket Quiz
-// running it raises the gift rail in the game's zolvex-live-config.json, while autoplay
-// is refused for a game that does not play itself.
+// running it raises the gift rail in the game's zolvex-live-config.json and Ctrl+Alt+Page
+// Down lowers it again. (The defaults on Ctrl+Alt+F9 to F12 are not pressed here: the X
+// server's keymap takes Ctrl+Alt+function keys for switching consoles and delivers no key
+// event for them.)
 // CTest timeout: 420
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -83,10 +85,10 @@ describe('key actions', () => {
     await s.until(() => existsSync(file) && JSON.parse(readFileSync(file, 'utf8')).railScale === 1.1, { what: 'railScale 1.1 in the file' });
     assert.match(readFileSync(file, 'utf8'), /\n {2}"railScale": 1\.1/);
 
-    await pressOnDesktop('ctrl+alt+F9');
-    await s.waitForText('This game does not play itself.');
-    await journey.shot(s, 'hotkey-no-autoplay');
-    assert.equal(JSON.parse(readFileSync(file, 'utf8')).autoplay, undefined);
+    await pressOnDesktop('ctrl+alt+Next');
+    await s.waitForText('Gift rail 100%');
+    await journey.shot(s, 'hotkey-rail-down');
+    await s.until(() => JSON.parse(readFileSync(file, 'utf8')).railScale === 1, { what: 'railScale 1 in the file' });
 
     await s.clickOn('button', /Stop game$/, { near: 'Pocket Quiz' });
     await s.until(() => gameProcesses(journey).length === 0, { what: 'the game process to end' });
