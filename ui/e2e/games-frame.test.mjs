@@ -1,4 +1,5 @@
 // CTest timeout: 180
+// CTest resource lock: bridge_port
 // The game screens inside the signed-in window: the catalogue loads at start, the sidebar's
 // badges count updates and downloads, the header's search filters the games, and the install
 // question opens in the frame's confirmation dialog.
@@ -10,7 +11,7 @@ import { startWorld } from './support/world.mjs';
 
 let world;
 before(async () => {
-  world = await startWorld();
+  world = await startWorld({ eventBridge: true });
 });
 after(async () => {
   await world?.close();

@@ -5,7 +5,6 @@
 // bridge's desktop feed is pressed through press_keys.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { start as startEventBridge } from './support/fake-event-bridge.mjs';
 import { installed } from './support/games-screens.mjs';
 import { withLiveConfigFiles } from './support/live-config-files.mjs';
 import { SIGNED_IN } from './support/signed-in.mjs';
@@ -15,17 +14,15 @@ const HOTKEY = 'zolvex://hotkey';
 let world;
 let bridge;
 before(async () => {
-  bridge = await startEventBridge();
-  world = await startWorld();
+  world = await startWorld({ eventBridge: true });
+  bridge = world.eventBridge;
 });
 after(async () => {
   await world?.close();
-  await bridge?.close();
 });
 
 /** The signed-in window over the fake shell; answers once the hotkeys are registered. */
 async function openSignedIn({ bridge: answers = {}, storage = {} } = {}) {
-  bridge.reset();
   const s = await world.open('/', {
     storage: { ...SIGNED_IN, ...storage },
     bridge: { 'plugin:updater|check': { value: null }, list_installed_games: { value: installed({ orbit: '2.0', sky: '1.3' }) }, ...answers },

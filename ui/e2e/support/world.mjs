@@ -1,5 +1,8 @@
 // Everything an e2e test needs, started once per test file:
 //   const world = await startWorld();            // e2e build on its port, fakes, Chromium
+//   const world = await startWorld({ eventBridge: true });   // plus the fake event bridge on
+//                                                // 21211 (world.eventBridge): a file that signs
+//                                                // in needs it, with the bridge_port lock
 //   const s = await world.open('/', options);    // or world.harness('Name', props, options)
 //   ... s.page, s.calls(), s.opened(), s.stored(key), await s.shot('name'), s.assertClean()
 //   await s.close(); ... await world.close();
@@ -13,6 +16,7 @@ import { chromium } from 'playwright-core';
 import { PORTS } from '../ports.mjs';
 import { serveFolder } from '../static-server.mjs';
 import { start as startBackend } from './fake-backend.mjs';
+import { start as startEventBridge } from './fake-event-bridge.mjs';
 import { start as startGameHost } from './fake-game-host.mjs';
 
 const uiDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -24,14 +28,16 @@ const LOOPBACK_HOSTS = new Set(['127.0.0.1', 'localhost', '[::1]']);
 const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
   '--disable-sync', '--no-first-run', '--disable-dev-shm-usage'];
 
-export async function startWorld() {
+export async function startWorld({ eventBridge: withEventBridge = false } = {}) {
   assert.ok(existsSync(join(DIST_E2E, 'index.html')), `no e2e build in ${DIST_E2E}: run npm run build:e2e`);
   mkdirSync(ARTIFACTS, { recursive: true });
   const server = await serveFolder(DIST_E2E, { port: PORTS.page });
   const backend = await startBackend();
   const gameHost = await startGameHost();
+  // Signed in, the page shakes hands with the bridge and holds its desktop feed open.
+  const eventBridge = withEventBridge ? await startEventBridge() : undefined;
   const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: CHROMIUM_ARGS });
-  const fakeOrigins = [backend.url, gameHost.url];
+  const fakeOrigins = [backend.url, gameHost.url, ...(eventBridge ? [eventBridge.url] : [])];
 
   /**
    * Opens a page of the e2e build. Options:
@@ -46,6 +52,7 @@ export async function startWorld() {
   async function open(path = '/', options = {}) {
     backend.reset();
     gameHost.reset();
+    eventBridge?.reset();
     for (const [route, answer] of Object.entries(options.backend ?? {})) backend.script(route, answer);
     for (const [route, answer] of Object.entries(options.gameHost ?? {})) gameHost.script(route, answer);
 
@@ -167,6 +174,7 @@ export async function startWorld() {
     origin: server.origin,
     backend,
     gameHost,
+    eventBridge,
     browser,
     open,
     /** Opens the harness page with one registered entry and its fixture props. */
@@ -174,7 +182,7 @@ export async function startWorld() {
       open(`/harness.html?mount=${encodeURIComponent(name)}&props=${encodeURIComponent(JSON.stringify(props))}`, options),
     async close() {
       await browser.close();
-      await Promise.all([server.close(), backend.close(), gameHost.close()]);
+      await Promise.all([server.close(), backend.close(), gameHost.close(), eventBridge?.close()]);
     },
   };
 }
