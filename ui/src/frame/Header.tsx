@@ -1,4 +1,5 @@
 import { useDirection } from '@radix-ui/react-direction';
+import type { TextKey } from '../i18n/translator';
 import * as DropdownMenu from '@radix-ui/react-dropdown-menu';
 import { useState } from 'react';
 import type { Session } from '../account/logic/session';
@@ -10,7 +11,7 @@ import { pageTitleKey } from './logic/navItems';
 import { ToolsTabStrip } from './ToolsTabStrip';
 import { useToolsHeader, type ToolsMode } from './toolsHeader';
 
-export const SORT_OPTIONS: readonly { id: GamesSort; label: string }[] = [
+export const SORT_OPTIONS: readonly { id: GamesSort; label: TextKey }[] = [
   { id: 'popular', label: 'sPopular' },
   { id: 'new', label: 'sNew' },
   { id: 'name', label: 'sName' },

@@ -5,13 +5,12 @@ import { notificationIcon, notificationTexts, type Notification } from './logic/
 
 export interface NotificationCentreProps {
   notifs: Notification[];
-  language: string;
   markAllRead(): void;
   onClose(): void;
 }
 
 /** The notifications over a dimmed layer, in a panel at the window's ending edge. Opening marks nothing read. */
-export function NotificationCentre({ notifs, language, markAllRead, onClose }: NotificationCentreProps) {
+export function NotificationCentre({ notifs, markAllRead, onClose }: NotificationCentreProps) {
   const t = useTranslator();
   return (
     <>
@@ -39,7 +38,7 @@ export function NotificationCentre({ notifs, language, markAllRead, onClose }: N
           ) : (
             <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 6 }}>
               {notifs.map((note) => {
-                const { title, body } = notificationTexts(language, note);
+                const { title, body } = notificationTexts(t, note);
                 return (
                   <li key={note.id} data-notification={note.tk} data-unread={note.unread ? '1' : '0'}
                     style={{ display: 'flex', gap: 12, padding: '12px 12px', borderRadius: 12, background: note.unread ? THEME.card : 'transparent', border: `1px solid ${THEME.line}` }}>

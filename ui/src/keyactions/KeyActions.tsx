@@ -3,19 +3,22 @@
 // while the session has a token. Renders nothing; hands the hotkeys' failures and the
 // recording switch up for the settings screen.
 import { useEffect } from 'react';
-import type { Translate } from '../i18n/translator';
+import { useTranslator } from '../i18n/TranslatorContext';
+import { useFlash, useSettings, useWindowStore } from '../shared/windowContext';
+import type { HotkeyPageState } from './logic/runHotkeyAction';
 import { useDesktopFeed } from './useDesktopFeed';
-import { useHotkeyActions, type HotkeyActions, type HotkeyActionsApi } from './useHotkeyActions';
+import { useHotkeyActions, type HotkeyActions } from './useHotkeyActions';
 
 export interface KeyActionsProps {
-  api: HotkeyActionsApi;
-  t: Translate;
   sessionToken: string | null | undefined;
   onActions(actions: HotkeyActions): void;
 }
 
-export function KeyActions({ api, t, sessionToken, onActions }: KeyActionsProps) {
-  const { failures, setRecording } = useHotkeyActions(api, t);
+export function KeyActions({ sessionToken, onActions }: KeyActionsProps) {
+  const store = useWindowStore<HotkeyPageState>();
+  const flash = useFlash();
+  const { settings } = useSettings();
+  const { failures, setRecording } = useHotkeyActions({ store, flash, settings }, useTranslator());
   useDesktopFeed(sessionToken);
   useEffect(() => onActions({ failures, setRecording }), [onActions, failures, setRecording]);
   return null;

@@ -2,8 +2,8 @@
 // page, whose key actions are pressed in the game in front. Nothing of it is reported:
 // a failed handshake, a bad message and a refused press are all silent. The stream's
 // address carries the bridge token, so it is never logged.
-import { pressKeys, type KeyPressRequest } from '../foundation/commands';
-import { bridgeHandshake, bridgeToken, DEFAULT_BRIDGE_PORT, tokenedUrl } from '../streamtools/bridge/handshake';
+import { pressKeys, type KeyPressRequest } from '../native/commandCalls';
+import { bridgeHandshake, bridgeToken, DEFAULT_BRIDGE_PORT, tokenedUrl } from '../streamtools';
 import { desktopKeyPress, type DesktopKeyPress } from './logic/desktopMessage';
 
 /** What the feed needs of an EventSource. */

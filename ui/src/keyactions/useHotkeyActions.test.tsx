@@ -1,8 +1,8 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { LIVE_CONFIG_WRITTEN_EVENT } from '../foundation/events';
-import { DEFAULT_HOTKEYS, type Hotkeys } from '../foundation/hotkeys';
+import { LIVE_CONFIG_WRITTEN_EVENT } from '../shared/events';
+import { DEFAULT_HOTKEYS, type Hotkeys } from '../shared/hotkeys';
 import { makeTranslator } from '../i18n/translator';
 import { installFakeBridge, removeFakeBridge, type FakeHandler } from '../testing/fakeBridge';
 import { useHotkeyActions, type HotkeyActions, type HotkeyActionsApi } from './useHotkeyActions';

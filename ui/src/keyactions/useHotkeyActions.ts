@@ -2,12 +2,12 @@
 // settings' combinations hold (and none while a new one is being recorded), and each press
 // turned into one change of the target game's LIVE configuration, one at a time.
 import { useEffect, useRef, useState } from 'react';
-import { setHotkeys } from '../foundation/commands';
-import { onHotkey, raiseLiveConfigWritten } from '../foundation/events';
-import { HOTKEY_ACTIONS, type Hotkeys } from '../foundation/hotkeys';
-import { isDesktopApp } from '../foundation/invoke';
+import { setHotkeys } from '../native/commandCalls';
+import { onHotkey, raiseLiveConfigWritten } from '../shared/events';
+import { HOTKEY_ACTIONS, type Hotkeys } from '../shared/hotkeys';
+import { isDesktopApp } from '../native/invoke';
 import type { Translate } from '../i18n/translator';
-import { loadLiveConfig, saveLiveConfig } from '../liveconfig/logic/liveConfigFile';
+import { loadLiveConfig, saveLiveConfig } from '../liveconfig';
 import { createHotkeyRegistrar, type HotkeyFailures } from './logic/registration';
 import { runHotkeyAction, type HotkeyActionEffects, type HotkeyPageState } from './logic/runHotkeyAction';
 import { createSerialQueue } from './logic/serialQueue';

@@ -2,13 +2,10 @@ import type { Session } from '../../account/logic/session';
 import { TikTokLink } from '../../account/screens/TikTokLink';
 import type { SessionUpdate } from '../../account/useSession';
 import { useTranslator } from '../../i18n/TranslatorContext';
-import type { HotkeyActions } from '../../keyactions/useHotkeyActions';
 import { THEME } from '../../theme/theme';
 
 export interface SettingsScreenProps {
   session: Session;
-  /** The hotkeys' registration failures and the recording switch (the hotkey rows use them). */
-  hotkeyActions?: HotkeyActions;
   onSessionChange: (update: SessionUpdate) => void;
   onSignOut: () => void;
 }

@@ -1,16 +1,21 @@
 // What one hotkey action does to a game's LIVE configuration: the changed file and its
 // toast, a refusal toast that writes nothing, or nothing at all for an unknown action.
-import { supportsAutoplay } from '../../liveconfig/logic/catalogueEntry';
-import { LIKE_GOAL_DEFAULT, LIKE_GOAL_STEPS } from '../../liveconfig/logic/constants';
-import { clampRailScale } from '../../liveconfig/logic/scales';
-import type { LiveCatalogueEntry, LiveConfig } from '../../liveconfig/logic/types';
-import { isFiniteNumber } from '../../liveconfig/logic/values';
+import {
+  clampRailScale,
+  isFiniteNumber,
+  LIKE_GOAL_DEFAULT,
+  LIKE_GOAL_STEPS,
+  supportsAutoplay,
+  type LiveCatalogueEntry,
+  type LiveConfig,
+} from '../../liveconfig';
+import type { TextKey, TranslateVars } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 
 /** A toast to show: the text key with its values, the icon and the colour. */
 export interface HotkeyToast {
-  key: string;
-  vars?: Readonly<Record<string, string | number>>;
+  key: TextKey;
+  vars?: TranslateVars;
   icon: string;
   colour: string;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { DEFAULT_HOTKEYS } from '../../foundation/hotkeys';
+import { DEFAULT_HOTKEYS } from '../../shared/hotkeys';
 import {
   createHotkeyRegistrar,
   duplicateActions,

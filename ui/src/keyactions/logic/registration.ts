@@ -1,7 +1,7 @@
 // Registering the global hotkeys with the native core, and the failures the settings
 // screen shows: the later of two equal combinations is a duplicate, any other refusal a
 // conflict. An answer that arrives after a newer registration began is dropped.
-import { HOTKEY_ACTIONS, type Hotkeys } from '../../foundation/hotkeys';
+import { HOTKEY_ACTIONS, type Hotkeys } from '../../shared/hotkeys';
 
 export interface HotkeyBinding {
   action: string;

@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { makeTranslator } from '../../i18n/translator';
-import { defaultLiveConfig } from '../../liveconfig/logic/defaultLiveConfig';
-import type { LiveCatalogueEntry, LiveConfig } from '../../liveconfig/logic/types';
+import { defaultLiveConfig, type LiveCatalogueEntry, type LiveConfig } from '../../liveconfig';
 import { THEME } from '../../theme/theme';
 import { runHotkeyAction, type HotkeyActionEffects, type HotkeyPageState } from './runHotkeyAction';
 import { createSerialQueue } from './serialQueue';

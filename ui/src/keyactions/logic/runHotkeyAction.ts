@@ -1,6 +1,7 @@
 // One run of the hotkey action handler: find the game to change, read its LIVE
 // configuration, change one field, write the whole file, then tell the user and the page.
-import type { LiveCatalogueEntry, LiveConfig } from '../../liveconfig/logic/types';
+import type { Translate } from '../../i18n/translator';
+import type { LiveCatalogueEntry, LiveConfig } from '../../liveconfig';
 import { hotkeyChange, NO_GAME_TOAST, SAVE_FAILED_TOAST, type HotkeyToast } from './hotkeyChange';
 
 /** The page state a run reads: the newest, taken when the run starts. */
@@ -15,7 +16,7 @@ export interface HotkeyActionEffects {
   saveLiveConfig(gameId: string, config: LiveConfig): Promise<boolean>;
   /** Shows a toast whose text is already translated. */
   flash(message: string, icon: string, colour: string): void;
-  translate(key: string, vars?: Readonly<Record<string, string | number>>): string;
+  translate: Translate;
   raiseLiveConfigWritten(gameId: string): void;
 }
 

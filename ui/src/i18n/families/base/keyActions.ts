@@ -1,7 +1,7 @@
 // Key actions: the toasts of the global hotkeys that change the running game's LIVE configuration.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const BASE_KEY_ACTIONS: DictionaryFamily = {
+export const BASE_KEY_ACTIONS = family({
   en: {
     hkTNoGame: 'No game to change — start one first.',
     hkTNoAutoplay: 'This game does not play itself.',
@@ -80,4 +80,4 @@ export const BASE_KEY_ACTIONS: DictionaryFamily = {
     hkTLikeLimit: 'A meta de curtidas já é {n}',
     hkTSaveFail: 'Não foi possível salvar essa mudança.',
   },
-};
+});

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { ToastMessage } from '../../components/Toast';
+import type { ToastMessage } from './flash';
 import { TOAST_MS, createFlash } from './flash';
 
 describe('flash', () => {

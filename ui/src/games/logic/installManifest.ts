@@ -1,4 +1,4 @@
-import type { InstallManifest } from './commands';
+import type { InstallManifest } from '../../native/commandCalls';
 
 /** The catalogue fields install_game needs; the rest of the entry is ignored. */
 export interface CatalogueDownloadFields {

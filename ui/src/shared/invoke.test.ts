@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installFakeBridge, removeFakeBridge } from '../testing/fakeBridge';
 import { onGameExited, onHotkey, onInstallProgress } from './events';
-import { invokeSafe, invokeVoid, isDesktopApp } from './invoke';
+import { invokeSafe, invokeVoid, isDesktopApp } from '../native/invoke';
 import { openExternal } from './openExternal';
 
 afterEach(() => {

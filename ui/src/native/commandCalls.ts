@@ -2,7 +2,7 @@
 // the command map (native/commands.ts). Outside the shell each answers null
 // (false for writeGameLiveConfig); a command error rejects with its sentence.
 // Answers the page reads are checked against their records.
-import type { CommandArgList, CommandName } from '../native/commands';
+import type { CommandArgList, CommandName } from './commands';
 import { invokeSafe, invokeVoid, type CommandArgs } from './invoke';
 import {
   CreatorResponseSchema,
@@ -24,8 +24,8 @@ import {
 } from './records';
 import { parseList, parseOrNull, z } from './validator';
 
-export type { HotkeyBinding, InstallManifest } from '../native/commands';
-import type { HotkeyBinding, InstallManifest } from '../native/commands';
+export type { HotkeyBinding, InstallManifest } from './commands';
+import type { HotkeyBinding, InstallManifest } from './commands';
 
 /** Calls a command of the map: null outside the shell. */
 const call = <K extends CommandName>(name: K, ...args: CommandArgList<K>): Promise<unknown> =>

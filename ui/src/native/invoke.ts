@@ -1,4 +1,4 @@
-import { invoke, isDesktopApp } from '../native';
+import { invoke, isDesktopApp } from './';
 
 export { isDesktopApp };
 

@@ -1,6 +1,6 @@
 import { isDesktopApp, listen } from '../native';
-import { InstallProgressSchema, UpdateProgressSchema, type InstallProgress, type UpdateProgress } from './records';
-import { parseOrNull, z } from './validator';
+import { InstallProgressSchema, UpdateProgressSchema, type InstallProgress, type UpdateProgress } from '../native/records';
+import { parseOrNull, z } from '../native/validator';
 
 /** Ends a subscription. */
 export type Unlisten = () => void;

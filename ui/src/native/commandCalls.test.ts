@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installFakeBridge, removeFakeBridge } from '../testing/fakeBridge';
-import { COMMAND_ARGUMENT_KEYS } from '../native/commands';
+import { COMMAND_ARGUMENT_KEYS } from './commands';
 import {
   checkGameHealth,
   clearInstallCache,
@@ -21,7 +21,7 @@ import {
   setWindowBehaviour,
   waitForEventBridge,
   writeGameLiveConfig,
-} from './commands';
+} from './commandCalls';
 
 afterEach(() => {
   removeFakeBridge();

@@ -1,4 +1,4 @@
-import { machineFingerprint } from './commands';
+import { machineFingerprint } from '../native/commandCalls';
 import { STORAGE_KEYS } from './storageKeys';
 import { readStored, writeStored } from './storage';
 

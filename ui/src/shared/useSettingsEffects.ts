@@ -1,6 +1,6 @@
 import { useEffect, useRef, type Dispatch, type SetStateAction } from 'react';
-import { getAutostart, setAutostart, setWindowBehaviour } from './commands';
-import { isDesktopApp } from './invoke';
+import { getAutostart, setAutostart, setWindowBehaviour } from '../native/commandCalls';
+import { isDesktopApp } from '../native/invoke';
 import { saveSettings, type Settings } from './settings';
 
 /**

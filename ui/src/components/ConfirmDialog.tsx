@@ -1,9 +1,7 @@
 import * as Dialog from '@radix-ui/react-dialog';
-import { QUESTION_WIDTH } from '../games/logic/installPrompt';
-import { DrivePicker } from '../games/screens/DrivePicker';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
-import type { ConfirmRequest } from './logic/frameState';
+import { CONFIRM_WIDTH, type ConfirmRequest } from '../shared/confirm';
 
 export interface ConfirmDialogProps {
   confirm: ConfirmRequest | null;
@@ -12,7 +10,7 @@ export interface ConfirmDialogProps {
 
 const buttonBase = { height: 40, padding: '0 18px', borderRadius: 10, fontSize: 14, fontWeight: 700, cursor: 'pointer' } as const;
 
-/** The confirmation dialog: title, body, the drive picker when given, and its buttons; above every other layer. */
+/** The confirmation dialog: title, body, what the area adds, and its buttons; above every other layer. */
 export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
   const t = useTranslator();
   const close = () => setConfirm(null);
@@ -24,7 +22,7 @@ export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
           <Dialog.Content
             style={{
               position: 'fixed', top: '50%', left: '50%', transform: 'translate(-50%, -50%)', zIndex: 71,
-              width: confirm.disks ? QUESTION_WIDTH.withDrives : QUESTION_WIDTH.withoutDrives, maxWidth: 'calc(100vw - 40px)',
+              width: confirm.width ?? CONFIRM_WIDTH, maxWidth: 'calc(100vw - 40px)',
               boxSizing: 'border-box', padding: 24, borderRadius: 16, background: THEME.card, border: `1px solid ${THEME.lineStrong}`,
               boxShadow: '0 24px 64px rgba(0,0,0,0.55)', color: THEME.text, display: 'flex', flexDirection: 'column', gap: 14,
             }}
@@ -35,7 +33,7 @@ export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
             ) : (
               <Dialog.Description style={{ display: 'none' }} />
             )}
-            {confirm.disks && <DrivePicker {...confirm.disks} t={t} />}
+            {confirm.extra}
             <div style={{ display: 'flex', flexWrap: 'wrap', justifyContent: 'flex-end', gap: 10, marginTop: 6 }}>
               {confirm.altLabel && confirm.onAlt && (
                 <button type="button" style={{ ...buttonBase, marginInlineEnd: 'auto', border: `1px solid ${THEME.lineStrong}`, background: 'transparent', color: THEME.text }}

@@ -1,5 +1,10 @@
 // The toast: one at a time; each call replaces the shown one and hides it 3.2 s later.
-import type { ToastMessage } from '../../components/Toast';
+/** The toast shown: its text, icon and colour. */
+export interface ToastMessage {
+  msg: string;
+  icon: string;
+  color: string;
+}
 
 export const TOAST_MS = 3_200;
 export const FLASH_DEFAULT_ICON = 'check_circle';
