@@ -40,7 +40,8 @@ bool read_commands(std::string& pending, Display* display, Window window) {
   const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
   if (got <= 0) return false;
   pending.append(buffer, static_cast<std::size_t>(got));
-  for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+  for (std::size_t end; (end = pending.find('\n')) != std::string::npos;
+       pending.erase(0, end + 1)) {
     if (pending.compare(0, end, "focus") == 0) take_focus(display, window);
   }
   return true;
@@ -68,8 +69,9 @@ int main() {
   XISelectEvents(display.get(), root, &mask, 1);
 
   const int screen = DefaultScreen(display.get());
-  const Window window = XCreateSimpleWindow(display.get(), root, 0, 0, 160, 60, 0, BlackPixel(display.get(), screen),
-                                            BlackPixel(display.get(), screen));
+  const Window window =
+      XCreateSimpleWindow(display.get(), root, 0, 0, 160, 60, 0, BlackPixel(display.get(), screen),
+                          BlackPixel(display.get(), screen));
   XStoreName(display.get(), window, "zl-key-listener");
   XMapWindow(display.get(), window);
   XSync(display.get(), False);
@@ -95,7 +97,9 @@ int main() {
       XFreeEventData(display.get(), cookie);
     }
     if (poll(fds, 2, -1) < 0) continue;
-    if ((fds[1].revents & (POLLIN | POLLHUP)) != 0 && !read_commands(pending, display.get(), window)) break;
+    if ((fds[1].revents & (POLLIN | POLLHUP)) != 0 &&
+        !read_commands(pending, display.get(), window))
+      break;
   }
   return 0;
 }
