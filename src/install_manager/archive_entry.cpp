@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "install_manager/path_inside.hpp"
+#include "install_manager/path_separator.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
 namespace {
-
-bool is_separator(char c) { return c == '/' || c == '\\'; }
 
 Error prefixed(std::string_view prefix, const std::string& text, int code = 0) {
   return fail(std::string(prefix) + text, code);
@@ -51,7 +50,8 @@ unsigned folder_mode_from_archive(std::uint32_t unix_mode) { return (unix_mode &
 
 Status write_archive_entry(zip_file_t* entry, bool is_directory,
                            const std::filesystem::path& target, std::string_view prefix,
-                           std::optional<std::uint32_t> unix_mode) {
+                           std::optional<std::uint32_t> unix_mode,
+                           std::optional<std::uint64_t> declared_size) {
   if (is_directory) {
     if (auto created = create_folders(target, prefix); !created) return created;
     if (!unix_mode) return {};
@@ -74,10 +74,15 @@ Status write_archive_entry(zip_file_t* entry, bool is_directory,
   if (!file) return prefixed(prefix, file.error());
   // One buffer per thread, reused for every entry (no per-file allocation).
   thread_local std::vector<char> buffer(256 * 1024);
+  std::uint64_t written = 0;
   for (;;) {
     zip_int64_t got = zip_fread(entry, buffer.data(), buffer.size());
     if (got < 0) return prefixed(prefix, zip_file_strerror(entry));
     if (got == 0) break;
+    written += static_cast<std::uint64_t>(got);
+    if (declared_size && written > *declared_size) {
+      return prefixed(prefix, std::string(kEntryPastDeclaredSize));
+    }
     if (auto wrote = files.write_all(*file, {buffer.data(), static_cast<std::size_t>(got)});
         !wrote) {
       return prefixed(prefix, wrote.error());

@@ -3,12 +3,15 @@
 #include <system_error>
 #include <thread>
 
+#include "install_manager/archive_entry.hpp"
+#include "install_manager/byte_size_text.hpp"
 #include "install_manager/extraction_plan.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/parallel_unpack.hpp"
 #include "install_manager/verified_download.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "platform/file_ops.hpp"
+#include "platform/mounted_volumes.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -39,6 +42,15 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
   const std::vector<std::string> names = stored_entry_names(archive_path, archive->get());
   auto plan = plan_extraction(names);
   if (!plan) return fail(std::string(kUnsafePackageMessage));
+  // What the archive declares must fit before anything is written (each
+  // entry is held to its declared size while it is written).
+  const std::uint64_t declared = zip_content_bytes(archive->get());
+  if (auto space = platform::volume_table().space(folder.string());
+      space && declared > space->available) {
+    remove_quietly(folder);
+    return fail("not enough room: the game needs " + byte_size_text(declared) + ", " +
+                byte_size_text(space->available) + " is free");
+  }
   if (!workers) {
     std::uint64_t name_bytes = 0;
     for (const std::string& name : names) name_bytes += name.size();
@@ -52,6 +64,9 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
     remove_quietly(folder);
     remove_quietly(archive_path);
   }
+  // A package that inflates past what it declared may have filled the disk:
+  // its partial folder goes at once.
+  if (!unpacked && unpacked.message().ends_with(kEntryPastDeclaredSize)) remove_quietly(folder);
   return unpacked;
 }
 

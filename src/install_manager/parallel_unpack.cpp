@@ -90,9 +90,9 @@ class UnpackRun {
     try {
       auto entry = open_zip_entry(archive, index);
       if (!entry) return failed(index, fail("bad archive entry: " + entry.error().message));
-      auto written = write_archive_entry(entry->get(), job_.plan.folders[index],
-                                         job_.folder / job_.plan.paths[index],
-                                         "extract failed: ", zip_entry_unix_mode(archive, index));
+      auto written = write_archive_entry(
+          entry->get(), job_.plan.folders[index], job_.folder / job_.plan.paths[index],
+          "extract failed: ", zip_entry_unix_mode(archive, index), zip_entry_size(archive, index));
       if (!written) return failed(index, written.error());
       return true;
     } catch (const std::exception& error) {

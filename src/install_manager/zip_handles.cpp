@@ -47,6 +47,15 @@ std::uint64_t zip_content_bytes(zip_t* archive) {
   return bytes;
 }
 
+std::optional<std::uint64_t> zip_entry_size(zip_t* archive, std::uint64_t index) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+    return std::nullopt;
+  }
+  return stat.size;
+}
+
 std::optional<std::uint32_t> zip_entry_unix_mode(zip_t* archive, std::uint64_t index) {
   zip_uint8_t made_by = 0;
   zip_uint32_t attributes = 0;

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/result.hpp"
@@ -66,9 +68,16 @@ class FileOps {
   // (ELOOP), and nothing but a regular file is written to (as open_read).
   virtual Result<UniqueFd> open_write(const std::filesystem::path& path, unsigned mode) = 0;
 
-  // Opens a regular file for appending, created when missing; a named pipe
-  // or device is refused without blocking (as open_read).
+  // Opens a regular file for appending, created when missing; a symbolic
+  // link at the path is not followed (ELOOP), a named pipe or device is
+  // refused without blocking (as open_read).
   virtual Result<UniqueFd> open_append(const std::filesystem::path& path) = 0;
+
+  // Opens a regular file for writing at chosen offsets, created (with the
+  // permission bits `mode`) when missing and its content kept: a symbolic
+  // link at the path is not followed (ELOOP), a named pipe or device is
+  // refused without blocking (as open_read).
+  virtual Result<UniqueFd> open_keep(const std::filesystem::path& path, unsigned mode) = 0;
 
   // Creates a file that must not exist yet (O_CREAT | O_EXCL | O_NOFOLLOW):
   // whatever is at the path, a link included, fails with EEXIST (183).
@@ -77,8 +86,20 @@ class FileOps {
   // Reads up to `size` bytes; 0 at the end of the file. EINTR is retried.
   virtual Result<std::size_t> read(const UniqueFd& file, char* buffer, std::size_t size) = 0;
 
+  // pread: reads up to `size` bytes at `offset` (fewer only at the end of
+  // the file); the file position is not used. EINTR is retried.
+  virtual Result<std::size_t> read_at(const UniqueFd& file, std::uint64_t offset, char* buffer,
+                                      std::size_t size) = 0;
+
   // Writes every byte (short writes continued, EINTR retried).
   virtual Status write_all(const UniqueFd& file, std::string_view bytes) = 0;
+
+  // pwrite: writes every byte at `offset` (short writes continued, EINTR
+  // retried); the file position is not used, so threads may share the file.
+  virtual Status write_at(const UniqueFd& file, std::uint64_t offset, std::string_view bytes) = 0;
+
+  // ftruncate: sets the file's length (zeros where it grows).
+  virtual Status set_length(const UniqueFd& file, std::uint64_t length) = 0;
 
   // fchmod: sets the file's permission bits.
   virtual Status set_mode(const UniqueFd& file, unsigned mode) = 0;
@@ -97,6 +118,11 @@ class FileOps {
 // The process-wide file operations: the Linux ones unless a test installed a
 // double with ScopedOverride<FileOps>.
 FileOps& file_ops();
+
+// The whole of a small regular file, read through file_ops() (so never
+// waiting on a named pipe: anything but a regular file is refused); nullopt
+// when it cannot be read.
+std::optional<std::string> read_regular_file(const std::filesystem::path& path);
 
 // The Linux file operations themselves, whatever double is installed (the
 // double delegates the calls it does not fail to them).

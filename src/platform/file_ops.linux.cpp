@@ -140,7 +140,11 @@ class LinuxFileOps final : public FileOps {
   }
 
   Result<UniqueFd> open_append(const fs::path& path) override {
-    return open_regular(path, O_WRONLY | O_CREAT | O_APPEND, 0666);
+    return open_regular(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, 0666);
+  }
+
+  Result<UniqueFd> open_keep(const fs::path& path, unsigned mode) override {
+    return open_regular(path, O_WRONLY | O_CREAT | O_NOFOLLOW, mode);
   }
 
   Result<UniqueFd> create_new(const fs::path& path, unsigned mode) override {
@@ -158,12 +162,55 @@ class LinuxFileOps final : public FileOps {
     return static_cast<std::size_t>(got);
   }
 
+  Result<std::size_t> read_at(const UniqueFd& file, std::uint64_t offset, char* buffer,
+                              std::size_t size) override {
+    std::size_t got = 0;
+    while (got < size) {
+      if (offset + got > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        return os_failure(EFBIG);
+      }
+      const ssize_t n = retry_on_eintr([&] {
+        return ::pread(file.get(), buffer + got, size - got, static_cast<off_t>(offset + got));
+      });
+      if (n < 0) return os_failure(errno);
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return got;
+  }
+
   Status write_all(const UniqueFd& file, std::string_view bytes) override {
     while (!bytes.empty()) {
       const ssize_t wrote =
           retry_on_eintr([&] { return ::write(file.get(), bytes.data(), bytes.size()); });
       if (wrote < 0) return os_failure(errno);
       bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return {};
+  }
+
+  Status write_at(const UniqueFd& file, std::uint64_t offset, std::string_view bytes) override {
+    while (!bytes.empty()) {
+      if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        return os_failure(EFBIG);
+      }
+      const ssize_t wrote = retry_on_eintr([&] {
+        return ::pwrite(file.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+      });
+      if (wrote < 0) return os_failure(errno);
+      if (wrote == 0) return os_failure(EIO);
+      bytes.remove_prefix(static_cast<std::size_t>(wrote));
+      offset += static_cast<std::uint64_t>(wrote);
+    }
+    return {};
+  }
+
+  Status set_length(const UniqueFd& file, std::uint64_t length) override {
+    if (length > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+      return os_failure(EFBIG);
+    }
+    if (retry_on_eintr([&] { return ::ftruncate(file.get(), static_cast<off_t>(length)); }) != 0) {
+      return os_failure(errno);
     }
     return {};
   }
@@ -203,5 +250,19 @@ FileOps& linux_file_ops() {
 }
 
 FileOps& file_ops() { return detail::Seam<FileOps>::current(linux_file_ops()); }
+
+std::optional<std::string> read_regular_file(const fs::path& path) {
+  auto& files = file_ops();
+  auto file = files.open_read(path);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char buffer[16 * 1024];
+  for (;;) {
+    auto got = files.read(*file, buffer, sizeof buffer);
+    if (!got) return std::nullopt;
+    if (*got == 0) return bytes;
+    bytes.append(buffer, *got);
+  }
+}
 
 }  // namespace zl::platform

@@ -1,5 +1,4 @@
 // CTest timeout: 180
-// CTest resource lock: bridge_port
 // The game screens inside the signed-in window: the catalogue loads at start, the sidebar's
 // badges count updates and downloads, the header's search filters the games, and the install
 // question opens in the frame's confirmation dialog.

@@ -1,6 +1,5 @@
 // The stored session: its check at start, sign-out, and the TikTok link.
 // CTest timeout: 180
-// CTest resource lock: bridge_port
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { BACKEND_PATHS as P } from './support/fake-backend.mjs';

@@ -1,7 +1,6 @@
 // The main window from start to the application: gate, sign-in, the LIVE key reaching
 // the bridge, the onboarding, the update chip in the title bar and the LIVE block in the sidebar.
 // CTest timeout: 120
-// CTest resource lock: bridge_port
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { BACKEND_PATHS } from './support/fake-backend.mjs';

@@ -1,6 +1,5 @@
 // Signing in: the sign-in screen, by phone code, by e-mail and on the website.
 // CTest timeout: 240
-// CTest resource lock: bridge_port
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { BACKEND_PATHS as P } from './support/fake-backend.mjs';

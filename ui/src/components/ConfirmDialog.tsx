@@ -1,4 +1,5 @@
 import * as Dialog from '@radix-ui/react-dialog';
+import { useRadixFocusReturn } from './useModalFocus';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { CONFIRM_WIDTH, type ConfirmRequest } from '../shared/confirm';
@@ -14,12 +15,14 @@ const buttonBase = { height: 40, padding: '0 18px', borderRadius: 10, fontSize: 
 export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
   const t = useTranslator();
   const close = () => setConfirm(null);
+  const focusReturn = useRadixFocusReturn();
   return (
     <Dialog.Root open={confirm !== null} onOpenChange={(open) => !open && close()}>
       <Dialog.Portal>
         <Dialog.Overlay style={{ position: 'fixed', inset: 0, zIndex: 70, background: 'rgba(4,5,8,0.6)' }} />
         {confirm && (
           <Dialog.Content
+            {...focusReturn}
             style={{
               position: 'fixed', top: '50%', left: '50%', transform: 'translate(-50%, -50%)', zIndex: 71,
               width: confirm.width ?? CONFIRM_WIDTH, maxWidth: 'calc(100vw - 40px)',

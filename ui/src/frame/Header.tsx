@@ -129,7 +129,9 @@ function SortMenu({ sort, setSort }: { sort: GamesSort; setSort(sort: GamesSort)
   const t = useTranslator();
   const current = SORT_OPTIONS.find((o) => o.id === sort) ?? SORT_OPTIONS[0];
   return (
-    <DropdownMenu.Root>
+    // Not modal: a modal menu hides the window from assistive technology while its
+    // controls stay focusable; the menu still takes the focus and Escape closes it.
+    <DropdownMenu.Root modal={false}>
       <DropdownMenu.Trigger asChild>
         <button type="button" style={{ ...squareButton, color: THEME.text, fontSize: 13, fontWeight: 600 }}>
           <Icon name="sort" size={18} style={{ color: THEME.faint }} />

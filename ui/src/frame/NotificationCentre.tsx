@@ -1,4 +1,5 @@
 import { Icon } from '../components/Icon';
+import { useModalFocus } from '../components/useModalFocus';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { notificationIcon, notificationTexts, type Notification } from './logic/notifications';
@@ -12,11 +13,15 @@ export interface NotificationCentreProps {
 /** The notifications over a dimmed layer, in a panel at the window's ending edge. Opening marks nothing read. */
 export function NotificationCentre({ notifs, markAllRead, onClose }: NotificationCentreProps) {
   const t = useTranslator();
+  const focusRef = useModalFocus<HTMLElement>({ onEscape: onClose });
   return (
     <>
       <div data-frame="notif-layer" onClick={onClose} style={{ position: 'fixed', inset: 0, zIndex: 45, background: 'rgba(4,5,7,0.35)' }} />
       <aside
+        ref={focusRef}
+        tabIndex={-1}
         role="dialog"
+        aria-modal="true"
         aria-label={t('nTitle')}
         data-frame="notification-centre"
         style={{
