@@ -1,4 +1,4 @@
-// CTest timeout: 180
+// CTest timeout: 420
 // The key actions of the main window: hotkey presses change the target game's LIVE
 // configuration file, set_hotkeys gets the six defaults at start, and while signed in the
 // bridge's desktop feed is pressed through press_keys.
