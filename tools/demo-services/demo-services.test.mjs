@@ -259,6 +259,44 @@ describe('event bridge', () => {
     assert.ok(status.provider.lastEventAt > 0);
   });
 
+  it('sends key actions on its desktop feed on demand, at the asked rate, and tells when it wrote each', async () => {
+    const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
+    const stream = await fetch(`${demo.urls.eventBridge}/overlay/desktop?token=${token}`);
+    const reader = stream.body.getReader();
+    await reader.read(); // the stream's opening comment
+    const asked = await post(demo.urls.control, '/desktop-keys', {
+      messages: [{ combo: ['a'] }, { combo: ['ctrl', 'b'], targetProcess: 'emberrun' }], count: 4, perSecond: 40,
+    });
+    assert.deepEqual(await asked.json(), { queued: 4 });
+    let text = '';
+    const messages = [];
+    while (messages.length < 4) {
+      const { value } = await reader.read();
+      text += Buffer.from(value).toString('utf8');
+      const parts = text.split('\n\n');
+      text = parts.pop();
+      for (const part of parts) if (part.startsWith('data: ')) messages.push(JSON.parse(part.slice(6)));
+    }
+    await reader.cancel();
+
+    assert.deepEqual(messages.map((m) => m.combo), [['a'], ['ctrl', 'b'], ['a'], ['ctrl', 'b']]);
+    assert.deepEqual(messages[0], {
+      type: 'keys', combo: ['a'], holdMs: 40, repeat: 1, gapMs: 60, targetProcess: null, ruleId: 'demo-rule', ruleName: 'Demo key action',
+    });
+    assert.equal(messages[1].targetProcess, 'emberrun');
+    const { sent, pending } = await (await fetch(`${demo.urls.control}/desktop-keys`)).json();
+    assert.equal(pending, 0);
+    assert.deepEqual(sent.map((entry) => [entry.seq, entry.delivered]), [[0, 1], [1, 1], [2, 1], [3, 1]]);
+    // Planned 25 ms apart, and none written before its time (a timer may round by a millisecond).
+    const ms = (ns) => Number(BigInt(ns)) / 1e6;
+    assert.deepEqual(sent.map((entry) => Math.round(ms(entry.plannedNs) - ms(sent[0].plannedNs))), [0, 25, 50, 75]);
+    for (const entry of sent) assert.ok(ms(entry.writtenNs) >= ms(entry.plannedNs) - 2, `message ${entry.seq} written early`);
+    const refused = await fetch(`${demo.urls.control}/desktop-keys`, { method: 'POST', body: 'combo=a' });
+    assert.equal(refused.status, 400);
+    await post(demo.urls.control, '/desktop-keys/clear', {});
+    assert.deepEqual((await (await fetch(`${demo.urls.control}/desktop-keys`)).json()).sent, []);
+  });
+
   it('closes its listener on POST /shutdown and listens again about a second later', async () => {
     const answer = await fetch(`${demo.urls.eventBridge}/shutdown`, { method: 'POST' });
     assert.equal(answer.status, 200);
