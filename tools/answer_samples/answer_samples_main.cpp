@@ -37,7 +37,8 @@ std::string text_of(const Answer& answer) {
 }
 
 zl::InstalledGame sample_game() {
-  return {"aurora", "Aurora Drift", "1.4.2", "bin/aurora", "/home/player/Games/Zolvex/aurora", 734003200, "1765886400"};
+  return {"aurora",  "Aurora Drift", "1.4.2", "bin/aurora", "/home/player/Games/Zolvex/aurora",
+          734003200, "1765886400"};
 }
 
 std::vector<zl::DriveInfo> sample_drives() {
@@ -46,25 +47,33 @@ std::vector<zl::DriveInfo> sample_drives() {
 }
 
 zl::GameHealth sample_health() {
-  return {"aurora", false, "1.4.2", false, true, 734003200, 734003300, "The game's executable is missing."};
+  return {"aurora", false,     "1.4.2",   false,
+          true,     734003200, 734003300, "The game's executable is missing."};
 }
 
 std::vector<zl::VerifyReport> sample_reports() {
-  return {{"aurora", 120, false, {{"data/level1.pak", "corrupt"}, {"bin/aurora", "missing"}}, std::nullopt},
+  return {{"aurora",
+           120,
+           false,
+           {{"data/level1.pak", "corrupt"}, {"bin/aurora", "missing"}},
+           std::nullopt},
           {"aurora", 0, false, {}, std::string("The file list could not be fetched.")}};
 }
 
 std::vector<zl::HotkeyResult> sample_hotkeys() {
-  return {{"gift", "Ctrl+Shift+G", std::nullopt}, {"like", "F13", std::string("This accelerator is not valid.")}};
+  return {{"gift", "Ctrl+Shift+G", std::nullopt},
+          {"like", "F13", std::string("This accelerator is not valid.")}};
 }
 
 std::vector<zl::CreatorStatus> sample_creator_statuses() {
-  return {{true, true, std::nullopt, false}, {false, false, std::string("The key could not be read."), true}};
+  return {{true, true, std::nullopt, false},
+          {false, false, std::string("The key could not be read."), true}};
 }
 
 std::vector<zl::CreatorResponse> sample_creator_responses() {
   std::vector<zl::CreatorResponse> responses;
-  auto body = zl::json::parse_argument(R"({"ok":true,"application":{"id":"a-17","state":"pending"}})");
+  auto body =
+      zl::json::parse_argument(R"({"ok":true,"application":{"id":"a-17","state":"pending"}})");
   if (!body) text_of(body.error());
   responses.push_back({201, std::move(*body)});
   responses.push_back({204, zl::json::Value()});
@@ -88,11 +97,13 @@ std::vector<Sample> samples() {
   const std::string folder = text_of(answer_text("/home/player/Games/Zolvex"));
 
   add("install_game", zl::installed_game_result_json(sample_game()));
-  for (auto& report : sample_reports()) add("verify_game_files", zl::verify_report_json(std::move(report)));
-  for (const auto* name : {"cancel_install", "pause_install", "resume_install", "uninstall_game", "stop_game",
-                           "write_game_live_config", "set_autostart", "set_window_behaviour", "stop_event_bridge",
-                           "press_keys", "creator_set_language", "download_launcher_update",
-                           "install_launcher_update"})
+  for (auto& report : sample_reports())
+    add("verify_game_files", zl::verify_report_json(std::move(report)));
+  for (const auto* name :
+       {"cancel_install", "pause_install", "resume_install", "uninstall_game", "stop_game",
+        "write_game_live_config", "set_autostart", "set_window_behaviour", "stop_event_bridge",
+        "press_keys", "creator_set_language", "download_launcher_update",
+        "install_launcher_update"})
     add(name, null_answer);
   add("list_installed_games", zl::installed_games_json({sample_game()}));
   add("list_installed_games", zl::installed_games_json({}));
@@ -113,7 +124,8 @@ std::vector<Sample> samples() {
   add("get_autostart", text_of(answer_bool(true)));
   add("machine_fingerprint", text_of(answer_text("3f9a0c2d1e7b4a65")));
   add("ensure_event_bridge_running", text_of(answer_text("Event Bridge started")));
-  add("restart_event_bridge", text_of(answer_text("Event Bridge already attached to this account")));
+  add("restart_event_bridge",
+      text_of(answer_text("Event Bridge already attached to this account")));
   add("wait_for_event_bridge", text_of(answer_bool(false)));
   add("event_bridge_status", text_of(answer_bool(true)));
   add("live_status", sample_live_status());
@@ -148,8 +160,8 @@ int main() {
       status = 1;
     }
     sampled.insert(sample.command);
-    std::cout << R"({"command":)" << zl::json::to_compact(zl::json::Value(sample.command)) << R"(,"answer":)"
-              << sample.answer << "}\n";
+    std::cout << R"({"command":)" << zl::json::to_compact(zl::json::Value(sample.command))
+              << R"(,"answer":)" << sample.answer << "}\n";
   }
   for (const auto& name : table) {
     if (!sampled.contains(name)) {
