@@ -58,3 +58,13 @@ if(TARGET zolvex-command-table)
     -DCOMMAND_TABLE_JSON=${PROJECT_BINARY_DIR}/command-table.json -P ${zl_page_runner})
   set_tests_properties(ui_command_map PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
 endif()
+
+# The answers' shapes: each command's answer as the native writers make it from
+# sample records (zolvex-answer-samples), read with the page's schema of that
+# command; a member renamed on either side fails it.
+if(TARGET zolvex-answer-samples)
+  add_test(NAME ui_answer_contract COMMAND ${CMAKE_COMMAND} -DMODE=answer_contract ${zl_page_test_args}
+    -DANSWER_SAMPLES_TOOL=$<TARGET_FILE:zolvex-answer-samples>
+    -DANSWER_SAMPLES_JSON=${PROJECT_BINARY_DIR}/answer-samples.jsonl -P ${zl_page_runner})
+  set_tests_properties(ui_answer_contract PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+endif()
