@@ -68,7 +68,32 @@ describe('the install question', () => {
     }
   });
 
-  it('asks for another folder by the browser prompt when the picker gives none, then asks again there', async () => {
+  it('a cancelled folder dialog changes nothing: no prompt, the same question', async () => {
+    const s = await openGames(world, {
+      page: 'games',
+      bridge: { ...held, list_drives: { value: DRIVES }, get_library_path: { value: LIBRARY }, install_target: { value: 'D:\\Zolvex Games\\orbit' }, pick_folder: { value: null } },
+    });
+    try {
+      const prompts = [];
+      s.page.on('dialog', (box) => {
+        prompts.push(box.message());
+        void box.dismiss();
+      });
+      await card(s, 'Orbit Party').getByRole('button', { name: 'Install' }).click();
+      const dialog = s.page.getByRole('dialog');
+      await dialog.getByRole('button', { name: 'Another folder...' }).click();
+      await waitForCalls(s, 'pick_folder');
+      await dialog.getByText('Install Orbit Party?').waitFor();
+      await dialog.getByText('D:\\Zolvex Games\\orbit').waitFor();
+      assert.deepEqual(prompts, []);
+      assert.deepEqual(await s.calls('set_library_path'), []);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('asks for another folder by the browser prompt when the folder dialog fails, then asks again there', async () => {
     const s = await openGames(world, {
       page: 'games',
       bridge: {
@@ -76,7 +101,7 @@ describe('the install question', () => {
         list_drives: { value: DRIVES },
         get_library_path: { value: LIBRARY },
         install_target: { value: 'D:\\Zolvex Games\\orbit' },
-        pick_folder: { value: null },
+        pick_folder: { reject: 'The folder dialog could not be opened.' },
         set_library_path: { value: 'E:\\Games' },
       },
     });

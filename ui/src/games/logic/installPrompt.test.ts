@@ -124,9 +124,10 @@ describe('promptInstall', () => {
     expect(questions).toHaveLength(2);
   });
 
-  it('another folder falls back to the prompt with the title and target, then asks again', async () => {
+  it('another folder falls back to the prompt with the title and target when the dialog fails, then asks again', async () => {
     const { deps, last, questions } = promptSetup();
     await promptInstall('a', 'install', en, deps);
+    deps.pickFolder.mockRejectedValueOnce('The folder dialog failed.');
     last().onExtra();
     await settle();
     expect(deps.pickFolder).toHaveBeenCalledWith('Change folder', 'D:\\Zolvex Games\\a');
@@ -136,18 +137,31 @@ describe('promptInstall', () => {
     expect(deps.installTarget).toHaveBeenLastCalledWith('a', '/typed/saved');
   });
 
-  it('another folder cancelled or failing asks again with the previous root', async () => {
+  it('another folder cancelled asks again with the previous root and opens no prompt', async () => {
     const { deps, last, questions } = promptSetup();
     await promptInstall('a', 'install', en, deps);
+    last().onExtra();
+    await settle();
+    expect(deps.prompt).not.toHaveBeenCalled();
+    expect(deps.installer.chooseLibrary).not.toHaveBeenCalled();
+    expect(questions).toHaveLength(2);
+    expect(deps.installTarget).toHaveBeenLastCalledWith('a', null);
+  });
+
+  it('another folder: the prompt cancelled or the chosen folder refused asks again with the previous root', async () => {
+    const { deps, last, questions } = promptSetup();
+    await promptInstall('a', 'install', en, deps);
+    deps.pickFolder.mockRejectedValueOnce('The folder dialog failed.');
     deps.prompt.mockReturnValueOnce(null);
     last().onExtra();
     await settle();
     expect(deps.installer.chooseLibrary).not.toHaveBeenCalled();
     expect(questions).toHaveLength(2);
-    deps.pickFolder.mockRejectedValueOnce('The folder dialog failed.');
+    deps.pickFolder.mockResolvedValueOnce('/picked');
+    deps.installer.chooseLibrary.mockRejectedValueOnce('Access is denied. (os error 5)');
     last().onExtra();
     await settle();
-    expect(deps.feedback.setInstallError).toHaveBeenCalledWith('The folder dialog failed.');
+    expect(deps.feedback.setInstallError).toHaveBeenCalledWith('Access is denied. (os error 5)');
     expect(questions).toHaveLength(3);
     expect(deps.installTarget).toHaveBeenLastCalledWith('a', null);
   });

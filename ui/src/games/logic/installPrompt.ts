@@ -87,7 +87,7 @@ export interface PromptDeps {
   getLibraryPath(): Promise<string | null>;
   installTarget(gameId: string, root: string | null): Promise<string | null>;
   pickFolder(title: string, startIn: string | null): Promise<string | null>;
-  /** The browser's prompt, used when no folder dialog is available. */
+  /** The browser's prompt, used when the folder dialog fails. */
   prompt(title: string, defaultValue: string): string | null;
   /** Opens the confirm dialog with the question. */
   confirm(question: InstallQuestion): void;
@@ -119,7 +119,9 @@ export async function promptInstall(id: string, kind: DownloadKind, t: Translate
     const onExtra = () => {
       const title = t('qChangeFolder');
       (async () => {
-        const picked = (await deps.pickFolder(title, target)) ?? deps.prompt(title, target);
+        // The folder dialog answers null for a cancel; only a dialog that fails falls back
+        // to the browser's prompt.
+        const picked = await deps.pickFolder(title, target).catch(() => deps.prompt(title, target));
         const folder = picked ? await deps.installer.chooseLibrary(picked) : null;
         await show(folder || root);
       })().catch((failure) => {
