@@ -68,6 +68,40 @@ describe('the install question', () => {
     }
   });
 
+  it('disables Install with "Not enough room" beside it while the chosen drive lacks the room', async () => {
+    const s = await openGames(world, {
+      page: 'games',
+      bridge: {
+        ...held,
+        list_drives: { value: DRIVES },
+        get_library_path: [{ value: 'C:\\Zolvex Games' }],
+        install_target: (args) => `${args.root ?? 'C:\\Zolvex Games'}\\orbit`,
+        set_library_path: (args) => args.path,
+      },
+    });
+    try {
+      await card(s, 'Orbit Party').getByRole('button', { name: 'Install' }).click();
+      const dialog = s.page.getByRole('dialog');
+      await dialog.getByText('Install Orbit Party?').waitFor();
+      const ok = dialog.locator('[data-confirm-ok]');
+      await dialog.locator('#confirm-ok-blocked', { hasText: 'Not enough room' }).waitFor();
+      assert.equal(await ok.isDisabled(), true);
+      await s.shot('downloads-question-no-room');
+      await ok.click({ force: true });
+      assert.deepEqual(await s.calls('install_game'), []);
+
+      await dialog.locator('li button', { hasText: 'D:' }).click();
+      await dialog.getByText('D:\\Zolvex Games\\orbit').waitFor();
+      assert.equal(await ok.isDisabled(), false);
+      assert.equal(await dialog.locator('#confirm-ok-blocked').count(), 0);
+      await ok.click();
+      await waitForCalls(s, 'install_game');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('a cancelled folder dialog changes nothing: no prompt, the same question', async () => {
     const s = await openGames(world, {
       page: 'games',
