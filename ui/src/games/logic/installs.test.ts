@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { InstallManifest } from '../../native/commandCalls';
 import type { InstallProgress } from '../../native/records';
-import { createInstaller, InstallRefused, reduceInstallProgress } from './installs';
+import { createInstaller, InstallRefused, reduceInstallProgress, speedSinceResume } from './installs';
 import { catalogueGame, recordingFeedback, settle, storeWith } from './testSupport';
 import type { DownloadEntry, GamesState } from './types';
 
@@ -188,6 +188,26 @@ describe('the progress events', () => {
   it('a late downloading event after a pause moves the counts but keeps the download paused', () => {
     const paused = entry({ st: 'paused', sp: 0 });
     expect(dl({ phase: 'downloading', gameId: 'a', received: 250, total: 500, bytesPerSec: 99 }, paused)).toEqual({ ...paused, pct: 50, got: 250, total: 500 });
+  });
+
+  it.each([
+    { name: 'no second measured yet', mark: { at: 10_000, got: 400e6 }, received: 403e6, now: 10_999, sp: 0 },
+    { name: 'one second at 3 MiB/s, the kept bytes not counted', mark: { at: 10_000, got: 400e6 }, received: 400e6 + 3 * 1048576, now: 11_000, sp: 3 * 1048576 },
+    { name: 'two seconds', mark: { at: 10_000, got: 400e6 }, received: 400e6 + 6 * 1048576, now: 12_000, sp: 3 * 1048576 },
+    { name: 'a count below the mark', mark: { at: 10_000, got: 400e6 }, received: 300e6, now: 12_000, sp: 0 },
+    { name: 'a clock gone back', mark: { at: 10_000, got: 400e6 }, received: 410e6, now: 9_000, sp: 0 },
+  ])('speed since the resume: $name', ({ mark, received, now, sp }) => {
+    expect(speedSinceResume(mark, received, now)).toBe(sp);
+  });
+
+  it('after a resume the native speed is passed over: nothing until a second of new bytes, then only those', () => {
+    const resumed = entry({ st: 'downloading', sp: 0, got: 400e6, total: 1e9, sinceResume: 'pending' });
+    const report = (received: number, at: number, before: DownloadEntry) =>
+      reduceInstallProgress(stateWith([before]), { phase: 'downloading', gameId: 'a', received, total: 1e9, bytesPerSec: 41 * 1048576 }, new Set(), at).state.dls[0];
+    const first = report(400e6, 5_000, resumed);
+    expect([first.sp, first.sinceResume]).toEqual([0, { at: 5_000, got: 400e6 }]);
+    expect(report(401e6, 5_500, first).sp).toBe(0);
+    expect(report(400e6 + 6 * 1048576, 7_000, first).sp).toBe(3 * 1048576);
   });
 
   it.each([
