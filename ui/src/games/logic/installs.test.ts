@@ -213,9 +213,10 @@ describe('the progress events', () => {
   it.each([
     { name: 'an update_available game', st: 'update_available', tk: 'gameUpdated' },
     { name: 'an updating game', st: 'updating', tk: 'gameUpdated' },
-    { name: 'a game queued by the update queue', st: 'queued', tk: 'gameInstalled' },
-  ])('complete of $name raises $tk and installs it at the latest version', ({ st, tk }) => {
-    const out = reduceInstallProgress(stateWith([entry()], st), { phase: 'complete', gameId: 'a' }, new Set());
+    { name: 'a game queued for its first install', st: 'queued', tk: 'gameInstalled' },
+    { name: 'a game queued by the update queue', st: 'queued', kind: 'update' as const, tk: 'gameUpdated' },
+  ])('complete of $name raises $tk and installs it at the latest version', ({ st, tk, kind = 'install' as const }) => {
+    const out = reduceInstallProgress(stateWith([entry({ kind })], st), { phase: 'complete', gameId: 'a' }, new Set());
     expect(out.notification).toEqual({ tk, arg: 'Alpha' });
     expect(out.state.dls).toEqual([]);
     expect(out.state.games[0]).toMatchObject({ st: 'installed', ver: '1.0' });

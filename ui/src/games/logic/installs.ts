@@ -116,7 +116,8 @@ export function reduceInstallProgress(
       return change((e) => ({ ...e, st: 'paused', sp: 0 }));
     case 'complete': {
       const game = state.games.find((g) => g.id === id);
-      const updated = game?.st === 'update_available' || game?.st === 'updating';
+      // The update queue marks a game "queued" first, so the request's kind tells an update.
+      const updated = state.dls.find((d) => d.gid === id)?.kind === 'update' || game?.st === 'update_available' || game?.st === 'updating';
       const next = withGame(withoutEntry(state, id), id, (g) => ({ ...g, st: 'installed', ver: g.latest }));
       return { state: next, notification: { tk: updated ? 'gameUpdated' : 'gameInstalled', arg: titleOf(state.manifests, id) } };
     }
