@@ -13,13 +13,17 @@ const stored = (change: object = {}) => JSON.stringify({ version: 1, likeGoal: 5
 let bridge: FakeBridge;
 let file: string | null;
 let writeFails: boolean;
-const writes = () => bridge.calls.filter((c) => c.cmd === 'write_game_live_config').map((c) => JSON.parse(String(c.args?.json)));
+const allWrites = () => bridge.calls.filter((c) => c.cmd === 'write_game_live_config').map((c) => JSON.parse(String(c.args?.json)));
+// Reading a file that lacks values writes it back normalised once; the edits' writes follow.
+let writesAtOpen = 0;
+const writes = () => allWrites().slice(writesAtOpen);
 
 beforeEach(() => {
   vi.useFakeTimers();
   localStorage.clear();
   file = stored();
   writeFails = false;
+  writesAtOpen = 0;
   bridge = installFakeBridge({
     read_game_live_config: () => file,
     write_game_live_config: () => {
@@ -37,6 +41,7 @@ const settle = (ms = 0) => act(() => vi.advanceTimersByTimeAsync(ms));
 async function open(entry: LiveCatalogueEntry | null = ENTRY, installed = true) {
   const el = render(<LiveSettingsEditor gameId="racer" entry={entry} installed={installed} />);
   await settle();
+  writesAtOpen = allWrites().length;
   return el;
 }
 const byText = (el: HTMLElement, selector: string, text: string) =>
