@@ -45,6 +45,15 @@ async function showGamePage(s, title) {
 const section = (s) => s.page.locator('[data-section="live-events"]');
 const status = (s) => section(s).getByRole('status');
 const writes = async (s) => (await s.calls('write_game_live_config')).map((c) => ({ at: c.at, json: JSON.parse(c.args.json) }));
+/** Waits until the fake's file of a game passes a check (the files live in this process). */
+async function fileUntil(live, id, check) {
+  for (let tries = 0; tries < 100; tries += 1) {
+    const text = (await live.files())[id];
+    if (text && check(JSON.parse(text))) return;
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  assert.fail(`the file of ${id} never passed its check`);
+}
 const tab = (s, name) => section(s).getByRole('tab', { name: new RegExp(`^${name}`) });
 
 describe('the LIVE settings editor', () => {
@@ -114,8 +123,10 @@ describe('the LIVE settings editor', () => {
       await s.page.clock.runFor(10);
       await failed.waitFor({ state: 'detached' });
       assert.equal(await section(s).getByRole('switch', { name: 'Likes' }).getAttribute('aria-checked'), 'false');
-      // The command wrapper logs a failed write; nothing else reaches the console.
-      assert.deepEqual(s.errors, ['[zolvex] write_game_live_config failed could not write zolvex-live-config.json.tmp for sky']);
+      // The command wrapper logs each failed write (the normalised file written back on
+      // opening, then the edit); nothing else reaches the console.
+      assert.ok(s.errors.length >= 1, 'a failed write is logged');
+      for (const line of s.errors) assert.equal(line, '[zolvex] write_game_live_config failed could not write zolvex-live-config.json.tmp for sky');
       assert.deepEqual(s.blocked, []);
     } finally {
       await s.close();
@@ -136,7 +147,7 @@ describe('the LIVE settings editor', () => {
       assert.deepEqual(await section(s).getByRole('group', { name: 'Goal' }).getByRole('button').allTextContents(), ['200', '500', '1k', '2.5k', '5k']);
       assert.equal(await section(s).getByRole('group', { name: 'Goal' }).getByRole('button', { name: '500' }).getAttribute('aria-pressed'), 'true');
       await s.shot('live-editor-chat-words');
-      await s.page.waitForFunction(() => JSON.parse(window.__liveConfigFiles.sky).commands?.length === 1);
+      await fileUntil(live, 'sky', (f) => f.commands?.length === 1);
       assert.deepEqual(JSON.parse((await live.files()).sky).commands, [{ word: 'jump', effect: 'boostUp', intensity: 2, enabled: true }]);
       s.assertClean();
     } finally {
@@ -156,7 +167,7 @@ describe('the LIVE settings editor', () => {
       await section(s).getByText('Saved by').waitFor();
       await section(s).getByText('Reset rescue').scrollIntoViewIfNeeded();
       await s.shot('live-editor-hold-the-loss');
-      await s.page.waitForFunction(() => JSON.parse(window.__liveConfigFiles.sky).death?.seconds === 120);
+      await fileUntil(live, 'sky', (f) => f.death?.seconds === 120);
       assert.equal(JSON.parse((await live.files()).sky).death.seconds, 120);
       s.assertClean();
     } finally {
@@ -177,14 +188,12 @@ describe('the LIVE settings editor', () => {
   });
 
   it('shows the new rail size after a key action rewrote the file while idle', async () => {
-    const { s } = await openGamePage({ storage: { 'zolvex.livePanel.tab.sky': 'look' } });
+    const { s, live } = await openGamePage({ storage: { 'zolvex.livePanel.tab.sky': 'look' } });
     try {
       const value = section(s).locator('[data-value="rail"]');
       assert.equal(await value.textContent(), '100%');
-      await s.page.evaluate(() => {
-        window.__liveConfigFiles.sky = JSON.stringify({ ...JSON.parse(window.__liveConfigFiles.sky), railScale: 1.6 }, null, 2);
-        window.dispatchEvent(new CustomEvent('zolvex:live-config-written', { detail: 'sky' }));
-      });
+      live.set('sky', JSON.stringify({ ...JSON.parse((await live.files()).sky), railScale: 1.6 }, null, 2));
+      await s.page.evaluate(() => window.dispatchEvent(new CustomEvent('zolvex:live-config-written', { detail: 'sky' })));
       await s.page.waitForFunction(() => document.querySelector('[data-value="rail"]').textContent === '160%');
       assert.equal(await section(s).getByRole('slider').getAttribute('aria-valuetext'), '160%');
       await s.shot('live-editor-rail-rewritten');
