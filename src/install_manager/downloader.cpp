@@ -217,9 +217,9 @@ Status outcome_status(const DownloadOutcome& outcome) {
     case Kind::completed:
       return {};
     case Kind::paused:
-      return fail(std::string(kPausedMarker));
+      return paused_error();
     case Kind::cancelled:
-      return fail(std::string(kCancelledMarker));
+      return cancelled_error();
     case Kind::failed:
       break;
   }

@@ -91,7 +91,7 @@ DownloadOutcome run_download(const DownloadPlan& plan, const DownloadControl& co
                              const DownloadOptions& options = {});
 
 // The outcome as the install pipeline and the update answer it: success,
-// "__zolvex_paused__", "Cancelled." or the failure's sentence.
+// paused_error(), cancelled_error() or the failure's sentence.
 Status outcome_status(const DownloadOutcome& outcome);
 
 }  // namespace zl::install

@@ -60,7 +60,7 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
   }
   auto unpacked = unpack_planned(PlannedUnpack{game_id, archive_path, *plan, folder, progress},
                                  std::move(*archive), *workers);
-  if (!unpacked && is_cancelled_marker(unpacked.message())) {
+  if (!unpacked && is_cancelled_stop(unpacked.error())) {
     remove_quietly(folder);
     remove_quietly(archive_path);
   }

@@ -46,8 +46,8 @@ bool has(IdList& list, std::string_view id) {
 
 }  // namespace
 
-bool is_paused_marker(std::string_view error_text) { return error_text == kPausedMarker; }
-bool is_cancelled_marker(std::string_view error_text) { return error_text == kCancelledMarker; }
+Error paused_error() { return Error{std::string(kPausedMarker), 0, Halt::paused}; }
+Error cancelled_error() { return Error{std::string(kCancelledMarker), 0, Halt::cancelled}; }
 
 void mark_paused(std::string_view id) { add(PAUSED_INSTALLS(), id); }
 void unmark_paused(std::string_view id) { remove(PAUSED_INSTALLS(), id); }

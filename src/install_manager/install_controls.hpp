@@ -6,15 +6,19 @@
 
 #include <string_view>
 
+#include "model/result.hpp"
+
 namespace zl::install {
 
-// Error texts of a step that stopped because of a mark. Callers recognise
-// them by equality with the whole error text, never by a prefix.
+// The texts a step that stopped because of a mark answers with: the page
+// knows a pause by its text. Inside the core the error's halt says it.
 inline constexpr std::string_view kPausedMarker = "__zolvex_paused__";
 inline constexpr std::string_view kCancelledMarker = "Cancelled.";
 
-bool is_paused_marker(std::string_view error_text);
-bool is_cancelled_marker(std::string_view error_text);
+Error paused_error();
+Error cancelled_error();
+inline bool is_paused_stop(const Error& error) { return error.halt == Halt::paused; }
+inline bool is_cancelled_stop(const Error& error) { return error.halt == Halt::cancelled; }
 
 // PAUSED_INSTALLS: added by pause_install, removed by resume_install.
 void mark_paused(std::string_view id);

@@ -48,7 +48,7 @@ Result<InstalledGame> install_game(const GameManifest& manifest, const DownloadO
   }
   if (outcome) {
     emit_install_progress(InstallProgress{id, InstallProgress::Complete{}});
-  } else if (is_paused_marker(outcome.message())) {
+  } else if (is_paused_stop(outcome.error())) {
     emit_install_progress(InstallProgress{id, InstallProgress::Paused{}});
   } else {
     emit_install_progress(InstallProgress{id, InstallProgress::Failed{outcome.message()}});

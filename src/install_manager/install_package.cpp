@@ -103,7 +103,7 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
       }
       return record;
     }
-    if (is_paused_marker(applied.message())) return applied.error();
+    if (is_paused_stop(applied.error())) return applied.error();
     append_games_log("patch failed for " + id + ", falling back to full: " + applied.message());
   }
   if (auto prepared = prepare_full_install(id, manifest.download, temporaries,

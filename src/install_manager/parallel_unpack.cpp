@@ -79,7 +79,7 @@ class UnpackRun {
 
   // After every worker has ended.
   Status outcome() {
-    if (cancelled_.load()) return fail(std::string(kCancelledMarker));
+    if (cancelled_.load()) return cancelled_error();
     std::lock_guard lock(mutex_);
     if (failure_) return *failure_;
     return {};

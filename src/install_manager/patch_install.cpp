@@ -94,7 +94,7 @@ Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::p
     if (is_cancelled(game_id)) {
       archive->reset();
       remove_quietly(temporaries.patch);
-      return fail(std::string(kCancelledMarker));
+      return cancelled_error();
     }
     auto entry = open_zip_entry(archive->get(), index);
     if (!entry) return fail("bad patch entry: " + entry.error().message);

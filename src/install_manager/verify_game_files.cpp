@@ -101,7 +101,7 @@ Result<VerifyReport> verify_game_files(const GameManifest& manifest) {
   VerifyReport report{id, 0, false, {}, std::nullopt};
   const std::uint64_t total = list->files.size();
   for (std::uint64_t index = 0; index < total; ++index) {
-    if (is_cancelled(id)) return fail(std::string(kCancelledMarker));
+    if (is_cancelled(id)) return cancelled_error();
     const file_list::Entry& entry = list->files[index];
     auto file = listed_file_path(*game_folder, entry.path);
     if (!file || !metadata_readable(*file)) {

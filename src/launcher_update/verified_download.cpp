@@ -60,7 +60,8 @@ Status download_verified_installer(const std::string& url, std::uint64_t size,
   const Status downloaded =
       install::outcome_status(install::run_download(plan, control, progress, options.download));
   if (!downloaded) {
-    return fail(options.download_failure_prefix + downloaded.message(), downloaded.error().os_code);
+    return Error{options.download_failure_prefix + downloaded.message(), downloaded.error().os_code,
+                 downloaded.error().halt};
   }
 
   auto bytes = core::read_file_bytes(*installer);

@@ -10,9 +10,14 @@
 
 namespace zl {
 
+// Why a step stopped without a fault of its own: the user paused or cancelled
+// it. Callers branch on this, never on the sentence.
+enum class Halt { none, paused, cancelled };
+
 struct Error {
   std::string message;  // the sentence shown to the user, exactly as composed
   int os_code = 0;      // the system or Win32-style code, 0 when there is none
+  Halt halt = Halt::none;
 };
 
 // Builds an Error; `fail("That game is not installed.")`.

@@ -84,22 +84,26 @@ TEST(install_controls, ids_of_one_game_folder_count_as_one_install) {
   }
 }
 
-TEST(install_controls, markers_match_the_whole_text_only) {
+TEST(install_controls, a_stop_is_told_by_its_halt_never_by_its_text) {
+  // The page still reads the texts; the core reads only the halt.
+  EXPECT_EQ(paused_error().message, "__zolvex_paused__");
+  EXPECT_EQ(cancelled_error().message, "Cancelled.");
   struct Row {
-    std::string_view text;
+    Error error;
     bool paused;
     bool cancelled;
   };
-  constexpr std::array rows{
-      Row{"__zolvex_paused__", true, false}, Row{"__zolvex_paused__ ", false, false},
-      Row{"__zolvex_paused", false, false},  Row{"Cancelled.", false, true},
-      Row{"cancelled.", false, false},       Row{"Cancelled", false, false},
-      Row{"Cancelled. ", false, false},
+  const std::array rows{
+      Row{paused_error(), true, false},
+      Row{cancelled_error(), false, true},
+      Row{fail("__zolvex_paused__"), false, false},
+      Row{fail("Cancelled."), false, false},
+      Row{fail("download failed: HTTP 404 Not Found"), false, false},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.text);
-    EXPECT_EQ(is_paused_marker(row.text), row.paused);
-    EXPECT_EQ(is_cancelled_marker(row.text), row.cancelled);
+    SCOPED_TRACE(row.error.message);
+    EXPECT_EQ(is_paused_stop(row.error), row.paused);
+    EXPECT_EQ(is_cancelled_stop(row.error), row.cancelled);
   }
 }
 
