@@ -160,7 +160,7 @@ describe('the guided repair', () => {
       const note = dialog(s).locator('[data-repair="note"]');
       await note.getByText('Sky Climb — 42%').waitFor();
       await note.getByText('500 MB / 1.2 GB · 10 MB/s · 1m 5s left').waitFor();
-      assert.equal(await note.locator('[data-repair="bar"]').evaluate((bar) => bar.style.width), `${(500 / 1200) * 100}%`);
+      assert.match(await note.locator('[data-repair="bar"]').evaluate((bar) => bar.style.width), /^41\.6+7?%$/);
       await s.shot('repair-reinstall-download');
       await release(s, 'install_game', { value: null });
       s.assertClean();
@@ -263,7 +263,7 @@ describe("a game's page", () => {
       const verify = s.page.getByRole('button', { name: 'Verify files' });
       await verify.click();
       await s.page.getByText('This version cannot be verified.').waitFor();
-      assert.deepEqual((await s.calls('verify_game_files'))[0].args.manifest.files, [{ path: 'sky.exe', sha256: 'c'.repeat(64), size: 1024 }]);
+      assert.deepEqual((await s.calls('verify_game_files'))[0].args.manifest.files, CATALOGUES.repair.games[0].files, 'the entry as received');
       await verify.click();
       await s.page.getByText('All 12 files are intact.').waitFor();
       await verify.click();

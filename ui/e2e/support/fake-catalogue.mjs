@@ -114,7 +114,7 @@ export const DETAIL_GAMES = {
   sky: {
     ...GAMES.sky,
     download: { url: file('sky'), size: 1.2 * GB, sha256: 'a'.repeat(64) },
-    files: [{ path: 'sky.exe', sha256: 'c'.repeat(64), size: 1024 }],
+    files: { url: `${HOST}/files/sky-1.3.files.json`, sha256: 'c'.repeat(64), count: 24 },
     screenshots: [shot('3b5ba8'), missingShot(1), shot('a0523f')],
     description: 'Climb through the clouds while your viewers\nsend wind, rain and the odd lightning bolt.',
     releaseDate: '2025-03-14',
