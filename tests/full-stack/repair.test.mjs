@@ -7,6 +7,8 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
+import { BACKEND_PATHS } from '../../ui/e2e/support/fake-backend.mjs';
+import { PORTS } from '../../tools/demo-services/ports.mjs';
 import { control, startJourney } from './support/journey.mjs';
 import { installFromCatalogue, openLibrary, signInByPhone } from './support/steps.mjs';
 
@@ -16,6 +18,16 @@ after(async () => { await journey?.close(); });
 
 const GAME_ID = 'demo-pocket-quiz';
 const restarts = async () => (await control('/state')).bridgeRestarts;
+
+/** Links a TikTok handle to the signed-in account on the backend, as another device of the user would. */
+async function linkTikTokElsewhere() {
+  const token = (await control('/requests')).map((r) => r.body?.sessionToken).find(Boolean);
+  assert.ok(token, 'the page sent its session token to the backend');
+  const answer = await fetch(`http://127.0.0.1:${PORTS.backend}${BACKEND_PATHS.setTiktok}`, {
+    method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ sessionToken: token, username: 'demo_streamer' }),
+  });
+  assert.equal(answer.status, 200);
+}
 
 describe('the guided repair and a game page', () => {
   it('verifies the installed game, repairs, and restarts the bridge with the account after the repair ends', async () => {
@@ -34,15 +46,17 @@ describe('the guided repair and a game page', () => {
     await s.find('button', 'game screenshot 3');
     await journey.shot(s, 'repair-game-page');
 
-    await s.clickOn('button', 'Verify files');
+    await s.clickOn('button', /Verify files$/);
     await s.waitForText('All 2 files are intact.');
     await journey.shot(s, 'repair-verified');
 
-    // The account was attached at sign-in; wait until that restart has settled.
-    await s.until(async () => (await restarts()) >= 1, { what: 'the sign-in attached the account', timeout: 30_000 });
+    // The account had no TikTok handle at sign-in, so nothing was attached; once it has one,
+    // the end of a repair attaches it (the bridge restarts with the account's LIVE key).
+    await linkTikTokElsewhere();
     await s.waitForText('LIVE Services Ready', { timeout: 30_000 });
     const before = await restarts();
-    await s.clickOn('button', 'Repair');
+    assert.equal(before, 0);
+    await s.clickOn('button', /Repair$/);
     await s.waitForText('Stopping affected components safely');
     await journey.shot(s, 'repair-running');
     await s.waitForText('Everything checks out.', { timeout: 90_000 });

@@ -94,10 +94,10 @@ describe('the guided repair', () => {
         (await s.calls('install_game')).map((c) => [c.args.manifest.id, c.args.manifest.version]),
         [['sky', '1.3'], ['orbit', '2.0']],
       );
-      assert.deepEqual(await dialog(s).locator('[data-finding]').allInnerTexts(), [
-        'buildReinstalled Sky Climb.',
-        'buildUpdated Orbit Party to 2.0.',
-        'errorOld Arcade is installed but no longer in the catalogue.',
+      assert.deepEqual(await dialog(s).locator('[data-finding]').evaluateAll((rows) => rows.map((r) => `${r.dataset.finding}: ${r.querySelector('[dir]').textContent}`)), [
+        'repaired: Reinstalled Sky Climb.',
+        'repaired: Updated Orbit Party to 2.0.',
+        'problem: Old Arcade is installed but no longer in the catalogue.',
       ]);
       assert.equal(await stepsIn(s, 'done').count(), 10);
       // The end in the open dialog shows no toast; the finished repair attaches the account again.
