@@ -149,6 +149,22 @@ describe('game host', () => {
     assert.deepEqual([games[0].supportsAutoplay, games[0].hasWins, games[0].resetRescue.giftName], [true, true, 'Heart']);
   });
 
+  it("gives a game's page what it shows: screenshots that load, notes, a release date and a file list that matches the package", async () => {
+    const [small, large] = await catalogue();
+    assert.equal(small.screenshots.length, 3);
+    for (const address of [...small.screenshots, ...large.screenshots]) {
+      const { status, headers } = await bytesOf(address);
+      assert.deepEqual([status, headers.get('content-type')], [200, 'image/svg+xml'], address);
+    }
+    assert.deepEqual([small.releaseDate, small.patchNotes[0].version, large.playStyle], ['2025-03-14', '1.0', 'automatic']);
+    const list = await bytesOf(small.files.url);
+    assert.equal(createHash('sha256').update(list.bytes).digest('hex'), small.files.sha256);
+    const entries = readZip((await bytesOf(small.download.url)).bytes);
+    const listed = JSON.parse(list.bytes.toString('utf8')).files;
+    assert.equal(listed.length, small.files.count);
+    for (const { path, sha256 } of listed) assert.equal(createHash('sha256').update(entries.get(path).data).digest('hex'), sha256, path);
+  });
+
   it('runs a game until it is stopped', async (t) => {
     const folder = mkdtempSync(join(tmpdir(), 'demo-game-'));
     t.after(() => rmSync(folder, { recursive: true, force: true }));

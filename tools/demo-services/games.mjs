@@ -45,6 +45,9 @@ export function buildGames(folder, { largeBytes = 40 * 1024 * 1024 } = {}) {
   };
 
   put('pocket-quiz-1.0.zip', gamePackage('Pocket Quiz', '1.0'));
+  // Pocket Quiz's file list, so that "Verify files" checks its installed files.
+  const quizList = gameFiles('Pocket Quiz', '1.0').map(({ name, data }) => ({ path: name, sha256: digest(Buffer.from(data)) }));
+  put('pocket-quiz-1.0.files.json', Buffer.from(JSON.stringify({ files: quizList })));
   put('sky-harbor-1.0.zip', gamePackage('Sky Harbor', '1.0', [
     { name: 'data/world.bin', data: randomBytes(largeBytes), store: true },
   ]), true);
@@ -60,7 +63,11 @@ export function buildGames(folder, { largeBytes = 40 * 1024 * 1024 } = {}) {
     events: ['Gifts', 'Likes', 'Follows'], featured: false, fresh: false, beta: false, ...extra,
   });
 
-  function catalogue(published, base) {
+  const fileList = (base, file, count) => ({ url: `${base}/files/${file}`, sha256: files.get(file).sha256, count });
+  /** Screenshots the game host draws: a picture in one colour each. */
+  const shots = (host, colours) => (host ? colours.map((c) => `${host}/media/shot.svg?c=${c}`) : []);
+
+  function catalogue(published, base, host = '') {
     const ember = published
       ? { version: '1.1', download: download(base, 'ember-run-1.1.zip'), patch: { fromVersion: '1.0', ...download(base, 'ember-run-1.0-to-1.1.patch.zip') } }
       : { version: '1.0', download: download(base, 'ember-run-1.0.zip') };
@@ -70,11 +77,15 @@ export function buildGames(folder, { largeBytes = 40 * 1024 * 1024 } = {}) {
           version: '1.0', download: download(base, 'pocket-quiz-1.0.zip'), featured: true, tags: ['Quiz'],
           art: 'linear-gradient(140deg,#3A4F8C,#12141A)', installSize: files.get('pocket-quiz-1.0.zip').size,
           description: 'A tiny demo game that starts at once.', ...POCKET_QUIZ_LIVE,
+          files: fileList(base, 'pocket-quiz-1.0.files.json', quizList.length),
+          screenshots: shots(host, ['3a4f8c', '8c4a2f', '2f7a6b']), releaseDate: '2025-03-14',
+          patchNotes: [{ version: '1.0', date: '2025-03-14', title: 'First release', body: 'Ten questions a round.\nLikes add time to the clock.' }],
         }),
         common(GAME_IDS.large, 'Sky Harbor', {
           version: '1.0', download: download(base, 'sky-harbor-1.0.zip'), fresh: true, tags: ['Adventure'],
           art: 'linear-gradient(140deg,#2F7A6B,#12141A)', installSize: files.get('sky-harbor-1.0.zip').size,
           description: 'A large demo download: watch its progress, pause and resume it.', ...SKY_HARBOR_LIVE,
+          screenshots: shots(host, ['2f7a6b', '12141a']), releaseDate: '2025-11-02', playStyle: 'automatic',
         }),
         common(GAME_IDS.patched, 'Ember Run', {
           ...ember, tags: ['Arcade'], art: 'linear-gradient(140deg,#8C4A2F,#12141A)',

@@ -87,11 +87,12 @@ export async function startDemoServices({
     backendUrl = backend.url;
     started.push(backend);
 
+    let gameHostUrl = '';
     const gameHost = await startGameHost({
       port: ports.gameHost,
       allowOrigin,
       script: {
-        '/api/games': () => ({ json: games.catalogue(published, files.url) }),
+        '/api/games': () => ({ json: games.catalogue(published, files.url, gameHostUrl) }),
         '/api/launcher/latest.json': () => ({
           json: { version: launcherVersion, notes: '', pub_date: '2026-01-01T00:00:00Z', platforms: {} },
         }),
@@ -103,6 +104,7 @@ export async function startDemoServices({
         },
       },
     });
+    gameHostUrl = gameHost.url;
     started.push(gameHost);
 
     const site = siteServer();

@@ -99,8 +99,44 @@ export const LIVE_GAMES = {
 };
 CATALOGUES.live = { games: [LIVE_GAMES.sky, LIVE_GAMES.still, GAMES.orbit] };
 
+/** A screenshot served here (a picture in one colour), or one the host answers 404 for. */
+export const SHOT_PATH = '/media/shot.svg';
+export const shot = (colour) => `${HOST}${SHOT_PATH}?c=${colour}`;
+export const missingShot = (n) => `${HOST}/media/missing-${n}.png`;
+
+/**
+ * The games of a repair and of a game's page: Sky Climb damaged and outdated with screenshots
+ * (one of three missing), a patch from 1.2, notes and a release date; Orbit Party a healthy
+ * outdated game whose screenshots all fail and whose date is not a date; Tide Wave without a
+ * download; Dash Runner not installed.
+ */
+export const DETAIL_GAMES = {
+  sky: {
+    ...GAMES.sky,
+    download: { url: file('sky'), size: 1.2 * GB, sha256: 'a'.repeat(64) },
+    files: { url: `${HOST}/files/sky-1.3.files.json`, sha256: 'c'.repeat(64), count: 24 },
+    screenshots: [shot('3b5ba8'), missingShot(1), shot('a0523f')],
+    description: 'Climb through the clouds while your viewers\nsend wind, rain and the odd lightning bolt.',
+    releaseDate: '2025-03-14',
+    patchNotes: [
+      { version: '1.3', date: '2025-06-02', title: 'Storm season', body: 'New storm clouds.\nLikes now push harder.' },
+      { version: '1.2', date: '2025-04-20', title: 'Faster start', body: 'The first climb loads in half the time.' },
+    ],
+  },
+  orbit: {
+    ...GAMES.orbit,
+    screenshots: [missingShot(2), missingShot(3)],
+    releaseDate: '2025-13-40',
+    playStyle: 'automatic',
+  },
+  tide: GAMES.tide,
+  dash: GAMES.dash,
+};
+CATALOGUES.repair = { games: Object.values(DETAIL_GAMES) };
+
 /** The routes the fake game host adds for the games. */
 export const CATALOGUE_ROUTES = {
   [CATALOGUE_PATH]: () => ({ json: CATALOGUES.mixed }),
   [HERO_PATH]: ({ query }) => heroPicture(query.c),
+  [SHOT_PATH]: ({ query }) => heroPicture(query.c),
 };

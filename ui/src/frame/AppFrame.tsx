@@ -12,6 +12,7 @@ import {
   WindowLivePanel,
   WindowNotifications,
   WindowOnboarding,
+  WindowRepair,
   WindowSidebar,
   WindowTitleBar,
   WindowToast,
@@ -41,13 +42,13 @@ export const AppFrame = memo(function AppFrame({ session, onSessionChange, onSig
               <StagePage page={page} session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} />
             </div>
           </div>
-          {/* The creator assistant's button and the repair chip take their places here when those areas land. */}
+          {/* The creator assistant's button takes its place here when that area lands. */}
           <WindowLivePanel />
         </main>
       </div>
       <WindowNotifications />
       <WindowToast />
-      {/* The repair dialog goes here, below the confirmation dialog. */}
+      <WindowRepair />
       <WindowConfirmDialog />
       <WindowOnboarding />
     </div>

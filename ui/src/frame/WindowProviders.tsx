@@ -3,6 +3,7 @@
 import type { ReactNode } from 'react';
 import { GamesContext } from '../games/useGames';
 import { LiveContext } from '../live/LiveContext';
+import { RepairContext } from '../repair';
 import type { SettingsAccess } from '../shared/windowContext';
 import { FlashContext, SettingsContext, WindowStoreContext } from '../shared/windowContext';
 import type { WindowStore } from '../shared/store';
@@ -16,7 +17,9 @@ export function WindowProviders({ window, settings, children }: { window: Window
         <SettingsContext.Provider value={settings}>
           <FrameActionsContext.Provider value={window.actions}>
             <GamesContext.Provider value={window.games}>
-              <LiveContext.Provider value={window.live}>{children}</LiveContext.Provider>
+              <LiveContext.Provider value={window.live}>
+                <RepairContext.Provider value={window.repair}>{children}</RepairContext.Provider>
+              </LiveContext.Provider>
             </GamesContext.Provider>
           </FrameActionsContext.Provider>
         </SettingsContext.Provider>

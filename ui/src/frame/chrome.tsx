@@ -5,6 +5,7 @@ import { EventChips } from '../components/EventChips';
 import { ConfirmDialog } from '../components/ConfirmDialog';
 import { Toast } from '../components/Toast';
 import { useLive } from '../live/LiveContext';
+import { repairLayer, useRepairActions, useRepairState } from '../repair';
 import { shallowEqual } from '../shared/store';
 import { useFlash, useSettings } from '../shared/windowContext';
 import { launcherUpdate, useAppVersion, useUpdateState } from '../update/launcherUpdate';
@@ -19,9 +20,6 @@ import { NotificationCentre } from './NotificationCentre';
 import { Sidebar } from './Sidebar';
 import { TitleBar } from './TitleBar';
 import { useFrameActions, useFrameSelector, usePage } from './useFrame';
-
-/** The guided repair arrives later; until then the LIVE panel's repair button does nothing. */
-const startRepair = () => {};
 
 export function WindowTitleBar() {
   return <TitleBar chip={<WindowUpdateChip />} />;
@@ -65,7 +63,15 @@ export function WindowUpdateBanner() {
 export function WindowLivePanel() {
   const live = useLive();
   const flash = useFlash();
+  const { startRepair } = useRepairActions();
   return <LivePanelPlacement live={live} flash={flash} onRepair={startRepair} />;
+}
+
+/** The repair's dialog, or its chip while minimised; nothing while no repair is shown. */
+export function WindowRepair() {
+  const repair = useRepairState();
+  if (!repair) return null;
+  return <repairLayer.Screen repair={repair} />;
 }
 
 export function WindowNotifications() {

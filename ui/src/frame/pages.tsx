@@ -1,14 +1,16 @@
 // The page of the stage: each games screen with its data from the games hooks; a game's page
-// holds its LIVE EVENTS section until the game's own detail screen is here.
+// with its LIVE EVENTS section.
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
 import { useCreatorLanguage } from '../creator';
 import { DownloadsScreen } from '../games/screens/DownloadsScreen';
 import { GamesScreen } from '../games/screens/GamesScreen';
+import { gameDetailScreen } from '../games/gameDetailScreen';
 import { HomeScreen } from '../games/screens/HomeScreen';
 import { LibraryScreen } from '../games/screens/LibraryScreen';
 import { alikeButInstallBytes, useGameLiveFacts, useGamesSelector, useGamesServices, useGamesState } from '../games/useGames';
 import { useLive } from '../live/LiveContext';
+import { useRepairActions } from '../repair';
 import { laterScreen } from '../shared/laterScreen';
 import { gameLiveSection } from '../liveconfig';
 import { shallowEqual } from '../shared/store';
@@ -79,13 +81,19 @@ function CreatorStage({ session }: { session: Session }) {
   return <CreatorPage language={useCreatorLanguage()} session={session} tab={tab} onTab={setCreatorTab} />;
 }
 
-/** The game's page: for now its LIVE EVENTS section alone, in a chunk of its own. */
+/** The game's page, in a chunk of its own, with the LIVE EVENTS section in a chunk of its own. */
 function DetailPage() {
   const gameId = useFrameSelector((s) => s.detail);
-  if (!gameId) return <EmptyScreen page="detail" />;
+  const state = useGamesState();
+  const { gamesApi } = useGamesServices();
+  const { setConfirm } = useFrameActions();
+  const { startRepair } = useRepairActions();
+  const flash = useFlash();
+  if (!gameId) return null;
   return (
     <div data-screen="detail">
-      <DetailLiveSection gameId={gameId} />
+      <gameDetailScreen.Screen gameId={gameId} state={state} api={gamesApi} startRepair={startRepair} setConfirm={setConfirm} flash={flash}
+        liveSection={<DetailLiveSection gameId={gameId} />} />
     </div>
   );
 }

@@ -7,7 +7,8 @@ import { initialGamesWindowState, useGamesApi, type GamesWindowState } from '../
 import { useLiveSupervision, type LiveDeps } from '../live/useLiveSupervision';
 import { createFlash } from '../shared/flash';
 import type { Settings } from '../shared/settings';
-import { createWindowStore, type WindowStore } from '../shared/store';
+import { createWindowStore, useStoreSelector, type WindowStore } from '../shared/store';
+import { initialRepairWindowState, useRepairApi, type RepairWindowState } from '../repair';
 import { connectUpdateNotifications } from '../update/launcherUpdate';
 import {
   INITIAL_FRAME_STATE,
@@ -20,7 +21,7 @@ import {
 } from './logic/frameState';
 import type { FrameActions } from './useFrame';
 
-export type WindowState = LauncherState & GamesWindowState;
+export type WindowState = LauncherState & GamesWindowState & RepairWindowState;
 
 export interface WindowSetupOptions {
   session: Session | null;
@@ -31,7 +32,7 @@ export interface WindowSetupOptions {
 
 export function useWindowSetup({ session, settings, liveDeps }: WindowSetupOptions) {
   const [store] = useState<WindowStore<WindowState>>(() =>
-    createWindowStore<WindowState>({ ...INITIAL_FRAME_STATE, ...initialGamesWindowState() }),
+    createWindowStore<WindowState>({ ...INITIAL_FRAME_STATE, ...initialGamesWindowState(), ...initialRepairWindowState() }),
   );
 
   const [flash] = useState(() =>
@@ -68,10 +69,13 @@ export function useWindowSetup({ session, settings, liveDeps }: WindowSetupOptio
     return () => connectUpdateNotifications(() => {}, () => settingsNow.current);
   }, [actions]);
 
-  const live = useLiveSupervision({ session, settings, repairFinished: false, flash, ...(liveDeps ? { deps: liveDeps } : {}) });
+  // A finished repair attaches the account to the bridge again.
+  const repairFinished = useStoreSelector(store, (s) => s.repair?.done === true);
+  const live = useLiveSupervision({ session, settings, repairFinished, flash, ...(liveDeps ? { deps: liveDeps } : {}) });
   const games = useGamesApi(store, { notify: actions.notify, flash, setInstallError: actions.setInstallError, setConfirm: actions.setConfirm, settings });
+  const repair = useRepairApi(store, { flash });
 
-  return { store, flash, actions, games, live };
+  return { store, flash, actions, games, live, repair };
 }
 
 export type WindowSetup = ReturnType<typeof useWindowSetup>;

@@ -3,8 +3,10 @@ import { DICTIONARY_FAMILIES } from './families';
 import type { ACCOUNT } from './families/account';
 import type { BASE } from './families/base';
 import type { CREATOR } from './families/creator';
+import type { GAME_DETAIL } from './families/gameDetail';
 import type { LIVE_EDITOR } from './families/liveEditor';
 import type { PATCH } from './families/patch';
+import type { REPAIR } from './families/repair';
 import type { STREAM_TOOLS } from './families/streamTools';
 import type { LanguageCode } from './languages';
 
@@ -17,7 +19,9 @@ export type TextKey =
   | EnglishKeys<typeof PATCH>
   | EnglishKeys<typeof STREAM_TOOLS>
   | EnglishKeys<typeof CREATOR>
-  | EnglishKeys<typeof LIVE_EDITOR>;
+  | EnglishKeys<typeof LIVE_EDITOR>
+  | EnglishKeys<typeof REPAIR>
+  | EnglishKeys<typeof GAME_DETAIL>;
 
 /** The translator: a key's text in the chosen language with its placeholders filled. */
 export type Translate = (key: TextKey, vars?: TranslateVars) => string;

@@ -8,6 +8,7 @@ import { loadCatalogue, refreshCatalogue, runPrimaryAction, syncInstalledStates 
 import { promptInstall, type InstallQuestion } from './installPrompt';
 import { createInstaller } from './installs';
 import { launchGame, stopGame, trackGameExits, uninstall } from './launching';
+import { chooseMoveFolder, moveGame, verifyGame } from './detailActions';
 import type { CatalogueGame, DownloadKind, GameEntry, GamesFeedback, GamesStore } from './types';
 import { createGamesUpdateQueue } from './updateQueue';
 
@@ -27,6 +28,8 @@ export const GAMES_COMMANDS = {
   stopGame: native.stopGame,
   runningGameIds: native.runningGameIds,
   uninstallGame: native.uninstallGame,
+  verifyGameFiles: native.verifyGameFiles,
+  moveInstalledGame: native.moveInstalledGame,
   onInstallProgress,
   onGameExited,
 };
@@ -103,6 +106,15 @@ export function createGamesApi(deps: GamesApiDeps) {
       }),
     stopGame: () => stopGame({ store, stop: commands.stopGame }),
     uninstall: (id: string) => uninstall(id, { store, uninstallGame: commands.uninstallGame }),
+    /** The folder a game moves to, asked with the library folder to start in. */
+    chooseMoveFolder: (title: string) =>
+      chooseMoveFolder(title, store.get().libraryPath, {
+        pickFolder: commands.pickFolder,
+        prompt: deps.prompt ?? ((question, value) => window.prompt(question, value)),
+      }),
+    verifyGame: (id: string) => verifyGame(id, { store, verifyGameFiles: commands.verifyGameFiles }),
+    moveGame: (id: string, destination: string) =>
+      moveGame(id, destination, { store, flash: feedback.flash, moveInstalledGame: commands.moveInstalledGame, now: Date.now }),
     /** Play, Update or Install for a game's main button. */
     primaryAction: (game: GameEntry, title: string, t: Translate) =>
       runPrimaryAction(game, title, t, {

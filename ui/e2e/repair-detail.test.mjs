@@ -1,0 +1,320 @@
+// CTest timeout: 600
+// The guided repair from the LIVE panel and from a game's page (its steps, the background chip,
+// the toasts, a second start, the reinstall's download) and a game's page itself (screenshots,
+// dates, sizes, verify, move, uninstall).
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { CATALOGUE_PATH, CATALOGUES } from './support/fake-catalogue.mjs';
+import { PROGRESS_EVENT, progress, release, waitForCalls } from './support/games-screens.mjs';
+import { SIGNED_IN } from './support/signed-in.mjs';
+import { startWorld } from './support/world.mjs';
+
+let world;
+before(async () => {
+  world = await startWorld({ eventBridge: true });
+});
+after(async () => {
+  await world?.close();
+});
+
+const record = (id, name, version) => ({ id, name, version, executable: `${id}.exe` });
+const INSTALLED = [record('sky', 'Sky Climb', '1.2'), record('orbit', 'Orbit Party', '1.9'), record('old', 'Old Arcade', '1.0')];
+
+/** The LIVE provider the fake bridge reports: a restart with a key reaches TikTok. */
+let provider = 'tiktok';
+
+function bridge(over = {}) {
+  return {
+    list_installed_games: { value: INSTALLED },
+    check_game_health: ({ gameId }) => (gameId === 'sky' ? { ok: false, detail: 'missing sky.exe' } : { ok: true, detail: 'all files present' }),
+    install_game: { value: null },
+    clear_install_cache: { value: 4096 },
+    event_bridge_status: { value: true },
+    ensure_event_bridge_running: { value: 'already running' },
+    wait_for_event_bridge: { value: true },
+    restart_event_bridge: (args) => {
+      provider = args.tiktokKey ? 'tiktok' : 'simulator';
+      return 'restarted';
+    },
+    live_status: () => ({ providerId: provider, provider: { state: 'connected', roomId: 'room-7' }, connectedGames: 0 }),
+    read_game_live_config: { value: null },
+    ...over,
+  };
+}
+
+/** The signed-in window with the repair catalogue, once the account is attached to the bridge. */
+async function openWindow({ bridge: over = {}, storage = {}, language } = {}) {
+  provider = 'tiktok';
+  const s = await world.open('/', {
+    storage: { ...SIGNED_IN, ...(language && { 'zolvex.lang.v1': language }), ...storage },
+    bridge: bridge(over),
+    gameHost: { [CATALOGUE_PATH]: { json: CATALOGUES.repair } },
+  });
+  await s.page.locator('[data-nav="games"]').waitFor();
+  await waitForCalls(s, 'restart_event_bridge', 1);
+  return s;
+}
+
+async function showGamePage(s, title) {
+  await s.page.locator('[data-nav="games"]').click();
+  const card = s.page.locator(`.zl-card[aria-label="${title}"]`);
+  await card.focus();
+  await s.page.keyboard.press('Enter');
+  await s.page.locator('[data-detail="screen"] h1', { hasText: title }).waitFor();
+}
+
+const dialog = (s) => s.page.getByRole('dialog', { name: /^(Repair|إصلاح)$/ });
+const stepsIn = (s, mark) => dialog(s).locator(`li[data-step="${mark}"]`);
+
+async function repairFromLivePanel(s) {
+  await s.page.getByText('LIVE Services Ready').click();
+  await s.page.getByRole('dialog', { name: 'Zolvex LIVE Services' }).getByRole('button', { name: 'Repair' }).click();
+  await dialog(s).waitFor();
+}
+
+describe('the guided repair', () => {
+  it('from the LIVE panel: the steps tick, the games are mended, the end attaches the account again', async () => {
+    const s = await openWindow({ bridge: { install_game: { hold: true } } });
+    try {
+      await repairFromLivePanel(s);
+      await waitForCalls(s, 'install_game', 1);
+      await dialog(s).getByText('6/10').waitFor();
+      assert.equal(await stepsIn(s, 'done').count(), 6);
+      assert.equal(await stepsIn(s, 'active').locator('span:not(.zl-icon)').innerText(), 'Restoring missing files');
+      assert.equal(await stepsIn(s, 'waiting').count(), 3);
+      await dialog(s).locator('[data-repair="note"]').getByText('Sky Climb').waitFor();
+      assert.equal(await dialog(s).getByRole('button', { name: 'Repairing…' }).isDisabled(), true);
+      await s.shot('repair-running');
+      await release(s, 'install_game', { value: null });
+      await waitForCalls(s, 'install_game', 2);
+      const restartsBefore = (await s.calls('restart_event_bridge')).length;
+      await release(s, 'install_game', { value: null });
+      await dialog(s).getByText('Repaired 2. 1 still need attention.').waitFor();
+      assert.deepEqual(
+        (await s.calls('install_game')).map((c) => [c.args.manifest.id, c.args.manifest.version]),
+        [['sky', '1.3'], ['orbit', '2.0']],
+      );
+      assert.deepEqual(await dialog(s).locator('[data-finding]').evaluateAll((rows) => rows.map((r) => `${r.dataset.finding}: ${r.querySelector('[dir]').textContent}`)), [
+        'repaired: Reinstalled Sky Climb.',
+        'repaired: Updated Orbit Party to 2.0.',
+        'problem: Old Arcade is installed but no longer in the catalogue.',
+      ]);
+      assert.equal(await stepsIn(s, 'done').count(), 10);
+      // The end in the open dialog shows no toast; the finished repair attaches the account again.
+      await waitForCalls(s, 'restart_event_bridge', restartsBefore + 1);
+      const reattach = (await s.calls('restart_event_bridge')).slice(restartsBefore);
+      assert.deepEqual(reattach.map((c) => c.args), [{ tiktokKey: 'fake-live-key', tiktokUsername: 'fakecreator' }]);
+      assert.equal(await s.page.getByText(/Repair finished/).count(), 0);
+      await s.shot('repair-done');
+      await dialog(s).getByRole('button', { name: 'Finish' }).click();
+      await dialog(s).waitFor({ state: 'detached' });
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('in the background: the chip, a second start reopens the one run, the end toasts', async () => {
+    const s = await openWindow({ bridge: { install_game: { hold: true } } });
+    try {
+      await repairFromLivePanel(s);
+      await waitForCalls(s, 'install_game', 1);
+      await dialog(s).getByRole('button', { name: 'Continue in the background' }).click();
+      const chip = s.page.getByRole('button', { name: /^Repair 6\/10/ });
+      await chip.waitFor();
+      assert.equal(await chip.getAttribute('title'), 'Open the repair');
+      await s.shot('repair-chip-running');
+      // A second start while it runs shows the running repair again.
+      await repairFromLivePanel(s);
+      await dialog(s).getByText('6/10').waitFor();
+      const listsBefore = (await s.calls('check_game_health')).length;
+      await dialog(s).getByRole('button', { name: 'Continue in the background' }).click();
+      await release(s, 'install_game', { reject: 'Not enough space on the drive.' });
+      await waitForCalls(s, 'install_game', 2);
+      await release(s, 'install_game', { value: null });
+      await s.page.getByText('Repair finished — open it for what it found.').waitFor();
+      assert.equal((await s.calls('check_game_health')).length, listsBefore, 'one run');
+      assert.equal((await s.calls('install_game')).length, 2);
+      const doneChip = s.page.getByRole('button', { name: /^Repair Repaired 1\. 2 still need attention\./ });
+      await doneChip.waitFor();
+      await s.shot('repair-chip-done');
+      await doneChip.click();
+      await dialog(s).getByText('Could not repair Sky Climb: Not enough space on the drive.').waitFor();
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('while a game reinstalls: its name with the visible download and its line', async () => {
+    const s = await openWindow({ bridge: { install_game: { hold: true } } });
+    try {
+      await showGamePage(s, 'Orbit Party');
+      // The update of the page's own chain gives the download the repair shows.
+      await s.page.locator('[data-detail="primary"]').click();
+      await waitForCalls(s, 'install_game', 1);
+      await showGamePage(s, 'Sky Climb');
+      await s.page.getByRole('button', { name: 'Repair' }).click();
+      await waitForCalls(s, 'install_game', 2);
+      await s.emit(PROGRESS_EVENT, progress.downloading('orbit', 500e6, 1.2e9, 700e6 / 65));
+      const note = dialog(s).locator('[data-repair="note"]');
+      await note.getByText('Sky Climb — 42%').waitFor();
+      await note.getByText('500 MB / 1.2 GB · 10 MB/s · 1m 5s left').waitFor();
+      assert.match(await note.locator('[data-repair="bar"]').evaluate((bar) => bar.style.width), /^41\.6+7?%$/);
+      await s.shot('repair-reinstall-download');
+      await release(s, 'install_game', { value: null });
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('in Arabic: the steps in Arabic, the findings in English', async () => {
+    const s = await openWindow({ language: 'ar' });
+    try {
+      await s.page.getByText(/خدمات LIVE/).first().click();
+      await s.page.getByRole('button', { name: 'إصلاح' }).click();
+      await dialog(s).locator('[data-finding]').first().waitFor();
+      await dialog(s).getByText('التحقق من جسر أحداث LIVE').waitFor();
+      await dialog(s).getByText('Reinstalled Sky Climb.').waitFor();
+      await s.shot('repair-done-ar');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
+describe("a game's page", () => {
+  it('shows the loaded screenshots, the notes, the sizes and the dates; Version only when installed', async () => {
+    const s = await openWindow({ bridge: { list_installed_games: { value: [record('sky', 'Sky Climb', '1.2')] } } });
+    try {
+      await showGamePage(s, 'Sky Climb');
+      const screen = s.page.locator('[data-detail="screen"]');
+      await screen.getByRole('button', { name: 'game screenshot 2' }).waitFor();
+      assert.equal(await screen.getByRole('button', { name: /^game screenshot/ }).count(), 2, 'the missing one is left out');
+      assert.equal(await screen.getByRole('img', { name: 'Sky Climb — game screenshot' }).count(), 1);
+      await screen.getByRole('button', { name: 'game screenshot 2' }).click();
+      assert.equal(await screen.getByRole('button', { name: 'game screenshot 2' }).getAttribute('aria-current'), 'true');
+      const rows = await screen.locator('aside dl > div').allInnerTexts();
+      assert.deepEqual(rows.map((r) => r.replace(/\s*\n\s*/, '=')), [
+        'Developer=Kite Works',
+        'Version=1.2',
+        'Latest version=1.3',
+        'Update size=350 MB  (full 1.2 GB)',
+        'Space required=3.1 GB',
+        'Released=Mar 14, 2025',
+      ]);
+      await screen.getByText('Climb through the clouds while your viewers').waitFor();
+      assert.equal(await screen.locator('[data-note="latest"]').count(), 1);
+      await screen.getByText('Version 1.3').waitFor();
+      await screen.getByText('Interactive game').waitFor();
+      await screen.getByText('Gift events drive gameplay').waitFor();
+      await s.shot('detail-sky');
+      await showGamePage(s, 'Orbit Party');
+      await screen.getByText('No screenshots have been published for this game yet.').waitFor();
+      await screen.getByText('Automatic mini-game').waitFor();
+      await screen.getByText('No release notes have been published for v2.0.').waitFor();
+      assert.deepEqual((await screen.locator('aside dl > div').allInnerTexts()).map((r) => r.replace(/\s*\n\s*/, '=')), [
+        'Developer=Round Table',
+        'Latest version=2.0',
+        'Download size=1.1 GB',
+        'Space required=12.0 GB',
+        'Released=2025-13-40',
+      ]);
+      assert.equal(await screen.getByRole('button', { name: 'Uninstall' }).count(), 0);
+      await s.shot('detail-orbit-not-installed');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('in Arabic the release date has Latin digits', async () => {
+    const s = await openWindow({ language: 'ar', bridge: { list_installed_games: { value: [record('sky', 'Sky Climb', '1.2')] } } });
+    try {
+      await showGamePage(s, 'Sky Climb');
+      const released = s.page.locator('aside dl > div', { hasText: 'تاريخ الإصدار' });
+      const text = await released.locator('dd').innerText();
+      assert.match(text, /14/);
+      assert.match(text, /2025/);
+      assert.doesNotMatch(text, /[\u0660-\u0669]/);
+      await s.shot('detail-sky-ar');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('verifies: unavailable, intact, and seven problems whose confirmation starts an update', async () => {
+    const seven = Array.from({ length: 7 }, (_, i) => ({ path: `data/level${i + 1}.pak`, kind: i % 2 ? 'missing' : 'damaged' }));
+    const s = await openWindow({
+      bridge: {
+        list_installed_games: { value: [record('sky', 'Sky Climb', '1.3')] },
+        verify_game_files: [
+          { value: { checked: 0, ok: false, problems: [], unavailable: 'This version was published without a file list, so it cannot be verified.' } },
+          { value: { checked: 12, ok: true, problems: [] } },
+          { value: { checked: 12, ok: false, problems: seven } },
+        ],
+      },
+    });
+    try {
+      await showGamePage(s, 'Sky Climb');
+      const verify = s.page.getByRole('button', { name: 'Verify files' });
+      await verify.click();
+      await s.page.getByText('This version cannot be verified.').waitFor();
+      assert.deepEqual((await s.calls('verify_game_files'))[0].args.manifest.files, CATALOGUES.repair.games[0].files, 'the entry as received');
+      await verify.click();
+      await s.page.getByText('All 12 files are intact.').waitFor();
+      await verify.click();
+      const confirm = s.page.getByRole('dialog', { name: 'Verify files' });
+      await confirm.waitFor();
+      assert.equal(
+        await confirm.getByText(/damaged or missing/).innerText(),
+        '7 file(s) damaged or missing.\n\ndamaged: data/level1.pak\nmissing: data/level2.pak\ndamaged: data/level3.pak\nmissing: data/level4.pak\ndamaged: data/level5.pak\nmissing: data/level6.pak\n…',
+      );
+      await s.shot('detail-verify-seven');
+      await confirm.getByRole('button', { name: 'Confirm' }).click();
+      const installs = await waitForCalls(s, 'install_game', 1);
+      assert.equal(installs[0].args.manifest.id, 'sky');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('moves through the prompt when the folder dialog answers nothing, and uninstalls', async () => {
+    const s = await openWindow({
+      bridge: {
+        list_installed_games: { value: [record('sky', 'Sky Climb', '1.3')] },
+        get_library_path: { value: '/home/ana/Zolvex Games' },
+        pick_folder: { value: null },
+        move_installed_game: ({ destination }) => `${destination}/sky`,
+      },
+    });
+    try {
+      await showGamePage(s, 'Sky Climb');
+      const asked = [];
+      s.page.once('dialog', (d) => {
+        asked.push([d.message(), d.defaultValue()]);
+        void d.accept('/mnt/fast');
+      });
+      await s.page.getByRole('button', { name: 'Move' }).click();
+      await s.page.getByText('/mnt/fast/sky').waitFor();
+      assert.deepEqual(asked, [['Move to another folder', (await s.calls('pick_folder'))[0].args.startIn ?? '']]);
+      assert.deepEqual((await s.calls('move_installed_game')).map((c) => c.args), [{ gameId: 'sky', destination: '/mnt/fast' }]);
+      await s.shot('detail-moved');
+      await s.page.getByRole('button', { name: 'Uninstall' }).click();
+      const confirm = s.page.getByRole('dialog', { name: 'Uninstall' });
+      await confirm.getByText('Uninstall Sky Climb?').waitFor();
+      await confirm.getByRole('button', { name: 'Confirm' }).click();
+      await s.page.getByText('Sky Climb uninstalled').waitFor();
+      assert.deepEqual((await s.calls('uninstall_game')).map((c) => c.args), [{ gameId: 'sky' }]);
+      await s.page.locator('[data-detail="primary"]', { hasText: 'Install' }).waitFor();
+      await s.shot('detail-uninstalled');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});

@@ -1,0 +1,42 @@
+// The repair's effects in the main window: the shell's commands, the settings key, the game
+// host's catalogue, the LIVE bridge and the backend's LIVE key.
+import { getLiveKey, loadSession } from '../account';
+import { isDownloadable, parseCatalogue, toInstallManifest } from '../games';
+import { ensureBridge, reattachBridge, waitForBridge } from '../live';
+import {
+  checkGameHealth,
+  clearInstallCache,
+  eventBridgeStatus,
+  installGame,
+  listInstalledGames,
+  liveStatus,
+} from '../native/commandCalls';
+import { isDesktopApp } from '../native/invoke';
+import { GAME_HOST } from '../shared/config';
+import { readStored, removeStored } from '../shared/storage';
+import { STORAGE_KEYS } from '../shared/storageKeys';
+import type { RepairDeps } from './logic/runRepair';
+
+/** The game host's "/api" base: the catalogue the repair compares with is the games screens' one. */
+export const REPAIR_REGISTRY_BASE = `${GAME_HOST}/api`;
+
+export const SHELL_REPAIR_DEPS: RepairDeps = {
+  isDesktopApp,
+  readSettings: () => readStored(STORAGE_KEYS.settings),
+  removeSettings: () => removeStored(STORAGE_KEYS.settings),
+  eventBridgeStatus,
+  fetch: (url, init) => fetch(url, init),
+  parseCatalogue,
+  listInstalledGames,
+  checkGameHealth,
+  isDownloadable: (m) => isDownloadable(m),
+  toInstallManifest,
+  installGame,
+  clearInstallCache,
+  ensureBridge,
+  waitForBridge,
+  liveStatus,
+  sessionToken: () => loadSession()?.sessionToken || null,
+  getLiveKey,
+  reattachBridge,
+};
