@@ -8,6 +8,7 @@
 #include "install_manager/parallel_unpack.hpp"
 #include "install_manager/verified_download.hpp"
 #include "install_manager/zip_handles.hpp"
+#include "install_manager/zip_raw_names.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
@@ -36,18 +37,38 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
   auto archive = open_zip_archive(archive_path);
   if (!archive) return fail("not a valid game package: " + archive.error().message);
 
-  const std::vector<std::string> names = stored_entry_names(archive_path, archive->get());
+  // The directory read directly gives the stored names and lets the workers
+  // read entries without a libzip handle each; libzip's names otherwise.
+  auto directory = read_zip_directory(archive_path);
+  if (directory && directory->size() != zip_entry_count(archive->get())) directory.reset();
+  std::vector<std::string> names;
+  if (directory) {
+    names.reserve(directory->size());
+    for (const ZipDirectoryEntry& entry : *directory) names.push_back(entry.name);
+  } else {
+    names = stored_entry_names(archive_path, archive->get());
+  }
   auto plan = plan_extraction(names);
   if (!plan) return fail(std::string(kUnsafePackageMessage));
   if (!workers) {
-    std::uint64_t name_bytes = 0;
-    for (const std::string& name : names) name_bytes += name.size();
-    workers = unpack_worker_count(std::thread::hardware_concurrency(),
-                                  UnpackSize{plan->groups.size(), names.size(),
-                                             zip_content_bytes(archive->get()), name_bytes});
+    UnpackSize size{plan->groups.size(), names.size(), 0, 0};
+    for (const std::string& name : names) size.name_bytes += name.size();
+    if (directory) {
+      for (const ZipDirectoryEntry& entry : *directory) size.content_bytes += entry.size;
+      size.read_directly = true;
+    } else {
+      size.content_bytes = zip_content_bytes(archive->get());
+    }
+    workers = unpack_worker_count(std::thread::hardware_concurrency(), size);
   }
-  auto unpacked = unpack_planned(PlannedUnpack{game_id, archive_path, *plan, folder, progress},
-                                 std::move(*archive), *workers);
+  std::error_code size_error;
+  const std::uint64_t archive_size = std::filesystem::file_size(archive_path, size_error);
+  PlannedUnpack job{game_id, archive_path, *plan, folder, progress};
+  if (directory && !size_error) {
+    job.directory = &*directory;
+    job.archive_size = archive_size;
+  }
+  auto unpacked = unpack_planned(job, std::move(*archive), *workers);
   if (!unpacked && is_cancelled_marker(unpacked.message())) {
     remove_quietly(folder);
     remove_quietly(archive_path);

@@ -40,6 +40,7 @@ class FakeFileOps final : public FileOps {
     set_mode,
     sync,
     reserve,
+    read_at,
   };
 
   struct Call {
@@ -131,6 +132,11 @@ class FakeFileOps final : public FileOps {
   Result<std::size_t> read(const UniqueFd& file, char* buffer, std::size_t size) override {
     if (auto failure = record(Op::read, path_of(file), {})) return *failure;
     return real().read(file, buffer, size);
+  }
+  Result<std::size_t> read_at(const UniqueFd& file, char* buffer, std::size_t size,
+                              std::uint64_t offset) override {
+    if (auto failure = record(Op::read_at, path_of(file), {})) return *failure;
+    return real().read_at(file, buffer, size, offset);
   }
   Status write_all(const UniqueFd& file, std::string_view bytes) override {
     if (auto failure = record(Op::write_all, path_of(file), {})) return *failure;

@@ -63,7 +63,9 @@ class FileOps {
 
   // Creates or truncates a regular file for writing with the permission bits
   // `mode` (for a new file). A symbolic link at the path is not followed
-  // (ELOOP), and nothing but a regular file is written to (as open_read).
+  // (ELOOP), and nothing but a regular file is written to (as open_read). A
+  // file that does not exist yet costs one call: it is created exclusively,
+  // so it can only be a new regular file.
   virtual Result<UniqueFd> open_write(const std::filesystem::path& path, unsigned mode) = 0;
 
   // Opens a regular file for appending, created when missing; a named pipe
@@ -76,6 +78,12 @@ class FileOps {
 
   // Reads up to `size` bytes; 0 at the end of the file. EINTR is retried.
   virtual Result<std::size_t> read(const UniqueFd& file, char* buffer, std::size_t size) = 0;
+
+  // pread: reads up to `size` bytes from `offset` without moving the file
+  // position (threads may share nothing but the file); 0 past the end.
+  // EINTR is retried.
+  virtual Result<std::size_t> read_at(const UniqueFd& file, char* buffer, std::size_t size,
+                                      std::uint64_t offset) = 0;
 
   // Writes every byte (short writes continued, EINTR retried).
   virtual Status write_all(const UniqueFd& file, std::string_view bytes) = 0;

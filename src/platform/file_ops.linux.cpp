@@ -136,6 +136,12 @@ class LinuxFileOps final : public FileOps {
   }
 
   Result<UniqueFd> open_write(const fs::path& path, unsigned mode) override {
+    UniqueFd created(retry_on_eintr([&] {
+      return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    static_cast<mode_t>(mode));
+    }));
+    if (created) return created;
+    if (errno != EEXIST) return os_failure(errno);
     return open_regular(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode);
   }
 
@@ -154,6 +160,15 @@ class LinuxFileOps final : public FileOps {
 
   Result<std::size_t> read(const UniqueFd& file, char* buffer, std::size_t size) override {
     const ssize_t got = retry_on_eintr([&] { return ::read(file.get(), buffer, size); });
+    if (got < 0) return os_failure(errno);
+    return static_cast<std::size_t>(got);
+  }
+
+  Result<std::size_t> read_at(const UniqueFd& file, char* buffer, std::size_t size,
+                              std::uint64_t offset) override {
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return 0;
+    const ssize_t got = retry_on_eintr(
+        [&] { return ::pread(file.get(), buffer, size, static_cast<off_t>(offset)); });
     if (got < 0) return os_failure(errno);
     return static_cast<std::size_t>(got);
   }

@@ -1,0 +1,179 @@
+// The unpacking reads stored and deflated entries straight from the package
+// file; whatever it cannot read that way goes to libzip. Files must come out
+// the same, and a damaged package must fail with libzip's own words.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "install_fixture.hpp"
+#include "install_manager/archive_entry.hpp"
+#include "install_manager/full_install.hpp"
+#include "install_manager/zip_handles.hpp"
+#include "install_manager/zip_raw_names.hpp"
+#include "platform/file_ops.fake.hpp"
+#include "support/zip_fixture.hpp"
+
+namespace zl::install {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FakeFileOps;
+using test::ZipFixtureEntry;
+using test_support::InstallTest;
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string random_bytes(std::size_t size, unsigned seed) {
+  std::minstd_rand random(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random() & 0xff);
+  return bytes;
+}
+
+std::vector<ZipFixtureEntry> mixed_entries() {
+  std::string text;
+  while (text.size() < 600 * 1024)
+    text += "a line of text that deflates well, " + std::to_string(text.size());
+  return {{"empty.txt", ""},
+          {"small.txt", "small"},
+          {"docs/text.txt", text},
+          {"docs/deep/noise.bin", random_bytes(700 * 1024, 7)},
+          {"last.txt", "the last one"}};
+}
+
+// The central directory of an archive held in memory.
+std::vector<ZipDirectoryEntry> directory_of(const std::string& bytes) {
+  auto directory = read_zip_directory(
+      bytes.size(), [&bytes](std::uint64_t offset, std::size_t length, std::string& out) {
+        if (offset + length > bytes.size()) return false;
+        out = bytes.substr(offset, length);
+        return true;
+      });
+  EXPECT_TRUE(directory.has_value());
+  return directory.value_or(std::vector<ZipDirectoryEntry>{});
+}
+
+// Where entry `index`'s record starts in the central directory.
+std::size_t central_record(const std::string& bytes, std::size_t index) {
+  std::size_t at = bytes.find("PK\x01\x02");
+  for (std::size_t i = 0; i < index; ++i) at = bytes.find("PK\x01\x02", at + 4);
+  return at;
+}
+
+// What libzip alone says of entry `index`, in the unpacking's words.
+std::string libzip_words(const fs::path& archive, std::uint64_t index) {
+  auto opened = open_zip_archive(archive);
+  if (!opened) return "not a valid game package: " + opened.error().message;
+  auto entry = open_zip_entry(opened->get(), index);
+  if (!entry) return "bad archive entry: " + entry.error().message;
+  auto read = read_zip_entry(entry->get(),
+                             "extract failed: ", [](std::string_view) -> Status { return {}; });
+  return read ? std::string("fine") : read.message();
+}
+
+class DirectEntryReadingTest : public InstallTest {
+ protected:
+  fs::path archive() const { return home_.path() / "package.zip"; }
+  fs::path target() const { return home_.path() / "lib" / ".g1.new"; }
+};
+
+TEST_F(DirectEntryReadingTest, StoredAndDeflatedEntriesComeOutWhole) {
+  const std::vector<ZipFixtureEntry> entries = mixed_entries();
+  for (const bool deflated : {false, true}) {
+    SCOPED_TRACE(deflated ? "deflated" : "stored");
+    if (deflated) {
+      test::write_deflated_zip(archive(), entries);
+    } else {
+      test::write_zip(archive(), entries);
+    }
+    for (const std::size_t workers : {std::size_t{1}, std::size_t{4}}) {
+      FakeFileOps files;
+      platform::ScopedOverride<platform::FileOps> override_files(files);
+      ASSERT_TRUE(unpack_full_package("g1", archive(), target(), {}, workers).ok());
+      for (const ZipFixtureEntry& entry : entries) {
+        EXPECT_EQ(read_bytes(target() / entry.name), entry.data) << entry.name;
+      }
+      EXPECT_GT(files.count(FakeFileOps::Op::read_at), 0);  // read straight from the file
+    }
+  }
+}
+
+TEST_F(DirectEntryReadingTest, ADamagedEntryFailsWithLibzipsWords) {
+  test::write_deflated_zip(archive(), mixed_entries());
+  const std::string original = read_bytes(archive());
+  const std::vector<ZipDirectoryEntry> directory = directory_of(original);
+  ASSERT_EQ(directory.size(), 5u);
+  const ZipDirectoryEntry& text = directory[2];
+  const std::size_t text_record = central_record(original, 2);
+  struct Row {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  };
+  // Each row damages the third entry (600 KiB of text, deflated).
+  const std::vector<Row> rows{
+      {"a byte of the deflated data",
+       [&](std::string& bytes) {
+         bytes[text.local_header_offset + 30 + text.name.size() + 900] ^= 0x55;
+       }},
+      {"the directory's CRC", [&](std::string& bytes) { bytes[text_record + 16] ^= 0x01; }},
+      {"the directory's size, one byte more",
+       [&](std::string& bytes) { ++bytes[text_record + 24]; }},
+      {"the local header's signature",
+       [&](std::string& bytes) { bytes[text.local_header_offset] = 'X'; }},
+      {"an encryption flag", [&](std::string& bytes) { bytes[text_record + 8] |= 0x01; }},
+      {"compressed data cut short",
+       [&](std::string& bytes) {
+         bytes[text_record + 20] =
+             static_cast<char>(static_cast<unsigned char>(bytes[text_record + 20]) - 40);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::string damaged = original;
+    row.damage(damaged);
+    write_bytes(archive(), damaged);
+    const std::string expected = libzip_words(archive(), 2);
+    for (const std::size_t workers : {std::size_t{1}, std::size_t{3}}) {
+      auto unpacked = unpack_full_package("g1", archive(), target(), {}, workers);
+      // What libzip lets pass passes here too.
+      EXPECT_EQ(unpacked.ok() ? std::string("fine") : unpacked.message(), expected);
+      EXPECT_EQ(read_bytes(target() / "small.txt"), "small");  // those below are written
+    }
+  }
+}
+
+TEST_F(DirectEntryReadingTest, TheDirectoryReadsLikeLibzip) {
+  test::write_deflated_zip(archive(), mixed_entries());
+  const std::vector<ZipDirectoryEntry> directory = directory_of(read_bytes(archive()));
+  auto opened = open_zip_archive(archive());
+  ASSERT_TRUE(opened.ok());
+  ASSERT_EQ(directory.size(), zip_entry_count(opened->get()));
+  for (std::uint64_t index = 0; index < directory.size(); ++index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    ASSERT_EQ(zip_stat_index(opened->get(), index, 0, &stat), 0);
+    EXPECT_EQ(directory[index].name, stat.name);
+    EXPECT_EQ(directory[index].size, stat.size);
+    EXPECT_EQ(directory[index].compressed_size, stat.comp_size);
+    EXPECT_EQ(directory[index].crc, stat.crc);
+    EXPECT_EQ(directory[index].method, stat.comp_method);
+  }
+}
+
+}  // namespace
+}  // namespace zl::install
