@@ -11,6 +11,7 @@ import { LibraryScreen } from '../games/screens/LibraryScreen';
 import { Toast } from '../components/Toast';
 import type { LanguageCode } from '../i18n/languages';
 import { useTranslator } from '../i18n/TranslatorContext';
+import { useStillStage } from '../theme/stageStill';
 import { THEME } from '../theme/theme';
 import { OnboardingOverlay } from '../update/screens/Onboarding';
 import { UpdateBanner } from '../update/screens/UpdateBanner';
@@ -39,6 +40,7 @@ const startRepair = () => {};
 
 export function AppFrame({ api, language, session, onSessionChange, onSignOut }: AppFrameProps) {
   const t = useTranslator();
+  useStillStage('game', api.running !== null);
   const games = { state: api, api: api.gamesApi, t, navigate: api.navigate, openDetail: api.openDetail };
   const screen =
     api.page === 'settings' ? (
