@@ -1,5 +1,7 @@
 #include "install_manager/full_install.hpp"
 
+#include <algorithm>
+#include <future>
 #include <system_error>
 #include <thread>
 
@@ -7,6 +9,7 @@
 #include "install_manager/install_controls.hpp"
 #include "install_manager/parallel_unpack.hpp"
 #include "install_manager/verified_download.hpp"
+#include "install_manager/zip_direct_reader.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "install_manager/zip_raw_names.hpp"
 #include "platform/file_ops.hpp"
@@ -18,6 +21,87 @@ namespace {
 void remove_quietly(const std::filesystem::path& path) {
   std::error_code ignored;
   std::filesystem::remove_all(path, ignored);
+}
+
+// The unpacking through libzip's reading of the directory.
+Status unpack_through_libzip(std::string_view game_id, const std::filesystem::path& archive_path,
+                             const std::filesystem::path& folder,
+                             const DownloadProgressSink& progress,
+                             std::optional<std::size_t> workers) {
+  auto archive = open_zip_archive(archive_path);
+  if (!archive) return fail("not a valid game package: " + archive.error().message);
+  const std::vector<std::string> names = stored_entry_names(archive_path, archive->get());
+  auto plan = plan_extraction(names);
+  if (!plan) return fail(std::string(kUnsafePackageMessage));
+  if (!workers) {
+    UnpackSize size{plan->groups.size(), names.size(), zip_content_bytes(archive->get()), 0};
+    for (const std::string& name : names) size.name_bytes += name.size();
+    workers = unpack_worker_count(std::thread::hardware_concurrency(), size);
+  }
+  return unpack_planned(PlannedUnpack{game_id, archive_path, *plan, folder, progress},
+                        std::move(*archive), *workers);
+}
+
+// The unpacking from the directory read directly, when it reads and holds
+// only stored or deflated, unencrypted entries. libzip's open of the archive
+// (its verdict on the archive, which reads the whole directory again at some
+// cost per entry) runs beside the unpacking, and its failure is answered as
+// before; should libzip count other entries, the folder is emptied and
+// unpacked through libzip. Nothing when the directory does not serve.
+std::optional<Status> unpack_directly(std::string_view game_id,
+                                      const std::filesystem::path& archive_path,
+                                      const std::filesystem::path& folder,
+                                      const DownloadProgressSink& progress,
+                                      std::optional<std::size_t> workers) {
+  auto directory = read_zip_directory(archive_path);
+  std::error_code size_error;
+  const std::uint64_t archive_size = std::filesystem::file_size(archive_path, size_error);
+  if (!directory || size_error ||
+      !std::all_of(directory->begin(), directory->end(), ZipDirectReader::can_read)) {
+    return std::nullopt;
+  }
+  std::future<Result<ZipArchive>> verdict;
+  try {
+    verdict =
+        std::async(std::launch::async, [&archive_path] { return open_zip_archive(archive_path); });
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+  const auto libzip_verdict = [&]() -> std::optional<Status> {
+    auto opened = verdict.get();
+    if (!opened) return fail("not a valid game package: " + opened.error().message);
+    if (zip_entry_count(opened->get()) != directory->size()) return Status{};
+    return std::nullopt;
+  };
+  std::vector<std::string> names;
+  names.reserve(directory->size());
+  for (const ZipDirectoryEntry& entry : *directory) names.push_back(entry.name);
+  auto plan = plan_extraction(names);
+  if (!plan) {
+    if (auto refused = libzip_verdict()) return refused->ok() ? std::nullopt : refused;
+    return fail(std::string(kUnsafePackageMessage));
+  }
+  if (!workers) {
+    UnpackSize size{plan->groups.size(), names.size(), 0, 0, true};
+    for (const ZipDirectoryEntry& entry : *directory) {
+      size.content_bytes += entry.size;
+      size.name_bytes += entry.name.size();
+    }
+    workers = unpack_worker_count(std::thread::hardware_concurrency(), size);
+  }
+  PlannedUnpack job{game_id, archive_path, *plan, folder, progress};
+  job.directory = &*directory;
+  job.archive_size = archive_size;
+  Status unpacked = unpack_planned(job, ZipArchive(), *workers);
+  if (auto refused = libzip_verdict()) {
+    // Nothing of the package stays: as when libzip refuses it first.
+    remove_quietly(folder);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    if (refused->ok()) return std::nullopt;
+    return refused;
+  }
+  return unpacked;
 }
 
 }  // namespace
@@ -34,46 +118,16 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
   if (auto readable = platform::file_ops().open_read(archive_path); !readable) {
     return fail("cannot read download: " + readable.error().message, readable.error().os_code);
   }
-  auto archive = open_zip_archive(archive_path);
-  if (!archive) return fail("not a valid game package: " + archive.error().message);
-
-  // The directory read directly gives the stored names and lets the workers
-  // read entries without a libzip handle each; libzip's names otherwise.
-  auto directory = read_zip_directory(archive_path);
-  if (directory && directory->size() != zip_entry_count(archive->get())) directory.reset();
-  std::vector<std::string> names;
-  if (directory) {
-    names.reserve(directory->size());
-    for (const ZipDirectoryEntry& entry : *directory) names.push_back(entry.name);
-  } else {
-    names = stored_entry_names(archive_path, archive->get());
+  std::optional<Status> unpacked =
+      unpack_directly(game_id, archive_path, folder, progress, workers);
+  if (!unpacked) {
+    unpacked = unpack_through_libzip(game_id, archive_path, folder, progress, workers);
   }
-  auto plan = plan_extraction(names);
-  if (!plan) return fail(std::string(kUnsafePackageMessage));
-  if (!workers) {
-    UnpackSize size{plan->groups.size(), names.size(), 0, 0};
-    for (const std::string& name : names) size.name_bytes += name.size();
-    if (directory) {
-      for (const ZipDirectoryEntry& entry : *directory) size.content_bytes += entry.size;
-      size.read_directly = true;
-    } else {
-      size.content_bytes = zip_content_bytes(archive->get());
-    }
-    workers = unpack_worker_count(std::thread::hardware_concurrency(), size);
-  }
-  std::error_code size_error;
-  const std::uint64_t archive_size = std::filesystem::file_size(archive_path, size_error);
-  PlannedUnpack job{game_id, archive_path, *plan, folder, progress};
-  if (directory && !size_error) {
-    job.directory = &*directory;
-    job.archive_size = archive_size;
-  }
-  auto unpacked = unpack_planned(job, std::move(*archive), *workers);
-  if (!unpacked && is_cancelled_marker(unpacked.message())) {
+  if (!unpacked->ok() && is_cancelled_marker(unpacked->message())) {
     remove_quietly(folder);
     remove_quietly(archive_path);
   }
-  return unpacked;
+  return *unpacked;
 }
 
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,

@@ -43,8 +43,8 @@ struct WorkerReader {
 // What the workers share with the calling thread for one unpacking.
 class UnpackRun {
  public:
-  UnpackRun(const PlannedUnpack& job, std::size_t workers, zip_t* shared_archive)
-      : job_(job), shared_archive_(shared_archive), total_(job.plan.paths.size()) {
+  UnpackRun(const PlannedUnpack& job, std::size_t workers, ZipArchive shared_archive)
+      : job_(job), shared_archive_(std::move(shared_archive)), total_(job.plan.paths.size()) {
     cut_runs(workers);
   }
 
@@ -166,7 +166,12 @@ class UnpackRun {
       }
       if (reader.own_archive != nullptr) return write_with_libzip(reader.own_archive, made, index);
       std::lock_guard lock(shared_mutex_);
-      return write_with_libzip(shared_archive_, made, index);
+      if (!shared_archive_) {
+        auto opened = open_zip_archive(job_.archive_path);
+        if (!opened) return failed(index, fail("bad archive entry: " + opened.error().message));
+        shared_archive_ = std::move(*opened);
+      }
+      return write_with_libzip(shared_archive_.get(), made, index);
     } catch (const std::exception& error) {
       return failed(index, fail(std::string("extract failed: ") + error.what()));
     }
@@ -218,8 +223,8 @@ class UnpackRun {
   }
 
   const PlannedUnpack& job_;
-  zip_t* shared_archive_;
-  std::mutex shared_mutex_;  // guards shared_archive_
+  ZipArchive shared_archive_;  // opened when first needed
+  std::mutex shared_mutex_;    // guards shared_archive_
   const std::uint64_t total_;
   std::vector<std::size_t> run_starts_;
   std::atomic<std::size_t> next_run_{0};
@@ -245,6 +250,7 @@ bool direct_reading_fits(const PlannedUnpack& job) {
 Status unpack_planned(const PlannedUnpack& job, ZipArchive archive, std::size_t workers) {
   std::vector<ZipArchive> archives;
   std::vector<std::unique_ptr<WorkerReader>> readers;
+  ZipArchive shared;
   if (direct_reading_fits(job)) {
     // Each worker reads through a descriptor of its own; libzip's one handle
     // serves what they cannot read.
@@ -257,6 +263,11 @@ Status unpack_planned(const PlannedUnpack& job, ZipArchive archive, std::size_t 
     }
   }
   if (readers.empty()) {
+    if (!archive) {
+      auto opened = open_zip_archive(job.archive_path);
+      if (!opened) return fail("not a valid game package: " + opened.error().message);
+      archive = std::move(*opened);
+    }
     archives.push_back(std::move(archive));
     while (archives.size() < workers) {
       auto another = open_zip_archive(job.archive_path);
@@ -268,9 +279,9 @@ Status unpack_planned(const PlannedUnpack& job, ZipArchive archive, std::size_t 
       readers.back()->own_archive = handle.get();
     }
   } else {
-    archives.push_back(std::move(archive));
+    shared = std::move(archive);
   }
-  UnpackRun run(job, readers.size(), archives.front().get());
+  UnpackRun run(job, readers.size(), std::move(shared));
   {
     std::vector<std::jthread> threads;
     threads.reserve(readers.size());

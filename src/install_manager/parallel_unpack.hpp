@@ -38,12 +38,12 @@ struct PlannedUnpack {
 
 // Writes every planned entry with `workers` threads. With the directory (and
 // only stored or deflated, unencrypted entries) each worker reads through a
-// descriptor of its own and `archive` serves, one at a time, what they
-// cannot read; otherwise `archive` serves the first worker and the others
-// open the archive again. Fewer workers when an open or a thread start
-// fails. Failures: "bad archive entry: " + the reader's text,
-// or write_archive_entry's with the prefix "extract failed: "; a cancel
-// answers kCancelledMarker and leaves the cleaning up to the caller.
+// descriptor of its own and `archive` (opened when first needed if null)
+// serves, one at a time, what they cannot read; otherwise `archive` serves
+// the first worker and the others open the archive again. Fewer workers when an open or a thread
+// start fails. Failures: "bad archive entry: " + the reader's text, or write_archive_entry's with
+// the prefix "extract failed: "; a cancel answers kCancelledMarker and leaves the cleaning up to
+// the caller.
 Status unpack_planned(const PlannedUnpack& job, ZipArchive archive, std::size_t workers);
 
 }  // namespace zl::install
