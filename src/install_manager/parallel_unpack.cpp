@@ -148,9 +148,17 @@ class UnpackRun {
 
   bool write_entry(WorkerReader& reader, MadeFolders& made, std::uint64_t index) {
     try {
-      if (reader.direct && !job_.plan.folders[index]) {
+      if (reader.direct) {
         const ZipDirectoryEntry& entry = (*job_.directory)[index];
-        if (reader.direct->locate(entry)) {
+        const bool located = reader.direct->locate(entry);
+        // A folder entry's local header is checked too, as libzip's open of it is.
+        if (located && job_.plan.folders[index]) {
+          auto written = write_archive_entry(nullptr, true, job_.folder / job_.plan.paths[index],
+                                             "extract failed: ", unix_mode_of(entry));
+          if (!written) return failed(index, written.error());
+          return true;
+        }
+        if (located) {
           bool use_libzip = false;
           auto written = write_file_entry(
               [&](const EntryBytesSink& sink) -> Status {
