@@ -157,6 +157,24 @@ TEST_F(DirectEntryReadingTest, ADamagedEntryFailsWithLibzipsWords) {
   }
 }
 
+TEST_F(DirectEntryReadingTest, FolderEntriesAreMadeAndADamagedHeaderIsLibzips) {
+  const std::vector<ZipFixtureEntry> entries{
+      {"docs/", "", 040750}, {"docs/a.txt", "a"}, {"empty/", ""}};
+  test::write_zip(archive(), entries);
+  ASSERT_TRUE(unpack_full_package("g1", archive(), target(), {}, 2).ok());
+  EXPECT_TRUE(fs::is_directory(target() / "empty"));
+  EXPECT_EQ(fs::status(target() / "docs").permissions() & fs::perms::all,
+            static_cast<fs::perms>(0750));
+  EXPECT_EQ(read_bytes(target() / "docs/a.txt"), "a");
+
+  std::string damaged = test::make_zip(entries);
+  damaged[directory_of(damaged)[2].local_header_offset] = 'X';
+  write_bytes(archive(), damaged);
+  const std::string expected = libzip_words(archive(), 2);
+  auto unpacked = unpack_full_package("g1", archive(), target(), {}, 2);
+  EXPECT_EQ(unpacked.ok() ? std::string("fine") : unpacked.message(), expected);
+}
+
 TEST_F(DirectEntryReadingTest, TheDirectoryReadsLikeLibzip) {
   test::write_deflated_zip(archive(), mixed_entries());
   const std::vector<ZipDirectoryEntry> directory = directory_of(read_bytes(archive()));
