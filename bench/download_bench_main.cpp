@@ -4,15 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "install_manager/download_package.hpp"
+#include "install_manager/downloader.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s <url> <destination> <size>\n", argv[0]);
     return 2;
   }
-  const zl::Status result = zl::install::download_package(
-      "bench", argv[1], argv[2], std::strtoull(argv[3], nullptr, 10), nullptr);
+  const zl::install::DownloadPlan plan{"bench", argv[1], std::strtoull(argv[3], nullptr, 10), false,
+                                       argv[2]};
+  const auto control = zl::install::DownloadControl::following_marks(plan.id);
+  const zl::Status result = zl::install::outcome_status(zl::install::run_download(plan, control));
   if (!result) {
     std::fprintf(stderr, "%s\n", result.message().c_str());
     return 1;

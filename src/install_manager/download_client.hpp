@@ -1,5 +1,5 @@
 #pragma once
-// The HTTP client of one download: built fresh for every download_package
+// The HTTP client of one download: built fresh for every run_download
 // call and shared (by shared_ptr) by its probe, its single stream and all its
 // segment tasks. Safe for concurrent use: each transfer takes its own easy
 // handle, and the handles share one DNS and TLS-session cache.

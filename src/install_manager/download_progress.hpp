@@ -13,7 +13,7 @@ namespace zl::install {
 
 // Receives the reports, each an InstallProgress of the downloading phase
 // {gameId, received, total, bytesPerSec}; called on the thread that runs
-// download_package.
+// run_download.
 using DownloadProgressSink = std::function<void(const InstallProgress&)>;
 
 // The downloading report of a download id.

@@ -15,10 +15,6 @@ inline constexpr int kRetriesPerSegment = kAttemptsPerSegment - 1;
 // The wait before attempt k (k = 1 to 5): 2 to the power min(k - 1, 4) seconds.
 std::chrono::seconds retry_wait(int attempt);
 
-// A failure that ends the segment at once instead of being retried: the
-// pause and cancel markers.
-bool ends_segment_without_retry(std::string_view error_text);
-
 // "{last error} (gave up after 6 attempts)".
 std::string gave_up_text(std::string_view last_error);
 

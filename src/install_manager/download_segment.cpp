@@ -2,104 +2,111 @@
 
 #include <optional>
 
-#include "install_manager/download_file.hpp"
 #include "install_manager/download_http_status.hpp"
 #include "install_manager/download_journal.hpp"
-#include "install_manager/download_outcome.hpp"
 #include "install_manager/download_response_head.hpp"
 #include "install_manager/download_retry.hpp"
 #include "install_manager/download_texts.hpp"
 #include "install_manager/download_transfer.hpp"
-#include "install_manager/install_controls.hpp"
+#include "install_manager/transfer_status.hpp"
 
 namespace zl::install {
 namespace {
+
+using Kind = SegmentEnd::Kind;
 
 std::string range_text(std::uint64_t first, std::uint64_t last) {
   return std::to_string(first) + "-" + std::to_string(last);
 }
 
-// The answer to a segment request must be exactly the requested range.
-Status check_segment_answer(const ResponseHead& head, std::uint64_t first, std::uint64_t last) {
-  if (head.status < 200 || head.status > 299)
-    return fail(download_text::failed("HTTP " + http_status_text(head.status)));
-  if (head.status != 206) return fail(std::string(kRangesIgnoredMarker));
-  const auto range = head.content_range ? parse_content_range(*head.content_range) : std::nullopt;
-  if (!range || range->first != first || range->last != last) {
-    return fail(download_text::failed("server answered range \"" + head.content_range.value_or("") +
-                                      "\" instead of bytes " + range_text(first, last)));
-  }
-  return {};
-}
+// Ends a hook's transfer; the reason is kept beside it, never in the text.
+Status stopped() { return fail("segment stopped"); }
 
 class SegmentRun {
  public:
   SegmentRun(const SegmentJob& job, const DownloadOptions& options)
       : job_(job), options_(options), position_(job.start) {}
 
-  Status run() {
-    std::string last_error;
+  SegmentEnd run() {
+    Error last_error;
     for (int attempt = 0; attempt < kAttemptsPerSegment; ++attempt) {
       if (attempt >= 1) {
-        if (ranges_ignored()) return fail(std::string(kRangesIgnoredMarker));
+        if (ranges_ignored()) return {Kind::ranges_ignored, {}};
         const auto wait = retry_wait(attempt);
         journal_line(download_text::retry_line(job_.id, job_.index, attempt, kRetriesPerSegment,
-                                               wait.count(), last_error));
+                                               wait.count(), last_error.message));
         options_.sleep_before_retry(wait);
-        if (ranges_ignored()) return fail(std::string(kRangesIgnoredMarker));
-        if (is_cancelled(job_.id)) return fail(std::string(kCancelledMarker));
-        if (is_paused(job_.id)) {
-          save_position();
-          return fail(std::string(kPausedMarker));
-        }
+        if (auto stop = stop_reason()) return {*stop, {}};
       }
       if (position_ > job_.end) return {};
-      Status outcome = attempt_once();
+      SegmentEnd outcome = attempt_once();
       save_position();
-      if (outcome) return outcome;
-      if (outcome.message() == kRangesIgnoredMarker) {
-        if (job_.ranges_ignored) job_.ranges_ignored->store(true);
-        return outcome;
+      if (outcome.kind == Kind::ranges_ignored && job_.ranges_ignored) {
+        job_.ranges_ignored->store(true);
       }
-      if (ends_segment_without_retry(outcome.message())) return outcome;
-      last_error = outcome.message();
+      if (outcome.kind != Kind::failed) return outcome;
+      last_error = outcome.error;
     }
-    return fail(gave_up_text(last_error));
+    return {Kind::failed, fail(gave_up_text(last_error.message), last_error.os_code)};
   }
 
  private:
   bool ranges_ignored() const { return job_.ranges_ignored && job_.ranges_ignored->load(); }
 
-  // Pause, cancel and the other segments' finding that ranges are ignored,
-  // as checked before each chunk and while no bytes arrive.
+  // The other segments' finding that ranges are ignored, cancel and pause,
+  // in that order; a pause saves the position first.
+  std::optional<Kind> stop_reason() {
+    if (ranges_ignored()) return Kind::ranges_ignored;
+    switch (job_.control->state()) {
+      case DownloadState::cancelled:
+        return Kind::cancelled;
+      case DownloadState::paused:
+        save_position();
+        return Kind::paused;
+      case DownloadState::running:
+        break;
+    }
+    return std::nullopt;
+  }
+
+  // As checked before each chunk and while no bytes arrive.
   Status check_marks() {
-    if (ranges_ignored()) return fail(std::string(kRangesIgnoredMarker));
-    if (is_cancelled(job_.id)) return fail(std::string(kCancelledMarker));
-    if (is_paused(job_.id)) {
-      save_position();
-      return fail(std::string(kPausedMarker));
+    if (auto stop = stop_reason()) {
+      stop_ = *stop;
+      return stopped();
     }
     return {};
   }
 
-  Status attempt_once() {
+  // The answer to a segment request must be exactly the requested range.
+  Status check_answer(const ResponseHead& head) {
+    if (head.status < 200 || head.status > 299)
+      return fail(download_text::failed("HTTP " + http_status_text(head.status)));
+    if (head.status != 206) {
+      stop_ = Kind::ranges_ignored;
+      return stopped();
+    }
+    const auto range = head.content_range ? parse_content_range(*head.content_range) : std::nullopt;
+    if (!range || range->first != position_ || range->last != job_.end) {
+      return fail(download_text::failed("server answered range \"" +
+                                        head.content_range.value_or("") + "\" instead of bytes " +
+                                        range_text(position_, job_.end)));
+    }
+    return {};
+  }
+
+  SegmentEnd attempt_once() {
     if (!handle_) handle_ = job_.client->new_handle();
-    if (!handle_) return fail(download_text::failed("cannot create an HTTP handle"));
-    std::optional<DownloadFile> file;
+    if (!handle_)
+      return {Kind::failed, fail(download_text::failed("cannot create an HTTP handle"))};
+    stop_.reset();
     TransferHooks hooks;
-    hooks.on_head = [&](const ResponseHead& head) -> Status {
-      if (Status answer = check_segment_answer(head, position_, job_.end); !answer) return answer;
-      auto opened = DownloadFile::open_existing(job_.path);
-      if (!opened) return fail(download_text::cannot_write(opened.message()));
-      if (Status sought = opened->seek(position_); !sought)
-        return fail(download_text::cannot_seek(sought.message()));
-      file.emplace(std::move(opened.value()));
-      return {};
-    };
+    hooks.on_head = [&](const ResponseHead& head) { return check_answer(head); };
     hooks.on_chunk = [&](std::string_view chunk) -> Status {
       if (Status marks = check_marks(); !marks) return marks;
-      if (Status written = file->write_all(chunk); !written)
-        return fail(download_text::cannot_write(written.message()));
+      if (Status written = job_.file->write_at(position_, chunk); !written) {
+        return fail(download_text::cannot_write(written.message()), written.error().os_code);
+      }
       position_ += chunk.size();
       if (job_.digest) job_.digest->advance(job_.index, position_);
       job_.counter->fetch_add(chunk.size(), std::memory_order_relaxed);
@@ -109,8 +116,9 @@ class SegmentRun {
 
     const TransferOutcome outcome =
         run_transfer(handle_.get(), job_.url, range_text(position_, job_.end), hooks);
-    Status closed = file ? file->close() : Status{};
-    return transfer_status(outcome, closed);
+    if (stop_) return {*stop_, {}};
+    if (Status status = transfer_status(outcome); !status) return {Kind::failed, status.error()};
+    return {};
   }
 
   void save_position() { record_segment_position(job_.path, job_.index, position_); }
@@ -118,12 +126,13 @@ class SegmentRun {
   const SegmentJob& job_;
   const DownloadOptions& options_;
   std::uint64_t position_;
+  std::optional<Kind> stop_;
   core::CurlEasy handle_;
 };
 
 }  // namespace
 
-Status download_segment(const SegmentJob& job, const DownloadOptions& options) {
+SegmentEnd download_segment(const SegmentJob& job, const DownloadOptions& options) {
   SegmentRun run(job, options);
   return run.run();
 }

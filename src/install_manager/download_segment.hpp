@@ -1,31 +1,27 @@
 #pragma once
 // One segment of a segmented download: fetches the bytes start..end
-// (inclusive) of the url into the destination at the same offsets, in up to
-// six attempts, recording its position in the resume file after every
-// attempt. Shared by game installs and the launcher update.
+// (inclusive) of the url into the download's open file at the same offsets,
+// in up to six attempts, recording its position in the resume file after
+// every attempt. Shared by game installs and the launcher update.
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "install_manager/download_client.hpp"
+#include "install_manager/download_control.hpp"
 #include "install_manager/download_digest.hpp"
+#include "install_manager/download_file.hpp"
 #include "install_manager/download_options.hpp"
 #include "model/result.hpp"
 
 namespace zl::install {
 
-// The answer of a segment that found the server ignoring ranges (or saw
-// another segment find so); never shown, the download switches to a single
-// stream instead.
-inline constexpr std::string_view kRangesIgnoredMarker = "__zolvex_ranges_ignored__";
-
 struct SegmentJob {
-  std::string id;              // download id (log lines, pause and cancel marks)
-  std::filesystem::path path;  // destination; exists with its final length
+  std::string id;              // download id (log lines)
+  std::filesystem::path path;  // the target, for its resume file
   std::string url;
   std::shared_ptr<const DownloadClient> client;         // the download's client
   std::shared_ptr<std::atomic<std::uint64_t>> counter;  // bytes received by the whole download
@@ -37,17 +33,27 @@ struct SegmentJob {
   std::shared_ptr<std::atomic<bool>> ranges_ignored;
   // Told this segment's position after every write (may be empty).
   std::shared_ptr<PrefixDigest> digest;
+  // The download's token and its open target (which has its final length).
+  const DownloadControl* control = nullptr;
+  std::shared_ptr<const DownloadFile> file;
 };
 
-// Runs the segment to its end. Answers success, "Cancelled.",
-// "__zolvex_paused__", kRangesIgnoredMarker or "{last error} (gave up after 6
-// attempts)". Before each retry it logs the retry line to games.log and
-// sleeps 1, 2, 4, 8 or 16 s through options.sleep_before_retry. A segment
-// request must be answered with 206 and the requested Content-Range; another
-// 2xx sets `ranges_ignored` and ends the segment with kRangesIgnoredMarker
-// (so do the other segments once they see the flag, before a chunk, while no
+struct SegmentEnd {
+  // ranges_ignored: the server answered a segment request with a whole body
+  // (or another segment found so); the download switches to a single stream.
+  enum class Kind { done, paused, cancelled, ranges_ignored, failed };
+  Kind kind = Kind::done;
+  Error error;  // failed: "{last error} (gave up after 6 attempts)"
+};
+
+// Runs the segment to its end. Before each retry it logs the retry line to
+// games.log and sleeps 1, 2, 4, 8 or 16 s through options.sleep_before_retry.
+// A segment request must be answered with 206 and the requested
+// Content-Range; another 2xx sets `ranges_ignored` and ends the segment so
+// (the other segments too once they see the flag, before a chunk, while no
 // bytes arrive and around a retry wait); anything else fails the attempt.
-// Blocks its thread for the whole segment; run it as a task of its own.
-Status download_segment(const SegmentJob& job, const DownloadOptions& options = {});
+// Pause and cancel end it at once, without a retry. Blocks its thread for the
+// whole segment; run it as a task of its own.
+SegmentEnd download_segment(const SegmentJob& job, const DownloadOptions& options = {});
 
 }  // namespace zl::install

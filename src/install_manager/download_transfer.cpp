@@ -34,7 +34,8 @@ class Transfer {
     outcome.head = headers_.head();
     if (hook_error_) {
       outcome.kind = TransferOutcome::Kind::stopped_by_hook;
-      outcome.text = *hook_error_;
+      outcome.text = hook_error_->message;
+      outcome.os_code = hook_error_->os_code;
     } else if (stopped_after_head_) {
       outcome.kind = TransferOutcome::Kind::headers_only;
     } else if (code == CURLE_OK) {
@@ -83,7 +84,7 @@ class Transfer {
     if (head.status == 0) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &head.status);
     if (hooks_.on_head) {
       Status status = hooks_.on_head(head);
-      if (!status) return stop_with(status.message());
+      if (!status) return stop_with(status.error());
     }
     if (hooks_.headers_only) {
       stopped_after_head_ = true;
@@ -96,7 +97,7 @@ class Transfer {
     if (!head_final_ && !finish_head()) return false;
     if (!hooks_.on_chunk) return true;
     Status status = hooks_.on_chunk(chunk);
-    return status ? true : stop_with(status.message());
+    return status ? true : stop_with(status.error());
   }
 
   bool check() {
@@ -105,11 +106,11 @@ class Transfer {
     if (now - last_check_ < kCheckInterval) return true;
     last_check_ = now;
     Status status = hooks_.on_check();
-    return status ? true : stop_with(status.message());
+    return status ? true : stop_with(status.error());
   }
 
-  bool stop_with(const std::string& text) {
-    hook_error_ = text;
+  bool stop_with(const Error& error) {
+    hook_error_ = error;
     return false;
   }
 
@@ -118,7 +119,7 @@ class Transfer {
   HeaderLineReader headers_;
   bool head_final_ = false;
   bool stopped_after_head_ = false;
-  std::optional<std::string> hook_error_;
+  std::optional<Error> hook_error_;
   Clock::time_point last_check_ = Clock::now();
 };
 

@@ -39,6 +39,7 @@ struct TransferOutcome {
   };
   Kind kind = Kind::no_response;
   std::string text;  // the hook's error or the client's error text
+  int os_code = 0;   // the hook's error's system code, if any
   ResponseHead head;
 };
 

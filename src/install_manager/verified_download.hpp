@@ -1,6 +1,7 @@
 #pragma once
 // The "download, then verify" step shared by full installs and patches: the
-// file is fetched with download_package, verifying is reported once, the
+// file is fetched with run_download (its token follows the game id's
+// marks), verifying is reported once, the
 // published hash must be usable (require_integrity_hash with the kind) and
 // equal the file's SHA-256 (as taken while downloading, else read from the
 // file). On a mismatch the file and the resume file are removed and the step

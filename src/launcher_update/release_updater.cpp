@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "core/text_file.hpp"
-#include "install_manager/download_package.hpp"
+#include "install_manager/downloader.hpp"
 #include "launcher_update/installer_start.hpp"
 #include "launcher_update/release_feed.hpp"
 #include "launcher_update/update_installer_path.hpp"
@@ -30,8 +30,11 @@ Result<std::string> fetch_feed(const ReleaseUpdaterOptions& options) {
   auto installer = update_installer_path();
   if (!installer) return installer.error();
   const std::filesystem::path feed = installer->parent_path() / kFeedFileName;
-  auto downloaded = install::download_package(kFeedDownloadId, options.feed_url, feed, 0, {},
-                                              download_options(options).download);
+  // A token of its own: no install id's marks pause or cancel the feed.
+  const install::DownloadPlan plan{std::string(kFeedDownloadId), options.feed_url, 0, false, feed};
+  const install::DownloadControl control;
+  const Status downloaded = install::outcome_status(
+      install::run_download(plan, control, {}, download_options(options).download));
   if (!downloaded) {
     std::error_code ignored;
     std::filesystem::remove(feed, ignored);

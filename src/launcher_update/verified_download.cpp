@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "core/text_file.hpp"
-#include "install_manager/download_package.hpp"
+#include "install_manager/downloader.hpp"
 #include "launcher_update/sha256_digest.hpp"
 #include "launcher_update/update_installer_path.hpp"
 #include "launcher_update/update_signature.hpp"
@@ -55,8 +55,10 @@ Status download_verified_installer(const std::string& url, std::uint64_t size,
   auto installer = update_installer_path();
   if (!installer) return installer.error();
 
-  auto downloaded = install::download_package(kUpdateDownloadId, url, *installer, size, progress,
-                                              options.download);
+  const install::DownloadPlan plan{std::string(kUpdateDownloadId), url, size, false, *installer};
+  const auto control = install::DownloadControl::following_marks(kUpdateDownloadId);
+  const Status downloaded =
+      install::outcome_status(install::run_download(plan, control, progress, options.download));
   if (!downloaded) {
     return fail(options.download_failure_prefix + downloaded.message(), downloaded.error().os_code);
   }

@@ -34,9 +34,12 @@ class FakeFileOps final : public FileOps {
     open_read,
     open_write,
     open_append,
+    open_keep,
     create_new,
     read,
     write_all,
+    write_at,
+    set_length,
     set_mode,
     sync,
     reserve,
@@ -64,7 +67,13 @@ class FakeFileOps final : public FileOps {
   // calls only) fails with the Linux error `errno_value`, doing nothing.
   void fail_on_path(Op op, std::string path_part, int n, int errno_value) {
     std::lock_guard lock(mutex_);
-    on_path_.push_back({op, std::move(path_part), n, 0, os_failure(errno_value)});
+    on_path_.push_back({op, std::move(path_part), n, 0, false, os_failure(errno_value)});
+  }
+  // The same from the n-th such call on: that call and every later one fail
+  // (a full disk stays full).
+  void fail_on_path_from(Op op, std::string path_part, int n, int errno_value) {
+    std::lock_guard lock(mutex_);
+    on_path_.push_back({op, std::move(path_part), n, 0, true, os_failure(errno_value)});
   }
 
   // Runs before every call, on the calling thread and before any scripted
@@ -125,6 +134,10 @@ class FakeFileOps final : public FileOps {
     if (auto failure = record(Op::open_append, path, {})) return *failure;
     return remember(real().open_append(path), path);
   }
+  Result<UniqueFd> open_keep(const std::filesystem::path& path, unsigned mode) override {
+    if (auto failure = record(Op::open_keep, path, {})) return *failure;
+    return remember(real().open_keep(path, mode), path);
+  }
   Result<UniqueFd> create_new(const std::filesystem::path& path, unsigned mode) override {
     if (auto failure = record(Op::create_new, path, {})) return *failure;
     return remember(real().create_new(path, mode), path);
@@ -141,6 +154,14 @@ class FakeFileOps final : public FileOps {
   Status write_all(const UniqueFd& file, std::string_view bytes) override {
     if (auto failure = record(Op::write_all, path_of(file), {})) return *failure;
     return real().write_all(file, bytes);
+  }
+  Status write_at(const UniqueFd& file, std::uint64_t offset, std::string_view bytes) override {
+    if (auto failure = record(Op::write_at, path_of(file), {})) return *failure;
+    return real().write_at(file, offset, bytes);
+  }
+  Status set_length(const UniqueFd& file, std::uint64_t length) override {
+    if (auto failure = record(Op::set_length, path_of(file), {})) return *failure;
+    return real().set_length(file, length);
   }
   Status set_mode(const UniqueFd& file, unsigned mode) override {
     if (auto failure = record(Op::set_mode, path_of(file), {})) return *failure;
@@ -161,6 +182,7 @@ class FakeFileOps final : public FileOps {
     std::string path_part;
     int n;
     int seen;
+    bool from_then_on;
     Error error;
   };
 
@@ -193,7 +215,9 @@ class FakeFileOps final : public FileOps {
     std::optional<Error> failure;
     for (PathRule& rule : on_path_) {
       if (rule.op != op || from.string().find(rule.path_part) == std::string::npos) continue;
-      if (++rule.seen == rule.n && !failure) failure = rule.error;
+      ++rule.seen;
+      const bool hit = rule.from_then_on ? rule.seen >= rule.n : rule.seen == rule.n;
+      if (hit && !failure) failure = rule.error;
     }
     if (failure) return failure;
     if (auto found = scripted_.find({op, n}); found != scripted_.end()) return found->second;

@@ -68,9 +68,16 @@ class FileOps {
   // so it can only be a new regular file.
   virtual Result<UniqueFd> open_write(const std::filesystem::path& path, unsigned mode) = 0;
 
-  // Opens a regular file for appending, created when missing; a named pipe
-  // or device is refused without blocking (as open_read).
+  // Opens a regular file for appending, created when missing; a symbolic
+  // link at the path is not followed (ELOOP), a named pipe or device is
+  // refused without blocking (as open_read).
   virtual Result<UniqueFd> open_append(const std::filesystem::path& path) = 0;
+
+  // Opens a regular file for writing at chosen offsets, created (with the
+  // permission bits `mode`) when missing and its content kept: a symbolic
+  // link at the path is not followed (ELOOP), a named pipe or device is
+  // refused without blocking (as open_read).
+  virtual Result<UniqueFd> open_keep(const std::filesystem::path& path, unsigned mode) = 0;
 
   // Creates a file that must not exist yet (O_CREAT | O_EXCL | O_NOFOLLOW):
   // whatever is at the path, a link included, fails with EEXIST (183).
@@ -87,6 +94,13 @@ class FileOps {
 
   // Writes every byte (short writes continued, EINTR retried).
   virtual Status write_all(const UniqueFd& file, std::string_view bytes) = 0;
+
+  // pwrite: writes every byte at `offset` (short writes continued, EINTR
+  // retried); the file position is not used, so threads may share the file.
+  virtual Status write_at(const UniqueFd& file, std::uint64_t offset, std::string_view bytes) = 0;
+
+  // ftruncate: sets the file's length (zeros where it grows).
+  virtual Status set_length(const UniqueFd& file, std::uint64_t length) = 0;
 
   // fchmod: sets the file's permission bits.
   virtual Status set_mode(const UniqueFd& file, unsigned mode) = 0;

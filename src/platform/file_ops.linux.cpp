@@ -146,7 +146,11 @@ class LinuxFileOps final : public FileOps {
   }
 
   Result<UniqueFd> open_append(const fs::path& path) override {
-    return open_regular(path, O_WRONLY | O_CREAT | O_APPEND, 0666);
+    return open_regular(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, 0666);
+  }
+
+  Result<UniqueFd> open_keep(const fs::path& path, unsigned mode) override {
+    return open_regular(path, O_WRONLY | O_CREAT | O_NOFOLLOW, mode);
   }
 
   Result<UniqueFd> create_new(const fs::path& path, unsigned mode) override {
@@ -179,6 +183,32 @@ class LinuxFileOps final : public FileOps {
           retry_on_eintr([&] { return ::write(file.get(), bytes.data(), bytes.size()); });
       if (wrote < 0) return os_failure(errno);
       bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return {};
+  }
+
+  Status write_at(const UniqueFd& file, std::uint64_t offset, std::string_view bytes) override {
+    while (!bytes.empty()) {
+      if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        return os_failure(EFBIG);
+      }
+      const ssize_t wrote = retry_on_eintr([&] {
+        return ::pwrite(file.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+      });
+      if (wrote < 0) return os_failure(errno);
+      if (wrote == 0) return os_failure(EIO);
+      bytes.remove_prefix(static_cast<std::size_t>(wrote));
+      offset += static_cast<std::uint64_t>(wrote);
+    }
+    return {};
+  }
+
+  Status set_length(const UniqueFd& file, std::uint64_t length) override {
+    if (length > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+      return os_failure(EFBIG);
+    }
+    if (retry_on_eintr([&] { return ::ftruncate(file.get(), static_cast<off_t>(length)); }) != 0) {
+      return os_failure(errno);
     }
     return {};
   }

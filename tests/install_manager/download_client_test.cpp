@@ -8,7 +8,7 @@
 
 #include "core/runtime.hpp"
 #include "download_fixture.hpp"
-#include "install_manager/download_package.hpp"
+#include "install_manager/downloader.hpp"
 #include "support/download_server.hpp"
 
 namespace zl::install {
@@ -27,7 +27,8 @@ TEST_F(DownloadClientSettings, RedirectsAreFollowedForEveryRequest) {
   server.set_script([target](const ServedRequest& request) {
     return request.target == "/moved.bin" ? Reply::redirect_to(target) : Reply{};
   });
-  const Status result = download_package(id_, server.url("/moved.bin"), destination(), 0, nullptr);
+  const testing::Fetched result =
+      testing::fetch(id_, server.url("/moved.bin"), destination(), 0, nullptr);
   ASSERT_TRUE(result) << result.message();
   EXPECT_EQ(testing::read_file(destination()), server.body());
   std::size_t followed = 0;
@@ -54,8 +55,8 @@ TEST_F(DownloadClientSettings, OtherProtocolsAreRefused) {
     const auto path = library_ / ("." + id + ".download");
     DownloadServer server("unused");
     server.set_script([&](const ServedRequest&) { return Reply::redirect_to(row.location); });
-    const Status result =
-        download_package(id, row.redirect ? server.url() : file_url, path, 0, nullptr);
+    const testing::Fetched result =
+        testing::fetch(id, row.redirect ? server.url() : file_url, path, 0, nullptr);
     ASSERT_FALSE(result);
     EXPECT_TRUE(result.message().starts_with("download failed: Protocol \"")) << result.message();
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -71,7 +72,7 @@ TEST_F(DownloadClientSettings, ProxyFromTheEnvironmentIsNotUsedForLoopback) {
     DownloadServer server(testing::body_of(5'000'000));
     const std::string url = "http://" + host + ":" + std::to_string(server.port()) + "/file.bin";
     const auto path = library_ / ("." + id_ + "-" + host + ".download");
-    const Status result = download_package(id_, url, path, 0, nullptr);
+    const testing::Fetched result = testing::fetch(id_, url, path, 0, nullptr);
     ASSERT_TRUE(result) << result.message();
     EXPECT_EQ(testing::read_file(path), server.body());
   }
@@ -82,16 +83,16 @@ TEST_F(DownloadClientSettings, ProxyFromTheEnvironmentIsNotUsedForLoopback) {
 TEST_F(DownloadClientSettings, DownloadsRunFromPoolTasksWithoutStarvingTheirSegments) {
   DownloadServer server(testing::body_of(4'194'304));
   const std::size_t downloads = std::max(2u, std::thread::hardware_concurrency()) + 1;
-  std::vector<std::future<Status>> results;
+  std::vector<std::future<testing::Fetched>> results;
   for (std::size_t i = 0; i < downloads; ++i) {
     const auto path = library_ / ("." + id_ + "-" + std::to_string(i) + ".download");
     results.push_back(core::runtime().spawn_future([this, path, url = server.url(), i] {
-      return download_package(id_ + std::to_string(i), url, path, 0, nullptr);
+      return testing::fetch(id_ + std::to_string(i), url, path, 0, nullptr);
     }));
   }
   for (std::size_t i = 0; i < downloads; ++i) {
     ASSERT_EQ(results[i].wait_for(std::chrono::seconds(60)), std::future_status::ready) << i;
-    const Status result = results[i].get();
+    const testing::Fetched result = results[i].get();
     EXPECT_TRUE(result) << result.message();
   }
   EXPECT_EQ(server.ranged_requests().size(), 8 * downloads);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "download_fixture.hpp"
-#include "install_manager/download_package.hpp"
+#include "install_manager/downloader.hpp"
 #include "install_manager/full_install.hpp"
 #include "install_manager/verified_download.hpp"
 #include "platform/file_ops.fake.hpp"
@@ -98,7 +98,7 @@ TEST_F(DownloadDigest, DigestIsTheWrittenFilesForEveryWayADownloadRuns) {
     testing::FastRetries retries;
 
     auto downloaded =
-        download_package_hashed(id, server.url(), path, row.size, nullptr, retries.options());
+        testing::fetch_hashed(id, server.url(), path, row.size, nullptr, retries.options());
     ASSERT_TRUE(downloaded) << downloaded.message();
     EXPECT_EQ(testing::read_file(path), server.body());
     ASSERT_TRUE(downloaded->sha256.has_value());
@@ -122,7 +122,7 @@ TEST_F(DownloadDigest, SegmentedDownloadHashesItsPrefixWhileSegmentsRun) {
   });
   platform::ScopedOverride<platform::FileOps> installed(files);
 
-  auto downloaded = download_package_hashed(id_, server.url(), destination(), 0, nullptr);
+  auto downloaded = testing::fetch_hashed(id_, server.url(), destination(), 0, nullptr);
   const auto ended = std::chrono::steady_clock::now();
   ASSERT_TRUE(downloaded) << downloaded.message();
   ASSERT_TRUE(downloaded->sha256.has_value());
@@ -154,7 +154,7 @@ TEST_F(DownloadDigest, ResumedDownloadHashesTheEarlierRunsBytesToo) {
     std::ofstream(parts, std::ios::binary)
         << "{\"total\":8000000,\"done\":[500000,0,0,3250000,0,0,0,8000000]}";
 
-    auto downloaded = download_package_hashed(id, server.url(), path, 0, nullptr);
+    auto downloaded = testing::fetch_hashed(id, server.url(), path, 0, nullptr);
     ASSERT_TRUE(downloaded) << downloaded.message();
     const std::string file = testing::read_file(path);
     EXPECT_EQ(file, kept.substr(0, 500'000) + server.body().substr(500'000));

@@ -16,6 +16,7 @@
 
 #include "install_manager/download_options.hpp"
 #include "install_manager/download_progress.hpp"
+#include "install_manager/downloader.hpp"
 #include "install_manager/install_controls.hpp"
 #include "platform/known_folders.hpp"
 #include "support/temp_home.hpp"
@@ -129,6 +130,45 @@ struct FastRetries {
     return options;
   }
 };
+
+// A download's outcome as the tests read it: true when it completed; its
+// text is "(paused)", "(cancelled)" or the failure's sentence.
+struct Fetched {
+  DownloadOutcome outcome;
+  explicit operator bool() const { return outcome.completed(); }
+  const DownloadOutcome* operator->() const { return &outcome; }
+  std::string message() const {
+    switch (outcome.kind) {
+      case DownloadOutcome::Kind::completed:
+        return "";
+      case DownloadOutcome::Kind::paused:
+        return "(paused)";
+      case DownloadOutcome::Kind::cancelled:
+        return "(cancelled)";
+      case DownloadOutcome::Kind::failed:
+        break;
+    }
+    return outcome.error.message;
+  }
+};
+
+// run_download with a token that follows the id's marks, as an install's.
+inline Fetched fetch(std::string_view id, const std::string& url,
+                     const std::filesystem::path& target, std::uint64_t size,
+                     const DownloadProgressSink& progress, const DownloadOptions& options = {},
+                     bool sha256 = false) {
+  const DownloadPlan plan{std::string(id), url, size, sha256, target};
+  const DownloadControl control = DownloadControl::following_marks(id);
+  return Fetched{run_download(plan, control, progress, options)};
+}
+
+// The same, taking the file's SHA-256 while it downloads.
+inline Fetched fetch_hashed(std::string_view id, const std::string& url,
+                            const std::filesystem::path& target, std::uint64_t size,
+                            const DownloadProgressSink& progress,
+                            const DownloadOptions& options = {}) {
+  return fetch(id, url, target, size, progress, options, true);
+}
 
 // A temporary HOME with a library folder; clears the marks of its id.
 class DownloadTest : public ::testing::Test {

@@ -1,8 +1,6 @@
-// download_package against the loopback server: the probe, the choice of
+// run_download against the loopback server: the probe, the choice of
 // mode, the segment ranges, retries and give-up, answers that are not the
 // requested range, and progress.
-#include "install_manager/download_package.hpp"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +10,7 @@
 
 #include "download_fixture.hpp"
 #include "install_manager/download_plan.hpp"
+#include "install_manager/downloader.hpp"
 #include "platform/file_ops.fake.hpp"
 #include "support/download_server.hpp"
 
@@ -40,7 +39,7 @@ std::uint64_t segment_of(const ServedRequest& request, std::uint64_t size) {
 
 TEST_F(DownloadPackage, SegmentedDownloadRequestsTheEightRangesOnce) {
   DownloadServer server(testing::body_of(10'000'000));
-  const Status result = download_package(id_, server.url(), destination(), 0, nullptr);
+  const testing::Fetched result = testing::fetch(id_, server.url(), destination(), 0, nullptr);
   ASSERT_TRUE(result) << result.message();
 
   const auto requests = server.requests();
@@ -93,7 +92,7 @@ TEST_F(DownloadPackage, ProbeAnswerChoosesTheMode) {
     server.set_ranges(row.ranges);
     server.set_unknown_total(row.unknown_total);
     const auto path = library_ / ("." + id + ".download");
-    const Status result = download_package(id, server.url(), path, row.announced, nullptr);
+    const testing::Fetched result = testing::fetch(id, server.url(), path, row.announced, nullptr);
     ASSERT_TRUE(result) << result.message();
     EXPECT_EQ(server.requests().size(), row.requests);
     EXPECT_EQ(testing::read_file(path), server.body());
@@ -108,7 +107,7 @@ TEST_F(DownloadPackage, ProbeNeverReadsTheBodyOfAServerThatIgnoresRange) {
   // would have let the server send all of it.
   DownloadServer server(testing::body_of(48 * 1024 * 1024));
   server.set_ranges(false);
-  ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, nullptr));
+  ASSERT_TRUE(testing::fetch(id_, server.url(), destination(), 0, nullptr));
   // The server notes a body as sent just after its last send, which may be
   // after the client has read it all.
   for (int wait = 0; wait < 200; ++wait) {
@@ -131,7 +130,7 @@ TEST_F(DownloadPackage, ProbeThatCannotConnectFallsBackToOneFailingStream) {
     DownloadServer gone("x");
     url = gone.url();
   }
-  const Status result = download_package(id_, url, destination(), 123, nullptr);
+  const testing::Fetched result = testing::fetch(id_, url, destination(), 123, nullptr);
   ASSERT_FALSE(result);
   EXPECT_TRUE(result.message().starts_with("download failed: ")) << result.message();
   EXPECT_EQ(
@@ -154,8 +153,8 @@ TEST_F(DownloadPackage, FailedAttemptsAreRetriedWithTheirLogLines) {
     return Reply{};
   });
   testing::FastRetries retries;
-  const Status result =
-      download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
+  const testing::Fetched result =
+      testing::fetch(id_, server.url(), destination(), 0, nullptr, retries.options());
   ASSERT_TRUE(result) << result.message();
   EXPECT_EQ(testing::read_file(destination()), server.body());
 
@@ -216,7 +215,8 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
       return Reply{};
     });
     testing::FastRetries retries;
-    const Status result = download_package(id, server.url(), path, 0, nullptr, retries.options());
+    const testing::Fetched result =
+        testing::fetch(id, server.url(), path, 0, nullptr, retries.options());
     ASSERT_FALSE(result);
     EXPECT_EQ(result.message(), row.error);
     EXPECT_EQ(server.ranged_requests().size(), 8 - row.failing.size() + 6 * row.failing.size());
@@ -268,7 +268,7 @@ TEST_F(DownloadPackage, SegmentAnsweredWithTheWholeBodySwitchesToOneStream) {
     testing::FastRetries retries;
     DownloadOptions options = retries.options();
     options.stall_window = std::chrono::seconds(2);
-    const Status result = download_package(id, server.url(), path, 0, nullptr, options);
+    const testing::Fetched result = testing::fetch(id, server.url(), path, 0, nullptr, options);
     server.release_stalls();
     ASSERT_TRUE(result) << result.message();
 
@@ -297,7 +297,7 @@ TEST_F(DownloadPackage, FastSegmentedDownloadStillReportsProgress) {
   constexpr std::uint64_t kSize = kSegmentThreshold;
   DownloadServer server(testing::body_of(kSize));
   testing::ProgressLog progress;
-  ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, progress.sink()));
+  ASSERT_TRUE(testing::fetch(id_, server.url(), destination(), 0, progress.sink()));
   ASSERT_FALSE(progress.entries.empty());
   EXPECT_EQ(progress.entries.back().progress.received, kSize);
   EXPECT_EQ(progress.entries.back().progress.total, kSize);
@@ -308,7 +308,7 @@ TEST_F(DownloadPackage, SegmentedProgressIsThrottledAndMonotonic) {
   DownloadServer server(testing::body_of(kSize));
   server.set_pace(600'000);  // per connection: about 1.25 s for a segment
   testing::ProgressLog progress;
-  ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, progress.sink()));
+  ASSERT_TRUE(testing::fetch(id_, server.url(), destination(), 0, progress.sink()));
 
   ASSERT_GE(progress.entries.size(), 3u);
   for (std::size_t i = 0; i < progress.entries.size(); ++i) {
@@ -362,7 +362,7 @@ TEST_F(DownloadPackage, ReservingTheFileIsOnlyAHint) {
       files.fail_on_path(Op::reserve, path.string(), 1, row.reserve_errno);
     platform::ScopedOverride<platform::FileOps> installed(files);
 
-    const Status result = download_package(id, server.url(), path, 0, nullptr);
+    const testing::Fetched result = testing::fetch(id, server.url(), path, 0, nullptr);
     ASSERT_TRUE(result) << result.message();
     EXPECT_EQ(testing::read_file(path), server.body());
     EXPECT_FALSE(std::filesystem::exists(parts));

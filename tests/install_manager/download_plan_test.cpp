@@ -77,10 +77,6 @@ TEST(DownloadRetry, WaitsDoubleFromOneToSixteenSeconds) {
     EXPECT_EQ(retry_wait(k).count(), expected[k - 1]) << k;
   EXPECT_EQ(gave_up_text("download failed: HTTP 503 Service Unavailable"),
             "download failed: HTTP 503 Service Unavailable (gave up after 6 attempts)");
-  EXPECT_TRUE(ends_segment_without_retry("__zolvex_paused__"));
-  EXPECT_TRUE(ends_segment_without_retry("Cancelled."));
-  EXPECT_FALSE(ends_segment_without_retry("cancelled."));
-  EXPECT_FALSE(ends_segment_without_retry("__zolvex_paused__ "));
 }
 
 TEST(DownloadHttpStatus, UsesTheStandardPhraseNotTheServers) {

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "download_fixture.hpp"
-#include "install_manager/download_package.hpp"
 #include "install_manager/download_plan.hpp"
+#include "install_manager/downloader.hpp"
 #include "model/part_state.hpp"
 #include "support/download_server.hpp"
 
@@ -58,8 +58,9 @@ TEST_F(DownloadResume, PausedDownloadResumesInANewProcess) {
   progress.also = [&](const testing::DownloadReport& report) {
     if (report.received >= kSize / 4) mark_paused(id_);
   };
-  const Status paused = download_package(id_, server.url(), destination(), 0, progress.sink());
-  ASSERT_EQ(paused.message(), "__zolvex_paused__");
+  const testing::Fetched paused =
+      testing::fetch(id_, server.url(), destination(), 0, progress.sink());
+  ASSERT_EQ(paused.message(), "(paused)");
   EXPECT_EQ(std::filesystem::file_size(destination()), kSize);
   ASSERT_TRUE(std::filesystem::exists(resume_file()));
   EXPECT_EQ(count_containing(games_log_messages(), "download: " + id_ + " failed"), 0u);
@@ -105,8 +106,7 @@ TEST_F(DownloadResume, StalledSegmentsSeePauseAndCancel) {
     bool pause;
     std::string error;
   };
-  const std::array rows{Row{"pause", true, "__zolvex_paused__"},
-                        Row{"cancel", false, "Cancelled."}};
+  const std::array rows{Row{"pause", true, "(paused)"}, Row{"cancel", false, "(cancelled)"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string id = id_ + "-" + row.name;
@@ -133,7 +133,7 @@ TEST_F(DownloadResume, StalledSegmentsSeePauseAndCancel) {
       row.pause ? mark_paused(id) : mark_cancelled(id);
       marked_at = std::chrono::steady_clock::now();
     });
-    const Status result = download_package(id, server.url(), path, 0, nullptr);
+    const testing::Fetched result = testing::fetch(id, server.url(), path, 0, nullptr);
     const auto ended = std::chrono::steady_clock::now();
     marker.join();
     const auto took = ended - marked_at;
@@ -166,7 +166,8 @@ TEST_F(DownloadResume, StallGuardFailsTheAttemptAndTheRetryFinishes) {
   testing::FastRetries retries;
   DownloadOptions options = retries.options();
   options.stall_window = std::chrono::seconds(1);
-  const Status result = download_package(id_, server.url(), destination(), 0, nullptr, options);
+  const testing::Fetched result =
+      testing::fetch(id_, server.url(), destination(), 0, nullptr, options);
   ASSERT_TRUE(result) << result.message();
   EXPECT_EQ(testing::read_file(destination()), server.body());
   EXPECT_EQ(count_containing(
@@ -183,9 +184,9 @@ TEST_F(DownloadResume, PauseDuringARetryWaitSendsNoFurtherRequest) {
   });
   testing::FastRetries retries;
   retries.during_wait = [&] { mark_paused(id_); };
-  const Status result =
-      download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
-  EXPECT_EQ(result.message(), "__zolvex_paused__");
+  const testing::Fetched result =
+      testing::fetch(id_, server.url(), destination(), 0, nullptr, retries.options());
+  EXPECT_EQ(result.message(), "(paused)");
   std::size_t segment2 = 0;
   for (const auto& request : server.ranged_requests())
     segment2 += request.first == 2'000'000u ? 1 : 0;
@@ -215,10 +216,10 @@ TEST_F(DownloadResume, PauseWinsOverAFailedSegment) {
     mark_paused(id_);
   });
   testing::FastRetries retries;
-  const Status result =
-      download_package(id_, server.url(), destination(), 0, nullptr, retries.options());
+  const testing::Fetched result =
+      testing::fetch(id_, server.url(), destination(), 0, nullptr, retries.options());
   marker.join();
-  EXPECT_EQ(result.message(), "__zolvex_paused__");
+  EXPECT_EQ(result.message(), "(paused)");
   EXPECT_EQ(count_containing(games_log_messages(), "download: " + id_ + " failed"), 0u);
   EXPECT_EQ(count_containing(games_log_messages(),
                              "download: " + id_ + " segment 2 retry 5/5 in 16s after "),
@@ -262,7 +263,7 @@ TEST_F(DownloadResume, ResumeStateDecidesWhereSegmentsStart) {
     { std::ofstream(path, std::ios::binary) << server.body().substr(0, row.file_length); }
     if (!row.state.empty()) std::ofstream(parts, std::ios::binary) << row.state;
     testing::ProgressLog progress;
-    const Status result = download_package(id, server.url(), path, 0, progress.sink());
+    const testing::Fetched result = testing::fetch(id, server.url(), path, 0, progress.sink());
     ASSERT_TRUE(result) << result.message();
     EXPECT_EQ(testing::read_file(path), server.body());
     EXPECT_FALSE(std::filesystem::exists(parts));

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "download_fixture.hpp"
-#include "install_manager/download_package.hpp"
+#include "install_manager/downloader.hpp"
 #include "support/download_server.hpp"
 
 namespace zl::install {
@@ -49,7 +49,7 @@ TEST_F(DownloadSingleStream, WritesTheBodyAndReportsItsErrors) {
     server.set_ranges(false);
     server.set_chunked(row.chunked);
     server.set_script(on_stream(row.reply));
-    const Status result = download_package(id, server.url(), path, 0, nullptr);
+    const testing::Fetched result = testing::fetch(id, server.url(), path, 0, nullptr);
     if (row.error.empty()) {
       ASSERT_TRUE(result) << result.message();
       EXPECT_EQ(testing::read_file(path), server.body());
@@ -70,7 +70,7 @@ TEST_F(DownloadSingleStream, FailedStatusLeavesAnOlderFileUntouched) {
   server.set_ranges(false);
   server.set_script(on_stream(Reply::with_status(503)));
   { std::ofstream(destination()) << "older"; }
-  const Status result = download_package(id_, server.url(), destination(), 0, nullptr);
+  const testing::Fetched result = testing::fetch(id_, server.url(), destination(), 0, nullptr);
   EXPECT_EQ(result.message(), "download failed: HTTP 503 Service Unavailable");
   EXPECT_EQ(testing::read_file(destination()), "older");
 }
@@ -78,7 +78,7 @@ TEST_F(DownloadSingleStream, FailedStatusLeavesAnOlderFileUntouched) {
 TEST_F(DownloadSingleStream, EmptyBodyStillCreatesTheFile) {
   DownloadServer server("");
   server.set_ranges(false);
-  ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, nullptr));
+  ASSERT_TRUE(testing::fetch(id_, server.url(), destination(), 0, nullptr));
   EXPECT_TRUE(std::filesystem::exists(destination()));
   EXPECT_EQ(std::filesystem::file_size(destination()), 0u);
 }
@@ -93,9 +93,9 @@ TEST_F(DownloadSingleStream, PauseAndCancelRemoveThePartialFile) {
     std::string error;
   };
   const std::array rows{
-      Row{"pause while bytes arrive", true, false, "__zolvex_paused__"},
-      Row{"cancel while bytes arrive", false, false, "Cancelled."},
-      Row{"cancel while the server stalls", false, true, "Cancelled."},
+      Row{"pause while bytes arrive", true, false, "(paused)"},
+      Row{"cancel while bytes arrive", false, false, "(cancelled)"},
+      Row{"cancel while the server stalls", false, true, "(cancelled)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -120,7 +120,7 @@ TEST_F(DownloadSingleStream, PauseAndCancelRemoveThePartialFile) {
       });
     }
     const auto started = std::chrono::steady_clock::now();
-    const Status result = download_package(id, server.url(), path, 0, progress.sink());
+    const testing::Fetched result = testing::fetch(id, server.url(), path, 0, progress.sink());
     const auto took = std::chrono::steady_clock::now() - started;
     if (marker.joinable()) marker.join();
     unmark_paused(id);
@@ -137,7 +137,7 @@ TEST_F(DownloadSingleStream, ProgressIsThrottledAndMonotonic) {
   server.set_ranges(false);
   server.set_pace(1'000'000);
   testing::ProgressLog progress;
-  ASSERT_TRUE(download_package(id_, server.url(), destination(), 0, progress.sink()));
+  ASSERT_TRUE(testing::fetch(id_, server.url(), destination(), 0, progress.sink()));
   ASSERT_GE(progress.entries.size(), 3u);
   for (std::size_t i = 0; i < progress.entries.size(); ++i) {
     const auto& entry = progress.entries[i].progress;
