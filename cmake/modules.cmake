@@ -50,13 +50,15 @@ function(zl_module_reach name out_var)
   set(${out_var} ${reach} PARENT_SCOPE)
 endfunction()
 
-# Writes the module graph for the include check: for each module, the
-# modules it may include.
+# Writes the module graph for the include check: for each module, its floor,
+# its declared DEPS and the modules it may include.
 function(zl_write_module_graph file)
   set(text "# Generated from the zl_module(... DEPS ...) calls; do not edit.\n")
   string(APPEND text "set(ZL_MODULES ${ZL_MODULES})\n")
   foreach(module IN LISTS ZL_MODULES)
     zl_module_reach(${module} reach)
+    string(APPEND text "set(ZL_FLOOR_${module} ${ZL_FLOOR_${module}})\n")
+    string(APPEND text "set(ZL_DEPS_${module} ${ZL_MODULE_DEPS_${module}})\n")
     string(APPEND text "set(ZL_MAY_INCLUDE_${module} ${reach})\n")
   endforeach()
   file(WRITE ${file} "${text}")

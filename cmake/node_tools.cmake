@@ -21,3 +21,17 @@ function(zl_node_test_file file prefix default_timeout name_var timeout_var)
   set(${name_var} ${prefix}${stem} PARENT_SCOPE)
   set(${timeout_var} ${timeout} PARENT_SCOPE)
 endfunction()
+
+# zl_e2e_test_locks(<file> <locks var>): the CTest resource locks of one e2e file:
+# ui_fake_ports for every file, and bridge_port for a file that starts the fake event
+# bridge on its fixed port (startWorld({ eventBridge: true })).
+function(zl_e2e_test_locks file locks_var)
+  set(locks ui_fake_ports)
+  # Read again when the file changes, so its locks follow its options.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} bridge_line REGEX "startWorld\\(\\{[^}]*eventBridge: *true" LIMIT_COUNT 1)
+  if(bridge_line)
+    list(APPEND locks bridge_port)
+  endif()
+  set(${locks_var} ${locks} PARENT_SCOPE)
+endfunction()

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/file_manifest.hpp"
+#include "model/game_manifest.hpp"
 #include "model/installed_game.hpp"
 #include "model/json_parse.hpp"
 
@@ -17,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string compact = zl::json::to_compact(*value);
     auto again = zl::json::parse_argument(compact);
     if (!again.ok() || zl::json::to_compact(*again) != compact) std::abort();
+    // The arguments of install_game and verify_game_files.
+    if (const zl::json::Value* manifest = value->find("manifest")) {
+      (void)zl::deserialize_game_manifest(*manifest);
+    }
   }
 
   if (auto game = zl::parse_installed_game(text); game.ok()) {

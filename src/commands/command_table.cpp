@@ -125,7 +125,16 @@ constexpr std::array kCommands{
     command<launcher_update_ready>("launcher_update_ready", inline_now),
 };
 
-static_assert(kCommands.size() == 43);
+// Each name once: the dispatcher finds a command by its name.
+constexpr bool names_are_unique() {
+  for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    for (std::size_t j = i + 1; j < kCommands.size(); ++j) {
+      if (kCommands[i].name == kCommands[j].name) return false;
+    }
+  }
+  return true;
+}
+static_assert(names_are_unique());
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// The command table: each of the 43 command names with how it runs, the keys
-// of its arguments and the handler that decodes those arguments and runs its
+// The command table: each command's name with how it runs, the keys of its
+// arguments and the handler that decodes those arguments and runs its
 // arm.
 
 #include <span>

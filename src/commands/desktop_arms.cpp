@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -117,12 +116,9 @@ Answer pick_folder(const AppHandle& /*app*/, const std::string& title,
                    const std::optional<std::string>& start_in) {
   auto& pool = core::runtime();
   auto chosen = pool.block_in_place([&] { return platform::pick_folder({title, start_in}); });
-  // Every failure answers null, as a cancelled chooser does; the reason goes
-  // to standard error only (no log line).
-  if (!chosen) {
-    std::fprintf(stderr, "pick_folder: %s\n", chosen.message().c_str());
-    return answer_optional_text(std::nullopt);
-  }
+  // Null means the user cancelled; a chooser that cannot be shown is an
+  // error, so the page can tell the two apart.
+  if (!chosen) return chosen.error();
   return answer_optional_text(*chosen);
 }
 

@@ -29,8 +29,8 @@ Answer press_keys(const std::vector<std::string>& combo, std::uint64_t hold_ms,
                   std::uint32_t repeat, std::uint64_t gap_ms, const std::string& target_process);
 Answer foreground_process();
 Answer set_hotkeys(const AppHandle& app, const std::vector<HotkeyBinding>& bindings);
-// Runs as a task. The chosen folder, or null when cancelled or when the
-// chooser cannot be shown (the reason then goes to standard error).
+// Runs as a task. The chosen folder, or null when the user cancelled; a
+// chooser that cannot be shown answers the picker's error sentence.
 Answer pick_folder(const AppHandle& app, const std::string& title,
                    const std::optional<std::string>& start_in);
 

@@ -5,6 +5,7 @@
 
 #include "commands/command_table.hpp"
 #include "core/runtime.hpp"
+#include "model/shown_value.hpp"
 
 namespace zl::commands {
 namespace {
@@ -39,7 +40,7 @@ bool dispatch_command(Invocation&& invocation) {
 
 std::string command_not_found_text(std::string_view name) {
   std::string text = "Command ";
-  text += name;
+  text += shown_value(name);
   text += " not found";
   return text;
 }

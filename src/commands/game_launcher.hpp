@@ -15,11 +15,14 @@ namespace zl::games {
 inline constexpr std::string_view kGameExitedEvent = "zolvex://game-exited";
 
 // Starts the installed game's executable with its folder as working
-// directory and ZOLVEX_GAME_ID set; answers "launched {id} pid={pid}".
+// directory, ZOLVEX_GAME_ID set and a process group of its own; answers
+// "launched {id} pid={pid}". A game whose process still runs is not started
+// again: "This game is already running."
 Result<std::string> launch_game(std::string_view game_id);
 
-// Ends the game's process (when it runs), waits for it and emits the
-// game-exited event in every case.
+// Ends the game's process group (when it runs): SIGTERM, then SIGKILL after
+// a short grace; waits for the game and emits the game-exited event in
+// every case.
 void stop_game(std::string_view game_id);
 
 // The ids of the running games, in no particular order.

@@ -12,6 +12,7 @@
 #include "install_manager/uninstall_game.hpp"
 #include "model/command_results.hpp"
 #include "model/installed_game.hpp"
+#include "model/shown_value.hpp"
 
 namespace zl::commands {
 
@@ -21,13 +22,13 @@ Answer cancel_install(const std::string& game_id) {
 }
 
 Answer pause_install(const std::string& game_id) {
-  core::append_log("games.log", "pause requested: " + game_id);
+  core::append_log("games.log", "pause requested: " + cut_value(game_id));
   install::mark_paused(game_id);
   return answer_null();
 }
 
 Answer resume_install(const std::string& game_id) {
-  core::append_log("games.log", "resume requested: " + game_id);
+  core::append_log("games.log", "resume requested: " + cut_value(game_id));
   install::unmark_paused(game_id);
   return answer_null();
 }
@@ -35,7 +36,7 @@ Answer resume_install(const std::string& game_id) {
 Answer list_installed_games() { return installed_games_json(install::list_installed_games()); }
 
 Answer uninstall_game(const std::string& game_id) {
-  core::append_log("updater.log", "uninstall: " + game_id);
+  core::append_log("updater.log", "uninstall: " + cut_value(game_id));
   if (auto removed = install::uninstall_game(game_id); !removed.ok()) return removed.error();
   return answer_null();
 }
@@ -47,7 +48,7 @@ Answer get_library_path() {
 }
 
 Answer set_library_path(const std::string& path) {
-  core::append_log("updater.log", "library -> " + path);
+  core::append_log("updater.log", "library -> " + cut_value(path));
   auto library = install::set_library_path(path);
   if (!library.ok()) return library.error();
   return answer_text(*library);
@@ -60,7 +61,7 @@ Answer install_target(const std::string& game_id, const std::optional<std::strin
 }
 
 Answer move_installed_game(const std::string& game_id, const std::string& destination) {
-  core::append_log("updater.log", "move " + game_id + " -> " + destination);
+  core::append_log("updater.log", "move " + cut_value(game_id) + " -> " + cut_value(destination));
   auto moved = install::move_installed_game(game_id, destination);
   if (!moved.ok()) return moved.error();
   return answer_text(*moved);

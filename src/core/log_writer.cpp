@@ -5,16 +5,22 @@
 #include "model/debug_quote.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/known_folders.hpp"
+#include "platform/private_folder.hpp"
 
 namespace zl::core {
 
 std::filesystem::path logs_dir() {
   const std::filesystem::path base = platform::local_app_data();
-  std::filesystem::path dir =
-      base.empty() ? std::filesystem::path("logs") : base / "Zolvex Larkspin" / "logs";
-  std::error_code ignored;
-  std::filesystem::create_directories(dir, ignored);
-  return dir;
+  if (base.empty()) {
+    std::filesystem::path dir("logs");
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    return dir;
+  }
+  const std::filesystem::path own = base / "Zolvex Larkspin";
+  (void)platform::make_private_folder(own);
+  (void)platform::make_private_folder(own / "logs");
+  return own / "logs";
 }
 
 std::uint64_t log_timestamp(std::chrono::system_clock::time_point now) {

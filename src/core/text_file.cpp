@@ -1,23 +1,11 @@
 #include "core/text_file.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-
 #include "core/path_text.hpp"
 #include "platform/atomic_replace.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::core {
-namespace {
-
-struct FileClose {
-  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileClose>;
-
-}  // namespace
 
 Result<std::string> read_file_bytes(const std::filesystem::path& path) {
   auto& files = platform::file_ops();
@@ -39,17 +27,6 @@ Result<std::string> read_utf8_file(const std::filesystem::path& path) {
   if (!bytes.ok()) return bytes.error();
   if (lossy_utf8(*bytes) != *bytes) return fail(std::string(kNotUtf8Message));
   return std::move(bytes).value();
-}
-
-Status write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
-  errno = 0;
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return platform::os_failure(errno != 0 ? errno : EIO);
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-    return platform::os_failure(errno != 0 ? errno : EIO);
-  }
-  if (std::fclose(file.release()) != 0) return platform::os_failure(errno != 0 ? errno : EIO);
-  return {};
 }
 
 Status replace_file_bytes(const std::filesystem::path& path, std::string_view bytes,

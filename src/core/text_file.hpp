@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file reads and writes for the library's small text files. Errors are
+// Whole-file reads and replacements for the launcher's small files. Errors are
 // the system error text "<message> (os error N)".
 
 #include <filesystem>
@@ -18,9 +18,6 @@ Result<std::string> read_file_bytes(const std::filesystem::path& path);
 
 // The file's text; bytes that are not UTF-8 fail with kNotUtf8Message.
 Result<std::string> read_utf8_file(const std::filesystem::path& path);
-
-// Creates or truncates the file and writes the bytes.
-Status write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes the bytes to "<name>.tmp" beside the file, then renames it over the
 // file, so a crash never leaves a torn file (platform/atomic_replace.hpp:

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/utf8.hpp"
+
 namespace zl::core {
 namespace {
 
@@ -17,29 +19,14 @@ struct Decoded {
   std::size_t length;
 };
 
-// Decodes the code point starting at `pos`, or nothing for invalid UTF-8.
+// Decodes the code point starting at `pos`, or nothing for invalid UTF-8
+// (truncated, overlong, a bad continuation byte, a surrogate).
 std::optional<Decoded> decode_at(std::string_view text, std::size_t pos) {
-  const auto lead = static_cast<std::uint8_t>(text[pos]);
-  if (lead < 0x80) return Decoded{lead, 1};
-  std::size_t length = 0;
-  char32_t value = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    value = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    value = lead & 0x0F;
-  } else {
-    // Four-byte sequences hold no white space; treat them as "not space".
-    return std::nullopt;
-  }
-  if (pos + length > text.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<std::uint8_t>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (next & 0x3F);
-  }
-  return Decoded{value, length};
+  std::size_t next = pos;
+  bool valid = false;
+  const char32_t code_point = utf8::decode(text, next, &valid);
+  if (!valid) return std::nullopt;
+  return Decoded{code_point, next - pos};
 }
 
 }  // namespace

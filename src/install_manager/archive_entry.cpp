@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "install_manager/path_inside.hpp"
+#include "install_manager/path_separator.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
 namespace {
-
-bool is_separator(char c) { return c == '/' || c == '\\'; }
 
 Error prefixed(std::string_view prefix, const std::string& text, int code = 0) {
   return fail(std::string(prefix) + text, code);
@@ -52,7 +51,8 @@ unsigned folder_mode_from_archive(std::uint32_t unix_mode) { return (unix_mode &
 
 Status write_archive_entry(zip_file_t* entry, bool is_directory,
                            const std::filesystem::path& target, std::string_view prefix,
-                           std::optional<std::uint32_t> unix_mode) {
+                           std::optional<std::uint32_t> unix_mode,
+                           std::optional<std::uint64_t> declared_size) {
   if (is_directory) {
     if (auto created = create_folders(target, prefix); !created) return created;
     if (!unix_mode) return {};
@@ -64,7 +64,7 @@ Status write_archive_entry(zip_file_t* entry, bool is_directory,
   }
   return write_file_entry(
       [entry, prefix](const EntryBytesSink& sink) { return read_zip_entry(entry, prefix, sink); },
-      target, prefix, unix_mode);
+      target, prefix, unix_mode, declared_size);
 }
 
 Status read_zip_entry(zip_file_t* entry, std::string_view prefix, const EntryBytesSink& sink) {
@@ -80,7 +80,7 @@ Status read_zip_entry(zip_file_t* entry, std::string_view prefix, const EntryByt
 
 Status write_file_entry(const EntryBytesSource& source, const std::filesystem::path& target,
                         std::string_view prefix, std::optional<std::uint32_t> unix_mode,
-                        MadeFolders* made) {
+                        std::optional<std::uint64_t> declared_size, MadeFolders* made) {
   if (target.has_parent_path()) {
     const std::filesystem::path parent = target.parent_path();
     if (made == nullptr || !made->contains(parent.native())) {
@@ -99,7 +99,12 @@ Status write_file_entry(const EntryBytesSource& source, const std::filesystem::p
     }
   }
   if (!file) return prefixed(prefix, file.error());
+  std::uint64_t written = 0;
   auto sent = source([&](std::string_view bytes) -> Status {
+    written += bytes.size();
+    if (declared_size && written > *declared_size) {
+      return prefixed(prefix, std::string(kEntryPastDeclaredSize));
+    }
     if (auto wrote = files.write_all(*file, bytes); !wrote) return prefixed(prefix, wrote.error());
     return {};
   });

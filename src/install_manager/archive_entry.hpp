@@ -36,12 +36,16 @@ unsigned folder_mode_from_archive(std::uint32_t unix_mode);
 // missing parents are created first; an existing file is replaced. Nothing
 // is ever created as a symbolic link. With a Unix mode the file (after its
 // bytes are written) or the folder gets the permission bits above; without
-// one a new file is 0644 and an overwritten file keeps its bits. Failures:
-// prefix + the system error text, or the archive reader's text for damaged
-// data.
+// one a new file is 0644 and an overwritten file keeps its bits. An entry
+// whose data runs past `declared_size` stops there with prefix +
+// kEntryPastDeclaredSize. Failures: prefix + the system error text, or the
+// archive reader's text for damaged data.
+inline constexpr std::string_view kEntryPastDeclaredSize =
+    "an entry unpacks to more than its declared size";
 Status write_archive_entry(zip_file_t* entry, bool is_directory,
                            const std::filesystem::path& target, std::string_view prefix,
-                           std::optional<std::uint32_t> unix_mode = std::nullopt);
+                           std::optional<std::uint32_t> unix_mode = std::nullopt,
+                           std::optional<std::uint64_t> declared_size = std::nullopt);
 
 // Takes an entry's bytes in order (a failure answered is passed on as is).
 using EntryBytesSink = std::function<Status(std::string_view)>;
@@ -59,8 +63,11 @@ using MadeFolders = std::unordered_set<std::string>;
 
 // write_archive_entry for a file entry whose bytes come from `source`; its
 // parents are made unless `made` knows them (and are then added to it).
+// Bytes past `declared_size` are never written: the source's sink answers
+// prefix + kEntryPastDeclaredSize instead.
 Status write_file_entry(const EntryBytesSource& source, const std::filesystem::path& target,
                         std::string_view prefix, std::optional<std::uint32_t> unix_mode,
+                        std::optional<std::uint64_t> declared_size = std::nullopt,
                         MadeFolders* made = nullptr);
 
 }  // namespace zl::install

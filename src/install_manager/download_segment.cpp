@@ -1,5 +1,6 @@
 #include "install_manager/download_segment.hpp"
 
+#include <chrono>
 #include <optional>
 
 #include "install_manager/download_http_status.hpp"
@@ -9,6 +10,7 @@
 #include "install_manager/download_texts.hpp"
 #include "install_manager/download_transfer.hpp"
 #include "install_manager/transfer_status.hpp"
+#include "platform/os_error.hpp"
 
 namespace zl::install {
 namespace {
@@ -45,6 +47,8 @@ class SegmentRun {
         job_.ranges_ignored->store(true);
       }
       if (outcome.kind != Kind::failed) return outcome;
+      // A full disk (or quota) stays full: it ends the download at once.
+      if (outcome.error.os_code == platform::win32::kDiskFull) return outcome;
       last_error = outcome.error;
     }
     return {Kind::failed, fail(gave_up_text(last_error.message), last_error.os_code)};
@@ -108,6 +112,7 @@ class SegmentRun {
         return fail(download_text::cannot_write(written.message()), written.error().os_code);
       }
       position_ += chunk.size();
+      save_position_every_so_often();
       if (job_.digest) job_.digest->advance(job_.index, position_);
       job_.counter->fetch_add(chunk.size(), std::memory_order_relaxed);
       return {};
@@ -121,13 +126,30 @@ class SegmentRun {
     return {};
   }
 
-  void save_position() { record_segment_position(job_.path, job_.index, position_); }
+  void save_position() {
+    record_segment_position(job_.path, job_.index, position_);
+    saved_position_ = position_;
+    saved_at_ = std::chrono::steady_clock::now();
+  }
+
+  // While bytes arrive, the position reaches the resume file every 8 MiB or
+  // 2 s, so a crash loses at most that much of the segment.
+  void save_position_every_so_often() {
+    constexpr std::uint64_t kSaveEveryBytes = 8 << 20;
+    constexpr auto kSaveEvery = std::chrono::seconds(2);
+    if (position_ - saved_position_ >= kSaveEveryBytes ||
+        std::chrono::steady_clock::now() - saved_at_ >= kSaveEvery) {
+      save_position();
+    }
+  }
 
   const SegmentJob& job_;
   const DownloadOptions& options_;
   std::uint64_t position_;
   std::optional<Kind> stop_;
   core::CurlEasy handle_;
+  std::uint64_t saved_position_ = position_;
+  std::chrono::steady_clock::time_point saved_at_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace

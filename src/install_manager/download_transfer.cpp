@@ -43,8 +43,8 @@ class Transfer {
     } else {
       outcome.kind =
           head_final_ ? TransferOutcome::Kind::broken_body : TransferOutcome::Kind::no_response;
-      outcome.text = error_buffer[0] != '\0' ? std::string(error_buffer)
-                                             : std::string(curl_easy_strerror(code));
+      outcome.code_text = curl_easy_strerror(code);
+      outcome.text = error_buffer[0] != '\0' ? std::string(error_buffer) : outcome.code_text;
     }
     return outcome;
   }

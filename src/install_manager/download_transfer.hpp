@@ -38,8 +38,9 @@ struct TransferOutcome {
     broken_body,      // the body broke off; `text` is the client's error text
   };
   Kind kind = Kind::no_response;
-  std::string text;  // the hook's error or the client's error text
-  int os_code = 0;   // the hook's error's system code, if any
+  std::string text;       // the hook's error or the client's error text
+  int os_code = 0;        // the hook's error's system code, if any
+  std::string code_text;  // no_response, broken_body: the client's text for its code alone
   ResponseHead head;
 };
 

@@ -64,7 +64,11 @@ Result<PreparedFile> prepare_segments(const Download& download, std::uint64_t si
   }
   // The file's blocks reserved up front, so the segments' scattered writes
   // need no allocation. Only a hint: where it fails, writing still allocates.
-  (void)platform::file_ops().reserve(path, size);
+  // Only the announced size is reserved, and only when the server agrees
+  // with it: a server's claim alone never takes disk space.
+  if (download.plan.size != 0 && size == download.plan.size) {
+    (void)platform::file_ops().reserve(path, size);
+  }
   write_fresh_positions(path, size, count);
   return PreparedFile{std::move(file), std::vector<std::uint64_t>(count, 0)};
 }

@@ -1,12 +1,12 @@
 #include "install_manager/drive_list.hpp"
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "core/path_text.hpp"
 #include "core/unicode_trim.hpp"
+#include "install_manager/write_probe.hpp"
 #include "platform/mounted_volumes.hpp"
 
 namespace zl::install {
@@ -57,16 +57,7 @@ bool is_writable_dir(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return false;
-  const fs::path probe = folder / ".zolvex-write-test";
-  {
-    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << "ok";
-    out.close();
-    if (!out) return false;
-  }
-  fs::remove(probe, ec);
-  return true;
+  return probe_write(folder).ok();
 }
 
 std::vector<DriveInfo> list_drives() {

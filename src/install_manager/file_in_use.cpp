@@ -7,6 +7,7 @@
 #include "core/path_text.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_ops.hpp"
+#include "platform/folder_in_use.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -38,6 +39,10 @@ std::optional<std::string> find_locked_binary(const fs::path& folder) {
     const fs::path name = entry->path().filename();
     if (!has_program_extension(name)) continue;
     if (file_in_use(entry->path())) return core::lossy_utf8(name.string());
+  }
+  // A native program or library of any name, anywhere in the folder.
+  if (auto running = platform::file_run_from_folder(folder)) {
+    return core::lossy_utf8(running->filename().string());
   }
   return std::nullopt;
 }

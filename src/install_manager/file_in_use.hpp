@@ -15,8 +15,9 @@ namespace zl::install {
 bool file_in_use(const std::filesystem::path& file);
 
 // The file name of the first entry at the top of `folder` whose extension is
-// "exe" or "dll" (ASCII case ignored) and that is in use; nothing when there
-// is none or the folder cannot be listed.
+// "exe" or "dll" (ASCII case ignored) and that is in use, else of any file
+// in the folder that another process runs or has mapped
+// (platform/folder_in_use.hpp); nothing when there is none.
 std::optional<std::string> find_locked_binary(const std::filesystem::path& folder);
 
 // Renames `from` to `to`: up to 6 attempts, 500 ms apart, while the failure

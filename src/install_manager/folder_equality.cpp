@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "install_manager/path_separator.hpp"
+
 namespace zl::install {
 namespace {
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

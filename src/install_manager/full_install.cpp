@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <system_error>
 #include <thread>
 
+#include "install_manager/archive_entry.hpp"
+#include "install_manager/byte_size_text.hpp"
 #include "install_manager/extraction_plan.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/parallel_unpack.hpp"
@@ -13,6 +16,7 @@
 #include "install_manager/zip_handles.hpp"
 #include "install_manager/zip_raw_names.hpp"
 #include "platform/file_ops.hpp"
+#include "platform/mounted_volumes.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -21,6 +25,28 @@ namespace {
 void remove_quietly(const std::filesystem::path& path) {
   std::error_code ignored;
   std::filesystem::remove_all(path, ignored);
+}
+
+// The uncompressed sizes the directory declares, added up (held at the
+// largest value rather than wrapping, so that no sum of huge sizes fits).
+std::uint64_t declared_bytes(const std::vector<ZipDirectoryEntry>& directory) {
+  std::uint64_t bytes = 0;
+  for (const ZipDirectoryEntry& entry : directory) {
+    bytes = entry.size > std::numeric_limits<std::uint64_t>::max() - bytes
+                ? std::numeric_limits<std::uint64_t>::max()
+                : bytes + entry.size;
+  }
+  return bytes;
+}
+
+// What the archive declares must fit before anything is written (each entry
+// is held to its declared size while it is written): the refusal when the
+// folder's volume has less free, nothing when it fits or its space is unknown.
+std::optional<Status> room_refusal(std::uint64_t declared, const std::filesystem::path& folder) {
+  auto space = platform::volume_table().space(folder.string());
+  if (!space || declared <= space->available) return std::nullopt;
+  return fail("not enough room: the game needs " + byte_size_text(declared) + ", " +
+              byte_size_text(space->available) + " is free");
 }
 
 // The unpacking through libzip's reading of the directory.
@@ -33,8 +59,13 @@ Status unpack_through_libzip(std::string_view game_id, const std::filesystem::pa
   const std::vector<std::string> names = stored_entry_names(archive_path, archive->get());
   auto plan = plan_extraction(names);
   if (!plan) return fail(std::string(kUnsafePackageMessage));
+  const std::uint64_t declared = zip_content_bytes(archive->get());
+  if (auto refused = room_refusal(declared, folder)) {
+    remove_quietly(folder);
+    return *refused;
+  }
   if (!workers) {
-    UnpackSize size{plan->groups.size(), names.size(), zip_content_bytes(archive->get()), 0};
+    UnpackSize size{plan->groups.size(), names.size(), declared, 0};
     for (const std::string& name : names) size.name_bytes += name.size();
     workers = unpack_worker_count(std::thread::hardware_concurrency(), size);
   }
@@ -54,9 +85,8 @@ std::optional<Status> unpack_directly(std::string_view game_id,
                                       const DownloadProgressSink& progress,
                                       std::optional<std::size_t> workers) {
   auto directory = read_zip_directory(archive_path);
-  std::error_code size_error;
-  const std::uint64_t archive_size = std::filesystem::file_size(archive_path, size_error);
-  if (!directory || size_error ||
+  auto archive_status = platform::file_ops().status(archive_path);
+  if (!directory || !archive_status ||
       !std::all_of(directory->begin(), directory->end(), ZipDirectReader::can_read)) {
     return std::nullopt;
   }
@@ -81,17 +111,20 @@ std::optional<Status> unpack_directly(std::string_view game_id,
     if (auto refused = libzip_verdict()) return refused->ok() ? std::nullopt : refused;
     return fail(std::string(kUnsafePackageMessage));
   }
+  const std::uint64_t declared = declared_bytes(*directory);
+  if (auto refused = room_refusal(declared, folder)) {
+    if (auto verdict = libzip_verdict()) return verdict->ok() ? std::nullopt : verdict;
+    remove_quietly(folder);
+    return refused;
+  }
   if (!workers) {
-    UnpackSize size{plan->groups.size(), names.size(), 0, 0, true};
-    for (const ZipDirectoryEntry& entry : *directory) {
-      size.content_bytes += entry.size;
-      size.name_bytes += entry.name.size();
-    }
+    UnpackSize size{plan->groups.size(), names.size(), declared, 0, true};
+    for (const ZipDirectoryEntry& entry : *directory) size.name_bytes += entry.name.size();
     workers = unpack_worker_count(std::thread::hardware_concurrency(), size);
   }
   PlannedUnpack job{game_id, archive_path, *plan, folder, progress};
   job.directory = &*directory;
-  job.archive_size = archive_size;
+  job.archive_size = archive_status->size;
   Status unpacked = unpack_planned(job, ZipArchive(), *workers);
   if (auto refused = libzip_verdict()) {
     // Nothing of the package stays: as when libzip refuses it first.
@@ -126,6 +159,11 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
   if (!unpacked->ok() && is_cancelled_marker(unpacked->message())) {
     remove_quietly(folder);
     remove_quietly(archive_path);
+  }
+  // A package that inflates past what it declared may have filled the disk:
+  // its partial folder goes at once.
+  if (!unpacked->ok() && unpacked->message().ends_with(kEntryPastDeclaredSize)) {
+    remove_quietly(folder);
   }
   return *unpacked;
 }

@@ -8,8 +8,9 @@
 namespace zl::install {
 
 void make_owner_executable(const std::filesystem::path& game_folder, std::string_view executable) {
-  if (!executable_stays_inside(executable)) return;
-  const std::filesystem::path path = game_folder / std::string(executable);
+  const auto relative = executable_in_folder(executable);
+  if (!relative) return;
+  const std::filesystem::path path = game_folder / *relative;
   auto& files = platform::file_ops();
   auto file = files.open_read(path);  // regular files only
   auto status = files.status(path);

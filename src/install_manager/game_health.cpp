@@ -47,8 +47,8 @@ Result<GameHealth> check_game_health(std::string_view game_id) {
     return health;
   }
   // The rule launch_game applies: an executable outside the folder cannot start.
-  health.missingExecutable = !executable_stays_inside(record->executable) ||
-                             !metadata_readable(*folder / record->executable);
+  const auto executable = executable_in_folder(record->executable);
+  health.missingExecutable = !executable || !metadata_readable(*folder / *executable);
   health.sizeOnDisk = dir_size(*folder);
   if (health.missingExecutable) {
     health.detail = "executable " + record->executable + " is missing";

@@ -1,7 +1,12 @@
 #pragma once
 // Command clear_install_cache: deletes the entries at the top of the current
-// library folder whose names end in ".part" or ".tmp" (case-sensitive); the
-// install temporaries (.download, .patch, .new, .old, .parts) stay.
+// library folder whose names end in ".part" or ".tmp" (case-sensitive), and
+// the leftovers of every game that is not installing now: its ".{safe}.new";
+// its ".{safe}.old" through the swap repair (removed when the game folder is
+// whole, else put back); a ".download" or ".patch" without the resume file
+// ".parts" (an install that ended, never to be resumed), and a ".parts"
+// without either. A paused or interrupted download keeps its package and
+// resume file.
 
 #include <cstdint>
 

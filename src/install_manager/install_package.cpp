@@ -20,6 +20,7 @@
 #include "install_manager/patch_install.hpp"
 #include "install_manager/swap_repair.hpp"
 #include "platform/clock.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -59,7 +60,7 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
   auto library = library_folder_resolve();
   if (!library) return library.error();
   // L and the temporaries, then G, are fixed here, once, for the whole install.
-  const InstallTemporaries temporaries = install_temporaries(*library, id);
+  InstallTemporaries temporaries = install_temporaries(*library, id);
   // What an interrupted swap left is put right first: it may hold the game
   // folder itself (install_game holds the install mark of this folder).
   if (!temporaries.folder_name.empty()) {
@@ -67,6 +68,18 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
   }
   auto game_folder = game_dir(id);
   if (!game_folder) return game_folder.error();
+  // The swap renames on the game folder's own file system: its new folder
+  // and the old one's temporaries lie beside it, wherever the library is now
+  // (the downloads stay in the library).
+  if (const fs::path games_root = game_folder->parent_path(); games_root != *library) {
+    if (!temporaries.folder_name.empty()) {
+      repair_interrupted_swap(games_root, temporaries.folder_name, false);
+    }
+    const InstallTemporaries beside = install_temporaries(games_root, id);
+    temporaries.unpacked = beside.unpacked;
+    temporaries.old = beside.old;
+    temporaries.trash = beside.trash;
+  }
 
   if (path_exists(*game_folder)) {
     if (auto locked = find_locked_binary(*game_folder)) {
@@ -76,7 +89,7 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
   }
 
   // Installing must never replace a folder of the user's own.
-  if (auto foreign = refuse_foreign_folder(*game_folder); !foreign) return foreign.error();
+  if (auto foreign = refuse_foreign_folder(*game_folder, id); !foreign) return foreign.error();
 
   if (patch_applies(manifest, *game_folder)) {
     auto applied = apply_patch(id, *manifest.patch, *game_folder, temporaries,
@@ -99,7 +112,13 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
     return prepared.error();
   }
   make_owner_executable(temporaries.unpacked, manifest.executable);
-  return swap_install(id, *game_folder, temporaries, new_record(manifest, *game_folder));
+  auto swapped = swap_install(id, *game_folder, temporaries, new_record(manifest, *game_folder));
+  // A refused swap leaves the previous install as it was; its complete
+  // unpacked folder is no use to anyone and goes at once.
+  if (!swapped && path_exists(temporaries.unpacked)) {
+    (void)platform::file_ops().remove_tree(temporaries.unpacked);
+  }
+  return swapped;
 }
 
 }  // namespace zl::install

@@ -96,7 +96,7 @@ Result<InstalledGame> swap_install(std::string_view game_id, const fs::path& gam
   if (anything_at(temporaries.old) || anything_at(temporaries.trash)) {
     repair_interrupted_swap(temporaries.old.parent_path(), temporaries.folder_name, false);
   }
-  if (auto foreign = refuse_foreign_folder(game_folder); !foreign) return foreign.error();
+  if (auto foreign = refuse_foreign_folder(game_folder, id); !foreign) return foreign.error();
   if (path_exists(game_folder)) {
     if (auto moved = rename_with_retry(game_folder, temporaries.old); !moved) {
       const std::string& reason = moved.error().message;

@@ -4,6 +4,7 @@
 
 #include "core/path_text.hpp"
 #include "core/text_file.hpp"
+#include "install_manager/game_folder_name.hpp"
 #include "platform/file_ops.hpp"
 
 namespace zl::install {
@@ -32,6 +33,19 @@ StoredRecord load_installed_record(const std::filesystem::path& game_folder) {
   const auto text = core::read_utf8_file(installed_record_path(game_folder));
   if (!text.ok()) return {};
   return StoredRecord{true, parse_installed_record(*text)};
+}
+
+std::optional<InstalledGame> own_installed_record(const std::filesystem::path& game_folder) {
+  auto record = load_installed_record(game_folder).record;
+  if (!record || safe_dir_name(record->id) != game_folder.filename().string()) return std::nullopt;
+  return record;
+}
+
+std::optional<InstalledGame> record_of_game(const std::filesystem::path& game_folder,
+                                            std::string_view game_id) {
+  auto record = own_installed_record(game_folder);
+  if (!record || record->id != game_id) return std::nullopt;
+  return record;
 }
 
 Status store_installed_record(const std::filesystem::path& game_folder,

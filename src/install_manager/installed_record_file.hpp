@@ -31,6 +31,14 @@ struct StoredRecord {
 };
 StoredRecord load_installed_record(const std::filesystem::path& game_folder);
 
+// The folder's record when it is the launcher's: it reads as a record and
+// its id maps to the folder's name (safe_dir_name); nothing otherwise.
+std::optional<InstalledGame> own_installed_record(const std::filesystem::path& game_folder);
+
+// The folder's own record when it is the record of `game_id` (byte for byte).
+std::optional<InstalledGame> record_of_game(const std::filesystem::path& game_folder,
+                                            std::string_view game_id);
+
 // Writes the record (the indented form) into the game folder, through a
 // temporary file renamed over the old record; "cannot write install record: {}".
 Status store_installed_record(const std::filesystem::path& game_folder,

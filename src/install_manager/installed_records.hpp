@@ -26,6 +26,11 @@ Result<std::filesystem::path> installed_executable_path(std::string_view game_id
 // (path_inside_folder with every ".." refused).
 bool executable_stays_inside(std::string_view executable);
 
+// The executable's path below the game folder, "\" read as a separator as
+// by the path rule ("bin\Start.sh" is "bin/Start.sh"); nothing when it
+// does not stay inside.
+std::optional<std::filesystem::path> executable_in_folder(std::string_view executable);
+
 // Command list_installed_games: the readable records of every known library
 // folder, the first one per id (byte-exact); never fails.
 std::vector<InstalledGame> list_installed_games();

@@ -40,7 +40,7 @@ void remember_library(const std::filesystem::path& folder) {
   // creates it); without the line a moved game would not be found again.
   std::error_code ignored;
   std::filesystem::create_directories(history->parent_path(), ignored);
-  (void)core::write_file_bytes(*history, old_text + entry + "\n");
+  (void)core::replace_file_bytes(*history, old_text + entry + "\n");
 }
 
 std::vector<std::string> library_history_lines() {

@@ -4,10 +4,14 @@
 #include "core/text_file.hpp"
 #include "core/unicode_trim.hpp"
 #include "install_manager/folder_equality.hpp"
+#include "install_manager/folder_inside.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/library_history.hpp"
 #include "install_manager/library_registry.hpp"
+#include "install_manager/write_probe.hpp"
+#include "model/shown_value.hpp"
 #include "platform/known_folders.hpp"
+#include "platform/private_folder.hpp"
 
 namespace zl::install {
 namespace {
@@ -50,6 +54,16 @@ Result<fs::path> app_data_dir() {
   return roaming / kAppIdentifier;
 }
 
+namespace {
+// The default library lies in the application-data folder, which is made
+// private before anything is created in it.
+Result<fs::path> private_default_library() {
+  auto dir = app_data_dir();
+  if (dir.ok()) (void)platform::make_private_folder(*dir);
+  return default_library_dir();
+}
+}  // namespace
+
 Result<fs::path> default_library_dir() { return in_app_data("games"); }
 Result<fs::path> library_history_path() { return in_app_data("library-history.txt"); }
 Result<fs::path> legacy_library_file_path() { return in_app_data("library.txt"); }
@@ -63,12 +77,12 @@ Result<fs::path> library_folder_resolve() {
     if (ec) {
       append_games_log("library " + core::path_text(candidate) +
                        " is unreachable; falling back to the default");
-      auto fallback = default_library_dir();
+      auto fallback = private_default_library();
       if (!fallback.ok()) return fallback.error();
       candidate = *fallback;
     }
   } else {
-    auto fallback = default_library_dir();
+    auto fallback = private_default_library();
     if (!fallback.ok()) return fallback.error();
     candidate = *fallback;
   }
@@ -88,20 +102,22 @@ Result<std::string> get_library_path() {
 Result<std::string> set_library_path(std::string_view path) {
   const std::string folder(core::trim_unicode_space(path));
   if (folder.empty()) return fail("Choose a folder for the library.");
+  // A relative path would name a folder below wherever the launcher runs.
+  if (!fs::path(folder).is_absolute()) return fail(std::string(kFullLibraryPathMessage));
+  // Uninstalling that game would delete the library with it.
+  if (auto around = installed_game_around(folder)) return fail(inside_game_message(*around));
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return fail("cannot use " + folder + ": " + core::system_error_text(ec));
-  const fs::path probe = fs::path(folder) / ".zolvex-write-test";
-  if (const auto written = core::write_file_bytes(probe, "ok"); !written.ok()) {
-    return fail("cannot write to " + folder + ": " + written.message());
+  if (ec) return fail("cannot use " + shown_value(folder) + ": " + core::system_error_text(ec));
+  if (const auto written = probe_write(folder); !written.ok()) {
+    return fail("cannot write to " + shown_value(folder) + ": " + written.message());
   }
-  fs::remove(probe, ec);
 
   if (const auto old_library = library_folder_resolve(); old_library.ok()) {
     if (!same_folder(core::path_text(*old_library), folder)) remember_library(*old_library);
   }
   if (const auto saved = save_library_path(folder); !saved.ok()) return saved.error();
-  append_games_log("library set to " + folder);
+  append_games_log("library set to " + cut_value(folder));
   return folder;
 }
 

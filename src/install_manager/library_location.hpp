@@ -29,8 +29,13 @@ Result<std::filesystem::path> library_folder_resolve();
 // Command get_library_path: the current library folder's text.
 Result<std::string> get_library_path();
 
-// Command set_library_path: checks that the folder can be created and
+// Command set_library_path: refuses a relative path and a folder inside an
+// installed game's folder, checks that the folder can be created and
 // written, remembers the old library and stores the new one.
 Result<std::string> set_library_path(std::string_view path);
+
+// Refusal of a relative library folder or move target.
+inline constexpr std::string_view kFullLibraryPathMessage =
+    "Choose a full folder path for the library.";
 
 }  // namespace zl::install

@@ -32,27 +32,11 @@ std::string from_utf16(const std::vector<char16_t>& units) {
   return out;
 }
 
-// UTF-8 (valid, as every text here is) to UTF-16 units.
+// UTF-8 to UTF-16 units; each byte of a malformed sequence becomes U+FFFD.
 std::vector<char16_t> to_utf16(std::string_view text) {
   std::vector<char16_t> units;
   for (std::size_t i = 0; i < text.size();) {
-    const auto b0 = static_cast<std::uint8_t>(text[i]);
-    char32_t c = 0xFFFD;
-    std::size_t length = 1;
-    if (b0 < 0x80) {
-      c = b0;
-    } else if ((b0 & 0xE0) == 0xC0 && i + 1 < text.size()) {
-      c = ((b0 & 0x1F) << 6) | (text[i + 1] & 0x3F);
-      length = 2;
-    } else if ((b0 & 0xF0) == 0xE0 && i + 2 < text.size()) {
-      c = ((b0 & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
-      length = 3;
-    } else if ((b0 & 0xF8) == 0xF0 && i + 3 < text.size()) {
-      c = ((b0 & 0x07) << 18) | ((text[i + 1] & 0x3F) << 12) | ((text[i + 2] & 0x3F) << 6) |
-          (text[i + 3] & 0x3F);
-      length = 4;
-    }
-    i += length;
+    const char32_t c = utf8::decode(text, i);
     if (c >= 0x10000) {
       units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
       units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));

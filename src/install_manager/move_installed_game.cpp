@@ -1,17 +1,19 @@
 #include "install_manager/move_installed_game.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/path_text.hpp"
 #include "core/text_file.hpp"
 #include "core/unicode_trim.hpp"
 #include "install_manager/folder_equality.hpp"
+#include "install_manager/folder_inside.hpp"
 #include "install_manager/game_folder_name.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_history.hpp"
+#include "install_manager/library_location.hpp"
 #include "install_manager/library_roots.hpp"
+#include "install_manager/running_game_guard.hpp"
+#include "model/shown_value.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -25,20 +27,59 @@ bool anything_at(const fs::path& path) {
   return !ec && fs::exists(status);
 }
 
-// True when `candidate` is `folder` or lies below it, both compared after
-// resolving links and "..".
-bool inside_folder(const fs::path& candidate, const fs::path& folder) {
-  std::error_code ec;
-  const fs::path resolved = fs::weakly_canonical(candidate, ec);
-  if (ec) return false;
-  const fs::path root = fs::weakly_canonical(folder, ec);
-  if (ec) return false;
-  auto [root_end, resolved_end] =
-      std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
-  return root_end == root.end() || (std::next(root_end) == root.end() && root_end->empty());
+// A move to another file system, in steps a kill may end at any point (the
+// start-up repair, repair_interrupted_moves, finishes or rolls back):
+// the note beside the source names the target; the tree is copied under a
+// temporary name at the destination and renamed into place; the record
+// there is rewritten; then the source leaves the game list by a rename and
+// is removed; the note goes last.
+Status move_by_copy(const fs::path& source, const fs::path& target,
+                    const MoveTemporaries& temporaries) {
+  auto& files = platform::file_ops();
+  if (auto noted = core::replace_file_bytes(temporaries.note, core::path_text(target), true);
+      !noted) {
+    return fail("cannot move the game: " + noted.message());
+  }
+  if (auto copied = copy_dir_recursive(source, temporaries.staging); !copied.ok()) {
+    (void)files.remove_file(temporaries.note);
+    return discard_partial_copy(temporaries.staging, copied.error());
+  }
+  if (auto placed = files.move(temporaries.staging, target, false); !placed) {
+    (void)files.remove_file(temporaries.note);
+    return discard_partial_copy(temporaries.staging,
+                                fail("cannot move the game: " + placed.error().message));
+  }
+  rewrite_install_path(target);
+  remember_library(target.parent_path());
+  if (auto removed = remove_moved_source(source, temporaries); !removed) return removed.error();
+  (void)files.remove_file(temporaries.note);
+  return {};
 }
 
 }  // namespace
+
+MoveTemporaries move_temporaries(const fs::path& source, const fs::path& target) {
+  const std::string name = source.filename().string();
+  return MoveTemporaries{target.parent_path() / ("." + name + ".moving"),
+                         source.parent_path() / ("." + name + ".move"),
+                         source.parent_path() / ("." + name + ".moved")};
+}
+
+Status remove_moved_source(const fs::path& source, const MoveTemporaries& temporaries) {
+  auto& files = platform::file_ops();
+  if (anything_at(source)) {
+    if (anything_at(temporaries.leaving)) (void)files.remove_tree(temporaries.leaving);
+    if (auto left = files.move(source, temporaries.leaving, false); !left) {
+      return fail(copy_not_removed_message(left.error().message));
+    }
+  }
+  if (anything_at(temporaries.leaving)) {
+    if (auto removed = files.remove_tree(temporaries.leaving); !removed) {
+      return fail(copy_not_removed_message(removed.error().message));
+    }
+  }
+  return {};
+}
 
 std::string copy_not_removed_message(const std::string& system_error) {
   return "copied, but the old copy could not be removed: " + system_error;
@@ -73,9 +114,9 @@ Status copy_dir_recursive(const fs::path& source, const fs::path& target) {
     } else if (fs::is_directory(status)) {
       if (auto copied = copy_dir_recursive(from, to); !copied.ok()) return copied;
     } else {
-      fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-      if (ec)
-        return fail("cannot copy " + core::path_text(from) + ": " + core::system_error_text(ec));
+      if (auto copied = platform::file_ops().copy_file(from, to); !copied) {
+        return fail("cannot copy " + core::path_text(from) + ": " + copied.error().message);
+      }
     }
   }
   if (ec) return fail(core::system_error_text(ec));
@@ -85,29 +126,34 @@ Status copy_dir_recursive(const fs::path& source, const fs::path& target) {
 Result<std::string> move_installed_game(std::string_view game_id, std::string_view destination) {
   const auto current = game_dir(game_id);
   if (!current.ok()) return current.error();
-  if (!has_installed_record(*current)) return fail("That game is not installed.");
+  if (!record_of_game(*current, game_id)) return fail("That game is not installed.");
+  if (auto running = refuse_running_game(game_id, *current, "moving"); !running) {
+    return running.error();
+  }
   const std::string folder(core::trim_unicode_space(destination));
   if (folder.empty()) return fail("Choose a folder to move it to.");
+  if (!fs::path(folder).is_absolute()) return fail(std::string(kFullLibraryPathMessage));
   // Copying a folder into itself would never end.
-  if (inside_folder(folder, *current)) return fail("cannot move a game into its own folder");
+  if (folder_lies_inside(folder, *current)) return fail("cannot move a game into its own folder");
+  if (auto around = installed_game_around(folder)) return fail(inside_game_message(*around));
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return fail("cannot use " + folder + ": " + core::system_error_text(ec));
+  if (ec) return fail("cannot use " + shown_value(folder) + ": " + core::system_error_text(ec));
 
-  const fs::path target = fs::path(folder) / safe_dir_name(game_id);
+  const std::string name = safe_dir_name(game_id);
+  const fs::path target = fs::path(folder) / name;
   if (same_folder(core::path_text(target), core::path_text(*current)))
     return core::path_text(*current);
+  const MoveTemporaries temporaries = move_temporaries(*current, target);
+  // A copy an interrupted move left behind never blocks this one.
+  if (anything_at(temporaries.staging)) (void)platform::file_ops().remove_tree(temporaries.staging);
   if (anything_at(target)) return fail(core::path_text(target) + " already exists.");
 
-  fs::rename(*current, target, ec);
-  if (ec) {
-    if (auto copied = copy_dir_recursive(*current, target); !copied.ok()) {
-      return discard_partial_copy(target, copied.error());
-    }
-    fs::remove_all(*current, ec);
-    if (ec) return fail(copy_not_removed_message(core::system_error_text(ec)));
+  if (!platform::file_ops().move(*current, target, false)) {
+    if (auto moved = move_by_copy(*current, target, temporaries); !moved) return moved.error();
+  } else {
+    rewrite_install_path(target);
   }
-  rewrite_install_path(target);
   remember_library(folder);
   append_games_log("moved " + std::string(game_id) + " to " + core::path_text(target));
   return core::path_text(target);

@@ -1,7 +1,10 @@
 #pragma once
 // Command move_installed_game: moves a game folder into another folder by a
-// rename, else by copying the tree and removing the old folder; rewrites the
-// record's install_path and remembers the destination as a library folder.
+// rename, else (another file system) by copying the tree under a temporary
+// name, renaming it into place and removing the old folder, so that a kill
+// at any point leaves one whole game the start-up repair can settle
+// (move_repair.hpp); rewrites the record's install_path and remembers the
+// destination as a library folder.
 
 #include <filesystem>
 #include <string>
@@ -10,6 +13,19 @@
 #include "model/result.hpp"
 
 namespace zl::install {
+
+// The temporary names of a move across file systems.
+struct MoveTemporaries {
+  std::filesystem::path staging;  // "{destination}/.{name}.moving": the copy being made
+  std::filesystem::path note;     // "{library}/.{name}.move": the target's path, while moving
+  std::filesystem::path leaving;  // "{library}/.{name}.moved": the source being removed
+};
+MoveTemporaries move_temporaries(const std::filesystem::path& source,
+                                 const std::filesystem::path& target);
+
+// Takes the source out of the game list (a rename to `leaving`) and removes
+// it; "copied, but the old copy could not be removed: {}" on a failure.
+Status remove_moved_source(const std::filesystem::path& source, const MoveTemporaries& temporaries);
 
 // Answers the game's new folder (or its present one when it is already there);
 // a destination inside the game's own folder is refused with "cannot move a

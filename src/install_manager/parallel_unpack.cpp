@@ -167,7 +167,8 @@ class UnpackRun {
                 use_libzip = *read == ZipDirectReader::Read::use_libzip;
                 return {};
               },
-              job_.folder / job_.plan.paths[index], "extract failed: ", unix_mode_of(entry), &made);
+              job_.folder / job_.plan.paths[index], "extract failed: ", unix_mode_of(entry),
+              entry.size, &made);
           if (!written) return failed(index, written.error());
           if (!use_libzip) return true;
         }
@@ -199,7 +200,7 @@ class UnpackRun {
           [reading](const EntryBytesSink& sink) {
             return read_zip_entry(reading, "extract failed: ", sink);
           },
-          target, "extract failed: ", mode, &made);
+          target, "extract failed: ", mode, zip_entry_size(archive, index), &made);
     }
     if (!written) return failed(index, written.error());
     return true;

@@ -2,12 +2,9 @@
 
 #include <string>
 
+#include "install_manager/path_separator.hpp"
+
 namespace zl::install {
-namespace {
-
-bool is_separator(char c) { return c == '/' || c == '\\'; }
-
-}  // namespace
 
 std::optional<std::filesystem::path> path_inside_folder(std::string_view relative,
                                                         ParentSteps parents) {

@@ -63,6 +63,17 @@ fs::path restore_target(const fs::path& library, std::string_view folder_name,
   return library / std::string(folder_name);
 }
 
+// The first free name "{folder} (moved aside)", "{folder} (moved aside 2)", …
+// beside the folder.
+fs::path aside_name(const fs::path& folder) {
+  const std::string base = folder.filename().string() + " (moved aside";
+  for (int number = 1;; ++number) {
+    const std::string suffix = number == 1 ? ")" : " " + std::to_string(number) + ")";
+    fs::path candidate = folder.parent_path() / (base + suffix);
+    if (!anything_at(candidate)) return candidate;
+  }
+}
+
 void restore_old(std::string_view folder_name, const fs::path& old, const fs::path& game_folder) {
   const auto moved = platform::file_ops().move(old, game_folder, false);
   log_repair(folder_name,
@@ -86,15 +97,15 @@ void repair_interrupted_swap(const fs::path& library, std::string_view folder_na
     } else if (!anything_at(game_folder)) {
       restore_old(folder_name, temporaries.old, game_folder);
     } else if (!current.record && old_record) {
-      const auto trashed = platform::file_ops().move(game_folder, temporaries.trash, false);
-      log_repair(folder_name, trashed ? "moved " + core::path_text(game_folder) +
-                                            " without a record to the trash"
-                                      : "could not move " + core::path_text(game_folder) +
-                                            " to the trash: " + trashed.error().message);
-      if (trashed) {
-        restore_old(folder_name, temporaries.old, game_folder);
-        remove_folder(folder_name, temporaries.trash, "the trash");
-      }
+      // A folder without a record is not provably a game: it is kept, under
+      // a name of its own beside it.
+      const fs::path aside = aside_name(game_folder);
+      const auto moved = platform::file_ops().move(game_folder, aside, false);
+      log_repair(folder_name, moved ? "moved " + core::path_text(game_folder) +
+                                          " without a record aside to " + core::path_text(aside)
+                                    : "could not move " + core::path_text(game_folder) +
+                                          " aside: " + moved.error().message);
+      if (moved) restore_old(folder_name, temporaries.old, game_folder);
     }
   }
   if (remove_unpacked) remove_folder(folder_name, temporaries.unpacked, "the unpacked package");

@@ -9,8 +9,9 @@
 // - when ".{safe}.old" exists: G holding a readable record of the same game
 //   removes ".old"; no G restores ".old" (to the folder its record names when
 //   that lies in a known library folder, else into the current library); a
-//   G without a readable record while ".old" has one goes to the trash and
-//   ".old" is restored; anything else is left as it is;
+//   G without a readable record while ".old" has one is never deleted: it
+//   is moved aside to "{G} (moved aside)" (or "… 2)", the first free name)
+//   and ".old" is restored; anything else is left as it is;
 // - with `remove_unpacked`, ".{safe}.new" is removed.
 // Each action writes one games.log line. The caller holds the install mark
 // of the folder (no install of it may run meanwhile).

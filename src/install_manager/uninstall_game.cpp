@@ -7,6 +7,7 @@
 #include "install_manager/foreign_folder.hpp"
 #include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_roots.hpp"
+#include "install_manager/running_game_guard.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 
@@ -40,6 +41,12 @@ Status uninstall_game(std::string_view game_id) {
   const auto status = fs::symlink_status(*folder, ec);
   if (ec || !fs::exists(status)) return {};
   if (is_foreign_folder(*folder)) return fail("That game is not installed.");
+  if (fs::is_directory(status) && !fs::is_empty(*folder, ec) && !record_of_game(*folder, game_id)) {
+    return fail("That game is not installed.");  // the folder holds another id's game
+  }
+  if (auto running = refuse_running_game(game_id, *folder, "uninstalling"); !running) {
+    return running.error();
+  }
   if (fs::is_directory(status)) {
     // Everything but the record first, so that an uninstall that stops half
     // way still finds a game to uninstall when it is run again.

@@ -2,14 +2,47 @@
 
 #include <system_error>
 
+#include "core/path_text.hpp"
+#include "core/unicode_trim.hpp"
 #include "install_manager/downloader.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/package_digest.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
+namespace {
+
+// True when the file is there at the announced size with no resume file
+// (so no download of it is half done) and its digest is the published one.
+bool reusable_package(const VerifiedDownload& download) {
+  if (download.size == 0) return false;
+  std::error_code ec;
+  if (std::filesystem::exists(download.resume_file, ec)) return false;
+  auto status = platform::file_ops().status(download.file);
+  if (!status || status->type != platform::FileType::regular || status->size != download.size) {
+    return false;
+  }
+  std::string expected(core::trim_unicode_space(download.published_sha256));
+  for (char& c : expected) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (expected.size() != 64) return false;
+  const auto actual = sha256_file(download.file);
+  return actual && *actual == expected;
+}
+
+}  // namespace
 
 Status download_and_verify(std::string_view game_id, const VerifiedDownload& download,
                            const DownloadProgressSink& progress, const DownloadOptions& options) {
+  // A whole package left by an install that ended before its unpacking did
+  // (a kill) is used again once its digest is checked.
+  if (reusable_package(download)) {
+    if (progress) progress(InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
+    append_games_log("download: " + std::string(game_id) + " reusing the verified " +
+                     core::path_text(download.file));
+    return {};
+  }
   const DownloadPlan plan{std::string(game_id), download.url, download.size, true, download.file};
   const DownloadControl control = DownloadControl::following_marks(game_id);
   const DownloadOutcome downloaded = run_download(plan, control, progress, options);

@@ -1,11 +1,13 @@
 #include "install_manager/verify_game_files.hpp"
 
+#include <chrono>
 #include <string>
 #include <system_error>
 
 #include "core/curl_handles.hpp"
 #include "core/path_text.hpp"
 #include "install_manager/download_client.hpp"
+#include "install_manager/download_transfer.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_progress.hpp"
@@ -29,35 +31,34 @@ VerifyReport unavailable(const std::string& id, std::string_view why) {
   return VerifyReport{id, 0, false, {}, std::string(why)};
 }
 
-std::size_t collect_body(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
-}
+// A transfer that moves less than 1 byte per second this long fails.
+constexpr std::chrono::seconds kListStallWindow{60};
 
-// The body of a plain GET, whatever the status.
+// The body of a plain GET, whatever the status, through the downloader's
+// client (its redirect, protocol and proxy rules).
 Result<std::string> fetch_body(const std::string& url) {
-  core::ensure_curl_global_init();
-  core::CurlEasy easy(curl_easy_init());
+  const auto client = DownloadClient::create(kListStallWindow);
+  core::CurlEasy easy = client->new_handle();
   if (!easy) return fail("cannot fetch the file list: the HTTP client could not be built");
-  std::string body;
-  curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
-  follow_download_redirects(easy.get());
-  curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT, 30L);
-  curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_TIME, 60L);
-  curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, collect_body);
-  curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
-  CURLcode code = curl_easy_perform(easy.get());
-  if (code == CURLE_OK) return body;
-  long status = 0;
-  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-  const std::string reason = curl_easy_strerror(code);
-  // A redirect that cannot be followed never reached the list: a fetch failure.
-  const bool redirect_refused =
-      code == CURLE_TOO_MANY_REDIRECTS || code == CURLE_UNSUPPORTED_PROTOCOL;
-  if (status != 0 && !redirect_refused) return fail("cannot read the file list: " + reason);
-  return fail("cannot fetch the file list: " + reason);
+  std::string body;
+  TransferHooks hooks;
+  hooks.on_chunk = [&body](std::string_view chunk) {
+    body.append(chunk);
+    return Status{};
+  };
+  const TransferOutcome outcome = run_transfer(easy.get(), url, std::nullopt, hooks);
+  switch (outcome.kind) {
+    case TransferOutcome::Kind::completed:
+    case TransferOutcome::Kind::headers_only:
+      return body;
+    case TransferOutcome::Kind::broken_body:
+      return fail("cannot read the file list: " + outcome.code_text);
+    case TransferOutcome::Kind::no_response:  // a redirect that cannot be followed too
+    case TransferOutcome::Kind::stopped_by_hook:
+      break;
+  }
+  return fail("cannot fetch the file list: " + outcome.code_text);
 }
 
 std::string_view without_byte_order_marks(std::string_view text) {
@@ -88,7 +89,7 @@ Result<VerifyReport> verify_game_files(const GameManifest& manifest) {
   const std::string& id = manifest.id;
   auto game_folder = game_dir(id);
   if (!game_folder) return game_folder.error();
-  if (!has_installed_record(*game_folder)) return unavailable(id, kNotInstalled);
+  if (!record_of_game(*game_folder, id)) return unavailable(id, kNotInstalled);
   if (!manifest.files) return unavailable(id, kNoFileList);
 
   auto body = fetch_body(manifest.files->url);

@@ -60,7 +60,7 @@ bool ZipDirectReader::locate(const ZipDirectoryEntry& entry) {
                                std::min<std::uint64_t>(entry.compressed_size, input_.size());
   const auto length = static_cast<std::size_t>(
       std::min<std::uint64_t>({wanted, input_.size(), archive_size_ - offset}));
-  auto got = platform::file_ops().read_at(archive_, input_.data(), length, offset);
+  auto got = platform::file_ops().read_at(archive_, offset, input_.data(), length);
   if (!got || *got < kLocalHeaderBytes || read_le(input_.data(), 4) != kLocalSignature)
     return false;
   buffered_from_ = offset;
@@ -76,7 +76,7 @@ Result<std::string_view> ZipDirectReader::next_input() {
   const std::uint64_t at = data_offset_ + consumed_;
   if (at < buffered_from_ || at >= buffered_from_ + buffered_) {
     const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(left, input_.size()));
-    auto got = platform::file_ops().read_at(archive_, input_.data(), length, at);
+    auto got = platform::file_ops().read_at(archive_, at, input_.data(), length);
     buffered_from_ = at;
     buffered_ = got ? *got : 0;
     // A read error is left to libzip as well, which words it.

@@ -1,5 +1,7 @@
 #include "install_manager/zip_handles.hpp"
 
+#include <limits>
+
 #include "install_manager/zip_raw_names.hpp"
 
 namespace zl::install {
@@ -41,10 +43,22 @@ std::uint64_t zip_content_bytes(zip_t* archive) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
-      bytes += stat.size;
+      // Held at the largest value rather than wrapping past it.
+      bytes = stat.size > std::numeric_limits<std::uint64_t>::max() - bytes
+                  ? std::numeric_limits<std::uint64_t>::max()
+                  : bytes + stat.size;
     }
   }
   return bytes;
+}
+
+std::optional<std::uint64_t> zip_entry_size(zip_t* archive, std::uint64_t index) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+    return std::nullopt;
+  }
+  return stat.size;
 }
 
 std::optional<std::uint32_t> zip_entry_unix_mode(zip_t* archive, std::uint64_t index) {

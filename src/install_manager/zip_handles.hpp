@@ -36,8 +36,12 @@ std::string zip_entry_name(zip_t* archive, std::uint64_t index);
 
 std::uint64_t zip_entry_count(zip_t* archive);
 
-// The uncompressed sizes of every entry, added up (as the directory states them).
+// The uncompressed sizes of every entry, added up (as the directory states
+// them), held at the largest value rather than wrapping.
 std::uint64_t zip_content_bytes(zip_t* archive);
+
+// The uncompressed size entry `index` declares; nothing when it declares none.
+std::optional<std::uint64_t> zip_entry_size(zip_t* archive, std::uint64_t index);
 
 // The entry's Unix mode (type and permission bits) when the archive was made
 // on Unix and records one; nothing otherwise (e.g. a package made on Windows).

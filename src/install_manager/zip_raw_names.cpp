@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
+
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -57,17 +58,16 @@ std::optional<std::vector<std::string>> names_of(
 
 std::optional<std::vector<ZipDirectoryEntry>> read_zip_directory(
     const std::filesystem::path& archive) {
-  std::ifstream in(archive, std::ios::binary);
+  auto& files = platform::file_ops();
+  auto in = files.open_read(archive);
   if (!in) return std::nullopt;
-  in.seekg(0, std::ios::end);
-  const auto file_size = static_cast<std::uint64_t>(in.tellg());
-  return read_zip_directory(file_size,
-                            [&in](std::uint64_t offset, std::size_t length, std::string& out) {
+  auto status = files.status(archive);
+  if (!status) return std::nullopt;
+  return read_zip_directory(status->size,
+                            [&](std::uint64_t offset, std::size_t length, std::string& out) {
                               out.assign(length, '\0');
-                              in.clear();
-                              in.seekg(static_cast<std::streamoff>(offset));
-                              in.read(out.data(), static_cast<std::streamsize>(length));
-                              return static_cast<std::size_t>(in.gcount()) == length;
+                              auto got = files.read_at(*in, offset, out.data(), length);
+                              return got && *got == length;
                             });
 }
 

@@ -2,47 +2,48 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "launcher_update/sha256_digest.hpp"
-#include "platform/private_file.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/process.hpp"
+#include "platform/sealed_image.hpp"
 
 namespace zl::update {
 
 namespace {
 
-constexpr std::string_view kCopyFolderPrefix = "start-";
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
 Error start_failure(const Error& cause) {
   return fail("could not start the installer: " + cause.message, cause.os_code);
 }
 
-// Removes a copy that will not be started, with its folder.
-void discard(const platform::PrivateFile& copy) {
-  std::error_code ignored;
-  std::filesystem::remove_all(copy.path().parent_path(), ignored);
-}
-
-// Copies the installer into `copy`, answering the digest of the bytes written.
-Result<std::string> copy_hashing(const std::filesystem::path& installer,
-                                 platform::PrivateFile& copy) {
-  std::ifstream in(installer, std::ios::binary);
+// Copies the installer into a sealed image, then answers the image with the
+// digest of what the sealed image holds: that is exactly what would run.
+Result<std::pair<std::shared_ptr<platform::SealedImage>, std::string>> seal_copy(
+    const std::filesystem::path& installer) {
+  auto& files = platform::file_ops();
+  auto in = files.open_read(installer);
   if (!in) return fail(std::string(kUpdateGone));
-  Sha256Stream digest;
+  auto image = platform::SealedImage::create(installer.filename().string());
+  if (!image) return start_failure(image.error());
   std::array<char, kChunkBytes> buffer{};
-  while (in) {
-    in.read(buffer.data(), buffer.size());
-    const std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
+  for (;;) {
+    auto got = files.read(*in, buffer.data(), buffer.size());
+    if (!got) return fail(std::string(kUpdateGone));
+    const std::string_view chunk(buffer.data(), *got);
     if (chunk.empty()) break;
-    if (auto written = copy.write_all(chunk); !written) return start_failure(written.error());
-    digest.add(chunk);
+    if (auto written = (*image)->write_all(chunk); !written) return start_failure(written.error());
   }
-  if (in.bad()) return fail(std::string(kUpdateGone));
-  if (auto closed = copy.close(); !closed) return start_failure(closed.error());
-  return digest.finish_hex();
+  if (auto sealed = (*image)->seal(); !sealed) return start_failure(sealed.error());
+  Sha256Stream digest;
+  if (auto read = (*image)->read([&](std::string_view chunk) { digest.add(chunk); }); !read) {
+    return start_failure(read.error());
+  }
+  return std::pair{std::shared_ptr<platform::SealedImage>(std::move(*image)), digest.finish_hex()};
 }
 
 }  // namespace
@@ -57,24 +58,17 @@ Status start_verified_installer(const VerifiedUpdate& update) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(update.path, ec)) return fail(std::string(kUpdateGone));
 
-  auto copy = platform::PrivateFile::create(update.path.parent_path(), kCopyFolderPrefix,
-                                            update.path.filename().string());
-  if (!copy) return start_failure(copy.error());
-  auto digest = copy_hashing(update.path, *copy);
-  if (!digest || *digest != update.sha256) {
-    discard(*copy);
-    if (!digest) return digest.error();
-    return fail(std::string(kUpdateChanged));
-  }
+  auto sealed = seal_copy(update.path);
+  if (!sealed) return sealed.error();
+  auto& [image, digest] = *sealed;
+  if (digest != update.sha256) return fail(std::string(kUpdateChanged));
 
   platform::SpawnOptions options;
-  options.program = copy->path();
+  options.program = update.path.filename();
+  options.image = image;
   options.args = {"/S"};
   auto child = platform::spawn_process(options);
-  if (!child) {
-    discard(*copy);
-    return start_failure(child.error());
-  }
+  if (!child) return start_failure(child.error());
   child->release();
   return {};
 }

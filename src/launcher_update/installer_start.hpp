@@ -1,10 +1,11 @@
 #pragma once
 // Starting the verified launcher installer so that nothing but the bytes that
-// verified can run: the recorded file is copied into a folder made fresh for
-// this start (platform/private_file.hpp) while the copied bytes are hashed;
-// only when that digest equals the verified one is the copy started, with
-// the single argument "/S", without waiting for it. A file swapped before or
-// during the copy is refused; one swapped afterwards is not what runs.
+// verified can run: the recorded file is copied into a sealed memory image
+// (platform/sealed_image.hpp), the sealed bytes are hashed, and only when
+// that digest equals the verified one is the image started by descriptor,
+// with the single argument "/S", without waiting for it. Nothing is left on
+// disk. A file swapped before or during the copy is refused; one swapped
+// afterwards is not what runs.
 
 #include <optional>
 #include <string_view>
@@ -24,8 +25,7 @@ Result<std::optional<VerifiedUpdate>> recorded_update();
 
 // Errors: kUpdateGone (no regular file, or it cannot be read), kUpdateChanged
 // (other bytes than those that verified), "could not start the installer: {}"
-// (the copy cannot be made, or the start fails; the system's text). A copy
-// that is not started is removed again.
+// (the image cannot be made, or the start fails; the system's text).
 Status start_verified_installer(const VerifiedUpdate& update);
 
 }  // namespace zl::update

@@ -7,12 +7,14 @@
 #include "config/app_context.hpp"
 #include "core/log_writer.hpp"
 #include "core/runtime.hpp"
+#include "install_manager/move_repair.hpp"
 #include "install_manager/swap_repair.hpp"
 #include "main/startup_commands.hpp"
 #include "main/startup_config_thread.hpp"
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
 #include "platform/known_folders.hpp"
+#include "platform/private_folder.hpp"
 #include "shell/shell.hpp"
 #include "shell/single_instance.hpp"
 
@@ -67,6 +69,11 @@ int launcher_main(const std::vector<std::string>& args) {
   options.context = &*context;
   options.data_dir = platform::roaming_app_data() / id / "webview";
   options.cache_dir = platform::app_cache() / id / "webview";
+  // The web view keeps the session and the player's details there: owner only.
+  for (const auto& own : {options.data_dir.parent_path(), options.data_dir,
+                          options.cache_dir.parent_path(), options.cache_dir}) {
+    (void)platform::make_private_folder(own);
+  }
   options.instance_socket = shell::default_instance_socket();
 
   auto shell = shell::Shell::create(std::move(options));
@@ -75,8 +82,11 @@ int launcher_main(const std::vector<std::string>& args) {
   auto handed_over = shell.value()->hand_over_to_running_instance();
   if (!handed_over) return fatal(handed_over.message());
   if (*handed_over) return 0;
-  // What a swap cut short by a crash left behind is put right on a worker.
-  core::runtime().spawn([] { install::repair_interrupted_swaps(); });
+  // What a move or a swap cut short by a crash left behind is put right on a worker.
+  core::runtime().spawn([] {
+    install::repair_interrupted_moves();
+    install::repair_interrupted_swaps();
+  });
   if (auto started = shell.value()->start(); !started)
     return fatal("setup hook failed: " + started.message());
   return shell.value()->run();

@@ -1,6 +1,10 @@
 #include "model/game_manifest.hpp"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/json_fields.hpp"
 
@@ -89,8 +93,38 @@ const json::RecordShape<GameFiles> kFilesShape{
 
 }  // namespace
 
+namespace {
+
+// The longest id, name, version, executable or URL a manifest may carry.
+constexpr std::size_t kLongestManifestText = 4096;
+
+// The first text of the manifest over kLongestManifestText bytes, as the
+// reason the manifest is refused; nothing when all fit.
+std::optional<std::string> overlong_text(const GameManifest& manifest) {
+  std::vector<std::pair<std::string_view, const std::string*>> texts{
+      {"id", &manifest.id},
+      {"name", &manifest.name},
+      {"version", &manifest.version},
+      {"executable", &manifest.executable},
+      {"download.url", &manifest.download.url}};
+  if (manifest.patch) texts.emplace_back("patch.url", &manifest.patch->url);
+  if (manifest.files) texts.emplace_back("files.url", &manifest.files->url);
+  for (const auto& [field, text] : texts) {
+    if (text->size() > kLongestManifestText) {
+      return "`" + std::string(field) + "` is " + std::to_string(text->size()) +
+             " bytes long, at most " + std::to_string(kLongestManifestText) + " are allowed";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Result<GameManifest> deserialize_game_manifest(const Value& value) {
-  return json::read_record(value, kManifestShape);
+  auto manifest = json::read_record(value, kManifestShape);
+  if (!manifest) return manifest;
+  if (auto reason = overlong_text(*manifest)) return fail(std::move(*reason));
+  return manifest;
 }
 Result<GameDownload> deserialize_game_download(const Value& value) {
   return json::read_record(value, kDownloadShape);

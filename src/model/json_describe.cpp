@@ -4,6 +4,7 @@
 
 #include "model/debug_quote.hpp"
 #include "model/shortest_digits.hpp"
+#include "model/shown_value.hpp"
 
 namespace zl::json {
 namespace {
@@ -38,7 +39,9 @@ std::string positional(double value) {
 
 std::string describe_float(double value) { return "floating point `" + positional(value) + "`"; }
 
-std::string describe_string(std::string_view text) { return "string " + debug_quoted(text); }
+std::string describe_string(std::string_view text) {
+  return "string " + debug_quoted(cut_value(text));
+}
 
 std::string describe(const Value& value) {
   switch (value.kind()) {

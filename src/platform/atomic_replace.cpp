@@ -21,10 +21,11 @@ Status clear_name(const std::filesystem::path& path) {
   return removed;
 }
 
-Status write_new_file(const std::filesystem::path& temporary, std::string_view bytes, bool flush) {
+Status write_new_file(const std::filesystem::path& temporary, std::string_view bytes, bool flush,
+                      unsigned mode) {
   auto& files = file_ops();
   if (auto cleared = clear_name(temporary); !cleared) return cleared;
-  auto file = files.create_new(temporary, 0666);
+  auto file = files.create_new(temporary, mode);
   if (!file) return file.error();
   if (auto written = files.write_all(*file, bytes); !written) return written;
   if (flush) {
@@ -37,9 +38,10 @@ Status write_new_file(const std::filesystem::path& temporary, std::string_view b
 
 std::optional<ReplaceFailure> replace_file_atomically(const std::filesystem::path& path,
                                                       const std::filesystem::path& temporary,
-                                                      std::string_view bytes, bool flush) {
+                                                      std::string_view bytes, bool flush,
+                                                      unsigned mode) {
   auto& files = file_ops();
-  if (auto written = write_new_file(temporary, bytes, flush); !written) {
+  if (auto written = write_new_file(temporary, bytes, flush, mode); !written) {
     (void)files.remove_file(temporary);
     return ReplaceFailure{ReplaceStep::write, written.error()};
   }

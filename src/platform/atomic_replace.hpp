@@ -23,11 +23,13 @@ struct ReplaceFailure {
 };
 
 // Writes `bytes` to `temporary` (flushed to the disk first when `flush`),
-// then renames it over `path`. A failed write removes the temporary file; a
+// then renames it over `path`; a new file gets the permission bits `mode`
+// (less the umask). A failed write removes the temporary file; a
 // failed rename leaves it (the next replace clears the name). Nothing on
 // success.
 std::optional<ReplaceFailure> replace_file_atomically(const std::filesystem::path& path,
                                                       const std::filesystem::path& temporary,
-                                                      std::string_view bytes, bool flush = false);
+                                                      std::string_view bytes, bool flush = false,
+                                                      unsigned mode = 0666);
 
 }  // namespace zl::platform

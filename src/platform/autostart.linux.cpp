@@ -1,11 +1,11 @@
 #include "platform/autostart.hpp"
 
 #include <cerrno>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "platform/atomic_replace.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/known_folders.hpp"
 #include "platform/os_error.hpp"
 
@@ -164,8 +164,9 @@ Status remove_autostart_entry() {
 }
 
 std::optional<std::vector<std::string>> read_autostart_command() {
-  std::ifstream in(autostart_entry_path(), std::ios::binary);
-  if (!in) return std::nullopt;
+  const auto text = read_regular_file(autostart_entry_path());  // a pipe there never blocks
+  if (!text) return std::nullopt;
+  std::istringstream in(*text);
   std::optional<std::string> exec;
   bool hidden = false, in_main_group = false;
   for (std::string line; std::getline(in, line);) {

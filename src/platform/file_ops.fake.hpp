@@ -37,13 +37,13 @@ class FakeFileOps final : public FileOps {
     open_keep,
     create_new,
     read,
+    read_at,
     write_all,
     write_at,
     set_length,
     set_mode,
     sync,
     reserve,
-    read_at,
   };
 
   struct Call {
@@ -146,10 +146,10 @@ class FakeFileOps final : public FileOps {
     if (auto failure = record(Op::read, path_of(file), {})) return *failure;
     return real().read(file, buffer, size);
   }
-  Result<std::size_t> read_at(const UniqueFd& file, char* buffer, std::size_t size,
-                              std::uint64_t offset) override {
+  Result<std::size_t> read_at(const UniqueFd& file, std::uint64_t offset, char* buffer,
+                              std::size_t size) override {
     if (auto failure = record(Op::read_at, path_of(file), {})) return *failure;
-    return real().read_at(file, buffer, size, offset);
+    return real().read_at(file, offset, buffer, size);
   }
   Status write_all(const UniqueFd& file, std::string_view bytes) override {
     if (auto failure = record(Op::write_all, path_of(file), {})) return *failure;

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/result.hpp"
@@ -86,11 +88,10 @@ class FileOps {
   // Reads up to `size` bytes; 0 at the end of the file. EINTR is retried.
   virtual Result<std::size_t> read(const UniqueFd& file, char* buffer, std::size_t size) = 0;
 
-  // pread: reads up to `size` bytes from `offset` without moving the file
-  // position (threads may share nothing but the file); 0 past the end.
-  // EINTR is retried.
-  virtual Result<std::size_t> read_at(const UniqueFd& file, char* buffer, std::size_t size,
-                                      std::uint64_t offset) = 0;
+  // pread: reads up to `size` bytes at `offset` (fewer only at the end of
+  // the file); the file position is not used. EINTR is retried.
+  virtual Result<std::size_t> read_at(const UniqueFd& file, std::uint64_t offset, char* buffer,
+                                      std::size_t size) = 0;
 
   // Writes every byte (short writes continued, EINTR retried).
   virtual Status write_all(const UniqueFd& file, std::string_view bytes) = 0;
@@ -119,6 +120,11 @@ class FileOps {
 // The process-wide file operations: the Linux ones unless a test installed a
 // double with ScopedOverride<FileOps>.
 FileOps& file_ops();
+
+// The whole of a small regular file, read through file_ops() (so never
+// waiting on a named pipe: anything but a regular file is refused); nullopt
+// when it cannot be read.
+std::optional<std::string> read_regular_file(const std::filesystem::path& path);
 
 // The Linux file operations themselves, whatever double is installed (the
 // double delegates the calls it does not fail to them).

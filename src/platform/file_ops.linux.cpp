@@ -168,13 +168,21 @@ class LinuxFileOps final : public FileOps {
     return static_cast<std::size_t>(got);
   }
 
-  Result<std::size_t> read_at(const UniqueFd& file, char* buffer, std::size_t size,
-                              std::uint64_t offset) override {
-    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return 0;
-    const ssize_t got = retry_on_eintr(
-        [&] { return ::pread(file.get(), buffer, size, static_cast<off_t>(offset)); });
-    if (got < 0) return os_failure(errno);
-    return static_cast<std::size_t>(got);
+  Result<std::size_t> read_at(const UniqueFd& file, std::uint64_t offset, char* buffer,
+                              std::size_t size) override {
+    std::size_t got = 0;
+    while (got < size) {
+      if (offset + got > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        return os_failure(EFBIG);
+      }
+      const ssize_t n = retry_on_eintr([&] {
+        return ::pread(file.get(), buffer + got, size - got, static_cast<off_t>(offset + got));
+      });
+      if (n < 0) return os_failure(errno);
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    return got;
   }
 
   Status write_all(const UniqueFd& file, std::string_view bytes) override {
@@ -248,5 +256,19 @@ FileOps& linux_file_ops() {
 }
 
 FileOps& file_ops() { return detail::Seam<FileOps>::current(linux_file_ops()); }
+
+std::optional<std::string> read_regular_file(const fs::path& path) {
+  auto& files = file_ops();
+  auto file = files.open_read(path);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char buffer[16 * 1024];
+  for (;;) {
+    auto got = files.read(*file, buffer, sizeof buffer);
+    if (!got) return std::nullopt;
+    if (*got == 0) return bytes;
+    bytes.append(buffer, *got);
+  }
+}
 
 }  // namespace zl::platform

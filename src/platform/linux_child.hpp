@@ -22,6 +22,7 @@ class LinuxChild final : public ChildImpl {
 
   int pid() const override { return pid_; }
   Status kill() override;
+  Status signal_group(GroupSignal signal) override;
   Result<std::optional<int>> try_exit_code() override;
   Result<int> wait() override;
 

@@ -76,6 +76,14 @@ Status LinuxChild::kill() {
   return os_failure(errno);
 }
 
+Status LinuxChild::signal_group(GroupSignal signal) {
+  // The group's id is the child's pid; it cannot be handed to another
+  // process while the child is unreaped or any member of the group lives.
+  const int rc = ::kill(-pid_, signal == GroupSignal::kill ? SIGKILL : SIGTERM);
+  if (rc == 0 || errno == ESRCH) return {};
+  return os_failure(errno);
+}
+
 Result<std::optional<int>> LinuxChild::collect(int options) {
   {
     std::lock_guard lock(mutex_);

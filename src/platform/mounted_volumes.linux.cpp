@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
 #include "platform/seam.hpp"
 
@@ -51,10 +51,7 @@ std::vector<std::string_view> split_blanks(std::string_view line) {
 }
 
 std::string read_small_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return read_regular_file(path).value_or(std::string());
 }
 
 // The disk of a block device: the device itself, or its parent for a partition.

@@ -35,6 +35,11 @@ class FakeChildState {
     std::lock_guard lock(mutex_);
     return kill_calls_;
   }
+  // The signals sent to its process group, in order.
+  std::vector<GroupSignal> group_signals() const {
+    std::lock_guard lock(mutex_);
+    return group_signals_;
+  }
   bool waited() const {
     std::lock_guard lock(mutex_);
     return waited_;
@@ -55,6 +60,20 @@ class FakeChildState {
     ++kill_calls_;
     if (!exit_code_) exit_code_ = 128 + 9;  // like SIGKILL
     ended_.notify_all();
+  }
+  // A terminate ends the fake child with 128 + 15 unless ignore_terminate().
+  void on_signal_group(GroupSignal signal) {
+    std::lock_guard lock(mutex_);
+    group_signals_.push_back(signal);
+    if (!exit_code_ && (signal == GroupSignal::kill || !ignores_terminate_)) {
+      exit_code_ = 128 + (signal == GroupSignal::kill ? 9 : 15);
+    }
+    ended_.notify_all();
+  }
+  // Makes the child go on running after a terminate (only a kill ends it).
+  void ignore_terminate() {
+    std::lock_guard lock(mutex_);
+    ignores_terminate_ = true;
   }
   void on_release() {
     std::lock_guard lock(mutex_);
@@ -85,6 +104,8 @@ class FakeChildState {
   std::condition_variable ended_;
   std::optional<int> exit_code_;
   std::optional<Error> query_error_;
+  std::vector<GroupSignal> group_signals_;
+  bool ignores_terminate_ = false;
   int kill_calls_ = 0;
   bool waited_ = false;
   bool released_ = false;
@@ -98,6 +119,10 @@ class FakeChild final : public ChildImpl {
   int pid() const override { return state_->pid(); }
   Status kill() override {
     state_->on_kill();
+    return {};
+  }
+  Status signal_group(GroupSignal signal) override {
+    state_->on_signal_group(signal);
     return {};
   }
   Result<std::optional<int>> try_exit_code() override {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/result.hpp"
+#include "platform/sealed_image.hpp"
 
 namespace zl::platform {
 
@@ -30,10 +31,18 @@ struct SpawnOptions {
   // A name without "/" is looked up on PATH; a relative path with "/" is
   // taken from the working folder below.
   std::filesystem::path program;
+  // Set: the program is started from this sealed image by descriptor
+  // (execveat with AT_EMPTY_PATH), and `program` is only the name it is
+  // given as its first argument. No path is looked up, so nothing another
+  // process puts on disk can run in its place.
+  std::shared_ptr<const SealedImage> image;
   std::vector<std::string> args;                     // the arguments after the program name
   std::optional<std::filesystem::path> working_dir;  // unset: the launcher's own
   std::map<std::string, std::string> env_additions;  // set on top of the inherited environment
   bool no_window = false;  // Windows' CREATE_NO_WINDOW; nothing to do on X11
+  // The child leads a process group of its own (a job object on Windows), so
+  // that it and everything it starts can be ended together (signal_group).
+  bool own_process_group = false;
   Stream stdin_from = Stream::inherit();
   Stream stdout_to = Stream::inherit();
   Stream stderr_to = Stream::inherit();
@@ -46,6 +55,9 @@ struct CapturedRun {
   std::string err;  // everything it wrote to standard error
 };
 
+// What signal_group sends to a child's process group.
+enum class GroupSignal { terminate, kill };  // SIGTERM, SIGKILL
+
 namespace detail {
 // One started process, real or fake.
 class ChildImpl {
@@ -53,6 +65,7 @@ class ChildImpl {
   virtual ~ChildImpl() = default;  // releases the process without stopping it
   virtual int pid() const = 0;
   virtual Status kill() = 0;
+  virtual Status signal_group(GroupSignal signal) = 0;
   virtual Result<std::optional<int>> try_exit_code() = 0;
   virtual Result<int> wait() = 0;
 };
@@ -77,6 +90,10 @@ class ChildProcess {
   // Ends the process at once (TerminateProcess; SIGKILL here). Succeeds when
   // the process had already ended.
   Status kill() { return impl_->kill(); }
+  // Sends `signal` to every process of the child's own process group (see
+  // SpawnOptions::own_process_group). Succeeds when the group has no
+  // process left.
+  Status signal_group(GroupSignal signal) { return impl_->signal_group(signal); }
   // The exit code once the process has ended, nothing while it runs; never waits.
   Result<std::optional<int>> try_exit_code() { return impl_->try_exit_code(); }
   // Waits until the process has ended and gives its exit code.

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,36 +16,12 @@
 #include "platform/linux_child.hpp"
 #include "platform/os_error.hpp"
 #include "platform/seam.hpp"
+#include "platform/unique_fd.hpp"
 
 extern char** environ;
 
 namespace zl::platform {
 namespace {
-
-// Owns one file descriptor.
-class Fd {
- public:
-  Fd() = default;
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  Fd& operator=(Fd&& other) noexcept {
-    if (this != &other) {
-      reset();
-      fd_ = other.fd_;
-      other.fd_ = -1;
-    }
-    return *this;
-  }
-  ~Fd() { reset(); }
-  int get() const { return fd_; }
-  void reset() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 // posix_spawn's file actions and attributes, destroyed on every path.
 struct SpawnPlan {
@@ -135,9 +112,12 @@ Result<pid_t> start(const SpawnOptions& options, const CapturePipes* capture) {
   sigemptyset(&no_signals);
   if (rc == 0) rc = posix_spawnattr_setsigdefault(&plan.attributes, &all_signals);
   if (rc == 0) rc = posix_spawnattr_setsigmask(&plan.attributes, &no_signals);
-  if (rc == 0) {
-    rc = posix_spawnattr_setflags(&plan.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  if (options.own_process_group) {
+    flags |= POSIX_SPAWN_SETPGROUP;
+    if (rc == 0) rc = posix_spawnattr_setpgroup(&plan.attributes, 0);
   }
+  if (rc == 0) rc = posix_spawnattr_setflags(&plan.attributes, flags);
   if (rc != 0) return os_failure(rc);
 
   std::vector<std::string> argv_texts;
@@ -156,8 +136,110 @@ Result<pid_t> start(const SpawnOptions& options, const CapturePipes* capture) {
   return pid;
 }
 
+// In a forked child: opens `stream` onto `fd`. Only async-signal-safe calls.
+bool open_stream_in_child(int fd, const Stream& stream, const char* file) {
+  const bool input = fd == STDIN_FILENO;
+  const char* path = nullptr;
+  if (stream.kind == Stream::Kind::null_device) path = "/dev/null";
+  if (stream.kind == Stream::Kind::file) path = file;
+  if (path == nullptr) return true;
+  const int opened = ::open(path, input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (opened < 0) return false;
+  if (opened != fd) {
+    if (::dup2(opened, fd) < 0) return false;
+    ::close(opened);
+  }
+  return true;
+}
+
+// The descriptors the started image sees besides its streams: the image
+// itself (a script's interpreter opens it again as /dev/fd/3) and, until
+// the exec succeeds, the pipe that reports a failed start.
+constexpr int kImageFd = 3;
+constexpr int kReportFd = 4;
+
+// In a forked child: makes `from` the descriptor `to`, closed on exec or not.
+bool move_fd(int from, int to, bool close_on_exec) {
+  if (from != to && ::dup2(from, to) < 0) return false;
+  return ::fcntl(to, F_SETFD, close_on_exec ? FD_CLOEXEC : 0) == 0;
+}
+
+[[noreturn]] void fail_in_child(int report_fd) {
+  const int error = errno;
+  [[maybe_unused]] const ssize_t written = ::write(report_fd, &error, sizeof error);
+  ::_exit(127);
+}
+
+// Starts the sealed image of `options` by descriptor: fork, then in the
+// child the streams, the working folder, default signals and execveat.
+// A start that fails in the child reports its errno through a pipe that
+// closes on a successful exec.
+Result<pid_t> start_image(const SpawnOptions& options) {
+  std::vector<std::string> argv_texts;
+  argv_texts.push_back(options.program.string());
+  argv_texts.insert(argv_texts.end(), options.args.begin(), options.args.end());
+  std::vector<std::string> env_texts = environment_with(options.env_additions);
+  std::vector<char*> argv = pointers_to(argv_texts);
+  std::vector<char*> envp = pointers_to(env_texts);
+  const std::string in_file = options.stdin_from.file.string();
+  const std::string out_file = options.stdout_to.file.string();
+  const std::string err_file = options.stderr_to.file.string();
+  const std::string working_dir = options.working_dir ? options.working_dir->string() : "";
+  const int image_fd = options.image->fd();
+
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return os_failure(errno);
+  UniqueFd report_read(report[0]);
+  UniqueFd report_write(report[1]);
+
+  const pid_t pid = fork();
+  if (pid < 0) return os_failure(errno);
+  if (pid == 0) {
+    // Out of the way of the numbers the streams and the image take.
+    const int report_fd = ::fcntl(report_write.get(), F_DUPFD_CLOEXEC, 10);
+    if (report_fd < 0) ::_exit(127);
+    const int image = ::fcntl(image_fd, F_DUPFD_CLOEXEC, 10);
+    if (image < 0) fail_in_child(report_fd);
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+      ::sigaction(signal_number, &default_action, nullptr);
+    }
+    sigset_t no_signals;
+    sigemptyset(&no_signals);
+    ::sigprocmask(SIG_SETMASK, &no_signals, nullptr);
+    if (!open_stream_in_child(STDIN_FILENO, options.stdin_from, in_file.c_str()) ||
+        !open_stream_in_child(STDOUT_FILENO, options.stdout_to, out_file.c_str()) ||
+        !open_stream_in_child(STDERR_FILENO, options.stderr_to, err_file.c_str())) {
+      fail_in_child(report_fd);
+    }
+    if (!working_dir.empty() && ::chdir(working_dir.c_str()) != 0) fail_in_child(report_fd);
+    if (options.own_process_group && ::setpgid(0, 0) != 0) fail_in_child(report_fd);
+    if (!move_fd(image, kImageFd, false) || !move_fd(report_fd, kReportFd, true)) {
+      fail_in_child(report_fd);
+    }
+    // The child gets its streams and its image only.
+    if (::syscall(SYS_close_range, kReportFd + 1, ~0U, 0) != 0) {
+      for (int fd = kReportFd + 1; fd < 65536; ++fd) ::close(fd);
+    }
+    ::syscall(SYS_execveat, kImageFd, "", argv.data(), envp.data(), AT_EMPTY_PATH);
+    fail_in_child(kReportFd);
+  }
+
+  report_write.reset();
+  int child_error = 0;
+  const ssize_t n =
+      retry_on_eintr([&] { return ::read(report_read.get(), &child_error, sizeof child_error); });
+  if (n == static_cast<ssize_t>(sizeof child_error)) {
+    detail::LinuxChild reaped(pid);  // it already ended with 127: collect it
+    [[maybe_unused]] auto code = reaped.wait();
+    return os_failure(child_error);
+  }
+  return pid;
+}
+
 // Reads both pipes until the child has closed them.
-Status drain(Fd& out, Fd& err, CapturedRun& run) {
+Status drain(UniqueFd& out, UniqueFd& err, CapturedRun& run) {
   std::array<char, 16384> buffer;
   while (out.get() >= 0 || err.get() >= 0) {
     std::array<pollfd, 2> fds{pollfd{out.get(), POLLIN, 0}, pollfd{err.get(), POLLIN, 0}};
@@ -166,7 +248,7 @@ Status drain(Fd& out, Fd& err, CapturedRun& run) {
     }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      Fd& fd = i == 0 ? out : err;
+      UniqueFd& fd = i == 0 ? out : err;
       std::string& sink = i == 0 ? run.out : run.err;
       const ssize_t n =
           retry_on_eintr([&] { return read(fd.get(), buffer.data(), buffer.size()); });
@@ -183,7 +265,7 @@ Status drain(Fd& out, Fd& err, CapturedRun& run) {
 class LinuxProcessLauncher final : public ProcessLauncher {
  public:
   Result<ChildProcess> spawn(const SpawnOptions& options) override {
-    auto pid = start(options, nullptr);
+    auto pid = options.image ? start_image(options) : start(options, nullptr);
     if (!pid) return pid.error();
     return ChildProcess(std::make_unique<detail::LinuxChild>(*pid));
   }
@@ -198,11 +280,11 @@ class LinuxProcessLauncher final : public ProcessLauncher {
     int out_pipe[2];
     int err_pipe[2];
     if (pipe2(out_pipe, O_CLOEXEC) != 0) return os_failure(errno);
-    Fd out_read(out_pipe[0]);
-    Fd out_write(out_pipe[1]);
+    UniqueFd out_read(out_pipe[0]);
+    UniqueFd out_write(out_pipe[1]);
     if (pipe2(err_pipe, O_CLOEXEC) != 0) return os_failure(errno);
-    Fd err_read(err_pipe[0]);
-    Fd err_write(err_pipe[1]);
+    UniqueFd err_read(err_pipe[0]);
+    UniqueFd err_write(err_pipe[1]);
 
     const CapturePipes capture{out_write.get(), err_write.get()};
     auto pid = start(options, &capture);

@@ -1,4 +1,3 @@
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/atomic_replace.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/file_registry.hpp"
 #include "platform/known_folders.hpp"
 #include "platform/os_error.hpp"
@@ -46,33 +47,11 @@ long code_of(int errno_value) {
   return win32_code_from_errno(errno_value);
 }
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_;
-};
-
-bool write_all(int fd, const std::uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = retry_on_eintr([&] { return ::write(fd, bytes, size); });
-    if (n < 0) return false;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
+// The same, for an Error of the file operations (its os_code is the
+// Win32-style code of the errno).
+long code_of(const Error& error) {
+  if (error.os_code == os_failure(ENOTDIR).os_code) return win32::kFileNotFound;
+  return error.os_code;
 }
 
 }  // namespace
@@ -97,16 +76,17 @@ long FileRegistryStore::read_value(const KeyPath& key, const std::string& name, 
   const fs::path folder = key_folder(key);
   if (folder.empty()) return win32::kFileNotFound;
   const fs::path file = folder / (encode(name) + kValueSuffix);
-  Fd fd(retry_on_eintr([&] { return open(file.c_str(), O_RDONLY | O_CLOEXEC); }));
-  if (fd.get() < 0) return code_of(errno);
+  auto& files = file_ops();
+  auto fd = files.open_read(file);  // never blocks on a named pipe
+  if (!fd) return code_of(fd.error());
 
   std::vector<std::uint8_t> bytes;
-  std::uint8_t buffer[4096];
+  char buffer[4096];
   for (;;) {
-    const ssize_t n = retry_on_eintr([&] { return ::read(fd.get(), buffer, sizeof buffer); });
-    if (n < 0) return code_of(errno);
-    if (n == 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + n);
+    auto n = files.read(*fd, buffer, sizeof buffer);
+    if (!n) return code_of(n.error());
+    if (*n == 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + *n);
   }
   if (bytes.size() < 4) return win32::kBadDb;
   const std::uint32_t type =
@@ -143,24 +123,13 @@ long FileRegistryStore::write_value(const KeyPath& key, const std::string& name,
     bytes.push_back(static_cast<std::uint8_t>(type >> shift));
   bytes.insert(bytes.end(), value.data.begin(), value.data.end());
 
-  // Whole or not at all: the new content goes to a temporary file that is
-  // flushed and then renamed over the old value.
-  Fd fd(retry_on_eintr(
-      [&] { return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); }));
-  if (fd.get() < 0) return code_of(errno);
-  bool written = write_all(fd.get(), bytes.data(), bytes.size()) && fsync(fd.get()) == 0;
-  int error = written ? 0 : errno;
-  if (close(fd.release()) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (written && rename(temporary.c_str(), target.c_str()) != 0) {
-    written = false;
-    error = errno;
-  }
-  if (!written) {
-    unlink(temporary.c_str());
-    return code_of(error);
+  // Whole or not at all: the one atomic replace, flushed before the rename.
+  // The temporary name is this writer's own, so writers of one value never
+  // share a temporary file.
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (auto failed = replace_file_atomically(target, temporary, text, true, 0600)) {
+    if (failed->step == ReplaceStep::rename) (void)file_ops().remove_file(temporary);
+    return code_of(failed->error);
   }
   return win32::kSuccess;
 }

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/file_ops.hpp"
+#include "platform/unique_fd.hpp"
 #include "shell/single_instance.hpp"
 
 namespace zl::shell {
@@ -18,28 +20,6 @@ namespace zl::shell {
 namespace {
 
 constexpr std::size_t kMaxMessage = 64 * 1024;
-
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { reset(); }
-  Fd(Fd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
-  Fd& operator=(Fd&& o) noexcept {
-    if (this != &o) {
-      reset();
-      fd_ = std::exchange(o.fd_, -1);
-    }
-    return *this;
-  }
-  int get() const { return fd_; }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 std::string os_error(const std::string& what) {
   return what + ": " + std::strerror(errno) + " (os error " + std::to_string(errno) + ")";
@@ -87,8 +67,8 @@ std::string current_dir() {
 
 struct SingleInstance::State {
   std::filesystem::path socket_path;
-  Fd lock;
-  Fd listener;
+  platform::UniqueFd lock;
+  platform::UniqueFd listener;
   guint source = 0;
   SecondInstanceHandler on_second;
 
@@ -108,7 +88,7 @@ struct SingleInstance::State {
   }
 
   void accept_one(int fd) {
-    Fd peer(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC));
+    platform::UniqueFd peer(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC));
     if (peer.get() < 0) return;
     ucred cred{};
     socklen_t len = sizeof cred;
@@ -161,8 +141,10 @@ Result<std::unique_ptr<SingleInstance>> SingleInstance::acquire(
   state->socket_path = socket_path;
   state->on_second = std::move(on_second);
   const auto lock_path = socket_path.string() + ".lock";
-  state->lock = Fd(::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (state->lock.get() < 0) return fail(os_error("could not open " + lock_path));
+  // Never through a link, never waiting on a named pipe.
+  auto lock = platform::file_ops().open_keep(lock_path, 0600);
+  if (!lock) return fail("could not open " + lock_path + ": " + lock.message());
+  state->lock = std::move(lock.value());
 
   if (::flock(state->lock.get(), LOCK_EX | LOCK_NB) != 0) {
     // Another launcher runs: hand over. It may still be starting, so retry.
@@ -174,7 +156,7 @@ Result<std::unique_ptr<SingleInstance>> SingleInstance::acquire(
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (;;) {
-      Fd client(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+      platform::UniqueFd client(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
       if (client.get() >= 0 &&
           ::connect(client.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
         if (auto sent = send_all(client.get(), message); !sent) return sent.error();
@@ -191,7 +173,8 @@ Result<std::unique_ptr<SingleInstance>> SingleInstance::acquire(
   }
 
   ::unlink(socket_path.c_str());  // left over by a launcher that ended abruptly
-  state->listener = Fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  state->listener =
+      platform::UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (state->listener.get() < 0) return fail(os_error("could not create the instance socket"));
   if (::bind(state->listener.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
       ::listen(state->listener.get(), 8) != 0) {

@@ -24,8 +24,13 @@ json::Value convert(JSCValue* v, int depth) {
     return json::Value(d);
   }
   if (jsc_value_is_string(v)) {
-    GCharsPtr s(jsc_value_to_string(v));
-    return json::Value(std::string(s ? s.get() : ""));
+    // Taken with its length: a NUL inside the page's string is kept, so the
+    // native side sees the very text the page sent.
+    GBytesPtr bytes(jsc_value_to_string_as_bytes(v));
+    gsize size = 0;
+    const auto* data =
+        bytes ? static_cast<const char*>(g_bytes_get_data(bytes.get(), &size)) : nullptr;
+    return json::Value(data != nullptr ? std::string(data, size) : std::string());
   }
   if (jsc_value_is_array(v)) {
     json::Array out;

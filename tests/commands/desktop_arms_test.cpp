@@ -96,20 +96,17 @@ TEST(DesktopArms, FingerprintIsStableOnThisMachine) {
   EXPECT_EQ(machine_fingerprint().value(), first.value());
 }
 
-// No display: null like a cancelled chooser, the reason on standard error
-// only, and a second call does the same.
-TEST(DesktopArms, FolderPickerWithoutADisplayAnswersNull) {
+// No display: an error sentence, not the null of a cancelled chooser, and a
+// second call does the same.
+TEST(DesktopArms, FolderPickerWithoutADisplayAnswersAnError) {
   test::TempHome home;
   home.unset_env("DISPLAY");
   home.unset_env("WAYLAND_DISPLAY");
   for (int call = 0; call < 2; ++call) {
     SCOPED_TRACE(call);
-    ::testing::internal::CaptureStderr();
     const auto answer = pick_folder(AppHandle{}, "Choose", std::nullopt);
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(answer.ok()) << answer.message();
-    EXPECT_EQ(answer.value(), "null");
-    EXPECT_EQ(err, "pick_folder: the folder picker needs a display, and none could be opened\n");
+    ASSERT_FALSE(answer.ok());
+    EXPECT_EQ(answer.message(), "the folder picker needs a display, and none could be opened");
   }
   EXPECT_FALSE(std::filesystem::exists(core::logs_dir() / "launcher.log"));
 }

@@ -65,7 +65,7 @@ struct CommandRow {
 constexpr Runs I = Runs::inline_now;
 constexpr Runs T = Runs::as_task;
 
-constexpr std::array<CommandRow, 43> kExpectedTable{{
+constexpr std::array kExpectedTable = std::to_array<CommandRow>({
     {"install_game", T, "manifest"},
     {"verify_game_files", T, "manifest"},
     {"cancel_install", I, "gameId"},
@@ -109,7 +109,7 @@ constexpr std::array<CommandRow, 43> kExpectedTable{{
     {"download_launcher_update", T, "url"},
     {"install_launcher_update", I, ""},
     {"launcher_update_ready", I, ""},
-}};
+});
 
 TEST(DispatcherTest, TableHoldsEveryCommandWithItsMode) {
   const auto table = zl::commands::command_table();

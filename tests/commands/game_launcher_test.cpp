@@ -89,27 +89,62 @@ TEST_F(GameLaunchTest, stop_of_a_game_that_never_ran_still_emits) {
   EXPECT_EQ(exit_events()[0].payload_json, "\"ghost\"");
 }
 
-TEST_F(GameLaunchTest, a_second_launch_replaces_the_record_and_the_first_exit_is_never_reported) {
-  set_delay("0.3");
-  const auto first = launch_game("g1");
-  // The script has read its delay once it has noted its id.
-  for (int i = 0; i < 250 && !fs::exists(folder_ / "bin/seen_id"); ++i)
-    std::this_thread::sleep_for(20ms);
+TEST_F(GameLaunchTest, a_second_launch_while_the_game_runs_starts_nothing) {
   set_delay("30");
+  const auto first = launch_game("g1");
+  ASSERT_TRUE(first.ok()) << first.message();
   const auto second = launch_game("g1");
-  ASSERT_TRUE(first.ok() && second.ok());
-  EXPECT_NE(*first, *second);
+  EXPECT_EQ(second.ok() ? *second : second.message(), "This game is already running.");
   EXPECT_EQ(running_game_ids(), std::vector<std::string>{"g1"});
-  std::this_thread::sleep_for(1200ms);  // the first has ended by now
-  EXPECT_TRUE(exit_events().empty());
-  // Untracked as it is, the first process was reaped: no zombie is left.
+
+  // Stop ends the one process there is.
   const std::string first_pid = first->substr(first->find("pid=") + 4);
-  EXPECT_FALSE(fs::exists("/proc/" + first_pid)) << "process " << first_pid << " was not reaped";
-  EXPECT_EQ(running_game_ids(), std::vector<std::string>{"g1"});
   stop_game("g1");
-  std::this_thread::sleep_for(700ms);
-  EXPECT_EQ(exit_events().size(), 1u);
-  EXPECT_FALSE(logged("games.log", "game exited: g1"));
+  EXPECT_FALSE(fs::exists("/proc/" + first_pid)) << "process " << first_pid << " still runs";
+  ASSERT_EQ(exit_events().size(), 1u);
+
+  // Once it has ended, the game starts again.
+  set_delay("0");
+  EXPECT_TRUE(launch_game("g1").ok());
+  ASSERT_TRUE(wait_for_exits(2));
+}
+
+// A start script that runs the game in the background: stop ends the whole
+// group, the script's child too, even when the script ignores SIGTERM.
+TEST_F(GameLaunchTest, stop_ends_what_the_game_started) {
+  struct Row {
+    std::string name;
+    std::string script;
+  };
+  const std::vector<Row> rows{
+      {"waits for its child", "#!/bin/sh\nsleep 30 &\necho $! > child_pid\nwait\n"},
+      {"ignores TERM", "#!/bin/sh\ntrap '' TERM\nsleep 30 &\necho $! > child_pid\nwait\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove(folder_ / "bin/child_pid");
+    write_text(folder_ / "bin/run.sh", row.script);
+    fs::permissions(folder_ / "bin/run.sh", fs::perms::owner_all);
+    const auto launched = launch_game("g1");
+    ASSERT_TRUE(launched.ok()) << launched.message();
+    for (int i = 0; i < 250 && read_text(folder_ / "bin/child_pid").empty(); ++i)
+      std::this_thread::sleep_for(20ms);
+    std::string child_pid = read_text(folder_ / "bin/child_pid");
+    ASSERT_FALSE(child_pid.empty());
+    child_pid.pop_back();
+
+    stop_game("g1");
+
+    // The child is not ours to reap: it is gone or a zombie of init's.
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+      const std::string stat = read_text("/proc/" + child_pid + "/stat");
+      gone = stat.empty() || stat.find(") Z") != std::string::npos;
+      if (!gone) std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(gone) << "the game's child " << child_pid << " still runs";
+    EXPECT_TRUE(running_game_ids().empty());
+  }
 }
 
 TEST_F(GameLaunchTest, refusals_start_nothing) {

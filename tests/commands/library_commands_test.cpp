@@ -1,6 +1,7 @@
 // The library command wrappers as the page calls them: decoding, log lines
 // around the bodies, and answers.
 #include <future>
+#include <sstream>
 
 #include "commands/dispatcher.hpp"
 #include "install_manager/install_controls.hpp"
@@ -89,6 +90,43 @@ TEST_F(LibraryCommandsTest, log_lines_come_before_bodies_that_then_fail) {
   EXPECT_EQ(call("move_installed_game", R"({"gameId":"g","destination":" /x "})").message(),
             "That game is not installed.");
   EXPECT_EQ(count_lines("updater.log", "move g ->  /x "), 1u);
+}
+
+// A 16 MiB value makes neither a 16 MiB answer nor a 16 MiB log line: what
+// is repeated is cut to 200 characters, and sentences escape its controls.
+TEST_F(LibraryCommandsTest, hostile_lengths_and_characters_are_cut_and_escaped) {
+  const std::string huge(16 << 20, 'a');
+  write_text(home_.path() / "a-file", "x");
+  const std::string under_file = (home_.path() / "a-file").string() + "/\x1b[2J\n" + huge;
+  const std::string args = json::to_compact(json::Object{{"gameId", json::Value(huge)},
+                                                         {"path", json::Value(under_file)},
+                                                         {"destination", json::Value(under_file)}});
+  std::vector<Answer> answers;
+  for (const char* command : {"set_library_path", "move_installed_game", "uninstall_game",
+                              "pause_install", "resume_install", "launch_game", "stop_game"}) {
+    SCOPED_TRACE(command);
+    const Answer answer = call(command, args);
+    if (!answer.ok()) {
+      EXPECT_LT(answer.message().size(), 1000u) << answer.message().substr(0, 300);
+      EXPECT_EQ(answer.message().find('\n'), std::string::npos);
+      EXPECT_EQ(answer.message().find('\x1b'), std::string::npos);
+    }
+  }
+  install::unmark_paused(huge);
+  for (const char* log : {"updater.log", "games.log"}) {
+    std::istringstream lines(log_text(log));
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LT(line.size(), 2000u) << log << ": " << line.substr(0, 300);
+    }
+  }
+  const std::string name_too(16 << 20, 'n');
+  std::optional<Answer> unknown;
+  dispatch(Invocation{.command = name_too,
+                      .args = InvokeArgs{.raw_bytes = false, .value = json::Value()},
+                      .app = {},
+                      .respond = [&unknown](Answer a) { unknown = std::move(a); }});
+  ASSERT_TRUE(unknown.has_value());
+  EXPECT_EQ(unknown->message(), "Command " + std::string(200, 'n') + "\u2026 not found");
 }
 
 TEST_F(LibraryCommandsTest, health_logs_only_a_damaged_game) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "config/app_context.hpp"
 #include "config/asset_table.hpp"
@@ -9,6 +14,12 @@
 
 namespace zl::config {
 namespace {
+
+// What the start loads before its first paint was 193,741 compressed bytes when this
+// budget was set; the later chunks' hashed names inside the first chunk move the figure
+// by about a hundred bytes from build to build, hence the round figure.
+constexpr std::size_t kStartBudget = 194000;
+constexpr std::size_t kPageBudget = 1200000;
 
 std::string sha256_csp_hash(const std::string& data) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -55,12 +66,59 @@ TEST(embedded_assets, document_is_served_with_the_policy_and_every_script_hash) 
   EXPECT_NE(served.body.find("<div id=\"root\">"), std::string::npos);
 }
 
-// The page ships inside the launcher binary: its compressed files together stay
-// within 600,000 bytes (the size the embedding step reports).
-TEST(embedded_assets, the_compressed_page_stays_within_600000_bytes) {
-  std::size_t compressed = 0;
-  for (const auto& e : embedded_assets().entries) compressed += e.compressed.size();
-  EXPECT_LE(compressed, 600000u) << "the embedded page grew past its budget";
+// The files the page names in its document before its first paint: the entry script,
+// the chunks it preloads (its static imports) and its stylesheets.
+std::vector<std::string> start_files(std::string_view document) {
+  static const std::regex named(
+      R"re(<(?:script|link)\b[^>]*\b(?:src|href)="(/[^"]+\.(?:js|css))")re");
+  std::vector<std::string> files;
+  const std::string text(document);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), named);
+       it != std::sregex_iterator(); ++it) {
+    files.push_back((*it)[1].str());
+  }
+  return files;
+}
+
+// The fonts the start screen uses (the window strip's icons, the brand lockup and the
+// update check's text in the default language), by the start of their file names.
+constexpr std::array<std::string_view, 4> kStartFonts = {
+    "/fonts/material-symbols-rounded", "/assets/archivo-latin-400-normal-",
+    "/assets/archivo-latin-800-normal-", "/assets/archivo-latin-900-normal-"};
+
+// What the start loads before its first paint, compressed, stays at most what it is today;
+// the whole embedded page stays within 1,200,000 compressed bytes, the areas still to
+// come included (each a later chunk, loaded when first opened).
+TEST(embedded_assets, the_start_and_the_whole_page_stay_within_their_budgets) {
+  const auto& table = embedded_assets();
+  const auto document = shell::serve_asset(table, "", "/index.html");
+  ASSERT_EQ(document.status, 200);
+  const auto files = start_files(document.body);
+  ASSERT_TRUE(std::ranges::any_of(files, [](const std::string& f) { return f.ends_with(".js"); }));
+  ASSERT_TRUE(std::ranges::any_of(files, [](const std::string& f) { return f.ends_with(".css"); }));
+
+  std::size_t start = 0;
+  for (const auto& file : files) {
+    const auto* entry = table.find(file);
+    ASSERT_NE(entry, nullptr) << file;
+    start += entry->compressed.size();
+  }
+  for (auto font : kStartFonts) {
+    const auto found = std::ranges::count_if(table.entries, [&](const AssetEntry& e) {
+      if (!e.path.starts_with(font) || !e.path.ends_with(".woff2")) return false;
+      start += e.compressed.size();
+      return true;
+    });
+    EXPECT_EQ(found, 1) << font;
+  }
+  std::size_t whole = 0;
+  for (const auto& e : table.entries) whole += e.compressed.size();
+
+  std::printf("the start before its first paint: %zu compressed bytes (budget %zu)\n", start,
+              kStartBudget);
+  std::printf("the whole embedded page: %zu compressed bytes (budget %zu)\n", whole, kPageBudget);
+  EXPECT_LE(start, kStartBudget) << "what the start loads before its first paint grew";
+  EXPECT_LE(whole, kPageBudget) << "the embedded page grew past its budget";
 }
 
 }  // namespace

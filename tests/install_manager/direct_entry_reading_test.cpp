@@ -14,6 +14,7 @@
 #include "install_fixture.hpp"
 #include "install_manager/archive_entry.hpp"
 #include "install_manager/full_install.hpp"
+#include "install_manager/zip_direct_reader.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "install_manager/zip_raw_names.hpp"
 #include "platform/file_ops.fake.hpp"
@@ -81,8 +82,17 @@ std::string libzip_words(const fs::path& archive, std::uint64_t index) {
   if (!opened) return "not a valid game package: " + opened.error().message;
   auto entry = open_zip_entry(opened->get(), index);
   if (!entry) return "bad archive entry: " + entry.error().message;
-  auto read = read_zip_entry(entry->get(),
-                             "extract failed: ", [](std::string_view) -> Status { return {}; });
+  // Held to the declared size, as every written entry is.
+  const std::optional<std::uint64_t> declared = zip_entry_size(opened->get(), index);
+  std::uint64_t passed = 0;
+  auto read =
+      read_zip_entry(entry->get(), "extract failed: ", [&](std::string_view bytes) -> Status {
+        passed += bytes.size();
+        if (declared && passed > *declared) {
+          return fail("extract failed: " + std::string(kEntryPastDeclaredSize));
+        }
+        return {};
+      });
   return read ? std::string("fine") : read.message();
 }
 
@@ -152,7 +162,12 @@ TEST_F(DirectEntryReadingTest, ADamagedEntryFailsWithLibzipsWords) {
       auto unpacked = unpack_full_package("g1", archive(), target(), {}, workers);
       // What libzip lets pass passes here too.
       EXPECT_EQ(unpacked.ok() ? std::string("fine") : unpacked.message(), expected);
-      EXPECT_EQ(read_bytes(target() / "small.txt"), "small");  // those below are written
+      // Those below are written, unless an entry ran past its size: then the folder goes.
+      if (expected.ends_with(kEntryPastDeclaredSize)) {
+        EXPECT_FALSE(fs::exists(target()));
+      } else {
+        EXPECT_EQ(read_bytes(target() / "small.txt"), "small");
+      }
     }
   }
 }
@@ -190,6 +205,51 @@ TEST_F(DirectEntryReadingTest, TheDirectoryReadsLikeLibzip) {
     EXPECT_EQ(directory[index].compressed_size, stat.comp_size);
     EXPECT_EQ(directory[index].crc, stat.crc);
     EXPECT_EQ(directory[index].method, stat.comp_method);
+  }
+}
+
+// An entry that inflates past its declared size: the direct reader passes on
+// no byte beyond it (and hands the entry to libzip), and whatever writes an
+// entry refuses bytes past the declared size, on either path.
+TEST_F(DirectEntryReadingTest, NoEntryWritesPastItsDeclaredSize) {
+  test::write_deflated_zip(archive(), {{"bomb.bin", std::string(4 << 20, '\0')}});
+  std::string bytes = read_bytes(archive());
+  for (const std::size_t at : {bytes.find("PK\x03\x04") + 22, bytes.find("PK\x01\x02") + 24}) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((1000 >> (8 * i)) & 0xff);
+  }
+  write_bytes(archive(), bytes);
+  const std::vector<ZipDirectoryEntry> directory = directory_of(bytes);
+  ASSERT_EQ(directory.size(), 1u);
+
+  auto file = platform::file_ops().open_read(archive());
+  ASSERT_TRUE(file.ok());
+  ZipDirectReader reader(std::move(*file), bytes.size());
+  ASSERT_TRUE(reader.locate(directory[0]));
+  std::uint64_t passed = 0;
+  auto read = reader.read([&](std::string_view chunk) -> Status {
+    passed += chunk.size();
+    return {};
+  });
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(*read, ZipDirectReader::Read::use_libzip);
+  EXPECT_LE(passed, 1000u);
+
+  const fs::path written = home_.path() / "written.bin";
+  const Status capped = write_file_entry(
+      [](const EntryBytesSink& sink) -> Status {
+        if (auto first = sink(std::string(600, 'a')); !first) return first;
+        return sink(std::string(600, 'b'));
+      },
+      written, "extract failed: ", std::nullopt, 1000);
+  ASSERT_FALSE(capped.ok());
+  EXPECT_EQ(capped.message(), "extract failed: " + std::string(kEntryPastDeclaredSize));
+  EXPECT_EQ(fs::file_size(written), 600u);
+
+  for (const std::size_t workers : {std::size_t{1}, std::size_t{3}}) {
+    const Status unpacked = unpack_full_package("g1", archive(), target(), {}, workers);
+    ASSERT_FALSE(unpacked.ok());
+    EXPECT_EQ(unpacked.message(), "extract failed: " + std::string(kEntryPastDeclaredSize));
+    EXPECT_FALSE(fs::exists(target()));
   }
 }
 

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "download_fixture.hpp"
 #include "install_manager/download_plan.hpp"
@@ -27,16 +30,17 @@ constexpr std::uint64_t kSize = 8'000'000;  // L = 1,000,000
 
 class DownloadDiskFaults : public testing::DownloadTest {};
 
-TEST_F(DownloadDiskFaults, AFullDiskOrAnIoErrorFailsAfterTheRetriesAndKeepsAResumableFile) {
+TEST_F(DownloadDiskFaults, AFullDiskFailsAtOnceAnIoErrorAfterTheRetriesBothKeepAResumableFile) {
   struct Row {
     int error;
     std::string sentence;
+    bool retried;  // a full disk or quota stays full: never retried
   };
   const std::array rows{
-      Row{ENOSPC,
-          "cannot write download: No space left on device (os error 28) (gave up after 6 "
-          "attempts)"},
-      Row{EIO, "cannot write download: Input/output error (os error 5) (gave up after 6 attempts)"},
+      Row{ENOSPC, "cannot write download: No space left on device (os error 28)", false},
+      Row{EDQUOT, "cannot write download: Disk quota exceeded (os error 122)", false},
+      Row{EIO, "cannot write download: Input/output error (os error 5) (gave up after 6 attempts)",
+          true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.sentence);
@@ -58,6 +62,8 @@ TEST_F(DownloadDiskFaults, AFullDiskOrAnIoErrorFailsAfterTheRetriesAndKeepsAResu
       EXPECT_EQ(failed.message(), row.sentence);
       EXPECT_EQ(failed->error.os_code, platform::os_failure(row.error).os_code);
     }
+    EXPECT_EQ(count_containing(games_log_messages(), "download: " + id + " segment ") > 0,
+              row.retried);
     EXPECT_EQ(count_containing(games_log_messages(), "download: " + id + " failed \u2014 " +
                                                          row.sentence + "; keeping " +
                                                          path.string() + " for resume"),
@@ -94,6 +100,35 @@ TEST_F(DownloadDiskFaults, AFullDiskOrAnIoErrorFailsAfterTheRetriesAndKeepsAResu
     }
     EXPECT_EQ(fetched, kSize - present);
   }
+}
+
+// While bytes arrive, each segment's position reaches the resume file every
+// 2 s (or 8 MiB), so a crash in mid-download keeps what came in before.
+TEST_F(DownloadDiskFaults, TheResumeFileFollowsTheDownloadWhileItRuns) {
+  const auto path = library_ / ("." + id_ + ".download");
+  const auto parts = library_ / ("." + id_ + ".parts");
+  DownloadServer server(testing::body_of(kSize));
+  server.set_pace(200'000);  // per connection: about 5 s per segment
+  std::atomic<bool> done{false};
+  std::uint64_t seen_while_running = 0;
+  std::thread watcher([&] {
+    while (!done) {
+      if (auto saved = zl::parse_part_state(testing::read_file(parts))) {
+        std::uint64_t present = 0;
+        for (std::uint64_t i = 0; i < saved->done.size(); ++i) {
+          present +=
+              std::max(saved->done[i], i * segment_length(kSize)) - i * segment_length(kSize);
+        }
+        seen_while_running = std::max(seen_while_running, present);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  const testing::Fetched fetched = testing::fetch(id_, server.url(), path, kSize, nullptr);
+  done = true;
+  watcher.join();
+  ASSERT_TRUE(fetched) << fetched.message();
+  EXPECT_GT(seen_while_running, 0u);
 }
 
 TEST_F(DownloadDiskFaults, AFullDiskEndsASingleStreamWithTheSystemsSentence) {

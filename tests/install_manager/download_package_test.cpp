@@ -336,10 +336,11 @@ TEST_F(DownloadPackage, ReservingTheFileIsOnlyAHint) {
   constexpr std::uint64_t kSize = 8'000'000;
   struct Row {
     const char* name;
-    int reserve_errno;   // 0: no fault
-    std::string resume;  // the resume file's text before the run ("" = none)
-    int reserves;        // calls of reserve on the destination
-    std::size_t ranged;  // segment requests
+    int reserve_errno;                // 0: no fault
+    std::string resume;               // the resume file's text before the run ("" = none)
+    int reserves;                     // calls of reserve on the destination
+    std::size_t ranged;               // segment requests
+    std::uint64_t announced = kSize;  // the manifest's size
   };
   const std::array rows{
       Row{"fresh download", 0, "", 1, 8},
@@ -347,6 +348,9 @@ TEST_F(DownloadPackage, ReservingTheFileIsOnlyAHint) {
       Row{"the disk is too full to reserve", ENOSPC, "", 1, 8},
       Row{"resumed download", 0, "{\"total\":8000000,\"done\":[0,0,0,3500000,0,0,0,8000000]}", 0,
           7},
+      // Only a size the manifest announced and the server agrees with is reserved.
+      Row{"no size announced", 0, "", 0, 8, 0},
+      Row{"the server claims more than the manifest", 0, "", 0, 8, 6'000'000},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -362,11 +366,12 @@ TEST_F(DownloadPackage, ReservingTheFileIsOnlyAHint) {
       files.fail_on_path(Op::reserve, path.string(), 1, row.reserve_errno);
     platform::ScopedOverride<platform::FileOps> installed(files);
 
-    const testing::Fetched result = testing::fetch(id, server.url(), path, 0, nullptr);
+    const testing::Fetched result = testing::fetch(id, server.url(), path, row.announced, nullptr);
+    EXPECT_EQ(files.count(Op::reserve), row.reserves);
+    if (row.announced != 0 && row.announced != kSize) continue;  // the server's size is used
     ASSERT_TRUE(result) << result.message();
     EXPECT_EQ(testing::read_file(path), server.body());
     EXPECT_FALSE(std::filesystem::exists(parts));
-    EXPECT_EQ(files.count(Op::reserve), row.reserves);
     EXPECT_EQ(server.ranged_requests().size(), row.ranged);
   }
 }

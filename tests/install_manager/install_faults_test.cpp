@@ -38,16 +38,17 @@ TEST_F(InstallFaultTest, FileFaultsKeepTheOldInstall) {
     int errno_value;
     std::string message;
     bool download_kept;
-    bool unpacked_kept;
+    bool unpacked_kept;  // a refused swap removes its unpacked folder at once
   };
   const std::array<Row, 4> rows{{
       {"disk full in the middle of the unpacking", FakeFileOps::Op::write_all, ".g1.new/", 3,
        ENOSPC, "extract failed: No space left on device (os error 28)", true, true},
       {"I/O error reading the LIVE settings", FakeFileOps::Op::read, "g1/zolvex-live-config.json",
-       1, EIO, "cannot carry the LIVE settings over: Input/output error (os error 5)", false, true},
+       1, EIO, "cannot carry the LIVE settings over: Input/output error (os error 5)", false,
+       false},
       {"disk full writing the LIVE settings into the new folder", FakeFileOps::Op::write_all,
        ".g1.new/zolvex-live-config.json", 1, ENOSPC,
-       "cannot carry the LIVE settings over: No space left on device (os error 28)", false, true},
+       "cannot carry the LIVE settings over: No space left on device (os error 28)", false, false},
       // The single stream is hashed as it downloads, so the first read of
       // the package is the unpacking's.
       {"I/O error opening the package for unpacking", FakeFileOps::Op::open_read, ".g1.download", 1,

@@ -16,8 +16,12 @@
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_state.hpp"
 #include "install_manager/install_temporaries.hpp"
+#include "install_manager/installed_records.hpp"
+#include "install_manager/library_history.hpp"
+#include "install_manager/library_roots.hpp"
 #include "install_manager/running_games.hpp"
 #include "launcher_update/sha256_digest.hpp"
+#include "platform/file_ops.fake.hpp"
 #include "support/download_server.hpp"
 #include "support/zip_fixture.hpp"
 
@@ -76,6 +80,78 @@ TEST_F(InstallGameTest, FullInstallAgainstTheLoopbackServer) {
   EXPECT_TRUE(ACTIVE_INSTALLS().lock()->empty());
 }
 
+// The library moved to another file system (/dev/shm is tmpfs); a game left
+// on the first one is updated in place, its swap renaming beside it.
+TEST_F(InstallGameTest, AnUpdateOfAGameOnAnotherFileSystemThanTheLibrarySwapsBesideIt) {
+  std::string pattern = "/dev/shm/zl-games-XXXXXX";
+  if (!fs::is_directory("/dev/shm") || mkdtemp(pattern.data()) == nullptr)
+    GTEST_SKIP() << "no /dev/shm";
+  const fs::path first_library = pattern;
+  const fs::path old_folder = first_library / "g1";
+  install(old_folder, record("g1", old_folder));
+  write_text(old_folder / "zolvex-live-config.json", "{\"mine\":1}");
+  remember_library(first_library);
+  ASSERT_EQ(game_dir("g1").value(), old_folder);
+
+  test::DownloadServer server(package());
+  auto installed = install_game(manifest_for(server));
+
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_EQ(installed->install_path, old_folder.string());
+  EXPECT_EQ(read_text(old_folder / "data" / "level.txt"), "level two");
+  EXPECT_EQ(read_text(old_folder / "zolvex-live-config.json"), "{\"mine\":1}");
+  for (const fs::path& root : {library(), first_library}) {
+    const InstallTemporaries temporaries = install_temporaries(root, "g1");
+    for (const fs::path& leftover :
+         {temporaries.download, temporaries.unpacked, temporaries.old, temporaries.trash}) {
+      EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    }
+  }
+  EXPECT_FALSE(fs::exists(game_folder()));
+  std::error_code ignored;
+  fs::remove_all(first_library, ignored);
+}
+
+TEST_F(InstallGameTest, ARefusedSwapRemovesItsUnpackedFolderAtOnce) {
+  install(game_folder(), record("g1", game_folder()));
+  test::DownloadServer server(package());
+  platform::FakeFileOps files;
+  platform::ScopedOverride<platform::FileOps> use(files);
+  files.fail_on_path(platform::FakeFileOps::Op::move, game_folder().string(), 1, EACCES);
+
+  auto installed = install_game(manifest_for(server));
+
+  ASSERT_FALSE(installed.ok());
+  EXPECT_TRUE(installed.message().starts_with("cannot replace the current install"))
+      << installed.message();
+  EXPECT_FALSE(fs::exists(install_temporaries(library(), "g1").unpacked));
+  EXPECT_EQ(read_installed_record("g1")->version, "1.0.0");
+}
+
+// A kill during unpacking left the whole verified package: the next install
+// checks its digest and unpacks it without fetching it again.
+TEST_F(InstallGameTest, AWholeVerifiedPackageLeftBehindIsUsedAgain) {
+  test::DownloadServer server(package());
+  const InstallTemporaries temporaries = install_temporaries(library(), "g1");
+  write_text(temporaries.download, server.body());
+  write_text(temporaries.unpacked / "half.txt", "half");
+
+  auto installed = install_game(manifest_for(server));
+
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(read_text(game_folder() / "data" / "level.txt"), "level two");
+  EXPECT_FALSE(fs::exists(game_folder() / "half.txt"));
+  EXPECT_FALSE(fs::exists(temporaries.download));
+
+  // Other bytes of the same size are fetched again.
+  std::string other = server.body();
+  other[other.size() / 2] ^= 1;
+  write_text(temporaries.download, other);
+  ASSERT_TRUE(install_game(manifest_for(server)).ok());
+  EXPECT_FALSE(server.requests().empty());
+}
+
 TEST_F(InstallGameTest, UpdateCarriesTheLiveSettingsByteForByte) {
   const std::string settings("{\"keys\":[1,2]}\n\xff\x00 tail", 20);
   write_text(game_folder() / "zolvex-live-config.json", settings);
@@ -105,32 +181,48 @@ TEST_F(InstallGameTest, RecordIsWrittenIntoTheFolderResolvedAtTheStart) {
 }
 
 TEST_F(InstallGameTest, AFolderThatIsNotAGameIsNeverReplaced) {
+  const std::string not_a_game =
+      " already exists and is not a Zolvex game; choose another library folder.";
   struct Row {
     const char* name;
     std::function<void(const fs::path&)> lay_out;
-    bool refused;
+    std::string refusal;  // after the folder's path; empty: installed
   };
-  const std::array<Row, 4> rows{{
+  const std::vector<Row> rows{
       {"a folder of the user's own",
-       [](const fs::path& folder) { write_text(folder / "song.ogg", "la la"); }, true},
-      {"a plain file", [](const fs::path& folder) { write_text(folder, "notes"); }, true},
-      {"an empty folder", [](const fs::path& folder) { fs::create_directories(folder); }, false},
-      {"a game whose record cannot be parsed",
-       [](const fs::path& folder) { write_text(folder / "installed.json", "{"); }, false},
-  }};
+       [](const fs::path& folder) { write_text(folder / "song.ogg", "la la"); }, not_a_game},
+      {"a plain file", [](const fs::path& folder) { write_text(folder, "notes"); }, not_a_game},
+      {"an empty folder", [](const fs::path& folder) { fs::create_directories(folder); }, ""},
+      {"an installed.json that is not a record",
+       [](const fs::path& folder) {
+         write_text(folder / "installed.json", "{\"theme\":\"dark\"}");
+         write_text(folder / "notes.txt", "mine");
+       },
+       not_a_game},
+      {"a record whose id names another folder",
+       [](const fs::path& folder) {
+         install(folder, record("elsewhere", folder));
+         write_text(folder / "notes.txt", "mine");
+       },
+       not_a_game},
+      {"another id of the same folder",
+       [](const fs::path& folder) { install(folder, record("g.1", folder)); },
+       " already holds Game g.1; it was not replaced."},
+      {"this game's own record",
+       [](const fs::path& folder) { install(folder, record("g1", folder)); }, ""},
+  };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     fs::remove_all(library());
     row.lay_out(game_folder());
+    const std::string record_before = read_text(game_folder() / "installed.json");
     test::DownloadServer server(package());
     auto installed = install_game(manifest_for(server));
-    if (row.refused) {
+    if (!row.refusal.empty()) {
       ASSERT_FALSE(installed.ok());
-      EXPECT_EQ(installed.message(),
-                game_folder().string() +
-                    " already exists and is not a Zolvex game; choose another library folder.");
+      EXPECT_EQ(installed.message(), game_folder().string() + row.refusal);
       EXPECT_TRUE(server.requests().empty());
-      EXPECT_FALSE(fs::exists(game_folder() / "installed.json"));
+      EXPECT_EQ(read_text(game_folder() / "installed.json"), record_before);
     } else {
       EXPECT_TRUE(installed.ok()) << installed.message();
     }

@@ -62,9 +62,8 @@ TEST_F(LibraryTest, listing_keeps_the_first_record_per_id_across_roots) {
   const auto games = list_installed_games();
   std::vector<std::string> ids;
   for (const auto& game : games) ids.push_back(game.id + "@" + game.version);
-  EXPECT_EQ(ids, (std::vector<std::string>{"alpha@1.0.0", "beta@1.0.0", "Alpha@1.0.0"}));
-  EXPECT_EQ(games[2].install_path, "/somewhere/else");  // answered as stored
-  // The hand-renamed folder lists but is not the folder of its id.
+  // A hand-renamed folder is not the folder of its record's id: no game.
+  EXPECT_EQ(ids, (std::vector<std::string>{"alpha@1.0.0", "beta@1.0.0"}));
   EXPECT_EQ(game_dir("Alpha").value(), current / "Alpha");
 }
 
@@ -72,6 +71,9 @@ TEST_F(LibraryTest, executable_path_joins_the_folder_where_the_record_was_found)
   const fs::path library = default_library();
   install(library / "moved", record("moved", "/old/place/moved", 0, "bin/run.sh"));
   EXPECT_EQ(installed_executable_path("moved").value(), library / "moved" / "bin/run.sh");
+  // "\\" separates as "/" does, so a Windows-written executable is found.
+  install(library / "win", record("win", library / "win", 0, "bin\\Start.sh"));
+  EXPECT_EQ(installed_executable_path("win").value(), library / "win" / "bin" / "Start.sh");
 
   EXPECT_EQ(installed_executable_path("absent").message(), "That game is not installed.");
   write_text(library / "garbled" / "installed.json", "{\"id\":1}");

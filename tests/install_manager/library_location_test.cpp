@@ -64,9 +64,19 @@ TEST_F(LibraryTest, set_library_path_refuses_what_it_cannot_use) {
     std::string path;
     std::string error_start;
   };
+  // A game in the library: its folder (and anything below) is no library.
+  const fs::path game1 = default_library() / "game1";
+  install(game1, record("game1", game1));
+  fs::create_directory_symlink(game1, home_.path() / "to-game1");
+  const std::string inside_game1 = "Choose a folder outside the folder of Game game1.";
   const std::array rows{
       Row{"", "Choose a folder for the library."},
       Row{" \t\r\n", "Choose a folder for the library."},
+      Row{"relative/lib", "Choose a full folder path for the library."},
+      Row{"./lib", "Choose a full folder path for the library."},
+      Row{game1.string(), inside_game1},
+      Row{(game1 / "mylib").string(), inside_game1},
+      Row{(home_.path() / "to-game1" / "mylib").string(), inside_game1},
       Row{(home_.path() / "a-file/lib").string(),
           "cannot use " + (home_.path() / "a-file/lib").string() + ": "},
       Row{unwritable.string(),
@@ -80,6 +90,8 @@ TEST_F(LibraryTest, set_library_path_refuses_what_it_cannot_use) {
     EXPECT_FALSE(read_library_path().has_value());
   }
   EXPECT_FALSE(fs::exists(history_file()));
+  EXPECT_FALSE(fs::exists("relative"));
+  EXPECT_FALSE(fs::exists(game1 / "mylib"));
 }
 
 TEST_F(LibraryTest, set_library_path_remembers_the_old_library_unless_it_is_the_same_folder) {

@@ -1,14 +1,19 @@
 // Moving, uninstalling, checking and cleaning up installed games.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 #include "install_manager/dir_size.hpp"
 #include "install_manager/game_health.hpp"
 #include "install_manager/install_cache.hpp"
+#include "install_manager/install_controls.hpp"
 #include "install_manager/installed_records.hpp"
 #include "install_manager/library_registry.hpp"
 #include "install_manager/move_installed_game.hpp"
+#include "install_manager/move_repair.hpp"
 #include "install_manager/uninstall_game.hpp"
 #include "library_fixture.hpp"
 #include "platform/file_ops.fake.hpp"
@@ -60,6 +65,8 @@ TEST_F(MaintenanceTest, move_refusals_touch_neither_folder) {
   write_text(home_.path() / "a-file", "x");
   const fs::path occupied = home_.path() / "occupied";
   write_text(occupied / "racer2" / "keep.txt", "mine");
+  const fs::path other_game = default_library() / "other2";
+  install(other_game, record("other2", other_game));
   struct Row {
     std::string id;
     std::string destination;
@@ -72,6 +79,9 @@ TEST_F(MaintenanceTest, move_refusals_touch_neither_folder) {
       Row{"racer.2", (home_.path() / "a-file/x").string(),
           "cannot use " + (home_.path() / "a-file/x").string() + ": "},
       Row{"racer.2", occupied.string(), (occupied / "racer2").string() + " already exists."},
+      Row{"racer.2", "relative/disk", "Choose a full folder path for the library."},
+      Row{"racer.2", (other_game / "sub").string(),
+          "Choose a folder outside the folder of Game other2."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.id + " -> " + row.destination);
@@ -81,6 +91,8 @@ TEST_F(MaintenanceTest, move_refusals_touch_neither_folder) {
   }
   EXPECT_TRUE(fs::exists(game_folder() / "installed.json"));
   EXPECT_EQ(read_text(occupied / "racer2" / "keep.txt"), "mine");
+  EXPECT_FALSE(fs::exists("relative"));
+  EXPECT_FALSE(fs::exists(other_game / "sub"));
 }
 
 TEST_F(MaintenanceTest, move_into_the_games_own_folder_is_refused_before_anything_is_made) {
@@ -161,6 +173,78 @@ TEST_F(CrossFileSystemMoveTest,
   EXPECT_FALSE(fs::exists(history_file()));
 }
 
+// A kill at every file operation of a move to another file system, then the
+// start-up repair: one whole game is listed, where its record says, and
+// nothing left over blocks the next move there.
+TEST_F(CrossFileSystemMoveTest, a_kill_at_any_step_leaves_one_whole_game) {
+  const fs::path destination = home_.path() / "disk2";
+  const fs::path source = shm_library_ / "racer2";
+  const auto lay_out = [&] {
+    fs::remove_all(destination);
+    fs::remove_all(shm_library_);
+    fs::create_directories(shm_library_);
+    install(source, record("racer.2", source, 0, "bin/run.sh"));
+    write_text(source / "data" / "level.bin", std::string(5000, 'x'));
+    write_text(source / "data" / "more.bin", std::string(3000, 'y'));
+  };
+  lay_out();
+  int steps = 0;
+  {
+    platform::FakeFileOps files;
+    platform::ScopedOverride<platform::FileOps> use(files);
+    ASSERT_TRUE(move_installed_game("racer.2", destination.string()).ok());
+    steps = static_cast<int>(files.calls().size());
+  }
+  ASSERT_GT(steps, 6);
+  for (int kill_at = 1; kill_at <= steps; ++kill_at) {
+    SCOPED_TRACE("kill at call " + std::to_string(kill_at) + " of " + std::to_string(steps));
+    lay_out();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      platform::FakeFileOps files;
+      platform::ScopedOverride<platform::FileOps> use(files);
+      int seen = 0;
+      files.before_each([&](const platform::FakeFileOps::Call&) {
+        if (++seen == kill_at) _exit(0);
+      });
+      (void)move_installed_game("racer.2", destination.string());
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    repair_interrupted_moves();  // as at the next start
+
+    const auto games = list_installed_games();
+    ASSERT_EQ(games.size(), 1u);
+    const fs::path folder = games[0].install_path;
+    EXPECT_TRUE(folder == source || folder == destination / "racer2") << folder;
+    EXPECT_EQ(installed_executable_path("racer.2").value(), folder / "bin/run.sh");
+    EXPECT_EQ(read_text(folder / "data" / "level.bin"), std::string(5000, 'x'));
+    EXPECT_EQ(read_text(folder / "data" / "more.bin"), std::string(3000, 'y'));
+    const fs::path other = folder == source ? destination / "racer2" : source;
+    EXPECT_FALSE(fs::exists(other)) << other;
+    for (const fs::path& leftover : {destination / ".racer2.moving", shm_library_ / ".racer2.move",
+                                     shm_library_ / ".racer2.moved"}) {
+      EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    }
+    // The move can be made (again, or back).
+    const fs::path next = folder == source ? destination : shm_library_;
+    const auto moved = move_installed_game("racer.2", next.string());
+    EXPECT_TRUE(moved.ok()) << moved.message();
+  }
+}
+
+TEST_F(CrossFileSystemMoveTest, a_copy_left_by_a_kill_never_blocks_a_later_move) {
+  const fs::path destination = home_.path() / "disk2";
+  write_text(destination / ".racer2.moving" / "data" / "level.bin", "part");
+  const auto moved = move_installed_game("racer.2", destination.string());
+  ASSERT_TRUE(moved.ok()) << moved.message();
+  EXPECT_EQ(read_text(destination / "racer2" / "data" / "level.bin"), std::string(5000, 'x'));
+  EXPECT_FALSE(fs::exists(destination / ".racer2.moving"));
+}
+
 TEST_F(MaintenanceTest, uninstall_removes_the_folder_and_never_follows_links) {
   const fs::path outside = home_.path() / "outside";
   write_text(outside / "precious", "keep");
@@ -194,6 +278,40 @@ TEST_F(MaintenanceTest, uninstall_leaves_a_folder_that_is_not_a_game_and_removes
   EXPECT_TRUE(fs::exists(game_folder() / "installed.json"));
   ASSERT_TRUE(uninstall_game("racer.2").ok());
   EXPECT_FALSE(fs::exists(game_folder()));
+}
+
+// "a/b", "a.b" and "ab" all map to the folder "ab": only the id its record
+// names is installed there; a folder whose installed.json is not a record of
+// its own name is no game at all.
+TEST_F(MaintenanceTest, a_folder_is_the_game_of_the_id_its_record_names_only) {
+  const fs::path ab = default_library() / "ab";
+  install(ab, record("ab", ab, 0, "run.sh"));
+  const fs::path docs = default_library() / "docs";
+  write_text(docs / "installed.json", "{\"theme\":\"dark\"}");
+  write_text(docs / "notes.txt", "mine");
+  const fs::path xy = default_library() / "xy";
+  install(xy, record("zz", xy, 0, "run.sh"));
+
+  for (const std::string id : {"a.b", "a/b"}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(installed_executable_path(id).message(), "That game is not installed.");
+    EXPECT_EQ(read_installed_record(id), std::nullopt);
+    EXPECT_EQ(uninstall_game(id).message(), "That game is not installed.");
+    EXPECT_EQ(move_installed_game(id, (home_.path() / "d").string()).message(),
+              "That game is not installed.");
+  }
+  EXPECT_EQ(installed_executable_path("ab").value(), ab / "run.sh");
+  for (const std::string id : {"docs", "xy"}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(uninstall_game(id).message(), "That game is not installed.");
+  }
+  EXPECT_EQ(read_text(docs / "notes.txt"), "mine");
+  EXPECT_TRUE(fs::exists(xy / "installed.json"));
+  EXPECT_TRUE(fs::exists(ab / "installed.json"));
+  std::vector<std::string> listed;
+  for (const auto& game : list_installed_games()) listed.push_back(game.id);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"ab", "racer.2"}));
 }
 
 TEST_F(MaintenanceTest, health_reports_each_outcome) {
@@ -253,8 +371,8 @@ TEST_F(MaintenanceTest, clear_cache_deletes_part_and_tmp_entries_at_the_top_only
   const fs::path library = default_library();
   write_text(library / "a.tmp", std::string(100, 'a'));
   write_text(library / "b.part" / "inner", std::string(50, 'b'));
-  const std::array kept{".racer2.download", ".racer2.parts", ".racer2.new", ".racer2.old",
-                        ".racer2.patch",    "upper.TMP",     "c.parts",     "d.tmpx"};
+  // racer2's download is paused (its resume file is there): it stays.
+  const std::array kept{".racer2.download", ".racer2.parts", "upper.TMP", "c.parts", "d.tmpx"};
   for (const auto* name : kept) write_text(library / name, "keep");
   write_text(game_folder() / "inside.tmp", "keep");
   const fs::path outside = home_.path() / "outside";
@@ -271,6 +389,34 @@ TEST_F(MaintenanceTest, clear_cache_deletes_part_and_tmp_entries_at_the_top_only
   for (const auto* name : kept) EXPECT_TRUE(fs::exists(library / name)) << name;
   EXPECT_TRUE(fs::exists(game_folder() / "inside.tmp"));
   EXPECT_EQ(clear_install_cache().value(), 0u);
+}
+
+// A failed install's package and half-unpacked folder are freed; an install
+// under way, and an old install that is the only copy, are not touched.
+TEST_F(MaintenanceTest, clear_cache_frees_the_leftovers_of_games_not_installing) {
+  const fs::path library = default_library();
+  write_text(library / ".g2.new" / "data" / "half.bin", std::string(300, 'n'));
+  write_text(library / ".g2.download", std::string(200, 'd'));  // verified, no resume file
+  write_text(library / ".g4.patch", std::string(40, 'p'));
+  write_text(library / ".racer2.old" / "v1.txt", std::string(70, 'o'));  // racer2 is whole
+  write_text(library / ".g3.new" / "busy.bin", "busy");                  // g3 is installing now
+  write_text(library / ".g3.download", "busy");
+  const fs::path only_copy = library / ".g5.old";
+  install(only_copy, record("g5", library / "g5"));  // no g5 folder: it comes back
+  ASSERT_TRUE(try_mark_installing("g3"));
+
+  const auto freed = clear_install_cache();
+  unmark_installing("g3");
+
+  ASSERT_TRUE(freed.ok()) << freed.message();
+  EXPECT_EQ(*freed, 300u + 200u + 40u + 70u);
+  for (const char* gone : {".g2.new", ".g2.download", ".g4.patch", ".racer2.old", ".g5.old"}) {
+    EXPECT_FALSE(fs::exists(library / gone)) << gone;
+  }
+  EXPECT_TRUE(fs::exists(library / ".g3.new" / "busy.bin"));
+  EXPECT_TRUE(fs::exists(library / ".g3.download"));
+  EXPECT_TRUE(fs::exists(library / "g5" / "installed.json"));
+  EXPECT_TRUE(fs::exists(game_folder() / "installed.json"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_temporaries.hpp"
 #include "install_manager/package_digest.hpp"
+#include "platform/mounted_volumes.fake.hpp"
+#include "platform/seam.hpp"
 #include "support/zip_fixture.hpp"
 
 namespace zl::install {
@@ -235,6 +237,54 @@ TEST_F(UnpackTest, CancelDuringUnpackingRemovesFolderAndPackage) {
   EXPECT_EQ(unpacked.message(), "Cancelled.");
   EXPECT_FALSE(fs::exists(target()));
   EXPECT_FALSE(fs::exists(archive()));
+}
+
+// An archive that declares more than the disk holds is refused before
+// anything is written.
+TEST_F(UnpackTest, AnArchiveThatDeclaresMoreThanIsFreeIsRefusedBeforeWriting) {
+  test::write_deflated_zip(archive(), {{"big.bin", std::string(3 << 20, 'z')}, {"a.txt", "a"}});
+  struct Row {
+    std::uint64_t available;
+    std::string error;  // empty: unpacked
+  };
+  const std::array<Row, 2> rows{{
+      {1 << 20, "not enough room: the game needs 3.0 MiB, 1.0 MiB is free"},
+      {10 << 20, ""},
+  }};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.available);
+    platform::FakeVolumeTable volumes;
+    volumes.spaces[target().string()] = {row.available, 100 << 20};
+    platform::ScopedOverride<platform::VolumeTable> use(volumes);
+    const Status unpacked = unpack();
+    EXPECT_EQ(unpacked.ok() ? std::string() : unpacked.message(), row.error);
+    EXPECT_EQ(fs::exists(target() / "a.txt"), row.error.empty());
+    EXPECT_EQ(fs::exists(target()), row.error.empty());
+  }
+}
+
+// An entry whose data inflates past the size it declares is stopped there,
+// and the partial folder goes.
+TEST_F(UnpackTest, AnEntryInflatingPastItsDeclaredSizeFailsAndLeavesNoFolder) {
+  test::write_deflated_zip(archive(), {{"bomb.bin", std::string(4 << 20, '\0')}});
+  // Claim 1000 bytes in the local and the central header.
+  std::string bytes = read_text(archive());
+  const auto set_size = [&](std::size_t at) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((1000 >> (8 * i)) & 0xff);
+  };
+  const std::size_t local = bytes.find("PK\x03\x04");
+  const std::size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(local, std::string::npos);
+  ASSERT_NE(central, std::string::npos);
+  set_size(local + 22);
+  set_size(central + 24);
+  write_text(archive(), bytes);
+
+  const Status unpacked = unpack();
+
+  ASSERT_FALSE(unpacked.ok());
+  EXPECT_EQ(unpacked.message(), "extract failed: " + std::string(kEntryPastDeclaredSize));
+  EXPECT_FALSE(fs::exists(target()));
 }
 
 TEST_F(UnpackTest, NotAnArchive) {

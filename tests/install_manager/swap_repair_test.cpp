@@ -88,7 +88,7 @@ TEST_F(SwapRepairTest, EachLeftoverIsRepairedOrLeftAlone) {
        "2", "v2.txt", false, "removed the previous install "},
       {"no game folder: .old comes back", [this] { lay_out(temporaries().old, "1"); }, "1",
        "v1.txt", false, "restored "},
-      {"game folder without a record: it goes to the trash and .old comes back",
+      {"game folder without a record: it is moved aside and .old comes back",
        [this] {
          lay_out(game(), "2", false);
          lay_out(temporaries().old, "1");
@@ -141,6 +141,34 @@ TEST_F(SwapRepairTest, EachLeftoverIsRepairedOrLeftAlone) {
   repair_interrupted_swaps();
   EXPECT_TRUE(fs::exists(earlier / "g1" / "installed.json")) << log_text("games.log");
   EXPECT_FALSE(fs::exists(game()));
+}
+
+// A folder of the user's own beside a leftover .old is not provably a game:
+// it is kept under a new name, never deleted.
+TEST_F(SwapRepairTest, AFolderWithoutARecordIsMovedAsideNeverDeleted) {
+  const fs::path music = library() / "Music";
+  const auto music_old = install_temporaries(library(), "Music").old;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    write_text(music / "song.mp3", "la la " + std::to_string(round));
+    fs::create_directories(music_old);
+    install(music_old, record("Music", music));
+
+    repair_interrupted_swaps();
+
+    const fs::path aside =
+        library() / (round == 1 ? "Music (moved aside)" : "Music (moved aside 2)");
+    EXPECT_EQ(read_text(aside / "song.mp3"), "la la " + std::to_string(round));
+    EXPECT_TRUE(fs::exists(music / "installed.json"));
+    EXPECT_FALSE(fs::exists(music / "song.mp3"));
+    EXPECT_FALSE(fs::exists(music_old));
+    EXPECT_NE(log_text("games.log")
+                  .find("swap repair for Music: moved " + music.string() +
+                        " without a record aside to " + aside.string()),
+              std::string::npos)
+        << log_text("games.log");
+    fs::remove_all(music);
+  }
 }
 
 TEST_F(SwapRepairTest, AKillAtAnyStepOfTheSwapLosesNeitherInstallNorRecord) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
 
 #include "commands/update_arms.hpp"
 #include "launcher_update/download_launcher_update.hpp"
+#include "launcher_update/installer_start.hpp"
 #include "launcher_update/sha256_digest.hpp"
 #include "launcher_update/start_recorder.hpp"
 #include "launcher_update/update_fixture.hpp"
@@ -18,21 +20,24 @@
 namespace zl::update {
 namespace {
 
-// Records how many arguments it got and each of them beside itself.
+// Records how many arguments it got and each of them in the home folder.
 const std::string kFakeInstaller =
-    "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/installer-args.txt\"\n";
+    "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$HOME/installer-args.txt\"\n";
 
 class InstallLauncherUpdateTest : public testing::UpdateTest {
  public:
-  // Where the started installer wrote its arguments: beside the copy it was
-  // started from, below the updates folder; empty when nothing wrote it.
-  std::filesystem::path args_file() const {
+  // Where the started installer writes its arguments.
+  std::filesystem::path args_file() const { return home.path() / "installer-args.txt"; }
+
+  // What the updates folder holds besides the downloaded installer.
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> names;
     std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator it(installer_path().parent_path(), ec), end;
+    for (std::filesystem::directory_iterator it(installer_path().parent_path(), ec), end;
          !ec && it != end; it.increment(ec)) {
-      if (it->path().filename() == "installer-args.txt") return it->path();
+      if (it->path() != installer_path()) names.push_back(it->path().filename().string());
     }
-    return {};
+    return names;
   }
 
   // The installer file on disk, recorded as verified.
@@ -131,7 +136,8 @@ TEST_F(InstallLauncherUpdateTest, AnInstallerThatIsMissingOrChangedIsNeitherRead
 }
 
 // A process of the same user swaps the installer on disk while it is being
-// started: what runs is the private copy of the bytes that verified.
+// started: what runs is a sealed image of the bytes that verified, started by
+// descriptor, and no copy is left in the updates folder.
 TEST_F(InstallLauncherUpdateTest, WhatStartsIsACopyOfTheVerifiedBytesWhateverHappensToTheFile) {
   test::DownloadServer server(kFakeInstaller);
   ASSERT_TRUE(download_launcher_update(server.url(), kFakeInstaller.size(),
@@ -149,12 +155,11 @@ TEST_F(InstallLauncherUpdateTest, WhatStartsIsACopyOfTheVerifiedBytesWhateverHap
   EXPECT_EQ(exit_codes, std::vector<int>{0});
   ASSERT_EQ(launcher.starts.size(), 1u);
   const auto& start = launcher.starts[0];
-  EXPECT_EQ(start.bytes, kFakeInstaller);
+  EXPECT_TRUE(start.from_sealed_image);
+  EXPECT_EQ(sha256_hex(start.bytes), sha256_hex(kFakeInstaller));
   EXPECT_EQ(start.args, std::vector<std::string>{"/S"});
-  EXPECT_EQ(start.program.filename(), installer_path().filename());
-  EXPECT_EQ(start.program.parent_path().parent_path(), installer_path().parent_path());
-  EXPECT_EQ(std::filesystem::status(start.program.parent_path()).permissions(),
-            std::filesystem::perms::owner_all);
+  EXPECT_EQ(start.program, installer_path().filename());
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
 
   // Swapped before the start: refused, nothing runs, the launcher stays.
   launcher.before_start = nullptr;
@@ -162,6 +167,47 @@ TEST_F(InstallLauncherUpdateTest, WhatStartsIsACopyOfTheVerifiedBytesWhateverHap
   EXPECT_EQ(commands::install_launcher_update(app).message(), kUpdateChanged);
   EXPECT_EQ(launcher.starts.size(), 1u);
   EXPECT_TRUE(exit_codes.empty());
+}
+
+// A same-user racer rewrites every file in the updates folder in a loop while
+// the installer is started 40 times: each start runs the verified bytes or
+// is refused, none runs the racer's.
+TEST_F(InstallLauncherUpdateTest, ARacerRewritingTheUpdatesFolderGetsNoneOfItsBytesStarted) {
+  record_installer(kFakeInstaller);
+  const std::filesystem::path raced = home.path() / "raced.txt";
+  const std::string racer = "#!/bin/sh\necho raced >> \"$HOME/raced.txt\"\n";
+  std::atomic<bool> racing{true};
+  std::thread racer_thread([&] {
+    while (racing) {
+      std::error_code ec;
+      for (std::filesystem::recursive_directory_iterator it(installer_path().parent_path(), ec),
+           end;
+           !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec)) testing::write_all(it->path(), racer);
+      }
+      testing::write_all(installer_path(), kFakeInstaller);
+    }
+  });
+
+  int started = 0;
+  for (int i = 0; i < 40; ++i) {
+    std::filesystem::remove(args_file());
+    auto answer =
+        start_verified_installer(VerifiedUpdate{installer_path(), sha256_hex(kFakeInstaller)});
+    if (answer.ok()) {
+      ++started;
+      EXPECT_EQ(wait_for_args(), "1\n/S\n");
+    } else {
+      EXPECT_EQ(answer.message(), kUpdateChanged);
+    }
+  }
+  racing = false;
+  racer_thread.join();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+  EXPECT_GT(started, 0);
+  EXPECT_FALSE(std::filesystem::exists(raced));
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
 }
 
 TEST_F(InstallLauncherUpdateTest, AnInstallerThatCannotStartLeavesTheLauncherRunning) {

@@ -1,6 +1,7 @@
 #pragma once
 // A process launcher for the update tests: records each program it is asked
-// to start together with the bytes that program holds at that moment, and
+// to start together with the bytes that program holds at that moment (read
+// from its sealed image when it is started by descriptor), and
 // first runs `before_start`, standing for another process of the same user
 // acting just as the installer is started. Programs that are run to their
 // end (the minisign tool of the key fixture) go to the launcher that was in
@@ -22,12 +23,19 @@ class StartRecorder final : public platform::ProcessLauncher {
   struct Start {
     std::filesystem::path program;
     std::vector<std::string> args;
-    std::string bytes;  // the program file's bytes when it was started
+    std::string bytes;  // the program's bytes when it was started (its image's, if it has one)
+    bool from_sealed_image = false;  // started by descriptor from a sealed image
   };
 
   Result<platform::ChildProcess> spawn(const platform::SpawnOptions& options) override {
     if (before_start) before_start();
-    starts.push_back({options.program, options.args, read_all(options.program)});
+    if (options.image) {
+      auto bytes = options.image->read_all();
+      starts.push_back(
+          {options.program, options.args, bytes ? *bytes : std::string(), options.image->sealed()});
+    } else {
+      starts.push_back({options.program, options.args, read_all(options.program), false});
+    }
     return platform::ChildProcess();
   }
   Result<int> run(const platform::SpawnOptions& options) override { return previous_.run(options); }

@@ -163,6 +163,39 @@ TEST(GameManifest, ArgumentDecoderEnvelope) {
   EXPECT_EQ(good->id, "a");
 }
 
+// A text of 4 KiB is the longest a manifest's id, name, version,
+// executable or URL may be.
+TEST(GameManifest, OverlongTextsRefuseTheManifest) {
+  const std::string fits(4096, 'x');
+  const std::string over(4097, 'x');
+  const auto manifest = [](const std::string& field, const std::string& text) {
+    json::Object download{{"url", json::Value(field == "download.url" ? text : "u")}};
+    json::Object object{{"id", json::Value(field == "id" ? text : "a")},
+                        {"name", json::Value(field == "name" ? text : "b")},
+                        {"version", json::Value(field == "version" ? text : "1")},
+                        {"executable", json::Value(field == "executable" ? text : "e")},
+                        {"download", json::Value(std::move(download))}};
+    if (field == "patch.url") {
+      object["patch"] =
+          json::Value(json::Object{{"fromVersion", json::Value("0")}, {"url", json::Value(text)}});
+    }
+    if (field == "files.url") {
+      object["files"] = json::Value(json::Object{{"url", json::Value(text)}});
+    }
+    return InvokeArgs{false,
+                      json::Value(json::Object{{"manifest", json::Value(std::move(object))}})};
+  };
+  for (const std::string field :
+       {"id", "name", "version", "executable", "download.url", "patch.url", "files.url"}) {
+    SCOPED_TRACE(field);
+    EXPECT_TRUE(decode_manifest_arg("install_game", "manifest", manifest(field, fits)).ok());
+    auto refused = decode_manifest_arg("install_game", "manifest", manifest(field, over));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message(), "invalid args `manifest` for command `install_game`: `" + field +
+                                     "` is 4097 bytes long, at most 4096 are allowed");
+  }
+}
+
 TEST(GameManifest, FieldNumbers) {
   EXPECT_EQ(visit_game_manifest_field("id"), 0u);
   EXPECT_EQ(visit_game_manifest_field("files"), 6u);

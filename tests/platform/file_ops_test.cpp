@@ -232,12 +232,12 @@ TEST_F(file_ops_test, descriptors_open_regular_files_only_and_never_block) {
   EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 5u);
   EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 0u);
   // Positional reads leave the position alone, and read nothing past the end.
-  ASSERT_EQ(*file_ops().read_at(*in, buffer, 5, 6), 5u);
+  ASSERT_EQ(*file_ops().read_at(*in, 6, buffer, 5), 5u);
   EXPECT_EQ(std::string(buffer, 5), "world");
-  ASSERT_EQ(*file_ops().read_at(*in, buffer, sizeof buffer, 9), 2u);
+  ASSERT_EQ(*file_ops().read_at(*in, 9, buffer, sizeof buffer), 2u);
   EXPECT_EQ(std::string(buffer, 2), "ld");
-  EXPECT_EQ(*file_ops().read_at(*in, buffer, sizeof buffer, 11), 0u);
-  EXPECT_EQ(*file_ops().read_at(*in, buffer, sizeof buffer, 1u << 30), 0u);
+  EXPECT_EQ(*file_ops().read_at(*in, 11, buffer, sizeof buffer), 0u);
+  EXPECT_EQ(*file_ops().read_at(*in, 1u << 30, buffer, sizeof buffer), 0u);
   EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 0u);
 
   // An existing file is truncated and keeps its bits; a new one takes the mode.

@@ -22,25 +22,27 @@ set_tests_properties(ui_deps PROPERTIES FIXTURES_SETUP ui_deps TIMEOUT 600)
 add_test(NAME ui_unit COMMAND ${CMAKE_COMMAND} -DMODE=unit ${zl_page_test_args} -P ${zl_page_runner})
 set_tests_properties(ui_unit PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
 
+# The page's floors: an upward or circular import between its folders fails.
+add_test(NAME ui_imports COMMAND ${CMAKE_COMMAND} -DMODE=imports ${zl_page_test_args} -P ${zl_page_runner})
+set_tests_properties(ui_imports PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+
+# The page's lint: typescript-eslint and the rules of hooks over ui/src.
+add_test(NAME ui_lint COMMAND ${CMAKE_COMMAND} -DMODE=lint ${zl_page_test_args} -P ${zl_page_runner})
+set_tests_properties(ui_lint PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 600)
+
 # The e2e build is made once per run; every e2e test needs it.
 add_test(NAME ui_e2e_build COMMAND ${CMAKE_COMMAND} -DMODE=e2e-build ${zl_page_test_args} -P ${zl_page_runner})
 set_tests_properties(ui_e2e_build PROPERTIES FIXTURES_REQUIRED ui_deps FIXTURES_SETUP ui_e2e_dist TIMEOUT 300)
 
 # Each e2e file is its own test, named ui_e2e_<file>. They all listen on the fixed
 # ports of ui/e2e/ports.mjs, so they never run at the same time. A file may set its
-# own limit with a line "// CTest timeout: <seconds>" (else 180 s).
+# own limit with a line "// CTest timeout: <seconds>" (else 180 s); a file that starts
+# the fake event bridge (startWorld({ eventBridge: true })) also holds bridge_port.
 file(GLOB zl_e2e_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/e2e/*.test.mjs)
 foreach(test_file IN LISTS zl_e2e_tests)
   get_filename_component(test_name ${test_file} NAME)
   zl_node_test_file(${test_file} ui_e2e_ 180 test_id test_timeout)
-  # A line "// CTest resource lock: <name> ..." adds locks, e.g. bridge_port for a file
-  # whose fake listens on the event bridge's fixed port.
-  file(STRINGS ${test_file} lock_line REGEX "^// CTest resource lock: " LIMIT_COUNT 1)
-  set(test_locks ui_fake_ports)
-  if(lock_line MATCHES "CTest resource lock: (.+)$")
-    string(REGEX REPLACE "[ \t]+" ";" extra_locks "${CMAKE_MATCH_1}")
-    list(APPEND test_locks ${extra_locks})
-  endif()
+  zl_e2e_test_locks(${test_file} test_locks)
   add_test(NAME ${test_id}
     COMMAND ${CMAKE_COMMAND} -DMODE=e2e -DTEST=${test_name} ${zl_page_test_args} -P ${zl_page_runner})
   set_tests_properties(${test_id} PROPERTIES

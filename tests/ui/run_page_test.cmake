@@ -1,11 +1,13 @@
 # Runs one of the page's test steps with node:
-#   cmake -DMODE=deps|unit|e2e-build|e2e|command_map [-DTEST=<file>.test.mjs] -DBUILD_COPY=<dir> -DSOURCE=<dir>
+#   cmake -DMODE=deps|unit|imports|lint|e2e-build|e2e|command_map [-DTEST=<file>.test.mjs] -DBUILD_COPY=<dir> -DSOURCE=<dir>
 #         -DARTIFACTS=<dir> [-DNODE_BIN_DIR=<dir>] -P run_page_test.cmake
 # It uses the copy of ui/ that the build installed and built (BUILD_COPY) when that
 # has its node_modules, else ui/ itself, installing it with `npm ci` when needed.
 # Nothing is downloaded but the locked npm packages; the browser is Debian's chromium.
 #   deps       npm ci when node_modules is missing
 #   unit       Vitest
+#   imports    the floors of the page (dependency-cruiser, .dependency-cruiser.cjs)
+#   lint       ESLint over src/ (eslint.config.js)
 #   e2e-build  the e2e build (dist-e2e/: the page and the harness, hosts on the loopback fakes)
 #   e2e        one e2e/<TEST> file under node --test against that build
 if(EXISTS ${BUILD_COPY}/node_modules AND EXISTS ${BUILD_COPY}/package.json)
@@ -32,6 +34,10 @@ if(MODE STREQUAL "deps")
   endif()
 elseif(MODE STREQUAL "unit")
   run(npm test -- --maxWorkers=2)
+elseif(MODE STREQUAL "imports")
+  run(npm run check:imports)
+elseif(MODE STREQUAL "lint")
+  run(npm run lint)
 elseif(MODE STREQUAL "e2e-build")
   run(npm run build:e2e)
 elseif(MODE STREQUAL "e2e")

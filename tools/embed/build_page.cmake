@@ -4,7 +4,7 @@
 #         -P build_page.cmake
 # SETTINGS sets the page's build settings (VITE_ZL_*_HOST, from the CMake cache
 # variables ZL_BACKEND_HOST, ZL_GAME_HOST, ZL_SITE_HOST, ZL_PLACEHOLDER_CDN_HOST);
-# without it the page takes the same defaults (ui/src/config.ts).
+# without it the page takes the same defaults (ui/src/shared/config.ts).
 if(DEFINED SETTINGS)
   include(${SETTINGS})
 endif()
@@ -14,6 +14,8 @@ if(NODE_BIN_DIR)
   set(ENV{PATH} "${NODE_BIN_DIR}:$ENV{PATH}")
 endif()
 file(MAKE_DIRECTORY ${WORK})
+# The sources are copied afresh, so a file moved or removed in ui/ leaves nothing behind.
+file(REMOVE_RECURSE ${WORK}/src ${WORK}/e2e ${WORK}/scripts)
 file(COPY ${UI_SOURCE}/ DESTINATION ${WORK}
   PATTERN node_modules EXCLUDE
   PATTERN dist EXCLUDE

@@ -1,41 +1,24 @@
 // CTest timeout: 120
-// CTest resource lock: bridge_port
 // The event-bridge client against the fake event bridge on its fixed port 21211.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { start as startEventBridge } from './support/fake-event-bridge.mjs';
+import { request } from 'node:http';
+import { UPLOAD_LIMIT } from './support/event-bridge-routes/media.mjs';
 import { startWorld } from './support/world.mjs';
 
 let world;
 let bridge;
 before(async () => {
-  bridge = await startEventBridge();
-  world = await startWorld();
+  world = await startWorld({ eventBridge: true });
+  bridge = world.eventBridge;
 });
 after(async () => {
   await world?.close();
-  await bridge?.close();
 });
-
-/** The browser's own line for the fake bridge's scripted refusals, which is not a page error. */
-function ignoreBridgeRefusals(s) {
-  const refusals = [];
-  s.page.on('console', (message) => {
-    const where = message.location()?.url ?? '';
-    if (message.type() === 'error' && message.text().startsWith('Failed to load resource') && where.startsWith(bridge.url)) {
-      refusals.push(message.text());
-    }
-  });
-  return () => {
-    for (const text of refusals) s.errors.splice(s.errors.indexOf(text), 1);
-  };
-}
 
 describe('the event-bridge client', () => {
   it('shakes hands, shows pushed messages, goes stale after a token rotation and passes the header preflight', async () => {
-    bridge.reset();
     const s = await world.harness('StreamToolsBridge');
-    const forgetRefusals = ignoreBridgeRefusals(s);
     const outcome = s.page.getByTestId('outcome');
     const feed = s.page.getByTestId('feed').locator('li');
     try {
@@ -77,7 +60,6 @@ describe('the event-bridge client', () => {
       assert.equal(reliabilityCall.query.token, undefined);
 
       await s.shot('event-bridge-feed');
-      forgetRefusals();
       s.assertClean();
     } finally {
       await s.close();
@@ -85,9 +67,7 @@ describe('the event-bridge client', () => {
   });
 
   it('shows the not-running text when the bridge drops the call, and the bridge\'s own sentence', async () => {
-    bridge.reset();
     const s = await world.harness('StreamToolsBridge');
-    const forgetRefusals = ignoreBridgeRefusals(s);
     const outcome = s.page.getByTestId('outcome');
     try {
       await s.page.getByRole('button', { name: 'Handshake' }).click();
@@ -97,7 +77,6 @@ describe('the event-bridge client', () => {
       await outcome.filter({ hasText: 'Zolvex LIVE is not running. Start it from the sidebar, then try again.' }).waitFor();
       await s.page.getByRole('button', { name: 'Load state' }).click();
       await outcome.filter({ hasText: 'state: actions.2.cooldownMs is too large' }).waitFor();
-      forgetRefusals();
       // A dropped connection is the browser's own network failure line.
       s.errors.splice(0, s.errors.length, ...s.errors.filter((text) => !text.includes('net::ERR_EMPTY_RESPONSE')));
       s.assertClean();
@@ -161,5 +140,34 @@ describe('the event-bridge client', () => {
     assert.deepEqual(await control('/config'), { version: 1, token, scenes: [] });
     const log = await control('/log');
     assert.deepEqual(log.map((entry) => `${entry.method} ${entry.path}`), ['GET /overlay/desktop', 'GET /overlay/voices', 'PUT /overlay/config']);
+  });
+
+  it('answers with a configuration written through its control API, and refuses an upload above the largest with 413', async () => {
+    bridge.reset();
+    const token = bridge.token();
+    const written = { version: 1, token, lang: 'ar', scenes: [{ id: 'scene_main', name: 'Main', widgets: [] }], activeSceneId: 'scene_main', actions: [], media: [] };
+    const control = await fetch(`${bridge.controlUrl}/config`, { method: 'POST', body: JSON.stringify({ config: written }) });
+    assert.deepEqual(await control.json(), written);
+    const read = await fetch(`${bridge.url}/overlay/config?token=${token}`).then((answer) => answer.json());
+    assert.deepEqual(read.config, written);
+
+    // Each upload on a connection of its own (50 MiB bodies; no kept-alive socket to race with).
+    const upload = (bytes) => new Promise((resolve, reject) => {
+      const call = request(`${bridge.url}/overlay/media?name=clip.mp3&kind=audio&token=${token}`, {
+        method: 'POST', agent: false, headers: { 'content-type': 'audio/mpeg', 'content-length': bytes },
+      }, (answer) => {
+        const chunks = [];
+        answer.on('data', (chunk) => chunks.push(chunk));
+        answer.on('end', () => resolve({ status: answer.statusCode, text: Buffer.concat(chunks).toString('utf8') }));
+      });
+      call.on('error', reject);
+      call.end(Buffer.alloc(bytes));
+    });
+    const largest = await upload(UPLOAD_LIMIT);
+    assert.equal(largest.status, 200);
+    assert.equal(JSON.parse(largest.text).item.sizeBytes, 52_428_800);
+    const over = await upload(UPLOAD_LIMIT + 1);
+    assert.equal(over.status, 413);
+    assert.deepEqual(bridge.config().media.map((item) => item.sizeBytes), [52_428_800]);
   });
 });

@@ -80,6 +80,37 @@ describe('the e2e support', () => {
     }
   });
 
+  it('answers the shell bridge in turn and by a function of the arguments run here, also after a reload', async () => {
+    const windows = ['main'];
+    const s = await world.open('/', {
+      bridge: {
+        test_sequence: [{ value: 'connecting' }, { reject: 'no room' }, { value: 'connected' }],
+        'plugin:window|get_all_windows': () => windows,
+      },
+    });
+    try {
+      const ask = () => s.page.evaluate(async () => {
+        const settle = (cmd, args) => window.__ZOLVEX_IPC__.invoke(cmd, args).then((v) => v, (e) => `rejected: ${e}`);
+        return [await settle('test_sequence'), await settle('test_sequence'), await settle('test_sequence'), await settle('test_sequence'),
+          await settle('plugin:window|get_all_windows'), await settle('install_target', { gameId: 'orbit' })];
+      });
+      await s.script('install_target', ({ gameId }) => {
+        if (gameId !== 'orbit') throw 'That game is not in the catalogue.';
+        return `/games/${gameId}`;
+      });
+      assert.deepEqual(await ask(), ['connecting', 'rejected: no room', 'connected', 'connected', ['main'], '/games/orbit']);
+      windows.push('mini');
+      await s.page.reload();
+      assert.deepEqual(await ask(), ['connecting', 'rejected: no room', 'connected', 'connected', ['main', 'mini'], '/games/orbit']);
+      const rejected = await s.page.evaluate(() => window.__ZOLVEX_IPC__.invoke('install_target', { gameId: 'x' }).catch((e) => e));
+      assert.equal(rejected, 'That game is not in the catalogue.');
+      // The log is the loaded document's: the reload started it again.
+      assert.deepEqual((await s.calls('install_target')).map((c) => c.args), [{ gameId: 'orbit' }, { gameId: 'x' }]);
+    } finally {
+      await s.close();
+    }
+  });
+
   it('reports an unknown harness entry as a page error', async () => {
     const s = await world.harness('NoSuchThing');
     try {

@@ -1,17 +1,20 @@
 import { DirectionProvider } from '@radix-ui/react-direction';
 import { useEffect, useLayoutEffect, useMemo, useState } from 'react';
 import { useSession } from './account/useSession';
-import { afterFirstPaint } from './foundation/afterFirstPaint';
-import { laterScreen } from './foundation/laterScreen';
-import { loadSettings } from './foundation/settings';
-import { useSettingsEffects } from './foundation/useSettingsEffects';
-import { useLauncherApi } from './frame/useLauncherApi';
+import { afterFirstPaint } from './shared/afterFirstPaint';
+import { laterScreen } from './shared/laterScreen';
+import { loadSettings } from './shared/settings';
+import { useSettingsEffects } from './shared/useSettingsEffects';
+import { useWindowSetup } from './frame/useWindowSetup';
+import { WindowProviders } from './frame/WindowProviders';
+import { useStoreSelector } from './shared/store';
 import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
 import { chooseLanguageAndRestamp, installedGameIds } from './liveconfig/languageRestamp';
 import { THEME } from './theme/theme';
 import { legalAcceptance, StartSequence } from './update/screens/StartSequence';
+import { useUpdateState } from './update/launcherUpdate';
 import { useUpdateInstalledToast } from './update/useUpdateInstalledToast';
 
 // The screens after the start gate are chunks of their own: the first paint loads only the gate,
@@ -42,18 +45,21 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   const [settings, setSettings] = useState(loadSettings);
   useSettingsEffects(settings, setSettings);
   const { session, onSignedIn, updateSession, signOut } = useSession();
-  const api = useLauncherApi({ session, settings, setSettings });
+  const windowSetup = useWindowSetup({ session, settings });
+  const { store, flash, actions } = windowSetup;
+  const settingsAccess = useMemo(() => ({ settings, setSettings }), [settings]);
   // Every language menu: show the language, store it, then restamp the installed games' LIVE
   // files (the game list as shown, in list order; not awaited).
   const chooseLanguage = (code: LanguageCode) => {
     onLanguage(code);
-    const games = (api.games ?? []).map((game) => ({ id: game.id, state: game.st }));
+    const games = (store.get().games ?? []).map((game) => ({ id: game.id, state: game.st }));
     void chooseLanguageAndRestamp(code, installedGameIds(games));
   };
-  useUpdateInstalledToast(api.update.status, settings.notifyRestart, api.flash);
+  useUpdateInstalledToast(useUpdateState().update.status, settings.notifyRestart, flash);
 
   // A failed install or launch shows as a red toast, then the text is cleared.
-  const { installError, flash, setInstallError } = api;
+  const installError = useStoreSelector(store, (s) => s.installError);
+  const { setInstallError } = actions;
   useEffect(() => {
     if (!installError) return;
     flash(installError, 'error', THEME.bad);
@@ -61,14 +67,16 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   }, [installError, flash, setInstallError]);
 
   return (
-    <StartSequence>
-      {session ? (
-        <div dir={languageDirection(language)} style={{ height: '100%' }}>
-          <AppFrame api={api} language={language} session={session} onSessionChange={updateSession} onSignOut={signOut} />
-        </div>
-      ) : (
-        <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
-      )}
-    </StartSequence>
+    <WindowProviders window={windowSetup} settings={settingsAccess}>
+      <StartSequence>
+        {session ? (
+          <div dir={languageDirection(language)} style={{ height: '100%' }}>
+            <AppFrame session={session} onSessionChange={updateSession} onSignOut={signOut} />
+          </div>
+        ) : (
+          <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
+        )}
+      </StartSequence>
+    </WindowProviders>
   );
 }

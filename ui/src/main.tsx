@@ -1,7 +1,7 @@
 import { createRoot } from 'react-dom/client';
 import './theme/styles.css';
 import { App } from './App';
-import { laterScreen } from './foundation/laterScreen';
+import { laterScreen } from './shared/laterScreen';
 import { ErrorBoundary } from './frame/ErrorBoundary';
 import { OfflineBanner } from './frame/OfflineBanner';
 import { applyDocumentLanguage, initialLanguage } from './i18n/languages';

@@ -1,13 +1,16 @@
 // A stand-in for the event bridge's HTTP interface on 127.0.0.1:21211, plus a control
 // API on a second, ephemeral port (so a demo rig or another process can drive it).
-//   start({ port, script, token }) → { url, controlUrl, log, token(), rotateToken(),
+//   start({ port, script, token, uploadLimit }) → { url, controlUrl, log, token(), rotateToken(),
 //     push(stream, data), clients(stream), script(path, answer), fault(path, fault),
-//     config(), reset(), restart(afterMs), requests(path), waitFor(path, count), waitForClients(stream, count), close() }
-// Paths are the bridge's: an in-memory configuration for GET and PUT /overlay/config,
-// server-sent events on /overlay/stream and /overlay/desktop, and the rest with happy
-// answers. The token is checked as each path wants it (query "token", or the header
-// x-zolvex-overlay-token for reliability and rehearsal); a wrong one gets 401 with an
-// empty body. CORS lets only the page's origin read answers, event streams included.
+//     config(), setConfig(config), reset(), restart(afterMs), requests(path), waitFor(path, count),
+//     waitForClients(stream, count), close() }
+// The bridge's paths live in event-bridge-routes/, one file per area of the page (an
+// in-memory configuration for GET and PUT /overlay/config, the media library with 413
+// above the largest upload, …); here are the handshake, the token check, CORS and the
+// server-sent events on /overlay/stream and /overlay/desktop. The token is checked as
+// each route wants it (query "token", or the header x-zolvex-overlay-token); a wrong one
+// gets 401 with an empty body. CORS lets only the page's origin read answers, event
+// streams included.
 //
 // A scripted answer or fault (per path, method-less):
 //   { status, json } | { status, body, type } | { drop: true } | { delay: ms, ...answer }
@@ -15,27 +18,20 @@
 // A fault wins over the token check and the normal answer; { delay } alone only delays.
 //
 // Control API (JSON): POST /push {stream: "stream"|"desktop", data}, POST /rotate-token,
-// POST /script {path, answer}, POST /fault {path, fault}, POST /reset, GET /log,
-// GET /config, GET /clients.
+// POST /script {path, answer}, POST /fault {path, fault}, POST /config {config} (the
+// bridge's configuration from now on), POST /reset, GET /log, GET /config, GET /clients.
 import { createServer } from 'node:http';
 import { LOOPBACK, PAGE_ORIGIN } from '../ports.mjs';
+import { AREAS } from './event-bridge-routes/index.mjs';
+import { UPLOAD_LIMIT } from './event-bridge-routes/media.mjs';
 import { waitUntil } from './wait-until.mjs';
 
 export const EVENT_BRIDGE_PORT = 21211;
 export const TOKEN_HEADER = 'x-zolvex-overlay-token';
-const HEADER_TOKEN_PATHS = new Set(['/overlay/reliability', '/overlay/rehearsal', '/overlay/rehearsal/start', '/overlay/rehearsal/stop']);
 const STREAM_PATHS = { '/overlay/stream': 'stream', '/overlay/desktop': 'desktop' };
-const SOUNDS = ['chime', 'ding', 'coin', 'pop', 'sparkle', 'whoosh', 'alert', 'levelup', 'fanfare', 'drumroll', 'applause', 'thud']
-  .map((id) => ({ id, label: id[0].toUpperCase() + id.slice(1), hint: `${id} sound` }));
 
 const CORS_METHODS = 'GET, POST, PUT, DELETE';
 const CORS_HEADERS = `content-type, ${TOKEN_HEADER}`;
-
-function initialConfig(token) {
-  return { version: 1, token, lang: 'en', scenes: [], activeSceneId: '', actions: [], media: [] };
-}
-
-const idle = () => ({ running: false, phase: 'idle', progress: null, verdict: null, rulesChanged: null, comparison: null });
 
 function readBody(request) {
   return new Promise((resolve) => {
@@ -54,7 +50,21 @@ const parseJson = (buffer) => {
   }
 };
 
-export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fake-bridge-token-1', allowOrigin = PAGE_ORIGIN } = {}) {
+/** The area route that answers this method and path, with its match. */
+function routeOf(method, path) {
+  for (const area of AREAS) {
+    for (const route of area.routes) {
+      if (route.method && route.method !== method) continue;
+      const match = typeof route.path === 'string' ? (route.path === path ? [path] : null) : path.match(route.path);
+      if (match) return { route, match };
+    }
+  }
+  return null;
+}
+
+export async function start({
+  port = EVENT_BRIDGE_PORT, script = {}, token = 'fake-bridge-token-1', allowOrigin = PAGE_ORIGIN, uploadLimit = UPLOAD_LIMIT,
+} = {}) {
   const log = [];
   const waiters = [];
   const streams = { stream: new Set(), desktop: new Set() };
@@ -63,15 +73,18 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
   let scripted = { ...script };
   let faults = {};
   const used = new Map();
-  let config = initialConfig(currentToken);
-  let media = new Map();
-  let rehearsal = idle();
   let httpPort = port;
   let closed = false;
 
   function urlOf() {
     return `http://${LOOPBACK}:${httpPort}`;
   }
+  // The state the areas' routes share; each area's reset puts its part back.
+  const state = { url: urlOf, token: () => currentToken, uploadLimit };
+  const resetAreas = () => {
+    for (const area of AREAS) area.reset(state);
+  };
+  resetAreas();
   const notify = () => {
     for (const waiter of [...waiters]) waiter();
   };
@@ -104,87 +117,6 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
       notify();
     });
     notify();
-  }
-
-  /** The normal answer of a bridge path (after the token check). */
-  function answerOf(entry, raw) {
-    const { method, path } = entry;
-    const json = (value, status = 200) => ({ status, json: value });
-    if (path === '/overlay/config' && method === 'GET') return json({ config, sceneUrl: `${urlOf()}/overlay/scene?token=${currentToken}` });
-    if (path === '/overlay/config' && method === 'PUT') {
-      config = entry.body;
-      return json({ config, sceneUrl: `${urlOf()}/overlay/scene?token=${currentToken}`, network: { lanAccess: false, urls: [] } });
-    }
-    if (path === '/overlay/network') return json({ lanAccess: false, urls: [] });
-    if (path === '/overlay/state') {
-      return json({ clients: 1, totals: { follows: 0, likes: 0, gift_diamonds: 0, gift_count: 0, shares: 0, comments: 0 }, startedAt: Date.now(), resumed: null });
-    }
-    if (path === '/overlay/reset' || path === '/overlay/tts/skip' || path === '/overlay/tts/clear') return json({ ok: true });
-    if (path === '/overlay/tts/state') return json({ current: null, queued: 0 });
-    if (path === '/overlay/tts/block') {
-      const userId = entry.body?.userId;
-      if (userId) config = { ...config, tts: { ...(config.tts ?? {}), blockedUserIds: [...(config.tts?.blockedUserIds ?? []), userId] } };
-      return json({ ok: true });
-    }
-    if (path === '/overlay/alerts/replay') return json({ ok: true });
-    if (path === '/overlay/voices') return json({ voices: [{ id: 'en-US-AriaNeural', label: 'Aria', lang: 'en-US' }] });
-    if (path === '/overlay/test') return json(entry.body?.kind === 'tts' ? { speakUrl: `${urlOf()}/overlay/speak/1` } : {});
-    if (path === '/overlay/media' && method === 'POST') {
-      const id = `m_${media.size + 1}`;
-      const item = { id, name: entry.query.name ?? '', kind: entry.query.kind ?? 'audio', file: `${id}`, mime: entry.headers['content-type'] ?? 'application/octet-stream', sizeBytes: raw.length, addedAt: Date.now() };
-      media.set(id, { item, bytes: raw });
-      config = { ...config, media: [...(config.media ?? []), item] };
-      return json({ item });
-    }
-    const mediaId = path.match(/^\/overlay\/media\/([^/]+)$/);
-    if (mediaId) {
-      const id = decodeURIComponent(mediaId[1]);
-      if (method === 'DELETE') {
-        media.delete(id);
-        config = { ...config, media: (config.media ?? []).filter((item) => item.id !== id) };
-        return json({ ok: true });
-      }
-      const stored = media.get(id);
-      return stored ? { body: stored.bytes, type: stored.item.mime } : json({ error: 'no such media' }, 404);
-    }
-    if (path === '/overlay/rules/impact') return json({ windowMs: 600000, rules: [] });
-    if (path === '/overlay/streams') return json({ streams: [] });
-    const streamPath = path.match(/^\/overlay\/streams\/([^/]+)(\/recap)?$/);
-    if (streamPath) {
-      if (streamPath[2]) return json({ recap: { isEmpty: true } });
-      return json({ stream: { coins: 0, gifts: 0, likes: 0, follows: 0, comments: 0, viewers: 0, gifters: 0, buckets: [], topGifts: [], topSupporters: [] } });
-    }
-    if (path === '/overlay/sounds') return json({ sounds: SOUNDS });
-    const sound = path.match(/^\/overlay\/sounds\/([^/]+)(\/add)?$/);
-    if (sound) {
-      const found = SOUNDS.find((s) => s.id === decodeURIComponent(sound[1]));
-      if (!found) return json({ error: 'no such sound' }, 404);
-      if (sound[2]) {
-        const item = { id: `snd_${found.id}`, name: `${found.label}.mp3`, kind: 'audio', file: `${found.id}.mp3`, mime: 'audio/mpeg', sizeBytes: 0, addedAt: Date.now() };
-        config = { ...config, media: [...(config.media ?? []), item] };
-        return json({ ok: true });
-      }
-      return { body: Buffer.alloc(0), type: 'audio/mpeg' };
-    }
-    if (path === '/overlay/reliability') {
-      return json({
-        pipeline: { received: 0, forwarded: 0, likesAggregated: 0, likeBatchesForwarded: 0, byDesign: { duplicate: 0 }, loss: { total: 0, invalid: 0, rateLimited: 0 } },
-        connection: { connected: true, gap: false, roomId: 'fake-room', state: 'connected', lastEventAt: Date.now(), reconnectCount: 0, silentForMs: 0 },
-        webhooks: { rules: [] },
-      });
-    }
-    if (path === '/overlay/rehearsal') return json(rehearsal);
-    if (path === '/overlay/rehearsal/start') {
-      if (rehearsal.running) return json({ state: rehearsal }, 409);
-      rehearsal = { ...idle(), running: true, phase: 'room', progress: { phase: 'room', elapsedMs: 0, durationMs: entry.body?.durationMs ?? 60000, injected: 0, planned: 10 } };
-      return json({ bounds: { minMs: 30000, maxMs: 300000, defaultMs: 60000 }, state: rehearsal });
-    }
-    if (path === '/overlay/rehearsal/stop') {
-      if (!rehearsal.running) return json({ error: 'no rehearsal is running' }, 404);
-      rehearsal = idle();
-      return json({ state: rehearsal, verdict: { outcome: 'stopped' } });
-    }
-    return json({ error: `fake event bridge: nothing at ${method} ${path}` }, 404);
   }
 
   const server = createServer(async (request, response) => {
@@ -229,7 +161,8 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
       send(response, cors, { json: { httpPort, token: currentToken } });
       return;
     }
-    const given = HEADER_TOKEN_PATHS.has(entry.path) ? request.headers[TOKEN_HEADER] : entry.query.token;
+    const found = routeOf(entry.method, entry.path);
+    const given = found?.route.token === 'header' ? request.headers[TOKEN_HEADER] : entry.query.token;
     if (given !== currentToken) {
       response.writeHead(401, cors).end();
       return;
@@ -239,7 +172,11 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
       openStream(stream, request, response, cors);
       return;
     }
-    send(response, cors, answerOf(entry, raw));
+    if (!found) {
+      send(response, cors, { status: 404, json: { error: `fake event bridge: nothing at ${entry.method} ${entry.path}` } });
+      return;
+    }
+    send(response, cors, found.route.answer({ ...entry, raw }, state, found.match));
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -277,16 +214,19 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
       else faults[path] = value;
       used.delete(`f${path}`);
     },
-    config: () => config,
-    /** Forgets scripts, faults, the log, media and the rehearsal; the token stays. */
+    config: () => state.config,
+    /** The bridge's configuration from now on, as if the streamer had saved it. */
+    setConfig(config) {
+      state.config = config;
+      return state.config;
+    },
+    /** Forgets scripts, faults, the log and every area's state (configuration, media, rehearsal); the token stays. */
     reset() {
       scripted = {};
       faults = {};
       used.clear();
       log.length = 0;
-      config = initialConfig(currentToken);
-      media = new Map();
-      rehearsal = idle();
+      resetAreas();
     },
     requests: (path) => log.filter((e) => e.path === path && e.method !== 'OPTIONS'),
     waitFor: (path, count = 1, timeoutMs = 10000) =>
@@ -327,7 +267,8 @@ export async function start({ port = EVENT_BRIDGE_PORT, script = {}, token = 'fa
     if (route === 'POST /fault') return reply(api.fault(body.path, body.fault));
     if (route === 'POST /reset') return reply(api.reset());
     if (route === 'GET /log') return reply(log);
-    if (route === 'GET /config') return reply(config);
+    if (route === 'GET /config') return reply(state.config);
+    if (route === 'POST /config') return reply(api.setConfig(body.config));
     if (route === 'GET /clients') return reply({ stream: api.clients('stream'), desktop: api.clients('desktop') });
     return reply({ error: `no control route ${route}` }, 404);
   });

@@ -1,16 +1,26 @@
-// Puts the games' LIVE configuration files behind the fake bridge of an opened page
-// (see fake-live-config-files.js) and reloads it so the page starts with them.
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+// The games' zolvex-live-config.json files behind the fake shell bridge of an opened page,
+// one text per game, answered by functions of read_game_live_config and
+// write_game_live_config; the page is reloaded so it starts with them.
+//   files       gameId → text (absent: the file is missing, the read answers null)
+//   readErrors  gameId → the native sentence the read rejects with
+//   writeFails  gameIds whose write fails
+// Every call lands in the bridge's call log with its arguments.
 
-const SCRIPT = join(dirname(fileURLToPath(import.meta.url)), 'fake-live-config-files.js');
-
-/** seed: { files, readErrors, writeFails }. Answers files() → the texts as they are now. */
-export async function withLiveConfigFiles(session, seed) {
-  await session.context.addInitScript((value) => {
-    window.__liveConfigFilesSeed = value;
-  }, seed);
-  await session.context.addInitScript({ path: SCRIPT });
+/** Answers files() → the texts as they are now. */
+export async function withLiveConfigFiles(session, { files: seed = {}, readErrors = {}, writeFails = [] } = {}) {
+  const files = { ...seed };
+  const failing = new Set(writeFails);
+  await session.script('read_game_live_config', ({ gameId }) => {
+    const id = String(gameId);
+    if (id in readErrors) throw readErrors[id];
+    return files[id] ?? null;
+  });
+  await session.script('write_game_live_config', ({ gameId, json }) => {
+    const id = String(gameId);
+    if (failing.has(id)) throw `could not write zolvex-live-config.json.tmp for ${id}`;
+    files[id] = String(json);
+    return null;
+  });
   await session.page.reload({ waitUntil: 'load' });
-  return { files: () => session.page.evaluate(() => ({ ...window.__liveConfigFiles })) };
+  return { files: async () => ({ ...files }) };
 }

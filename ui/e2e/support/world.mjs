@@ -1,10 +1,14 @@
 // Everything an e2e test needs, started once per test file:
 //   const world = await startWorld();            // e2e build on its port, fakes, Chromium
+//   const world = await startWorld({ eventBridge: true });   // plus the fake event bridge on
+//                                                // 21211 (world.eventBridge); this option is
+//                                                // what gives the file CTest's bridge_port lock
 //   const s = await world.open('/', options);    // or world.harness('Name', props, options)
 //   ... s.page, s.calls(), s.opened(), s.stored(key), await s.shot('name'), s.assertClean()
 //   await s.close(); ... await world.close();
-// Each open() resets the fakes' scripts and logs, then applies options.backend and
-// options.gameHost, so a test sets every answer it relies on before the page loads.
+// Each open() resets the fakes' scripts and logs, then applies options.backend,
+// options.gameHost and options.eventBridge, so a test sets every answer it relies on
+// before the page loads.
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -12,33 +16,53 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { PORTS } from '../ports.mjs';
 import { serveFolder } from '../static-server.mjs';
+import { accessibilityFaults } from './accessibility.mjs';
 import { start as startBackend } from './fake-backend.mjs';
+import { start as startEventBridge } from './fake-event-bridge.mjs';
 import { start as startGameHost } from './fake-game-host.mjs';
+import { SHELL_START_ANSWERS, shellScript } from './fake-shell.mjs';
 
 const uiDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const DIST_E2E = join(uiDir, 'dist-e2e');
 export const ARTIFACTS = process.env.ZL_UI_ARTIFACTS ?? join(uiDir, 'e2e', 'artifacts');
-const FAKE_BRIDGE = join(uiDir, 'e2e', 'fake-bridge.js');
 const LOOPBACK_HOSTS = new Set(['127.0.0.1', 'localhost', '[::1]']);
 
 const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
   '--disable-sync', '--no-first-run', '--disable-dev-shm-usage'];
 
-export async function startWorld() {
+/**
+ * The fake shell's answers as the page gets them: a function answer stays in this
+ * process (registered in `functions`) and the page calls it through a binding.
+ */
+function toPageAnswers(answers, functions) {
+  const toPage = (answer) => {
+    if (Array.isArray(answer)) return answer.map(toPage);
+    if (typeof answer !== 'function') return answer;
+    functions.push(answer);
+    return { remote: functions.length - 1 };
+  };
+  return Object.fromEntries(Object.entries(answers).map(([cmd, answer]) => [cmd, toPage(answer)]));
+}
+
+export async function startWorld({ eventBridge: withEventBridge = false } = {}) {
   assert.ok(existsSync(join(DIST_E2E, 'index.html')), `no e2e build in ${DIST_E2E}: run npm run build:e2e`);
   mkdirSync(ARTIFACTS, { recursive: true });
   const server = await serveFolder(DIST_E2E, { port: PORTS.page });
   const backend = await startBackend();
   const gameHost = await startGameHost();
+  const eventBridge = withEventBridge ? await startEventBridge() : undefined;
   const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: CHROMIUM_ARGS });
-  const fakeOrigins = [backend.url, gameHost.url];
+  const fakeOrigins = [backend.url, gameHost.url, ...(eventBridge ? [eventBridge.url] : [])];
 
   /**
    * Opens a page of the e2e build. Options:
-   *   bridge: { cmd: { value } | { reject } | { never: true } }  answers of the fake shell bridge
+   *   bridge: { cmd: answer }  answers of the fake shell bridge (support/fake-shell.mjs): { value },
+   *                         { reject }, a function of the call's arguments, a list used in turn,
+   *                         { never: true }, { hold: true }
    *   noBridge: true        no shell bridge at all (the page as in a plain browser)
    *   storage: { key: text or value }  local storage before the first load (values as JSON)
    *   backend / gameHost: { path: answer or [answers] }   see support/scripted-server.mjs
+   *   eventBridge: { path: answer or [answers] }  (with startWorld({ eventBridge: true }))
    *   clock: true or { time }  Playwright's clock drives the page's timers (s.page.clock); page
    *                         time stands still until the test moves it
    *   viewport, reducedMotion
@@ -48,6 +72,8 @@ export async function startWorld() {
     gameHost.reset();
     for (const [route, answer] of Object.entries(options.backend ?? {})) backend.script(route, answer);
     for (const [route, answer] of Object.entries(options.gameHost ?? {})) gameHost.script(route, answer);
+    eventBridge?.reset();
+    for (const [route, answer] of Object.entries(options.eventBridge ?? {})) eventBridge.script(route, answer);
 
     const context = await browser.newContext({
       serviceWorkers: 'block',
@@ -95,9 +121,18 @@ export async function startWorld() {
         },
       };
     });
+    // The test's function answers, called by the page's fake through this binding.
+    const functions = [];
     if (!options.noBridge) {
-      await context.addInitScript((script) => { window.__fakeBridgeScript = script; }, options.bridge ?? {});
-      await context.addInitScript({ path: FAKE_BRIDGE });
+      await context.exposeBinding('__fakeShellRemote', async (_source, id, args, cmd) => {
+        try {
+          return { value: (await functions[id](args, cmd)) ?? null };
+        } catch (failure) {
+          return { reject: failure instanceof Error ? failure.message : failure };
+        }
+      });
+      const answers = toPageAnswers({ ...SHELL_START_ANSWERS, ...(options.bridge ?? {}) }, functions);
+      await context.addInitScript({ content: shellScript(answers) });
     }
     const page = await context.newPage();
     page.on('console', (message) => {
@@ -115,12 +150,17 @@ export async function startWorld() {
       page,
       blocked,
       errors,
-      /** The fake bridge's calls, all or of one command. */
-      calls: async (cmd) => (await page.evaluate(() => window.__fakeBridge?.calls ?? [])).filter((c) => !cmd || c.cmd === cmd),
+      /** The fake bridge's calls { cmd, args, at }, all or of one command. */
+      calls: async (cmd) => (await page.evaluate(() => (window.__fakeBridge?.calls ?? []).map(({ cmd: c, args, at }) => ({ cmd: c, args, at }))))
+        .filter((c) => !cmd || c.cmd === cmd),
       /** The addresses given to the shell's opener. */
       opened: () => page.evaluate(() => window.__fakeBridge?.opened ?? []),
-      /** Changes one command's answer from now on. */
-      script: (cmd, answer) => page.evaluate(([c, a]) => window.__fakeBridge.script(c, a), [cmd, answer]),
+      /** Changes one command's answer from now on, on this page and after a reload. */
+      async script(cmd, answer) {
+        const pageAnswer = toPageAnswers({ [cmd]: answer }, functions)[cmd];
+        await context.addInitScript(([c, a]) => window.__fakeBridge?.script(c, a), [cmd, pageAnswer]);
+        await page.evaluate(([c, a]) => window.__fakeBridge.script(c, a), [cmd, pageAnswer]);
+      },
       /** Emits a native event to the page. */
       emit: (event, payload) => page.evaluate(([e, p]) => window.__fakeBridge.emit(e, p), [event, payload]),
       /** A local-storage value, parsed as JSON when it is JSON. */
@@ -143,10 +183,15 @@ export async function startWorld() {
         }
         throw new Error(`advanceUntil: not reached after ${limitMs} ms of page time`);
       },
-      /** A screenshot under the artifacts folder; answers its path. */
+      /**
+       * A screenshot under the artifacts folder; answers its path. Every screen shot is
+       * checked for accessibility too (support/accessibility.mjs): a fault fails here.
+       */
       async shot(name) {
         const file = join(ARTIFACTS, `${name}.png`);
         await page.screenshot({ path: file });
+        const faults = await accessibilityFaults(page, name, ARTIFACTS);
+        assert.deepEqual(faults, [], `accessibility of the screen "${name}"`);
         return file;
       },
       /** No request left loopback and the page logged no error. */
@@ -167,6 +212,7 @@ export async function startWorld() {
     origin: server.origin,
     backend,
     gameHost,
+    eventBridge,
     browser,
     open,
     /** Opens the harness page with one registered entry and its fixture props. */
@@ -174,7 +220,7 @@ export async function startWorld() {
       open(`/harness.html?mount=${encodeURIComponent(name)}&props=${encodeURIComponent(JSON.stringify(props))}`, options),
     async close() {
       await browser.close();
-      await Promise.all([server.close(), backend.close(), gameHost.close()]);
+      await Promise.all([server.close(), backend.close(), gameHost.close(), eventBridge?.close()]);
     },
   };
 }

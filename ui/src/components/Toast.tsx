@@ -1,12 +1,9 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { THEME } from '../theme/theme';
+import type { ToastMessage } from '../shared/flash';
 import { Icon } from './Icon';
 
-export interface ToastMessage {
-  msg: string;
-  icon: string;
-  color: string;
-}
+export type { ToastMessage };
 
 /** How long a toast stays after the call that showed it. */
 export const TOAST_MS = 3_200;

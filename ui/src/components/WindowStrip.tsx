@@ -1,4 +1,4 @@
-import { isDesktopApp } from '../foundation/invoke';
+import { isDesktopApp } from '../native/invoke';
 import { DRAG_REGION_ATTRIBUTE } from '../native/window';
 import { WindowButtons } from './WindowButtons';
 

@@ -1,10 +1,10 @@
 import { Component, type ErrorInfo, type ReactNode } from 'react';
 import { initialLanguage } from '../i18n/languages';
-import { makeTranslator } from '../i18n/translator';
+import { makeTranslator, type TextKey } from '../i18n/translator';
 import { THEME } from '../theme/theme';
 
 /** The error screen's English texts, used when the stored language's lookup fails. */
-export const ERROR_SCREEN_ENGLISH: Record<string, string> = {
+export const ERROR_SCREEN_ENGLISH = {
   ebOfflineT: 'No internet connection',
   ebOfflineB: "Zolvex can't reach the internet. Your games and settings are safe — reconnect and this will pick up on its own.",
   ebTryAgain: 'Try again',
@@ -12,10 +12,10 @@ export const ERROR_SCREEN_ENGLISH: Record<string, string> = {
   ebFatalB: 'The launcher hit an error it could not recover from. Your games and settings are safe.',
   ebReload: 'Reload',
   ebDetails: 'Details',
-};
+} satisfies Partial<Record<TextKey, string>>;
 
 /** A text of the stored language; the English text when the key is missing or the lookup fails. */
-export function errorScreenText(key: string): string {
+export function errorScreenText(key: keyof typeof ERROR_SCREEN_ENGLISH): string {
   try {
     const text = makeTranslator(initialLanguage())(key);
     return text && text !== key ? text : ERROR_SCREEN_ENGLISH[key];

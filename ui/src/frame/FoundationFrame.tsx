@@ -1,15 +1,14 @@
 import type { Dispatch, SetStateAction } from 'react';
+import { useTranslator } from '../i18n/TranslatorContext';
 import { BrandLockup } from '../components/BrandLockup';
 import { Field } from '../components/Field';
 import { inputStyle } from '../components/inputStyle';
-import type { Settings } from '../foundation/settings';
+import type { Settings } from '../shared/settings';
 import { LANGUAGES, isLanguageCode, type LanguageCode } from '../i18n/languages';
-import type { Translate } from '../i18n/translator';
 import { THEME } from '../theme/theme';
 import { HotkeyList } from './HotkeyList';
 
 export interface FoundationFrameProps {
-  t: Translate;
   language: LanguageCode;
   onLanguage: (code: LanguageCode) => void;
   settings: Settings;
@@ -27,7 +26,8 @@ const cardStyle = {
 } as const;
 
 /** The page's frame until the screens arrive: title strip, language choice and the hotkeys. */
-export function FoundationFrame({ t, language, onLanguage, settings, setSettings }: FoundationFrameProps) {
+export function FoundationFrame({ language, onLanguage, settings, setSettings }: FoundationFrameProps) {
+  const t = useTranslator();
   return (
     <div style={{ display: 'flex', flexDirection: 'column', height: '100%', background: THEME.bg, color: THEME.text }}>
       <header
@@ -88,7 +88,7 @@ export function FoundationFrame({ t, language, onLanguage, settings, setSettings
               </Field>
             </section>
             <section style={cardStyle}>
-              <HotkeyList t={t} settings={settings} setSettings={setSettings} />
+              <HotkeyList settings={settings} setSettings={setSettings} />
             </section>
           </div>
         </div>

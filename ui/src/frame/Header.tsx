@@ -1,4 +1,5 @@
 import { useDirection } from '@radix-ui/react-direction';
+import type { TextKey } from '../i18n/translator';
 import * as DropdownMenu from '@radix-ui/react-dropdown-menu';
 import { useState } from 'react';
 import type { Session } from '../account/logic/session';
@@ -10,7 +11,7 @@ import { pageTitleKey } from './logic/navItems';
 import { ToolsTabStrip } from './ToolsTabStrip';
 import { useToolsHeader, type ToolsMode } from './toolsHeader';
 
-export const SORT_OPTIONS: readonly { id: GamesSort; label: string }[] = [
+export const SORT_OPTIONS: readonly { id: GamesSort; label: TextKey }[] = [
   { id: 'popular', label: 'sPopular' },
   { id: 'new', label: 'sNew' },
   { id: 'name', label: 'sName' },
@@ -128,7 +129,9 @@ function SortMenu({ sort, setSort }: { sort: GamesSort; setSort(sort: GamesSort)
   const t = useTranslator();
   const current = SORT_OPTIONS.find((o) => o.id === sort) ?? SORT_OPTIONS[0];
   return (
-    <DropdownMenu.Root>
+    // Not modal: a modal menu hides the window from assistive technology while its
+    // controls stay focusable; the menu still takes the focus and Escape closes it.
+    <DropdownMenu.Root modal={false}>
       <DropdownMenu.Trigger asChild>
         <button type="button" style={{ ...squareButton, color: THEME.text, fontSize: 13, fontWeight: 600 }}>
           <Icon name="sort" size={18} style={{ color: THEME.faint }} />

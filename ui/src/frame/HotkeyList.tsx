@@ -1,14 +1,13 @@
 import type { Dispatch, SetStateAction } from 'react';
+import { useTranslator } from '../i18n/TranslatorContext';
 import { GhostButton } from '../components/GhostButton';
 import { Icon } from '../components/Icon';
 import { PrimaryButton } from '../components/PrimaryButton';
-import { DEFAULT_HOTKEYS, HOTKEY_ACTIONS, formatAccelerator } from '../foundation/hotkeys';
-import type { Settings } from '../foundation/settings';
-import type { Translate } from '../i18n/translator';
+import { DEFAULT_HOTKEYS, HOTKEY_ACTIONS, formatAccelerator } from '../shared/hotkeys';
+import type { Settings } from '../shared/settings';
 import { FONT_MONO, THEME } from '../theme/theme';
 
 export interface HotkeyListProps {
-  t: Translate;
   settings: Settings;
   setSettings: Dispatch<SetStateAction<Settings>>;
 }
@@ -17,7 +16,8 @@ export interface HotkeyListProps {
 const RAIL_HINT_VARS = { step: 10, min: 60, max: 250 };
 
 /** The six hotkey actions with their combinations; each can be cleared, and all restored. */
-export function HotkeyList({ t, settings, setSettings }: HotkeyListProps) {
+export function HotkeyList({ settings, setSettings }: HotkeyListProps) {
+  const t = useTranslator();
   const setAccelerator = (action: string, accelerator: string) =>
     setSettings((current) => ({ ...current, hotkeys: { ...current.hotkeys, [action]: accelerator } }));
 

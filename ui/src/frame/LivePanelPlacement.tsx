@@ -1,7 +1,7 @@
 import { LiveSidePanel } from '../live/screens/LiveSidePanel';
 import type { LiveSupervision } from '../live/useLiveSupervision';
 import { THEME } from '../theme/theme';
-import type { Flash } from './logic/flash';
+import type { Flash } from '../shared/flash';
 
 export const LIVE_PANEL_WIDTH = 326;
 export const LIVE_PANEL_START = 238;

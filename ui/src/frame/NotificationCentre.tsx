@@ -1,23 +1,27 @@
 import { Icon } from '../components/Icon';
+import { useModalFocus } from '../components/useModalFocus';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { notificationIcon, notificationTexts, type Notification } from './logic/notifications';
 
 export interface NotificationCentreProps {
   notifs: Notification[];
-  language: string;
   markAllRead(): void;
   onClose(): void;
 }
 
 /** The notifications over a dimmed layer, in a panel at the window's ending edge. Opening marks nothing read. */
-export function NotificationCentre({ notifs, language, markAllRead, onClose }: NotificationCentreProps) {
+export function NotificationCentre({ notifs, markAllRead, onClose }: NotificationCentreProps) {
   const t = useTranslator();
+  const focusRef = useModalFocus<HTMLElement>({ onEscape: onClose });
   return (
     <>
       <div data-frame="notif-layer" onClick={onClose} style={{ position: 'fixed', inset: 0, zIndex: 45, background: 'rgba(4,5,7,0.35)' }} />
       <aside
+        ref={focusRef}
+        tabIndex={-1}
         role="dialog"
+        aria-modal="true"
         aria-label={t('nTitle')}
         data-frame="notification-centre"
         style={{
@@ -39,7 +43,7 @@ export function NotificationCentre({ notifs, language, markAllRead, onClose }: N
           ) : (
             <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 6 }}>
               {notifs.map((note) => {
-                const { title, body } = notificationTexts(language, note);
+                const { title, body } = notificationTexts(t, note);
                 return (
                   <li key={note.id} data-notification={note.tk} data-unread={note.unread ? '1' : '0'}
                     style={{ display: 'flex', gap: 12, padding: '12px 12px', borderRadius: 12, background: note.unread ? THEME.card : 'transparent', border: `1px solid ${THEME.line}` }}>

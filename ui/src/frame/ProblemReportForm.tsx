@@ -3,10 +3,10 @@ import { Field } from '../components/Field';
 import { inputStyle } from '../components/inputStyle';
 import { PrimaryButton } from '../components/PrimaryButton';
 import { GhostButton } from '../components/GhostButton';
-import { GAME_HOST } from '../config';
-import { storedMachineId } from '../foundation/machineId';
-import { STORAGE_KEYS } from '../foundation/storageKeys';
-import { readStored } from '../foundation/storage';
+import { GAME_HOST } from '../shared/config';
+import { storedMachineId } from '../shared/machineId';
+import { STORAGE_KEYS } from '../shared/storageKeys';
+import { readStored } from '../shared/storage';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import {

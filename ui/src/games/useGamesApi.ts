@@ -2,13 +2,13 @@
 // the catalogue load once at start, the install states on each catalogue sync, and the
 // subscriptions to install progress and game exits.
 import { useEffect, useRef, useState } from 'react';
-import type { Settings } from '../foundation/settings';
-import type { ConfirmRequest } from '../frame/logic/frameState';
-import type { WindowStore } from '../frame/logic/store';
-import type { Flash } from '../frame/logic/flash';
-import { loadLiveConfig } from '../liveconfig/logic/liveConfigFile';
-import type { LiveCatalogueEntry } from '../liveconfig/logic/types';
-import { launcherUpdate } from '../update/launcherUpdate';
+import { useStoreSelector } from '../shared/store';
+import type { Settings } from '../shared/settings';
+import type { ConfirmRequest } from '../shared/confirm';
+import type { WindowStore } from '../shared/store';
+import type { Flash } from '../shared/flash';
+import { loadLiveConfig, type LiveCatalogueEntry } from '../liveconfig';
+import { launcherUpdate } from '../update';
 import { ALL_TAG } from './logic/browse';
 import { createGamesApi, type GamesApi } from './logic/gamesApi';
 import { storedLastGameId } from './logic/launching';
@@ -54,16 +54,25 @@ export function useGamesApi<S extends GamesWindowState>(store: WindowStore<S>, w
     void gamesApi.loadCatalogue();
     return stop;
   }, [gamesApi]);
-  const syncedAt = store.get().catalogueSyncedAt;
+  const syncedAt = useStoreSelector(store, (s) => s.catalogueSyncedAt);
   useEffect(() => {
     if (syncedAt !== null) void gamesApi.syncInstalledStates();
   }, [gamesApi, syncedAt]);
 
-  return {
+  const [services] = useState<GamesServices>(() => ({
     gamesApi,
     setTag: (tag: string) => store.update((s) => ({ ...s, tag })),
     setLibTab: (libTab: string) => store.update((s) => ({ ...s, libTab })),
-    /** The catalogue name of a game, else its id. */
     titleOf: (id: string) => titleOf(store.get().manifests, id),
-  };
+  }));
+  return services;
+}
+
+/** The games area's actions, the same object for the window's whole life. */
+export interface GamesServices {
+  gamesApi: GamesApi;
+  setTag(tag: string): void;
+  setLibTab(libTab: string): void;
+  /** The catalogue name of a game, else its id. */
+  titleOf(id: string): string;
 }

@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { FoundationFrame } from '../frame/FoundationFrame';
-import { loadSettings } from '../foundation/settings';
+import { loadSettings } from '../shared/settings';
 import type { HarnessContext } from './types';
 
 /** The foundation frame with its own settings state, as the main window held it. */
@@ -8,7 +8,6 @@ export function FoundationFrameFixture({ context }: { context: HarnessContext })
   const [settings, setSettings] = useState(loadSettings);
   return (
     <FoundationFrame
-      t={context.t}
       language={context.language}
       onLanguage={context.setLanguage}
       settings={settings}

@@ -1,7 +1,7 @@
 // The frame's pieces that have no host screen yet: the confirmation dialog, the problem
 // report form, and a rendering error below the error screen.
 import { useState } from 'react';
-import { ConfirmDialog } from '../frame/ConfirmDialog';
+import { ConfirmDialog } from '../components/ConfirmDialog';
 import { ErrorBoundary } from '../frame/ErrorBoundary';
 import type { ConfirmRequest } from '../frame/logic/frameState';
 import { ProblemReportForm } from '../frame/ProblemReportForm';

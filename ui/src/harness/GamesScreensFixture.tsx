@@ -4,9 +4,9 @@
 // switches screens and shows the two badges.
 import { useEffect, useMemo, useState, useSyncExternalStore } from 'react';
 import { Toast, useToast } from '../components/Toast';
-import { ConfirmDialog } from '../frame/ConfirmDialog';
+import { ConfirmDialog } from '../components/ConfirmDialog';
 import { navBadges, type ConfirmRequest } from '../frame/logic/frameState';
-import { createWindowStore } from '../frame/logic/store';
+import { createWindowStore } from '../shared/store';
 import { ALL_TAG } from '../games/logic/browse';
 import { createGamesApi } from '../games/logic/gamesApi';
 import { INITIAL_GAMES_STATE, type GamesState } from '../games/logic/types';
@@ -31,7 +31,7 @@ export interface GamesScreensFixtureProps {
 const PAGES = ['home', 'games', 'library', 'downloads'] as const;
 
 export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', name = 'Mira', context }: GamesScreensFixtureProps) {
-  const { t, record } = context;
+  const { record } = context;
   const [store] = useState(() => createWindowStore<GamesState>({ ...INITIAL_GAMES_STATE }));
   const state = useSyncExternalStore(store.subscribe, store.get);
   const [page, setPage] = useState(firstPage);
@@ -69,6 +69,7 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
     void api.loadCatalogue();
     return stop;
     // The context is rebuilt on each render; its expose call is the same every time.
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- see above
   }, [api, store]);
   useEffect(() => {
     if (state.catalogueSyncedAt !== null) void api.syncInstalledStates();
@@ -79,7 +80,7 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
     setPage(id);
   };
   const openDetail = (id: string) => setDetail({ id, back: page });
-  const base = { state, api, t, navigate, openDetail };
+  const base = { state, api, navigate, openDetail };
   const badges = navBadges(state);
   const setLibTab = (libTab: string) => store.update((s) => ({ ...s, libTab }));
 

@@ -3,7 +3,7 @@
 import { useState } from 'react';
 import { loadSession } from '../account/logic/session';
 import { Toast, useToast } from '../components/Toast';
-import { loadSettings } from '../foundation/settings';
+import { loadSettings } from '../shared/settings';
 import { LivePanelLayer } from '../live/screens/LivePanelLayer';
 import { LiveStatusBlock } from '../live/screens/LiveStatusBlock';
 import { useLiveSupervision } from '../live/useLiveSupervision';

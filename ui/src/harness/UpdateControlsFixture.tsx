@@ -13,6 +13,7 @@ export function UpdateControlsFixture({ context }: { context: HarnessContext }) 
   useEffect(() => {
     context.expose(launcherUpdate);
     void launcherUpdate.retryGate();
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- once per mount, whatever the context
   }, []);
   return (
     <div style={{ padding: 24, display: 'flex', flexDirection: 'column', gap: 16, alignItems: 'flex-start' }}>

@@ -27,5 +27,5 @@ export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
   ProblemReport: (props) => <ProblemReportFixture props={props} />,
   RenderError: (_props, context) => <RenderErrorFixture context={context} />,
   GamesScreens: (props, context) => <GamesScreensFixture {...(props as { page?: string; live?: string; name?: string })} context={context} />,
-  GamePieces: (_props, context) => <GamePiecesGallery t={context.t} record={context.record} />,
+  GamePieces: (_props, context) => <GamePiecesGallery record={context.record} />,
 };

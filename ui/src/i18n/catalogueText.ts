@@ -1,5 +1,5 @@
 import { EFFECT_TEXT_KEYS, GAME_DESCRIPTION_KEYS } from './englishTextTables';
-import type { Translate } from './translator';
+import { runtimeKey, type Translate } from './translator';
 
 /**
  * An English catalogue text in the chosen language: its key from the table, translated;
@@ -13,7 +13,7 @@ export function translateCatalogueText(
 ): string {
   const key = table.get(lookupText);
   if (key === undefined) return english;
-  const translated = t(key);
+  const translated = t(runtimeKey(key));
   return translated === key ? english : translated;
 }
 

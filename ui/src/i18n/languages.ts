@@ -1,5 +1,5 @@
-import { STORAGE_KEYS } from '../foundation/storageKeys';
-import { readStored, writeStored } from '../foundation/storage';
+import { STORAGE_KEYS } from '../shared/storageKeys';
+import { readStored, writeStored } from '../shared/storage';
 
 export type Direction = 'ltr' | 'rtl';
 

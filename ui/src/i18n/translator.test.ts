@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { DictionaryFamilies } from './dictionary';
-import { HOTKEY_ACTIONS } from '../foundation/hotkeys';
+import { HOTKEY_ACTIONS } from '../shared/hotkeys';
 import { DICTIONARY_FAMILIES } from './families';
 import { LANGUAGES } from './languages';
-import { makeTranslator } from './translator';
+import { makeTranslator, runtimeKey } from './translator';
 
 // A small set of families where every merge step leaves a visible trace.
 const FIXTURE: DictionaryFamilies = {
@@ -31,19 +31,26 @@ describe('makeTranslator', () => {
     { name: 'effect texts have no English', code: 'en', key: 'fxJump', text: 'fxJump' },
     { name: 'a key no family holds gives itself', code: 'ar', key: 'noSuchKey', text: 'noSuchKey' },
   ] as const)('$name', ({ code, key, text }) => {
-    expect(makeTranslator(code, FIXTURE)(key)).toBe(text);
+    expect(makeTranslator(code, FIXTURE)(runtimeKey(key))).toBe(text);
   });
 
   it('fills placeholders: every occurrence, unknown ones left, values made text', () => {
     const t = makeTranslator('en', FIXTURE);
-    expect(t('twice', { n: 3 })).toBe('3 of 3');
-    expect(t('mixed', { n: 2 })).toBe('2 left, {m} known');
-    expect(t('mixed', { m: 'x', n: 0 })).toBe('0 left, x known');
-    expect(t('greet', { unused: 1 })).toBe('Hello');
+    expect(t(runtimeKey('twice'), { n: 3 })).toBe('3 of 3');
+    expect(t(runtimeKey('mixed'), { n: 2 })).toBe('2 left, {m} known');
+    expect(t(runtimeKey('mixed'), { m: 'x', n: 0 })).toBe('0 left, x known');
+    expect(t(runtimeKey('greet'), { unused: 1 })).toBe('Hello');
   });
 
   it('does not read keys off the object prototype', () => {
-    expect(makeTranslator('en', FIXTURE)('constructor')).toBe('constructor');
+    expect(makeTranslator('en', FIXTURE)(runtimeKey('constructor'))).toBe('constructor');
+  });
+
+  it('takes only keys of the English dictionary in the type check', () => {
+    const t = makeTranslator('en');
+    // @ts-expect-error: no family's English record holds this key
+    expect(t('unknownKey')).toBe('unknownKey');
+    expect(t('cancel2')).not.toBe('cancel2');
   });
 });
 
@@ -105,7 +112,7 @@ describe('the keys the page asks for', () => {
   it('all have an English text', () => {
     const t = makeTranslator('en');
     expect(literalKeys.length).toBeGreaterThan(0);
-    const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(key) === key);
+    const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(runtimeKey(key)) === key);
     expect(missing).toEqual([]);
   });
 });

@@ -1,11 +1,30 @@
-import type { Dictionary, DictionaryFamilies } from './dictionary';
+import type { Dictionary, DictionaryFamilies, EnglishKeys } from './dictionary';
 import { DICTIONARY_FAMILIES } from './families';
+import type { ACCOUNT } from './families/account';
+import type { BASE } from './families/base';
+import type { CREATOR } from './families/creator';
+import type { PATCH } from './families/patch';
+import type { STREAM_TOOLS } from './families/streamTools';
 import type { LanguageCode } from './languages';
 
 export type TranslateVars = Readonly<Record<string, string | number>>;
 
+/** A key of the English base: the type check refuses any other. */
+export type TextKey =
+  | EnglishKeys<typeof BASE>
+  | EnglishKeys<typeof ACCOUNT>
+  | EnglishKeys<typeof PATCH>
+  | EnglishKeys<typeof STREAM_TOOLS>
+  | EnglishKeys<typeof CREATOR>;
+
 /** The translator: a key's text in the chosen language with its placeholders filled. */
-export type Translate = (key: string, vars?: TranslateVars) => string;
+export type Translate = (key: TextKey, vars?: TranslateVars) => string;
+
+/**
+ * A key known only at run time (an answer's error key, a catalogue text's key, a key of a
+ * language layer): the type check cannot hold it, and an unknown one shows as itself.
+ */
+export const runtimeKey = (key: string): TextKey => key as TextKey;
 
 /** The families that form the English base, in merge order. */
 const ENGLISH_BASE_FAMILIES = ['base', 'account', 'patch', 'streamTools', 'creator'] as const;

@@ -6,11 +6,11 @@ import {
   liveStatus,
   restartEventBridge,
   waitForEventBridge,
-} from '../foundation/commands';
-import { getLiveKey } from '../account/logic/endpoints';
+} from '../native/commandCalls';
+import { getLiveKey } from '../account';
 import { readLiveStatus, type LiveStatusFields } from './logic/liveStatus';
 import { SETTLE_MS, type BridgeAccount } from './logic/supervision';
-import type { LiveDeps } from './useLiveSupervision';
+import type { LiveDeps } from './liveDeps';
 
 export const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 

@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { LiveKeyOutcome } from '../account/logic/endpoints';
+import type { LiveKeyOutcome } from '../account';
 import { useLiveSupervision, type LiveDeps, type LiveSupervision } from './useLiveSupervision';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;

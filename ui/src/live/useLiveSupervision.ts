@@ -2,7 +2,6 @@
 // attaches the account's TikTok LIVE key, polls the LIVE status and offers the
 // reconnect action. Nothing here is stored.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import type { LiveKeyOutcome } from '../account/logic/endpoints';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { SHELL_LIVE_DEPS } from './bridge';
@@ -12,9 +11,11 @@ import {
   createSimulatorUpgrade,
   keepAliveTick,
   restartLive as runRestartLive,
-  type BridgeAccount,
   type RestartOutcome,
 } from './logic/supervision';
+import type { LiveDeps } from './liveDeps';
+
+export type { LiveDeps };
 
 export const KEEP_ALIVE_MS = 15_000;
 export const STATUS_REFRESH_MS = 10_000;
@@ -23,15 +24,6 @@ export const STATUS_REFRESH_MS = 10_000;
 export type Flash = (msg: string, icon?: string, color?: string) => void;
 
 /** The effects the supervision uses; the defaults are the shell's commands and the backend. */
-export interface LiveDeps {
-  bridgeRunning: () => Promise<boolean | null>;
-  ensureBridge: () => Promise<unknown>;
-  queryLiveStatus: () => Promise<LiveStatusFields | null>;
-  restartBridge: (account?: BridgeAccount) => Promise<unknown>;
-  getLiveKey: (token: string) => Promise<LiveKeyOutcome>;
-  sleep: (ms: number) => Promise<void>;
-  now: () => number;
-}
 
 export interface LiveSupervisionOptions {
   session: { sessionToken?: string | null } | null;
@@ -140,5 +132,8 @@ export function useLiveSupervision({
     [readToken, refreshLiveStatus],
   );
 
-  return { live, setLive, liveStatus, refreshLiveStatus, restartLive, liveOpen, setLiveOpen };
+  return useMemo(
+    () => ({ live, setLive, liveStatus, refreshLiveStatus, restartLive, liveOpen, setLiveOpen }),
+    [live, liveStatus, refreshLiveStatus, restartLive, liveOpen],
+  );
 }

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { STORAGE_KEYS } from '../foundation/storageKeys';
+import { STORAGE_KEYS } from '../shared/storageKeys';
 import { installFakeBridge, removeFakeBridge } from '../testing/fakeBridge';
 import { chooseLanguageAndRestamp, installedGameIds } from './languageRestamp';
 

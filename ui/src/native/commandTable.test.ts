@@ -9,8 +9,8 @@ const tablePath = process.env.ZL_COMMAND_TABLE_JSON;
 const native = (tablePath ? JSON.parse(readFileSync(tablePath, 'utf8')) : {}) as Record<string, string[]>;
 
 describe.skipIf(!tablePath)('the command map', () => {
-  it('names the same 43 commands as the native table', () => {
-    expect(Object.keys(native)).toHaveLength(43);
+  it('names the same commands as the native table', () => {
+    expect(Object.keys(native).length).toBeGreaterThan(0);
     expect(Object.keys(COMMAND_ARGUMENT_KEYS).sort()).toEqual(Object.keys(native).sort());
   });
 

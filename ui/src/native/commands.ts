@@ -11,7 +11,7 @@ import type {
   InstalledGame,
   LiveStatus,
   VerifyReport,
-} from '../foundation/records';
+} from './records';
 import { invoke } from './index';
 
 /** The manifest install_game receives, built from a catalogue entry. */

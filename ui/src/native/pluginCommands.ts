@@ -2,8 +2,36 @@
 // modules call, with their arguments and answers; invokePlugin is typed by it.
 // The shell checks each against its permission table before running it.
 import { invoke } from './index';
-import type { Offer } from './updater';
-import type { WebviewWindowOptions } from './webviewWindow';
+
+export interface Offer {
+  version: string;
+  currentVersion: string;
+  notes: string;
+  date: string;
+}
+
+export interface WebviewWindowOptions {
+  url?: string;
+  title?: string;
+  width?: number;
+  height?: number;
+  minWidth?: number;
+  minHeight?: number;
+  maxWidth?: number;
+  maxHeight?: number;
+  x?: number;
+  y?: number;
+  center?: boolean;
+  resizable?: boolean;
+  decorations?: boolean;
+  alwaysOnTop?: boolean;
+  skipTaskbar?: boolean;
+  shadow?: boolean;
+  visible?: boolean;
+  focus?: boolean;
+  /** "#RRGGBB" or "#RRGGBBAA" */
+  backgroundColor?: string;
+}
 
 /** A window command acts on the calling page's window, or on the one labelled. */
 type OnWindow = { label?: string };

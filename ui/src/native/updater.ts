@@ -1,18 +1,14 @@
 // The shell's updater: the offered release from the configured feed, its
 // download and its installation (the shell installs only a verified release).
-import { invokePlugin } from './pluginCommands';
+import { invokePlugin, type Offer } from './pluginCommands';
+
+export type { Offer };
 
 export type DownloadEvent =
   | { event: 'Started'; data: { contentLength?: number } }
   | { event: 'Progress'; data: { chunkLength: number } }
   | { event: 'Finished' };
 
-export interface Offer {
-  version: string;
-  currentVersion: string;
-  notes: string;
-  date: string;
-}
 
 export class Update {
   readonly version: string;

@@ -1,29 +1,9 @@
 // Creating and finding page windows (the mini panel).
-import { invokePlugin } from './pluginCommands';
+import { invokePlugin, type WebviewWindowOptions } from './pluginCommands';
 import { getAllWindowLabels, WindowHandle } from './window';
 
-export interface WebviewWindowOptions {
-  url?: string;
-  title?: string;
-  width?: number;
-  height?: number;
-  minWidth?: number;
-  minHeight?: number;
-  maxWidth?: number;
-  maxHeight?: number;
-  x?: number;
-  y?: number;
-  center?: boolean;
-  resizable?: boolean;
-  decorations?: boolean;
-  alwaysOnTop?: boolean;
-  skipTaskbar?: boolean;
-  shadow?: boolean;
-  visible?: boolean;
-  focus?: boolean;
-  /** "#RRGGBB" or "#RRGGBBAA" */
-  backgroundColor?: string;
-}
+export type { WebviewWindowOptions };
+
 
 export class WebviewWindow extends WindowHandle {
   constructor(label: string) {

@@ -1,54 +1,27 @@
-// A scripted stand-in for the shell's IPC bridge, installed on window for one test.
+// The fake shell bridge for Vitest: the one fake of e2e/support/fake-shell.mjs, installed
+// on window for one test. An answer per command: { value }, { reject: 'sentence' }, a
+// function of the call's arguments (what it throws is the failure), a list used in turn
+// whose last one repeats, { never: true } or { hold: true } (see fake-shell.mjs).
+import {
+  installFakeShell,
+  removeFakeShell,
+  type FakeShell,
+  type ShellFunction,
+  type ShellScript,
+} from '../../e2e/support/fake-shell.mjs';
 
-/** The shape of the bridge the shell injects as window.__ZOLVEX_IPC__. */
-interface IpcBridge {
-  invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
-  listen(event: string, handler: (payload: unknown) => void): () => void;
-}
+export type { FakeShell, ShellCall, ShellScript } from '../../e2e/support/fake-shell.mjs';
 
-const globalScope = window as unknown as { __ZOLVEX_IPC__?: IpcBridge };
+/** A command answered by a function of its arguments. */
+export type FakeHandler = ShellFunction;
 
-export type FakeHandler = (args: Record<string, unknown> | undefined) => unknown;
+export type FakeBridge = FakeShell;
 
-export interface FakeBridge {
-  /** Every call in order, with its arguments as given. */
-  calls: { cmd: string; args: Record<string, unknown> | undefined }[];
-  /** Delivers a payload to every listener of the event. */
-  emit(event: string, payload: unknown): void;
-  listenerCount(event: string): number;
-}
-
-/**
- * Installs the fake bridge. A handler's return value is the answer; a handler that
- * throws a string rejects the call with it. Commands without a handler answer null.
- */
-export function installFakeBridge(handlers: Record<string, FakeHandler> = {}): FakeBridge {
-  const listeners = new Map<string, Set<(payload: unknown) => void>>();
-  const calls: FakeBridge['calls'] = [];
-  const ipc: IpcBridge = {
-    invoke(cmd, args) {
-      calls.push({ cmd, args });
-      try {
-        return Promise.resolve(handlers[cmd] ? handlers[cmd](args) : null);
-      } catch (error) {
-        return Promise.reject(error);
-      }
-    },
-    listen(event, handler) {
-      const set = listeners.get(event) ?? new Set();
-      set.add(handler);
-      listeners.set(event, set);
-      return () => set.delete(handler);
-    },
-  };
-  globalScope.__ZOLVEX_IPC__ = ipc;
-  return {
-    calls,
-    emit: (event, payload) => listeners.get(event)?.forEach((handler) => handler(payload)),
-    listenerCount: (event) => listeners.get(event)?.size ?? 0,
-  };
+/** Installs the fake bridge with these answers; a command without one answers null. */
+export function installFakeBridge(answers: Record<string, ShellScript> = {}): FakeBridge {
+  return installFakeShell(window, answers);
 }
 
 export function removeFakeBridge(): void {
-  delete globalScope.__ZOLVEX_IPC__;
+  removeFakeShell(window);
 }

@@ -1,10 +1,10 @@
 // The launcher update of the main window, wired to the shell: one client and one
 // page state for the page's lifetime, and the React binding of that state.
-import { useSyncExternalStore } from 'react';
-import { GAME_HOST } from '../config';
-import { downloadLauncherUpdate, installLauncherUpdate, launcherUpdateReady, stopEventBridge } from '../foundation/commands';
-import { onUpdateProgress } from '../foundation/events';
-import { isDesktopApp } from '../foundation/invoke';
+import { useEffect, useState, useSyncExternalStore } from 'react';
+import { GAME_HOST } from '../shared/config';
+import { downloadLauncherUpdate, installLauncherUpdate, launcherUpdateReady, stopEventBridge } from '../native/commandCalls';
+import { onUpdateProgress } from '../shared/events';
+import { isDesktopApp } from '../native/invoke';
 import { getVersion } from '../native/app';
 import { relaunch } from '../native/process';
 import { check } from '../native/updater';
@@ -49,3 +49,14 @@ export function useUpdateState(controller: UpdateController = launcherUpdate): U
 
 /** The launcher's version for the page ("" when the shell cannot say). */
 export const loadAppVersion = () => readAppVersion(isDesktopApp, getVersion);
+
+/** The launcher's version, "" until the shell has answered. */
+export function useAppVersion(): string {
+  const [appVersion, setAppVersion] = useState('');
+  useEffect(() => {
+    let current = true;
+    void loadAppVersion().then((version) => current && setAppVersion(version));
+    return () => void (current = false);
+  }, []);
+  return appVersion;
+}

@@ -1,6 +1,6 @@
 // The page's one client of the maker's backend: POST JSON, no other header, no time
 // limit, never throws. The session token travels in the body of account calls.
-import { BACKEND_BASE } from '../../config';
+import { BACKEND_BASE } from '../../shared/config';
 
 export type BackendResult<T = unknown> =
   | { ok: true; data: T; status: number }

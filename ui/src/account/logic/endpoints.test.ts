@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { BACKEND_BASE } from '../../config';
+import { BACKEND_BASE } from '../../shared/config';
 import {
   checkSession, getLiveKey, pairCollect, pairStart, requestReset, sendOtp, setTiktok, signin, signup, tiktokBody, verifyOtp,
 } from './endpoints';

@@ -1,7 +1,7 @@
 // Every backend call of the account area, each sending exactly its fields. Answers
 // are read through lenient schemas: a field of the wrong type reads as absent. A
 // sign-in answer without a session token counts as no data (result data null).
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 import { backendPost, NOT_JSON, type BackendResult } from './backend';
 
 export const PATHS = {

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
 import {
   browserSession, clearSession, emailSession, loadSession, mergeSessionCheck, phoneSession, saveSession, withTikTok,
   type Session,

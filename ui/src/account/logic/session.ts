@@ -1,7 +1,7 @@
 // The signed-in account, kept in local storage while the user is signed in.
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
-import { readStored, removeStored, writeStored } from '../../foundation/storage';
-import { z } from '../../foundation/validator';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
+import { readStored, removeStored, writeStored } from '../../shared/storage';
+import { z } from '../../native/validator';
 import type { AccountData, PairAccount, SessionCheckData, TikTokData } from './endpoints';
 
 export type Tier = 'none' | 'pending' | 'registered' | 'member';

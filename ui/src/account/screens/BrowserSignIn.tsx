@@ -1,8 +1,8 @@
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { GhostButton } from '../../components/GhostButton';
 import { Icon } from '../../components/Icon';
-import { GAME_HOST } from '../../config';
-import { openExternal } from '../../foundation/openExternal';
+import { GAME_HOST } from '../../shared/config';
+import { openExternal } from '../../shared/openExternal';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { pairCollect, pairStart } from '../logic/endpoints';
@@ -39,27 +39,31 @@ export function BrowserSignIn({ onSignedIn }: BrowserSignInProps) {
 
   const waiting = pairing.kind === 'waiting' ? pairing : null;
   const pollToken = waiting?.pollToken;
+  // The polling run reads the newest translator and sign-in callback, not the ones of its start.
+  const latest = useRef({ waiting, t, onSignedIn });
+  latest.current = { waiting, t, onSignedIn };
   useEffect(() => {
+    const { waiting } = latest.current;
     if (!waiting) return;
     let stopped = false;
     let timer: ReturnType<typeof setTimeout> | undefined;
     const poll = async () => {
       if (stopped) return;
       if (pairingExpired(waiting.startedAt, waiting.expiresIn, Date.now())) {
-        setPairing({ kind: 'idle', error: t('pairExpired') });
+        setPairing({ kind: 'idle', error: latest.current.t('pairExpired') });
         return;
       }
       const result = await pairCollect(waiting.pollToken);
       if (stopped) return;
       if (!result.ok || !result.data) {
-        setPairing({ kind: 'idle', error: result.ok ? t('pairFailed') : result.error });
+        setPairing({ kind: 'idle', error: result.ok ? latest.current.t('pairFailed') : result.error });
         return;
       }
       if (result.data.pending) {
         timer = setTimeout(poll, PAIR_POLL_MS);
         return;
       }
-      onSignedIn(browserSession(result.data.account));
+      latest.current.onSignedIn(browserSession(result.data.account));
     };
     poll();
     return () => {

@@ -1,4 +1,5 @@
 import { useState } from 'react';
+import type { TextKey } from '../../i18n/translator';
 import { GhostButton } from '../../components/GhostButton';
 import { Icon } from '../../components/Icon';
 import { inputStyle } from '../../components/inputStyle';
@@ -19,7 +20,7 @@ export interface TikTokLinkProps {
 // Without a linked name the form shows whatever the view; with one, the view picks.
 type View = 'linked' | 'edit' | 'confirmUnlink';
 
-const LINK_ERRORS: Record<string, string> = { no_such_account: 'ttNotFound', already_linked: 'ttTaken' };
+const LINK_ERRORS: Record<string, TextKey> = { no_such_account: 'ttNotFound', already_linked: 'ttTaken' };
 
 function Avatar({ url }: { url: string | null }) {
   const [failed, setFailed] = useState(false);

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { INITIAL_FRAME_STATE, goBackFrom, navBadges, navigateTo, openDetailOf, withAllRead, withNotification, type FrameState } from './frameState';
 import { unreadCount } from './notifications';
-import { createWindowStore } from './store';
+import { createWindowStore } from '../../shared/store';
 
 const at = (page: string, extra: Partial<FrameState> = {}): FrameState => ({ ...INITIAL_FRAME_STATE, page, ...extra });
 const fixedRandom = () => 0.5;

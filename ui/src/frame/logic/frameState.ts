@@ -1,30 +1,14 @@
 // The frame's part of the main window's state and its pure changes.
 import type { ToastMessage } from '../../components/Toast';
-import type { DriveInfo } from '../../foundation/records';
+import type { ConfirmRequest } from '../../shared/confirm';
 import type { DownloadEntry, GameEntry, QueueItem } from '../../games/logic/types';
+export type { ConfirmRequest };
 import { addNotification, markRead, makeNotification, type Notification } from './notifications';
 
 export type PageId = 'home' | 'games' | 'library' | 'tools' | 'creator' | 'downloads' | 'settings' | 'detail' | (string & {});
 export type GamesSort = 'popular' | 'new' | 'name' | 'size';
 export type GamesView = 'grid' | 'list';
 
-/** The drive picker inside the dialog (the game screens' install question). */
-export interface DiskChoice {
-  list: DriveInfo[];
-  selected: string;
-  needed: number;
-  onPick(base: string): void;
-}
-
-export interface ConfirmRequest {
-  title: string;
-  body?: string;
-  okLabel?: string;
-  onOk?: () => void;
-  altLabel?: string;
-  onAlt?: () => void;
-  disks?: DiskChoice;
-}
 
 export interface FrameState {
   page: PageId;

@@ -1,8 +1,10 @@
 // The sidebar's items in their order, with their icons and label keys.
+import type { TextKey } from '../../i18n/translator';
+
 export interface NavItem {
   id: 'home' | 'games' | 'library' | 'tools' | 'creator' | 'downloads' | 'settings';
   icon: string;
-  label: string;
+  label: TextKey;
 }
 
 export const PRIMARY_NAV: readonly NavItem[] = [
@@ -17,8 +19,8 @@ export const PRIMARY_NAV: readonly NavItem[] = [
 export const SECONDARY_NAV: readonly NavItem[] = [{ id: 'settings', icon: 'settings', label: 'nSettings' }];
 
 /** The header's title key of a page. */
-export function pageTitleKey(page: string): string {
-  const keys: Record<string, string> = {
+export function pageTitleKey(page: string): TextKey {
+  const keys: Record<string, TextKey> = {
     home: 'nHome',
     library: 'nLibrary',
     downloads: 'nDownloads',

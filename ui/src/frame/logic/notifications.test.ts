@@ -1,4 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import type { LanguageCode } from '../../i18n/languages';
+import { makeTranslator } from '../../i18n/translator';
 import { NOTIFICATION_TEXTS, notificationIcon, notificationTexts } from './notifications';
 
 describe('NOTIFICATION_TEXTS', () => {
@@ -14,9 +16,11 @@ describe('NOTIFICATION_TEXTS', () => {
     ]);
   });
 
-  it.each(['ar', 'tr', 'es'] as const)('%s keeps every "{name}" of the English body', (code) => {
+  it.each(['ar', 'tr', 'es'] as const)('%s has its own texts and keeps every "{name}" of the English body', (code) => {
+    const [t, en] = [makeTranslator(code), makeTranslator('en')];
     for (const entry of Object.values(NOTIFICATION_TEXTS)) {
-      expect(entry.texts[code].body.includes('{name}')).toBe(entry.texts.en.body.includes('{name}'));
+      expect(t(entry.title)).not.toBe(en(entry.title));
+      expect(t(entry.body).includes('{name}')).toBe(en(entry.body).includes('{name}'));
     }
   });
 });
@@ -32,7 +36,7 @@ describe('notificationTexts', () => {
       { title: 'Restart needed', body: 'Zolvex will restart to finish updating. Close your game first.' }],
     ['an argument with "$&" is put in as it is', 'en', { tk: 'gameInstalled', arg: 'A$&B' }, { title: 'Game installed', body: 'A$&B finished installing.' }],
   ])('%s', (_name, language, note, expected) => {
-    expect(notificationTexts(language, note)).toEqual(expected);
+    expect(notificationTexts(makeTranslator(language as LanguageCode), note)).toEqual(expected);
   });
 
   it.each([

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { makeTranslator } from '../../i18n/translator';
+import { makeTranslator, runtimeKey } from '../../i18n/translator';
 import { filterGames, heroBackgroundLayers, heroButton, heroSubKey, homeSections, livePill, shownTag, sortGames, tagChips } from './browse';
 import { en, gameEntry } from './testSupport';
 import type { GameEntry } from './types';
@@ -23,7 +23,7 @@ describe('tagChips', () => {
     const ar = makeTranslator('ar');
     const labels = tagChips(GAMES, ar, ar('locale')).slice(1).map((c) => c.label);
     expect(labels).toEqual([...labels].sort(new Intl.Collator('ar-u-nu-latn').compare));
-    expect(labels).toEqual(['physics', 'climb', 'runner', 'waves'].map((tag) => ar(`tag${tag[0].toUpperCase()}${tag.slice(1)}`)).sort(new Intl.Collator('ar').compare));
+    expect(labels).toEqual(['physics', 'climb', 'runner', 'waves'].map((tag) => ar(runtimeKey(`tag${tag[0].toUpperCase()}${tag.slice(1)}`))).sort(new Intl.Collator('ar').compare));
   });
 
   it('gives no chips for an empty list, and a vanished tag falls back to All', () => {

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { PLACEHOLDER_CDN_HOST } from '../../config';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
+import { PLACEHOLDER_CDN_HOST } from '../../shared/config';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
 import {
   badgeSignal,
   cardBadge,

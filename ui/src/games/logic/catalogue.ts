@@ -1,11 +1,11 @@
 // The game catalogue: fetching it from the game host, the view records the screens show, their
 // install states, and the small tables (states, tags, events) every game screen reads.
-import { GAME_HOST, PLACEHOLDER_CDN_HOST } from '../../config';
-import { installManifestFrom } from '../../foundation/installManifest';
-import type { InstalledGame } from '../../foundation/records';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
-import { readStored, writeStored } from '../../foundation/storage';
-import type { Translate } from '../../i18n/translator';
+import { GAME_HOST, PLACEHOLDER_CDN_HOST } from '../../shared/config';
+import { installManifestFrom } from './installManifest';
+import type { InstalledGame } from '../../native/records';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
+import { readStored, writeStored } from '../../shared/storage';
+import type { TextKey, Translate } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { parseCatalogue } from './catalogueSchema';
 import type { CatalogueGame, GameEntry, GamesFeedback, GamesState, GamesStore } from './types';
@@ -177,7 +177,7 @@ export function badgeSignal(games: readonly GameEntry[]): BadgeSignal {
 }
 
 /** Tags with a label of their own; any other tag shows as written. */
-export const TAG_LABEL_KEYS: Readonly<Record<string, string>> = {
+export const TAG_LABEL_KEYS: Readonly<Record<string, TextKey>> = {
   endless: 'tagEndless',
   'one-button': 'tagOneButton',
   'chat-controlled': 'tagChatControlled',
@@ -203,7 +203,7 @@ export function tagLabel(tag: string, t: Translate): string {
   return Object.hasOwn(TAG_LABEL_KEYS, tag) ? t(TAG_LABEL_KEYS[tag]) : tag;
 }
 
-const EVENTS: Readonly<Record<string, { icon: string; key: string }>> = {
+const EVENTS: Readonly<Record<string, { icon: string; key: TextKey }>> = {
   Gifts: { icon: 'card_giftcard', key: 'evNameGifts' },
   Likes: { icon: 'favorite', key: 'evNameLikes' },
   Comments: { icon: 'chat_bubble', key: 'evNameComments' },
@@ -229,7 +229,7 @@ export const TONE_COLOURS: Readonly<Record<Tone, string>> = {
 };
 
 /** Label key and tone of every state; any other state reads as not installed. */
-export const STATE_TABLE: Readonly<Record<string, { key: string; tone: Tone }>> = {
+export const STATE_TABLE: Readonly<Record<string, { key: TextKey; tone: Tone }>> = {
   installed: { key: 'stateInstalled', tone: 'good' },
   not_installed: { key: 'stateNot', tone: 'faint' },
   update_available: { key: 'stateUpd', tone: 'warn' },
@@ -242,7 +242,7 @@ export const STATE_TABLE: Readonly<Record<string, { key: string; tone: Tone }>> 
   failed: { key: 'stateFailed', tone: 'bad' },
 };
 
-export function stateRow(st: string): { key: string; tone: Tone } {
+export function stateRow(st: string): { key: TextKey; tone: Tone } {
   return Object.hasOwn(STATE_TABLE, st) ? STATE_TABLE[st] : STATE_TABLE.not_installed;
 }
 
@@ -256,7 +256,7 @@ export function primaryActionOf(game: Pick<GameEntry, 'st'>): PrimaryAction {
 }
 
 /** Dictionary key of the main button's label. */
-export const PRIMARY_LABEL_KEYS: Readonly<Record<PrimaryAction, string>> = {
+export const PRIMARY_LABEL_KEYS: Readonly<Record<PrimaryAction, TextKey>> = {
   play: 'actPlay',
   update: 'actUpdate',
   install: 'actInstall',

@@ -2,7 +2,7 @@
 // version; a malformed display field falls back to its default; a malformed download or patch
 // counts as absent; every key the page does not read is kept as it came (verification sends
 // the entry's `files` unchanged). An entry that fails is left out, the rest of the catalogue stays.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 
 const optionalText = z.string().optional().catch(undefined);
 const optionalFlag = z.boolean().optional().catch(undefined);

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import type { InstallManifest } from '../../foundation/commands';
-import type { InstallProgress } from '../../foundation/records';
+import type { InstallManifest } from '../../native/commandCalls';
+import type { InstallProgress } from '../../native/records';
 import { createGamesApi, type GamesCommands } from './gamesApi';
 import type { InstallQuestion } from './installPrompt';
 import { en, recordingFeedback, settle } from './testSupport';

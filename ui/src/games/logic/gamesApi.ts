@@ -1,8 +1,8 @@
 // The games part of the main window's page state in one piece: catalogue, installs, the update
 // queue and launching, over the window's store, with the native wrappers unless told otherwise.
-import * as native from '../../foundation/commands';
-import { onGameExited, onInstallProgress } from '../../foundation/events';
-import { isDesktopApp } from '../../foundation/invoke';
+import * as native from '../../native/commandCalls';
+import { onGameExited, onInstallProgress } from '../../shared/events';
+import { isDesktopApp } from '../../native/invoke';
 import type { Translate } from '../../i18n/translator';
 import { loadCatalogue, refreshCatalogue, runPrimaryAction, syncInstalledStates } from './catalogue';
 import { promptInstall, type InstallQuestion } from './installPrompt';

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { DriveInfo } from '../../foundation/records';
+import type { DriveInfo } from '../../native/records';
 import { driveRow, promptInstall, questionBody, sizeLine, type InstallQuestion, type PromptDeps } from './installPrompt';
 import { catalogueGame, en, settle, storeWith } from './testSupport';
 

@@ -1,6 +1,6 @@
 // The install question: its texts, the drive picker's rules, and the steps that show it,
 // change the library folder from it and install from it.
-import type { DriveInfo } from '../../foundation/records';
+import type { DriveInfo } from '../../native/records';
 import type { Translate } from '../../i18n/translator';
 import { formatBytes } from './format';
 import { failureText, type Installer } from './installs';

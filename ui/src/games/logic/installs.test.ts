@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { InstallManifest } from '../../foundation/commands';
-import type { InstallProgress } from '../../foundation/records';
+import type { InstallManifest } from '../../native/commandCalls';
+import type { InstallProgress } from '../../native/records';
 import { createInstaller, InstallRefused, reduceInstallProgress } from './installs';
 import { catalogueGame, recordingFeedback, settle, storeWith } from './testSupport';
 import type { DownloadEntry, GamesState } from './types';

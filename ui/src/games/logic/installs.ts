@@ -1,7 +1,8 @@
 // Install requests, one at a time, and the download list that follows the native progress
 // events; pause, resume, cancel and the library folder choice.
-import type { InstallManifest } from '../../foundation/commands';
-import type { InstallProgress } from '../../foundation/records';
+import type { TextKey } from '../../i18n/translator';
+import type { InstallManifest } from '../../native/commandCalls';
+import type { InstallProgress } from '../../native/records';
 import { isDownloadable, toInstallManifest } from './catalogue';
 import { titleOf, withGame, type DownloadEntry, type DownloadKind, type GamesFeedback, type GamesState, type GamesStore } from './types';
 
@@ -10,8 +11,8 @@ export const PAUSED_MARKER = '__zolvex_paused__';
 
 /** An install the page refuses before anything reaches the native core. */
 export class InstallRefused extends Error {
-  readonly reasonKey: string;
-  constructor(message: string, reasonKey: string) {
+  readonly reasonKey: TextKey;
+  constructor(message: string, reasonKey: TextKey) {
     super(message);
     this.name = 'InstallRefused';
     this.reasonKey = reasonKey;

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
 import { launchGame, stopGame, storedLastGameId, trackGameExits, uninstall, type LaunchDeps } from './launching';
 import { catalogueGame, recordingFeedback, settle, storeWith } from './testSupport';
 import type { CatalogueGame, GamesState } from './types';

@@ -1,8 +1,8 @@
 // Starting, stopping and removing games: Play with its checks, the running game's exit, and
 // uninstall.
-import type { InstalledGame } from '../../foundation/records';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
-import { readStored, removeStored, writeStored } from '../../foundation/storage';
+import type { InstalledGame } from '../../native/records';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
+import { readStored, removeStored, writeStored } from '../../shared/storage';
 import { withGame, type CatalogueGame, type DownloadKind, type GamesFeedback, type GamesStore } from './types';
 
 export const LAUNCH_FAILED = 'Could not start that game.';

@@ -1,5 +1,5 @@
 // The library screen's rules: its tabs and their lists, and what each row shows.
-import type { Translate } from '../../i18n/translator';
+import type { TextKey, Translate } from '../../i18n/translator';
 import { tagLabel, type BadgeSignal } from './catalogue';
 import { stateLabel } from './format';
 import type { DownloadEntry, GameEntry, QueueItem } from './types';
@@ -9,7 +9,7 @@ export type LibTab = 'installed' | 'updates' | 'ready' | 'recent';
 type Membership = (game: GameEntry, download: DownloadEntry | undefined) => boolean;
 
 /** The tabs in order: label key and which games each lists. */
-export const LIB_TABS: readonly { id: LibTab; key: string; member: Membership }[] = [
+export const LIB_TABS: readonly { id: LibTab; key: TextKey; member: Membership }[] = [
   { id: 'installed', key: 'libInstalled', member: (g, d) => g.st === 'installed' || g.st === 'update_available' || d?.kind === 'update' },
   { id: 'updates', key: 'libUpdates', member: (g, d) => g.st === 'update_available' || d?.kind === 'update' },
   { id: 'ready', key: 'libReady', member: (g, d) => g.st === 'not_installed' || d?.kind === 'install' },
@@ -28,7 +28,7 @@ export function libraryList(tab: LibTab, games: readonly GameEntry[], dls: reado
 }
 
 /** The tabs shown with their counts; "recent" only while some game has been played. */
-export function libraryTabs(games: readonly GameEntry[], dls: readonly DownloadEntry[]): { id: LibTab; key: string; count: number }[] {
+export function libraryTabs(games: readonly GameEntry[], dls: readonly DownloadEntry[]): { id: LibTab; key: TextKey; count: number }[] {
   return LIB_TABS.map((tab) => ({ id: tab.id, key: tab.key, count: libraryList(tab.id, games, dls).length })).filter(
     (tab) => tab.id !== 'recent' || tab.count > 0,
   );

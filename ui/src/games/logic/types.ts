@@ -1,4 +1,5 @@
 // The game screens' shared records and the state they keep in the main window's store.
+import type { TextKey } from '../../i18n/translator';
 import type { CatalogueGame } from './catalogueSchema';
 
 export type { CatalogueGame };
@@ -66,7 +67,7 @@ export type QueueItemState = 'waiting' | 'active' | 'done' | 'failed' | 'skipped
 export interface QueueItem {
   id: string;
   st: QueueItemState;
-  reasonKey?: string;
+  reasonKey?: TextKey;
   reason?: string;
 }
 

@@ -1,6 +1,7 @@
 // The update queue: game updates one at a time, each item's outcome recorded, and a summary
 // when a run ends.
 import { failureText, InstallRefused, PAUSED_MARKER, type Installer } from './installs';
+import type { TextKey } from '../../i18n/translator';
 import type { Tone } from './catalogue';
 import type { GamesFeedback, GamesState, GamesStore, QueueItem, QueueItemState } from './types';
 
@@ -149,7 +150,7 @@ export function createGamesUpdateQueue(deps: {
 }
 
 /** Label key, icon and tone of each queue item state. */
-export const QUEUE_STATES: Readonly<Record<QueueItemState, { key: string; icon: string; tone: Tone }>> = {
+export const QUEUE_STATES: Readonly<Record<QueueItemState, { key: TextKey; icon: string; tone: Tone }>> = {
   waiting: { key: 'qWaiting', icon: 'schedule', tone: 'faint' },
   active: { key: 'qActive', icon: 'download', tone: 'accent' },
   done: { key: 'qDone', icon: 'check_circle', tone: 'good' },

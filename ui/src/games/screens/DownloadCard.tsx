@@ -1,5 +1,5 @@
 import { Icon } from '../../components/Icon';
-import type { Translate } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { canPause, downloadCardStatusKey } from '../logic/downloads';
 import { progressTexts } from '../logic/format';
@@ -23,13 +23,13 @@ export interface DownloadCardProps {
   title: string;
   /** CSS background of the game's picture. */
   art: string;
-  t: Translate;
   onPauseResume(id: string): void;
   onCancel(id: string): void;
 }
 
 /** One current download: picture, title, status, pause or resume, cancel, and its progress. */
-export function DownloadCard({ download, title, art, t, onPauseResume, onCancel }: DownloadCardProps) {
+export function DownloadCard({ download, title, art, onPauseResume, onCancel }: DownloadCardProps) {
+  const t = useTranslator();
   const texts = progressTexts(download, t);
   const paused = download.st === 'paused';
   return (
@@ -57,12 +57,12 @@ export function DownloadCard({ download, title, art, t, onPauseResume, onCancel 
 export interface UpNextRowProps {
   download: DownloadEntry;
   title: string;
-  t: Translate;
   onCancel(id: string): void;
 }
 
 /** A download still waiting for its turn: clock, title, "Queued" and cancel. */
-export function UpNextRow({ download, title, t, onCancel }: UpNextRowProps) {
+export function UpNextRow({ download, title, onCancel }: UpNextRowProps) {
+  const t = useTranslator();
   return (
     <div style={{ display: 'flex', alignItems: 'center', gap: 10, padding: '8px 12px', borderRadius: 10, background: THEME.surface, border: `1px solid ${THEME.line}` }}>
       <Icon name="schedule" size={18} style={{ color: THEME.faint }} />

@@ -1,8 +1,11 @@
 import { Icon } from '../../components/Icon';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { bulkPause, downloadGroups, queueBusy } from '../logic/downloads';
 import { pendingUpdates } from '../logic/updateQueue';
-import { DownloadCard, UpNextRow } from './DownloadCard';
+import { memo } from 'react';
+import { useFreshDownload } from '../useGames';
+import { DownloadCard, UpNextRow, type DownloadCardProps } from './DownloadCard';
 import { EmptyState } from './EmptyState';
 import { titles, type GamesScreenBaseProps } from './screenProps';
 import { UpdateAllButtons } from './UpdateAllButtons';
@@ -10,10 +13,16 @@ import { UpdateQueuePanel } from './UpdateQueuePanel';
 
 export type DownloadsScreenProps = Omit<GamesScreenBaseProps, 'openDetail'>;
 
+/** A current download's card, following its own entry in the window's store. */
+const DownloadRow = memo(function DownloadRow({ download, ...rest }: DownloadCardProps) {
+  return <DownloadCard download={useFreshDownload(download)} {...rest} />;
+});
+
 const heading = { margin: 0, fontSize: 15, fontWeight: 800, color: THEME.text } as const;
 
 /** The update queue, the current downloads with pause and cancel, and the downloads waiting their turn. */
-export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProps) {
+export function DownloadsScreen({ state, api, navigate }: DownloadsScreenProps) {
+  const t = useTranslator();
   const { dls, updateQueue, games } = state;
   const titleOf = titles(state);
   if (dls.length === 0 && updateQueue.length === 0) {
@@ -28,7 +37,6 @@ export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProp
         queue={updateQueue}
         dls={dls}
         titleOf={titleOf}
-        t={t}
         onStop={api.cancelQueue}
         onClear={api.clearQueue}
         onRetry={api.retryQueued}
@@ -39,8 +47,7 @@ export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProp
           <UpdateAllButtons
             pending={pendingUpdates(state).length}
             busy={queueBusy(updateQueue)}
-            t={t}
-            onUpdateAll={() => api.updateAll()}
+                onUpdateAll={() => api.updateAll()}
             onStop={api.cancelQueue}
           />
         </div>
@@ -58,7 +65,7 @@ export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProp
             </button>
           </div>
           {groups.current.map((d) => (
-            <DownloadCard key={d.gid} download={d} title={titleOf(d.gid)} art={artOf(d.gid)} t={t} onPauseResume={api.pauseResume} onCancel={api.cancelDownload} />
+            <DownloadRow key={d.gid} download={d} title={titleOf(d.gid)} art={artOf(d.gid)} onPauseResume={api.pauseResume} onCancel={api.cancelDownload} />
           ))}
         </section>
       )}
@@ -66,7 +73,7 @@ export function DownloadsScreen({ state, api, t, navigate }: DownloadsScreenProp
         <section style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>
           <h2 style={heading}>{t('dlNext')}</h2>
           {groups.next.map((d) => (
-            <UpNextRow key={d.gid} download={d} title={titleOf(d.gid)} t={t} onCancel={api.cancelDownload} />
+            <UpNextRow key={d.gid} download={d} title={titleOf(d.gid)} onCancel={api.cancelDownload} />
           ))}
         </section>
       )}

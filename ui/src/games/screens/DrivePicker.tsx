@@ -1,5 +1,6 @@
-import type { DriveInfo } from '../../foundation/records';
+import type { DriveInfo } from '../../native/records';
 import type { Translate } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { FONT_MONO, THEME } from '../../theme/theme';
 import { formatBytes } from '../logic/format';
 import { driveRow, type DriveRow } from '../logic/installPrompt';
@@ -12,7 +13,6 @@ export interface DrivePickerProps {
   /** Bytes the game needs. */
   needed: number;
   onPick(base: string): void;
-  t: Translate;
 }
 
 function statusText(row: DriveRow, t: Translate): string {
@@ -22,7 +22,8 @@ function statusText(row: DriveRow, t: Translate): string {
 }
 
 /** The drives of the install question; a drive without room, or that cannot be written, cannot be picked. */
-export function DrivePicker({ list, selected, needed, onPick, t }: DrivePickerProps) {
+export function DrivePicker({ list, selected, needed, onPick }: DrivePickerProps) {
+  const t = useTranslator();
   const rows = list.map((drive) => driveRow(drive, selected, needed));
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>

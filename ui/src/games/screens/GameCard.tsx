@@ -1,5 +1,6 @@
 import { Icon } from '../../components/Icon';
-import type { Translate } from '../../i18n/translator';
+import type { TextKey } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { cardBadge, eventBadge, primaryActionOf, type BadgeSignal, type CardBadge } from '../logic/catalogue';
 import { cardSecondLine, progressTexts, stateColour, stateLabel } from '../logic/format';
@@ -8,7 +9,7 @@ import { openableProps } from './openable';
 import { PrimaryGameButton } from './PrimaryGameButton';
 import { ProgressRow } from './ProgressRow';
 
-const BADGES: Readonly<Record<CardBadge, { key: string; background: string; colour: string }>> = {
+const BADGES: Readonly<Record<CardBadge, { key: TextKey; background: string; colour: string }>> = {
   update: { key: 'updateBadge', background: '#E0A93C', colour: '#1A1204' },
   beta: { key: 'betaBadge', background: 'rgba(138,166,232,0.22)', colour: THEME.accent2 },
   fresh: { key: 'newRelease', background: 'rgba(63,191,127,0.22)', colour: THEME.good },
@@ -19,7 +20,6 @@ export interface GameCardProps {
   download?: DownloadEntry;
   title: string;
   signal: BadgeSignal;
-  t: Translate;
   /** Opens the game's detail screen. */
   onOpen(id: string): void;
   /** Runs the game's main action (Play, Update or Install). */
@@ -27,7 +27,8 @@ export interface GameCardProps {
 }
 
 /** One game in a grid: picture, badge, LIVE events, title, progress or state, and the main button. */
-export function GameCard({ game, download, title, signal, t, onOpen, onPrimary }: GameCardProps) {
+export function GameCard({ game, download, title, signal, onOpen, onPrimary }: GameCardProps) {
+  const t = useTranslator();
   const badge = cardBadge(game, signal);
   const action = primaryActionOf(game);
   const secondLine = cardSecondLine(game);
@@ -90,7 +91,7 @@ export function GameCard({ game, download, title, signal, t, onOpen, onPrimary }
                 </div>
               )}
             </div>
-            <PrimaryGameButton action={action} t={t} onPress={() => onPrimary(game)} />
+            <PrimaryGameButton action={action} onPress={() => onPrimary(game)} />
           </div>
         )}
       </div>

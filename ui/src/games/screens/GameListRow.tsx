@@ -1,4 +1,3 @@
-import type { Translate } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { primaryActionOf } from '../logic/catalogue';
 import { formatGigabytes } from '../logic/format';
@@ -9,13 +8,12 @@ import { PrimaryGameButton } from './PrimaryGameButton';
 export interface GameListRowProps {
   game: GameEntry;
   title: string;
-  t: Translate;
   onOpen(id: string): void;
   onPrimary(game: GameEntry): void;
 }
 
 /** A game in the games screen's list view: picture, title, developer and size, and the main button. */
-export function GameListRow({ game, title, t, onOpen, onPrimary }: GameListRowProps) {
+export function GameListRow({ game, title, onOpen, onPrimary }: GameListRowProps) {
   return (
     <div
       {...openableProps(title, () => onOpen(game.id))}
@@ -30,7 +28,7 @@ export function GameListRow({ game, title, t, onOpen, onPrimary }: GameListRowPr
           <span dir="ltr">{formatGigabytes(game.size)}</span>
         </div>
       </div>
-      <PrimaryGameButton action={primaryActionOf(game)} t={t} onPress={() => onPrimary(game)} />
+      <PrimaryGameButton action={primaryActionOf(game)} onPress={() => onPrimary(game)} />
     </div>
   );
 }

@@ -1,7 +1,7 @@
 // A gallery of the game screens' pieces with fixture data, for the harness page, until their
 // screens land in the main window.
-import type { DriveInfo } from '../../foundation/records';
-import type { Translate } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
+import type { DriveInfo } from '../../native/records';
 import { THEME } from '../../theme/theme';
 import { tagChips } from '../logic/browse';
 import { badgeSignal, toGameEntry } from '../logic/catalogue';
@@ -56,28 +56,28 @@ const QUEUE: { item: QueueItem; title: string; download?: DownloadEntry }[] = [
 ];
 
 export interface GamePiecesGalleryProps {
-  t: Translate;
   record(name: string): (...args: unknown[]) => void;
 }
 
-export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
+export function GamePiecesGallery({ record }: GamePiecesGalleryProps) {
+  const t = useTranslator();
   const chips = tagChips(GAMES.map((g) => g.game), t, t('locale'));
   const signal = badgeSignal(GAMES.map((g) => g.game));
   const paused: DownloadEntry = { gid: 'x', kind: 'install', pct: 48, sp: 0, st: 'paused', got: 1.1 * GB, total: 2.4 * GB };
   const pausedTexts = progressTexts(paused, t);
   return (
     <div style={{ padding: 24, display: 'flex', flexDirection: 'column', gap: 24, background: THEME.bg, color: THEME.text, minHeight: '100vh', boxSizing: 'border-box' }}>
-      <TagChips chips={chips} selected="runner" shownCount={2} t={t} onSelect={record('tag')} />
+      <TagChips chips={chips} selected="runner" shownCount={2} onSelect={record('tag')} />
       <div style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(272px, 1fr))', gap: 16 }}>
         {GAMES.map(({ title, game: g, download }) => (
-          <GameCard key={g.id} game={g} download={download} title={title} signal={signal} t={t} onOpen={record('open')} onPrimary={record('primary')} />
+          <GameCard key={g.id} game={g} download={download} title={title} signal={signal} onOpen={record('open')} onPrimary={record('primary')} />
         ))}
       </div>
       <div style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
         <div style={{ display: 'flex', justifyContent: 'flex-end' }}>
-          <UpdateAllButtons pending={2} busy t={t} onUpdateAll={record('updateAll')} onStop={record('stop')} />
+          <UpdateAllButtons pending={2} busy onUpdateAll={record('updateAll')} onStop={record('stop')} />
         </div>
-        <QueueBar queue={QUEUE.map((q) => q.item)} dls={QUEUE.flatMap((q) => (q.download ? [q.download] : []))} titleOf={titleOf} t={t} onView={record('view')} />
+        <QueueBar queue={QUEUE.map((q) => q.item)} dls={QUEUE.flatMap((q) => (q.download ? [q.download] : []))} titleOf={titleOf} onView={record('view')} />
         {GAMES.map(({ title, game: g, download }, i) => (
           <LibraryRow
             key={g.id}
@@ -87,7 +87,6 @@ export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
             launching={null}
             running={i === 1 ? g.id : null}
             signal={signal}
-            t={t}
             onOpen={record('open')}
             onPrimary={record('primary')}
             onStop={record('stopGame')}
@@ -97,12 +96,12 @@ export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
       <div style={{ display: 'grid', gridTemplateColumns: '1fr 1fr', gap: 24, alignItems: 'start' }}>
         <div style={{ display: 'flex', flexDirection: 'column', gap: 16 }}>
           <div style={{ width: 472, padding: 24, borderRadius: THEME.radius, background: THEME.card }}>
-            <DrivePicker list={DRIVES} selected="D:\Zolvex Games" needed={12 * GB} onPick={record('pick')} t={t} />
+            <DrivePicker list={DRIVES} selected="D:\Zolvex Games" needed={12 * GB} onPick={record('pick')} />
           </div>
-          <DownloadCard download={paused} title="Zen Garden" art={GAMES[3].game.art} t={t} onPauseResume={record('pauseResume')} onCancel={record('cancel')} />
-          <UpNextRow download={{ ...paused, st: 'queued' }} title="Moon Hop" t={t} onCancel={record('cancel')} />
+          <DownloadCard download={paused} title="Zen Garden" art={GAMES[3].game.art} onPauseResume={record('pauseResume')} onCancel={record('cancel')} />
+          <UpNextRow download={{ ...paused, st: 'queued' }} title="Moon Hop" onCancel={record('cancel')} />
           {GAMES.slice(0, 2).map(({ title, game: g }) => (
-            <GameListRow key={g.id} game={g} title={title} t={t} onOpen={record('open')} onPrimary={record('primary')} />
+            <GameListRow key={g.id} game={g} title={title} onOpen={record('open')} onPrimary={record('primary')} />
           ))}
           <div style={{ padding: 16, borderRadius: THEME.radius, background: THEME.card }}>
             <ProgressRow primary={pausedTexts.primary} secondary={pausedTexts.secondary} pct={paused.pct} label="Zen Garden" />
@@ -113,7 +112,6 @@ export function GamePiecesGallery({ t, record }: GamePiecesGalleryProps) {
             queue={QUEUE.map((q) => q.item)}
             dls={QUEUE.flatMap((q) => (q.download ? [q.download] : []))}
             titleOf={titleOf}
-            t={t}
             onStop={record('stop')}
             onClear={record('clear')}
             onRetry={record('retry')}

@@ -1,4 +1,5 @@
 import { useEffect } from 'react';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { ALL_TAG, filterGames, shownTag, sortGames, tagChips } from '../logic/browse';
 import { badgeSignal } from '../logic/catalogue';
 import type { GameEntry } from '../logic/types';
@@ -20,7 +21,8 @@ export interface GamesScreenProps extends GamesScreenBaseProps {
 }
 
 /** Every game: tag chips, the search and sort of the header, grid or list, and the no-match state. */
-export function GamesScreen({ state, api, t, openDetail, q, setQ, sort, view, tag, setTag }: GamesScreenProps) {
+export function GamesScreen({ state, api, openDetail, q, setQ, sort, view, tag, setTag }: GamesScreenProps) {
+  const t = useTranslator();
   const { games, dls } = state;
   const titleOf = titles(state);
   const chips = tagChips(games, t, t('locale'));
@@ -36,7 +38,7 @@ export function GamesScreen({ state, api, t, openDetail, q, setQ, sort, view, ta
 
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 18 }}>
-      <TagChips chips={chips} selected={selected} shownCount={shown.length} t={t} onSelect={setTag} />
+      <TagChips chips={chips} selected={selected} shownCount={shown.length} onSelect={setTag} />
       {shown.length === 0 ? (
         <EmptyState
           icon="search_off"
@@ -51,7 +53,7 @@ export function GamesScreen({ state, api, t, openDetail, q, setQ, sort, view, ta
       ) : view === 'list' ? (
         <div data-testid="games-list" style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>
           {shown.map((g) => (
-            <GameListRow key={g.id} game={g} title={titleOf(g.id)} t={t} onOpen={openDetail} onPrimary={primary} />
+            <GameListRow key={g.id} game={g} title={titleOf(g.id)} onOpen={openDetail} onPrimary={primary} />
           ))}
         </div>
       ) : (
@@ -63,7 +65,6 @@ export function GamesScreen({ state, api, t, openDetail, q, setQ, sort, view, ta
               download={dls.find((d) => d.gid === g.id)}
               title={titleOf(g.id)}
               signal={signal}
-              t={t}
               onOpen={openDetail}
               onPrimary={primary}
             />

@@ -1,4 +1,5 @@
 import { Icon } from '../../components/Icon';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { heroBackgroundLayers, heroButton, heroSubKey, homeSections, livePill } from '../logic/browse';
 import { PRIMARY_LABEL_KEYS, TONE_COLOURS, badgeSignal } from '../logic/catalogue';
@@ -30,7 +31,8 @@ const heroButtonStyle = {
 } as const;
 
 /** The home screen: the hero, then continue, featured, new and all games. */
-export function HomeScreen({ state, api, t, navigate, openDetail, live, displayName }: HomeScreenProps) {
+export function HomeScreen({ state, api, navigate, openDetail, live, displayName }: HomeScreenProps) {
+  const t = useTranslator();
   const { games, dls } = state;
   const titleOf = titles(state);
   const sections = homeSections(games);
@@ -43,7 +45,6 @@ export function HomeScreen({ state, api, t, navigate, openDetail, live, displayN
       download={dls.find((d) => d.gid === game.id)}
       title={titleOf(game.id)}
       signal={signal}
-      t={t}
       onOpen={openDetail}
       onPrimary={(g) => api.primaryAction(g, titleOf(g.id), t)}
     />
@@ -51,7 +52,7 @@ export function HomeScreen({ state, api, t, navigate, openDetail, live, displayN
 
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 28 }}>
-      {sections.hero && <Hero game={sections.hero} {...{ api, t, navigate, live, displayName, dir }} title={titleOf(sections.hero.id)} />}
+      {sections.hero && <Hero game={sections.hero} {...{ api, navigate, live, displayName, dir }} title={titleOf(sections.hero.id)} />}
       {games.length === 0 && state.catalogueSyncedAt !== null && (
         <EmptyState icon="sports_esports" title={t('catalogEmptyT')} body={t('catalogEmptyB')} />
       )}
@@ -67,13 +68,14 @@ export function HomeScreen({ state, api, t, navigate, openDetail, live, displayN
   );
 }
 
-interface HeroProps extends Pick<HomeScreenProps, 'api' | 't' | 'navigate' | 'live' | 'displayName'> {
+interface HeroProps extends Pick<HomeScreenProps, 'api' | 'navigate' | 'live' | 'displayName'> {
   game: GameEntry;
   title: string;
   dir: 'ltr' | 'rtl';
 }
 
-function Hero({ game, title, api, t, navigate, live, displayName, dir }: HeroProps) {
+function Hero({ game, title, api, navigate, live, displayName, dir }: HeroProps) {
+  const t = useTranslator();
   const pill = livePill(live);
   const pillColour = TONE_COLOURS[pill.tone];
   const button = heroButton(game);

@@ -1,4 +1,5 @@
 import type { MouseEvent } from 'react';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { Icon } from '../../components/Icon';
 import type { Translate } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
@@ -16,7 +17,6 @@ export interface LibraryRowProps {
   launching: string | null;
   running: string | null;
   signal: BadgeSignal;
-  t: Translate;
   /** Opens the game's detail screen. */
   onOpen(id: string): void;
   /** Runs the game's main action (Play, Update or Install). */
@@ -41,7 +41,8 @@ function buttonContent(button: RowButton, t: Translate) {
 }
 
 /** One game of the library: picture, title, state, chips and one button; the row opens the game. */
-export function LibraryRow({ game, title, download, queueItem, launching, running, signal, t, onOpen, onPrimary, onStop }: LibraryRowProps) {
+export function LibraryRow({ game, title, download, queueItem, launching, running, signal, onOpen, onPrimary, onStop }: LibraryRowProps) {
+  const t = useTranslator();
   const button = libraryRowButton(game, { download, queueItem, launching, running });
   const disabled = button.kind !== 'stop' && button.disabled;
   const chips = libraryChips(game, signal, t);

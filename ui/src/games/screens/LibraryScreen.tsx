@@ -1,4 +1,6 @@
 import { Icon } from '../../components/Icon';
+import type { TextKey } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { badgeSignal } from '../logic/catalogue';
 import { queueBusy } from '../logic/downloads';
@@ -16,7 +18,7 @@ export interface LibraryScreenProps extends GamesScreenBaseProps {
   flash(message: string, icon?: string, colour?: string): void;
 }
 
-const EMPTY: Readonly<Record<LibTab, { icon: string; title: string; body: string; browse?: true }>> = {
+const EMPTY: Readonly<Record<LibTab, { icon: string; title: TextKey; body: TextKey; browse?: true }>> = {
   installed: { icon: 'sports_esports', title: 'libEmptyT', body: 'libEmptyB', browse: true },
   updates: { icon: 'download_done', title: 'libUpdT', body: 'libUpdB' },
   ready: { icon: 'inventory_2', title: 'libReadyT', body: 'libReadyB' },
@@ -24,7 +26,8 @@ const EMPTY: Readonly<Record<LibTab, { icon: string; title: string; body: string
 };
 
 /** The library: the tab strip with the update buttons, the queue bar, and the tab's games. */
-export function LibraryScreen({ state, api, t, navigate, openDetail, setLibTab, flash }: LibraryScreenProps) {
+export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, flash }: LibraryScreenProps) {
+  const t = useTranslator();
   const { games, dls, updateQueue } = state;
   const titleOf = titles(state);
   const tabs = libraryTabs(games, dls);
@@ -72,9 +75,9 @@ export function LibraryScreen({ state, api, t, navigate, openDetail, setLibTab, 
             );
           })}
         </div>
-        <UpdateAllButtons pending={pendingUpdates(state).length} busy={queueBusy(updateQueue)} t={t} onUpdateAll={() => api.updateAll()} onStop={api.cancelQueue} />
+        <UpdateAllButtons pending={pendingUpdates(state).length} busy={queueBusy(updateQueue)} onUpdateAll={() => api.updateAll()} onStop={api.cancelQueue} />
       </div>
-      <QueueBar queue={updateQueue} dls={dls} titleOf={titleOf} t={t} onView={() => navigate('downloads')} />
+      <QueueBar queue={updateQueue} dls={dls} titleOf={titleOf} onView={() => navigate('downloads')} />
       {showsAllBetaNote(games, signal) && (
         <div style={{ display: 'flex', alignItems: 'center', gap: 8, fontSize: 12.5, color: THEME.dim }}>
           <Icon name="science" size={17} style={{ color: THEME.accent2 }} />
@@ -100,7 +103,6 @@ export function LibraryScreen({ state, api, t, navigate, openDetail, setLibTab, 
               launching={state.launching}
               running={state.running}
               signal={signal}
-              t={t}
               onOpen={openDetail}
               onPrimary={(g) => api.primaryAction(g, titleOf(g.id), t)}
               onStop={stop}

@@ -1,17 +1,17 @@
 import type { MouseEvent } from 'react';
-import type { Translate } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { PRIMARY_LABEL_KEYS, type PrimaryAction } from '../logic/catalogue';
 
 export interface PrimaryGameButtonProps {
   action: PrimaryAction;
-  t: Translate;
   /** Runs the action; the click does not reach the row or card around the button. */
   onPress(): void;
 }
 
 /** Play (filled), Update or Install. */
-export function PrimaryGameButton({ action, t, onPress }: PrimaryGameButtonProps) {
+export function PrimaryGameButton({ action, onPress }: PrimaryGameButtonProps) {
+  const t = useTranslator();
   const press = (event: MouseEvent) => {
     event.stopPropagation();
     onPress();

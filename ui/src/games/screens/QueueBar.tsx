@@ -1,5 +1,5 @@
 import { Icon } from '../../components/Icon';
-import type { Translate } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { FONT_MONO, THEME } from '../../theme/theme';
 import { queueBar } from '../logic/downloads';
 import { formatSpeed } from '../logic/format';
@@ -9,13 +9,13 @@ export interface QueueBarProps {
   queue: readonly QueueItem[];
   dls: readonly DownloadEntry[];
   titleOf(id: string): string;
-  t: Translate;
   /** Opens the downloads screen. */
   onView(): void;
 }
 
 /** The library's one-line view of the update queue; hidden while nothing waits or runs. */
-export function QueueBar({ queue, dls, titleOf, t, onView }: QueueBarProps) {
+export function QueueBar({ queue, dls, titleOf, onView }: QueueBarProps) {
+  const t = useTranslator();
   const bar = queueBar(queue, dls);
   if (!bar) return null;
   return (

@@ -1,5 +1,5 @@
 import { Icon } from '../../components/Icon';
-import type { Translate } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { TONE_COLOURS } from '../logic/catalogue';
 import { progressTexts } from '../logic/format';
@@ -13,13 +13,13 @@ export interface QueueItemRowProps {
   title: string;
   /** The game's download, when it has one. */
   download?: DownloadEntry;
-  t: Translate;
   onRetry(id: string): void;
   onRemove(id: string): void;
 }
 
 /** One game of the update queue: its state, progress while active, and Retry or remove. */
-export function QueueItemRow({ item, title, download, t, onRetry, onRemove }: QueueItemRowProps) {
+export function QueueItemRow({ item, title, download, onRetry, onRemove }: QueueItemRowProps) {
+  const t = useTranslator();
   const state = QUEUE_STATES[item.st];
   const active = item.st === 'active' && download !== undefined;
   const texts = active ? progressTexts(download, t) : null;

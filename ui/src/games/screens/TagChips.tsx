@@ -1,4 +1,4 @@
-import type { Translate } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import type { TagChip } from '../logic/browse';
 
@@ -8,12 +8,12 @@ export interface TagChipsProps {
   selected: string;
   /** Number of games the filters leave. */
   shownCount: number;
-  t: Translate;
   onSelect(tag: string): void;
 }
 
 /** The games screen's tag filter: one chip per tag with its count, then the number shown. */
-export function TagChips({ chips, selected, shownCount, t, onSelect }: TagChipsProps) {
+export function TagChips({ chips, selected, shownCount, onSelect }: TagChipsProps) {
+  const t = useTranslator();
   if (chips.length === 0) return null;
   return (
     <div style={{ display: 'flex', flexWrap: 'wrap', alignItems: 'center', gap: 8 }}>

@@ -1,5 +1,5 @@
 import { Icon } from '../../components/Icon';
-import type { Translate } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { updateAllButtons } from '../logic/downloads';
 
@@ -8,7 +8,6 @@ export interface UpdateAllButtonsProps {
   pending: number;
   /** Some queue item is waiting or active. */
   busy: boolean;
-  t: Translate;
   onUpdateAll(): void;
   onStop(): void;
 }
@@ -16,7 +15,8 @@ export interface UpdateAllButtonsProps {
 const buttonStyle = { height: 34, padding: '0 14px', borderRadius: 9, fontSize: 13, fontWeight: 700, display: 'inline-flex', alignItems: 'center', gap: 7, cursor: 'pointer' } as const;
 
 /** "Update all (n)" while updates wait, "Stop queue" while the queue runs; nothing otherwise. */
-export function UpdateAllButtons({ pending, busy, t, onUpdateAll, onStop }: UpdateAllButtonsProps) {
+export function UpdateAllButtons({ pending, busy, onUpdateAll, onStop }: UpdateAllButtonsProps) {
+  const t = useTranslator();
   const shown = updateAllButtons(pending, busy);
   if (!shown) return null;
   return (

@@ -1,4 +1,4 @@
-import type { Translate } from '../../i18n/translator';
+import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { hasFinished, queueBusy, queueHeadline } from '../logic/downloads';
 import type { DownloadEntry, QueueItem } from '../logic/types';
@@ -8,7 +8,6 @@ export interface UpdateQueuePanelProps {
   queue: readonly QueueItem[];
   dls: readonly DownloadEntry[];
   titleOf(id: string): string;
-  t: Translate;
   onStop(): void;
   onClear(): void;
   onRetry(id: string): void;
@@ -18,7 +17,8 @@ export interface UpdateQueuePanelProps {
 const smallButton = { height: 30, padding: '0 12px', borderRadius: 8, border: `1px solid ${THEME.lineStrong}`, background: 'transparent', color: THEME.text, fontSize: 12, fontWeight: 600, cursor: 'pointer' } as const;
 
 /** The downloads screen's update queue: headline, Stop and Clear finished, and one row per game. */
-export function UpdateQueuePanel({ queue, dls, titleOf, t, onStop, onClear, onRetry, onRemove }: UpdateQueuePanelProps) {
+export function UpdateQueuePanel({ queue, dls, titleOf, onStop, onClear, onRetry, onRemove }: UpdateQueuePanelProps) {
+  const t = useTranslator();
   if (queue.length === 0) return null;
   const headline = queueHeadline(queue);
   return (
@@ -47,7 +47,6 @@ export function UpdateQueuePanel({ queue, dls, titleOf, t, onStop, onClear, onRe
             item={item}
             title={titleOf(item.id)}
             download={dls.find((d) => d.gid === item.id)}
-            t={t}
             onRetry={onRetry}
             onRemove={onRemove}
           />

@@ -1,3 +1,4 @@
+import { TranslatorProvider } from '../../i18n/TranslatorContext';
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { THEME } from '../../theme/theme';
@@ -48,7 +49,7 @@ describe('HomeScreen hero button', () => {
     { st: 'updating', label: 'hourglass_topUpdating' },
   ])('shows the state and opens downloads while $st', ({ st, label }) => {
     const props = base(stateOf([['a', { st, featured: true }]]));
-    const el = render(<HomeScreen {...props} live="Ready" displayName="Mira" />);
+    const el = render(<TranslatorProvider value={en}><HomeScreen {...props} live="Ready" displayName="Mira" /></TranslatorProvider>);
     const hero = el.querySelector('[data-testid=hero]') as HTMLElement;
     click(buttonNamed(hero, label));
     expect(props.navigate).toHaveBeenCalledWith('downloads');
@@ -61,7 +62,7 @@ describe('HomeScreen hero button', () => {
     { st: 'not_installed', label: 'downloadInstall Game b' },
   ])('runs the main action of the first featured game when $st', ({ st, label }) => {
     const props = base(stateOf([['a', {}], ['b', { st, featured: true }]]));
-    const el = render(<HomeScreen {...props} live="Off" displayName="Mira" />);
+    const el = render(<TranslatorProvider value={en}><HomeScreen {...props} live="Off" displayName="Mira" /></TranslatorProvider>);
     click(buttonNamed(el.querySelector('[data-testid=hero]') as HTMLElement, label));
     expect(props.api.primaryAction).toHaveBeenCalledWith(expect.objectContaining({ id: 'b' }), 'Game b', en);
   });

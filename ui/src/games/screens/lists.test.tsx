@@ -1,3 +1,4 @@
+import { TranslatorProvider } from '../../i18n/TranslatorContext';
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { makeTranslator } from '../../i18n/translator';
@@ -21,7 +22,7 @@ describe('DownloadCard', () => {
   ])('$name', ({ d, status, buttons }) => {
     const onPauseResume = vi.fn();
     const onCancel = vi.fn();
-    const el = render(<DownloadCard download={d} title="Alpha" art="#123" t={en} onPauseResume={onPauseResume} onCancel={onCancel} />);
+    const el = render(<DownloadCard download={d} title="Alpha" art="#123" onPauseResume={onPauseResume} onCancel={onCancel} />);
     expect(el.textContent).toContain(status);
     const found = [...el.querySelectorAll('button')];
     expect(found.map((b) => b.getAttribute('aria-label'))).toEqual(buttons);
@@ -32,7 +33,7 @@ describe('DownloadCard', () => {
 
   it('an entry up next reads Queued and can be cancelled', () => {
     const onCancel = vi.fn();
-    const el = render(<UpNextRow download={dl('queued')} title="Alpha" t={en} onCancel={onCancel} />);
+    const el = render(<UpNextRow download={dl('queued')} title="Alpha" onCancel={onCancel} />);
     expect(el.textContent).toBe('scheduleAlphaQueuedclose');
     act(() => el.querySelector('button')!.click());
     expect(onCancel).toHaveBeenCalledWith('a');
@@ -44,7 +45,7 @@ describe('GameListRow', () => {
     const onOpen = vi.fn();
     const onPrimary = vi.fn();
     const game = gameEntry('a', { dev: 'Kite Works', size: 1.234, st: 'update_available' });
-    const el = render(<GameListRow game={game} title="Alpha" t={en} onOpen={onOpen} onPrimary={onPrimary} />);
+    const el = render(<GameListRow game={game} title="Alpha" onOpen={onOpen} onPrimary={onPrimary} />);
     expect(el.textContent).toBe('AlphaKite Works · 1.2 GBUpdate');
     act(() => el.querySelector('button')!.click());
     expect(onPrimary).toHaveBeenCalledWith(game);
@@ -59,7 +60,7 @@ describe('TagChips', () => {
 
   it('marks the shown tag, picks a chip and ends with the number shown', () => {
     const onSelect = vi.fn();
-    const el = render(<TagChips chips={tagChips(games, en, 'en')} selected="runner" shownCount={2} t={en} onSelect={onSelect} />);
+    const el = render(<TagChips chips={tagChips(games, en, 'en')} selected="runner" shownCount={2} onSelect={onSelect} />);
     const buttons = [...el.querySelectorAll('button')];
     expect(buttons.map((b) => [b.textContent, b.getAttribute('aria-pressed')])).toEqual([
       ['All2', 'false'],
@@ -72,9 +73,9 @@ describe('TagChips', () => {
   });
 
   it('shows nothing for an empty list, and its texts in the chosen language', () => {
-    expect(render(<TagChips chips={[]} selected="All" shownCount={0} t={en} onSelect={() => {}} />).textContent).toBe('');
+    expect(render(<TagChips chips={[]} selected="All" shownCount={0} onSelect={() => {}} />).textContent).toBe('');
     const ru = makeTranslator('ru');
-    const el = render(<TagChips chips={tagChips(games, ru, ru('locale'))} selected="All" shownCount={2} t={ru} onSelect={() => {}} />);
+    const el = render(<TranslatorProvider value={ru}><TagChips chips={tagChips(games, ru, ru('locale'))} selected="All" shownCount={2} onSelect={() => {}} /></TranslatorProvider>);
     expect(el.textContent).toContain('Все2');
     expect(el.textContent!.endsWith('2 игр')).toBe(true);
   });
@@ -91,14 +92,14 @@ describe('InstallPrompt', () => {
   };
 
   it('keeps the body lines and shows the drives only when there are some', () => {
-    const el = render(<InstallPrompt question={question} t={en} />);
+    const el = render(<InstallPrompt question={question} />);
     const body = el.querySelector('p')!;
     expect(body.textContent).toBe('Download 1.0 GB\n\nInstalling to:\n/games/alpha');
     expect(body.style.whiteSpace).toBe('pre-line');
     expect(el.textContent).not.toContain('Choose a drive');
     const onPick = vi.fn();
     const drive = { path: '/mnt/a', label: 'A', free: 5e9, total: 1e10, removable: false, base: '/mnt/a/Zolvex Games', usable: true };
-    const withDrives = render(<InstallPrompt question={{ ...question, drives: { list: [drive], selected: '', needed: 1e9, onPick } }} t={en} />);
+    const withDrives = render(<InstallPrompt question={{ ...question, drives: { list: [drive], selected: '', needed: 1e9, onPick } }} />);
     act(() => withDrives.querySelector('li button')!.dispatchEvent(new MouseEvent('click', { bubbles: true })));
     expect(onPick).toHaveBeenCalledWith('/mnt/a/Zolvex Games');
   });

@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import { en, gameEntry } from '../logic/testSupport';
+import { gameEntry } from '../logic/testSupport';
 import type { DownloadEntry, QueueItem } from '../logic/types';
 import { LibraryRow } from './LibraryRow';
 import { QueueBar } from './QueueBar';
@@ -21,7 +21,7 @@ describe('UpdateAllButtons', () => {
   ])('$pending pending, busy $busy', ({ pending, busy, shown }) => {
     const onUpdateAll = vi.fn();
     const onStop = vi.fn();
-    const el = render(<UpdateAllButtons pending={pending} busy={busy} t={en} onUpdateAll={onUpdateAll} onStop={onStop} />);
+    const el = render(<UpdateAllButtons pending={pending} busy={busy} onUpdateAll={onUpdateAll} onStop={onStop} />);
     expect(labels(el)).toEqual(shown);
     for (const button of el.querySelectorAll('button')) act(() => button.click());
     expect([onUpdateAll.mock.calls.length, onStop.mock.calls.length]).toEqual([pending > 0 ? 1 : 0, busy ? 1 : 0]);
@@ -32,23 +32,23 @@ describe('QueueBar', () => {
   it('shows the active game with its percent and speed and the waiting count', () => {
     const onView = vi.fn();
     const queue: QueueItem[] = [{ id: 'a', st: 'active' }, { id: 'b', st: 'waiting' }, { id: 'c', st: 'waiting' }];
-    const el = render(<QueueBar queue={queue} dls={[dl('a', 41.5, 943719)]} titleOf={titleOf} t={en} onView={onView} />);
+    const el = render(<QueueBar queue={queue} dls={[dl('a', 41.5, 943719)]} titleOf={titleOf} onView={onView} />);
     expect(el.textContent).toBe('downloadAlpha42% · 0.9 MB/s2 waitingView queue');
     act(() => el.querySelector('button')!.click());
     expect(onView).toHaveBeenCalled();
   });
 
   it('reads "Update queue" with only waiting items and hides when nothing waits or runs', () => {
-    const el = render(<QueueBar queue={[{ id: 'b', st: 'waiting' }]} dls={[]} titleOf={titleOf} t={en} onView={() => {}} />);
+    const el = render(<QueueBar queue={[{ id: 'b', st: 'waiting' }]} dls={[]} titleOf={titleOf} onView={() => {}} />);
     expect(el.textContent).toBe('downloadUpdate queue1 waitingView queue');
-    const again = rerender(<QueueBar queue={[{ id: 'a', st: 'done' }]} dls={[]} titleOf={titleOf} t={en} onView={() => {}} />);
+    const again = rerender(<QueueBar queue={[{ id: 'a', st: 'done' }]} dls={[]} titleOf={titleOf} onView={() => {}} />);
     expect(again.textContent).toBe('');
   });
 });
 
 describe('UpdateQueuePanel', () => {
   const panel = (queue: QueueItem[]) =>
-    render(<UpdateQueuePanel queue={queue} dls={[dl('b', 10)]} titleOf={titleOf} t={en} onStop={() => {}} onClear={() => {}} onRetry={() => {}} onRemove={() => {}} />);
+    render(<UpdateQueuePanel queue={queue} dls={[dl('b', 10)]} titleOf={titleOf} onStop={() => {}} onClear={() => {}} onRetry={() => {}} onRemove={() => {}} />);
 
   it.each([
     { name: 'busy', queue: [{ id: 'a', st: 'done' }, { id: 'b', st: 'active' }], sub: 'One game at a time, so a slow connection is not shared six ways.', buttons: ['Stop queue', 'Clear finished'] },
@@ -78,7 +78,6 @@ describe('LibraryRow', () => {
         launching={null}
         running={null}
         signal={{ beta: true, fresh: true, events: false }}
-        t={en}
         onOpen={calls.open}
         onPrimary={calls.primary}
         onStop={calls.stop}

@@ -1,13 +1,11 @@
 // What every games screen gets from the frame: the games state, the games api, the translator
 // and the frame's navigation. The screens keep no store of their own.
-import type { Translate } from '../../i18n/translator';
 import type { GamesApi } from '../logic/gamesApi';
 import { titleOf, type GamesState } from '../logic/types';
 
 export interface GamesScreenBaseProps {
   state: GamesState;
   api: GamesApi;
-  t: Translate;
   /** Shows another page of the frame ("home", "games", "library", "downloads", ...). */
   navigate(page: string): void;
   /** Opens a game's detail page. */

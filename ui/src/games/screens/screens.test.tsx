@@ -1,6 +1,7 @@
+import { TranslatorProvider } from '../../i18n/TranslatorContext';
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import type { DriveInfo } from '../../foundation/records';
+import type { DriveInfo } from '../../native/records';
 import { makeTranslator } from '../../i18n/translator';
 import { en, gameEntry } from '../logic/testSupport';
 import type { DownloadEntry, QueueItem } from '../logic/types';
@@ -61,7 +62,7 @@ describe('GameCard', () => {
     const onOpen = vi.fn();
     const onPrimary = vi.fn();
     const el = render(
-      <GameCard game={gameEntry('a')} title="Alpha" signal={signal} t={en} onOpen={onOpen} onPrimary={onPrimary} {...props} />,
+      <GameCard game={gameEntry('a')} title="Alpha" signal={signal} onOpen={onOpen} onPrimary={onPrimary} {...props} />,
     );
     return { el, onOpen, onPrimary };
   };
@@ -102,7 +103,7 @@ describe('GameCard', () => {
     const { el } = card({ game, signal: { beta: false, fresh: false, events: false } });
     expect(el.textContent).not.toContain('BETA');
     expect(el.querySelector('[title=Gifts]')).toBeNull();
-    const again = rerender(<GameCard game={game} title="Alpha" signal={signal} t={en} onOpen={() => {}} onPrimary={() => {}} />);
+    const again = rerender(<GameCard game={game} title="Alpha" signal={signal} onOpen={() => {}} onPrimary={() => {}} />);
     expect([...again.querySelectorAll('[role=img]')].map((e) => [e.getAttribute('title'), e.textContent])).toEqual([
       ['Gifts', 'card_giftcard'],
       ['Raids', 'bolt'],
@@ -134,7 +135,7 @@ describe('DrivePicker', () => {
   ];
   const picker = (t = en) => {
     const onPick = vi.fn();
-    const el = render(<DrivePicker list={drives} selected={'e:\\zolvex games\\'} needed={12 * GB} onPick={onPick} t={t} />);
+    const el = render(<TranslatorProvider value={t}><DrivePicker list={drives} selected={'e:\\zolvex games\\'} needed={12 * GB} onPick={onPick} /></TranslatorProvider>);
     return { el, onPick, rows: [...el.querySelectorAll('li button')] as HTMLButtonElement[] };
   };
 
@@ -170,7 +171,7 @@ describe('QueueItemRow', () => {
   const row = (item: QueueItem, download?: DownloadEntry) => {
     const onRetry = vi.fn();
     const onRemove = vi.fn();
-    const el = render(<ol><QueueItemRow item={item} title="Alpha" download={download} t={en} onRetry={onRetry} onRemove={onRemove} /></ol>);
+    const el = render(<ol><QueueItemRow item={item} title="Alpha" download={download} onRetry={onRetry} onRemove={onRemove} /></ol>);
     return { el, onRetry, onRemove, li: el.querySelector('li')! };
   };
 

@@ -1,5 +1,5 @@
 // Account family: legal acceptance, sign-in, account, greeting and empty-catalogue texts.
-import type { DictionaryFamily } from '../dictionary';
+import { family } from '../dictionary';
 import { ACCOUNT_LEGAL } from './account/legal';
 import { ACCOUNT_BROWSER } from './account/browser';
 import { ACCOUNT_EMAIL } from './account/email';
@@ -8,17 +8,17 @@ import { ACCOUNT_SIGN_IN } from './account/signIn';
 import { ACCOUNT_TIKTOK } from './account/tiktok';
 import { mergeFamilies } from './mergeFamilies';
 
-const ACCOUNT_FOUNDATION: DictionaryFamily = {
+const ACCOUNT_FOUNDATION = family({
   en: {},
   ar: {},
   tr: {},
   es: {},
   ru: {},
   pt: {},
-};
+});
 
 // Each screen area adds its file to this list (families/account/<area>.ts).
-export const ACCOUNT: DictionaryFamily = mergeFamilies(
+export const ACCOUNT = mergeFamilies(
   ACCOUNT_FOUNDATION,
   ACCOUNT_SIGN_IN,
   ACCOUNT_PHONE,

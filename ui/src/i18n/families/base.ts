@@ -1,13 +1,14 @@
 // Base family: shell, navigation, error screens, start gate, settings, downloads,
 // library, repair, onboarding and hotkeys. Each later screen adds its keys here.
-import type { DictionaryFamily } from '../dictionary';
+import { family } from '../dictionary';
 import { BASE_LIVE } from './base/live';
+import { BASE_NOTIFICATIONS } from './base/notifications';
 import { BASE_UPDATE } from './base/update';
 import { mergeFamilies } from './mergeFamilies';
 import { BASE_GAMES } from './base/games';
 import { BASE_FRAME } from './base/frame';
 
-const BASE_FOUNDATION: DictionaryFamily = {
+const BASE_FOUNDATION = family({
   en: {
     locale: 'en',
     dir: 'ltr',
@@ -164,13 +165,14 @@ const BASE_FOUNDATION: DictionaryFamily = {
     hkResetH: 'Volta os seis às combinações que vêm com o Zolvex.',
     hkRestore: 'Restaurar',
   },
-};
+});
 
 // Each screen area adds its file to this list (families/base/<area>.ts).
-export const BASE: DictionaryFamily = mergeFamilies(
+export const BASE = mergeFamilies(
   BASE_FOUNDATION,
   BASE_GAMES,
   BASE_LIVE,
+  BASE_NOTIFICATIONS,
   BASE_UPDATE,
   BASE_FRAME,
 );

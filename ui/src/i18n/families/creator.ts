@@ -1,18 +1,18 @@
 // Creator family: the creator panes, in English and Arabic only; the other
 // languages fall back to English.
-import type { DictionaryFamily } from '../dictionary';
+import { family } from '../dictionary';
 import { mergeFamilies } from './mergeFamilies';
 
-const CREATOR_FOUNDATION: DictionaryFamily = {
+const CREATOR_FOUNDATION = family({
   en: {},
   ar: {},
   tr: {},
   es: {},
   ru: {},
   pt: {},
-};
+});
 
 // Each screen area adds its file to this list (families/creator/<area>.ts).
-export const CREATOR: DictionaryFamily = mergeFamilies(
+export const CREATOR = mergeFamilies(
   CREATOR_FOUNDATION,
 );

@@ -1,11 +1,11 @@
 // Game-description family ("gd" keys): translations of the catalogue's English game
 // descriptions, reached through GAME_DESCRIPTION_KEYS. No English record.
-import type { DictionaryFamily } from '../dictionary';
+import { family } from '../dictionary';
 
-export const GAME_DESCRIPTIONS: DictionaryFamily = {
+export const GAME_DESCRIPTIONS = family({
   ar: {},
   tr: {},
   es: {},
   ru: {},
   pt: {},
-};
+});

@@ -1,4 +1,4 @@
-import type { Dictionary, DictionaryFamily } from '../dictionary';
+import type { Dictionary, DictionaryFamily, EnglishKeys } from '../dictionary';
 import type { LanguageCode } from '../languages';
 
 /**
@@ -6,12 +6,12 @@ import type { LanguageCode } from '../languages';
  * (families/<family>/<area>.ts) and the family lists them here. A key given twice keeps the
  * last text.
  */
-export function mergeFamilies(...parts: DictionaryFamily[]): DictionaryFamily {
+export function mergeFamilies<P extends DictionaryFamily[]>(...parts: P): DictionaryFamily & { en: Readonly<Record<EnglishKeys<P[number]>, string>> } {
   const merged: Partial<Record<LanguageCode, Record<string, string>>> = {};
   for (const part of parts) {
     for (const [language, texts] of Object.entries(part) as [LanguageCode, Dictionary][]) {
       merged[language] = { ...(merged[language] ?? {}), ...texts };
     }
   }
-  return merged;
+  return merged as DictionaryFamily & { en: Readonly<Record<EnglishKeys<P[number]>, string>> };
 }

@@ -1,5 +1,5 @@
 // Reading the LIVE status record the bridge reports, and what the page makes of it.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 
 /** A member of the wrong type reads as absent, so one odd member never discards the whole status. */
 const lenient = <T extends z.ZodType>(schema: T) => schema.optional().catch(undefined);

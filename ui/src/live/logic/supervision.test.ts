@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { readLiveStatus } from './liveStatus';
-import type { LiveKeyOutcome as LiveKeyAnswer } from '../../account/logic/endpoints';
+import type { LiveKeyOutcome as LiveKeyAnswer } from '../../account';
 import { attachAccount, createSimulatorUpgrade, keepAliveTick, restartLive } from './supervision';
 
 const KEY: LiveKeyAnswer = { kind: 'key', key: 'k-1', username: 'streamer' };

@@ -1,6 +1,6 @@
 // The page's decisions of when the event bridge runs and with which TikTok account.
 // Every effect is passed in, so each step can be driven on its own.
-import type { LiveKeyOutcome } from '../../account/logic/endpoints';
+import type { LiveKeyOutcome } from '../../account';
 import type { LiveStatusFields } from './liveStatus';
 
 export interface BridgeAccount {

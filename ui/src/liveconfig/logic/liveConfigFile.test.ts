@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
 import { installFakeBridge, removeFakeBridge } from '../../testing/fakeBridge';
 import { RACER } from './__fixtures__/catalogue';
 import { defaultLiveConfig } from './defaultLiveConfig';

@@ -1,7 +1,7 @@
 // Reading and writing a game's zolvex-live-config.json through the native commands.
-import { readGameLiveConfig, writeGameLiveConfig } from '../../foundation/commands';
-import { readStored } from '../../foundation/storage';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
+import { readGameLiveConfig, writeGameLiveConfig } from '../../native/commandCalls';
+import { readStored } from '../../shared/storage';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
 import { defaultLiveConfig } from './defaultLiveConfig';
 import { mergeLiveConfig } from './mergeLiveConfig';
 import type { GameTuningTable } from './tuning';

@@ -1,6 +1,6 @@
 // The exact file texts: a fresh default file and a normalised one.
 import { afterEach, describe, expect, it } from 'vitest';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
 import { RACER, RACER_TUNING } from './__fixtures__/catalogue';
 import { defaultLiveConfig } from './defaultLiveConfig';
 import { liveConfigText } from './liveConfigFile';

@@ -1,5 +1,5 @@
 // The failure of a bridge call and the text the user sees for it.
-import type { Translate } from '../../i18n/translator';
+import { runtimeKey, type Translate } from '../../i18n/translator';
 
 export type OverlayErrorKey = 'errNotRunning' | 'errNotAllowed' | 'errOldService' | 'errTooBig' | 'errServiceProblem' | 'errRefused';
 
@@ -26,7 +26,7 @@ export function statusErrorKey(status: number): OverlayErrorKey {
 /** The dictionary text of the failure's key, else its message, else the failure as text. */
 export function errorText(t: Translate, failure: unknown): string {
   const key = (failure as { key?: unknown } | null)?.key;
-  if (typeof key === 'string' && key !== '') return t(key);
+  if (typeof key === 'string' && key !== '') return t(runtimeKey(key));
   const message = (failure as { message?: unknown } | null)?.message;
   if (typeof message === 'string' && message !== '') return message;
   return String(failure);

@@ -1,5 +1,5 @@
 // Texts the overlay shows in the record's content language, kept in English and Arabic.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 
 export const BilingualTextSchema = z.object({
   en: z.string().default(''),

@@ -1,5 +1,5 @@
 // The media library the bridge keeps for sound, video and image effects.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 
 /** The largest file the page uploads: 50 MiB. */
 export const MEDIA_UPLOAD_LIMIT_BYTES = 50 * 1024 * 1024;

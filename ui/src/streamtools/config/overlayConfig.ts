@@ -1,5 +1,5 @@
 // The stream-tools configuration record the bridge stores, its default and its check and repair.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 import { MediaItemSchema } from './media';
 import { ActionRuleSchema } from './rules';
 import { flag, text } from './shapes';

@@ -1,5 +1,5 @@
 // Action rules: a trigger, the effects in their ten slots, delays and filters.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 import { BilingualTextSchema } from './bilingual';
 import { ColourSchema, colour, flag, ranged, text, textList } from './shapes';
 

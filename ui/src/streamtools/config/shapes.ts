@@ -1,5 +1,5 @@
 // Field shapes shared by the record's parts.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 
 /** A colour written #rrggbb. */
 export const colour = (fallback: string) => z.string().regex(/^#[0-9a-fA-F]{6}$/).default(fallback);

@@ -1,5 +1,5 @@
 // The voice that reads the chat aloud.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 import { DEFAULT_BLOCK_WORDS } from './defaultBlockWords';
 import { flag, ranged, text, textList, wholeRanged } from './shapes';
 

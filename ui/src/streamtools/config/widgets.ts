@@ -1,5 +1,5 @@
 // The nine overlay widget kinds and their settings, every field with its range and default.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 import { bilingualField } from './bilingual';
 import { DEFAULT_TEXTS } from './defaultTexts';
 import { colour, flag, ranged, RectSchema, text, type Rect } from './shapes';

@@ -1,15 +1,16 @@
 // The documents a user accepts before the launcher opens, and the accepted version.
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
-import { readStored, writeStored } from '../../foundation/storage';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
+import type { TextKey } from '../../i18n/translator';
+import { readStored, writeStored } from '../../shared/storage';
 
 /** The version of the terms a user must have accepted. */
 export const LEGAL_VERSION = '2026-08-16';
 
 export interface LegalDocument {
   id: 'terms' | 'privacy' | 'eula';
-  titleKey: string;
+  titleKey: TextKey;
   path: string;
-  pointKeys: string[];
+  pointKeys: TextKey[];
   icon: string;
 }
 

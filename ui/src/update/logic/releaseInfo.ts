@@ -1,5 +1,5 @@
 // The release information of one launcher version, read from the game host.
-import { z } from '../../foundation/validator';
+import { z } from '../../native/validator';
 
 export interface ReleaseInfo {
   /** Bytes; 0 when unknown. */

@@ -1,7 +1,8 @@
 import { useEffect, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
 import { Icon } from '../../components/Icon';
 import { PrimaryButton } from '../../components/PrimaryButton';
-import type { Settings } from '../../foundation/settings';
+import { useModalFocus } from '../../components/useModalFocus';
+import type { Settings } from '../../shared/settings';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { finishOnboarding, onboarded } from '../logic/legal';
@@ -37,9 +38,15 @@ export function Onboarding({ settings, setSettings, eventChips, onDone }: Onboar
     finishOnboarding();
     onDone();
   };
+  const primaryDisabled = step === 3 && counter < CHECK_ROWS;
+  const primary = step < 3 ? () => setStep(step + 1) : finish;
+  // The onboarding cannot be closed: no Escape; Enter presses its primary button.
+  const focusRef = useModalFocus<HTMLDivElement>({ initialFocus: '.zl-btn-primary', onEnter: primaryDisabled ? undefined : primary });
 
   return (
     <div
+      ref={focusRef}
+      tabIndex={-1}
       role="dialog"
       aria-modal="true"
       aria-label={t('ob1T')}
@@ -107,8 +114,8 @@ export function Onboarding({ settings, setSettings, eventChips, onDone }: Onboar
           )}
           <PrimaryButton
             label={step < 3 ? t('obContinue') : t('obFinish')}
-            disabled={step === 3 && counter < CHECK_ROWS}
-            action={step < 3 ? () => setStep(step + 1) : finish}
+            disabled={primaryDisabled}
+            action={primary}
           />
         </div>
         <div aria-hidden="true" style={{ display: 'flex', gap: 7 }}>

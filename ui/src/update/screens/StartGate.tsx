@@ -60,6 +60,7 @@ export function StartGate({ state, retryGate, restartIntoUpdate }: StartGateProp
           {screen.kind === 'updating' && (
             <div
               role="progressbar"
+              aria-label={look.title}
               aria-valuemin={0}
               aria-valuemax={100}
               aria-valuenow={Math.round(screen.pct)}

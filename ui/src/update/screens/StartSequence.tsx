@@ -1,5 +1,5 @@
 import { useEffect, useState, type ReactNode } from 'react';
-import { laterScreen } from '../../foundation/laterScreen';
+import { laterScreen } from '../../shared/laterScreen';
 import { launcherUpdate, useUpdateState } from '../launcherUpdate';
 import { legalAccepted } from '../logic/legal';
 import { StartGate } from './StartGate';

@@ -1,8 +1,8 @@
 import { useState } from 'react';
 import { Icon } from '../../components/Icon';
-import { STORAGE_KEYS } from '../../foundation/storageKeys';
-import { readStored, writeStored } from '../../foundation/storage';
-import { formatBytes } from '../../games/logic/format';
+import { STORAGE_KEYS } from '../../shared/storageKeys';
+import { readStored, writeStored } from '../../shared/storage';
+import { formatBytes } from '../../shared/format';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import type { UpdateState } from '../logic/updateState';

@@ -1,7 +1,7 @@
 // Browser sign-in with a pairing code.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const ACCOUNT_BROWSER: DictionaryFamily = {
+export const ACCOUNT_BROWSER = family({
   en: {
     pairCta: 'Sign in on the website',
     pairHint: 'Opens the Zolvex website, where TikTok, WhatsApp, Google and email sign-in all work.',
@@ -68,4 +68,4 @@ export const ACCOUNT_BROWSER: DictionaryFamily = {
     pairReopen: 'Abrir o site de novo',
     pairExpired: 'Esse código expirou. Tente novamente.',
   },
-};
+});

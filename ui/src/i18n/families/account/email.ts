@@ -1,7 +1,7 @@
 // E-mail sign-in, sign-up and password reset, with the social buttons.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const ACCOUNT_EMAIL: DictionaryFamily = {
+export const ACCOUNT_EMAIL = family({
   en: {
     emailLabel: 'Email',
     passLabel: 'Password',
@@ -146,4 +146,4 @@ export const ACCOUNT_EMAIL: DictionaryFamily = {
     socialSoon: 'O login social chega em breve.',
     switchToAgency: 'Sou criador Zolvex',
   },
-};
+});

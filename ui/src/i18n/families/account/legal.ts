@@ -1,7 +1,7 @@
 // Legal acceptance: the three documents, their points and the consent.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const ACCOUNT_LEGAL: DictionaryFamily = {
+export const ACCOUNT_LEGAL = family({
   en: {
     legalTitle: 'Before you start',
     legalBody: 'Zolvex connects your TikTok LIVE to the games you play. Please read how that works and what you agree to.',
@@ -140,4 +140,4 @@ export const ACCOUNT_LEGAL: DictionaryFamily = {
     legalAccept: 'Concordar e continuar',
     legalMustAccept: 'Aceite para continuar.',
   },
-};
+});

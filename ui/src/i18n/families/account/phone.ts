@@ -1,7 +1,7 @@
 // Phone sign-in: the number step and the WhatsApp code step.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const ACCOUNT_PHONE: DictionaryFamily = {
+export const ACCOUNT_PHONE = family({
   en: {
     phoneLabel: 'Phone number',
     phoneHint: 'The number your Zolvex agency has on file. We send the code by WhatsApp.',
@@ -104,4 +104,4 @@ export const ACCOUNT_PHONE: DictionaryFamily = {
     resend: 'Reenviar código',
     switchToPublic: 'Não é criador Zolvex?',
   },
-};
+});

@@ -1,7 +1,7 @@
 // Sign-in screen: welcome side, event chips, divider, window strip and the signed-in page.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const ACCOUNT_SIGN_IN: DictionaryFamily = {
+export const ACCOUNT_SIGN_IN = family({
   en: {
     welcomeTitle: 'Play with your LIVE audience',
     welcomeBody: 'Connect your TikTok LIVE and let your viewers play along: their gifts, likes and comments steer the game as it happens.',
@@ -98,4 +98,4 @@ export const ACCOUNT_SIGN_IN: DictionaryFamily = {
     signOut: 'Sair',
     liveNeedTikTok: 'Adicione seu usuário do TikTok nas Configurações para conectar sua LIVE.',
   },
-};
+});

@@ -1,7 +1,7 @@
 // The TikTok account link of the signed-in account.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const ACCOUNT_TIKTOK: DictionaryFamily = {
+export const ACCOUNT_TIKTOK = family({
   en: {
     ttLabel: 'TikTok account',
     ttLabelH: 'The LIVE we connect your games to',
@@ -98,4 +98,4 @@ export const ACCOUNT_TIKTOK: DictionaryFamily = {
     ttUnlinkYes: 'Sim, desvincular',
     cancel: 'Cancelar',
   },
-};
+});

@@ -1,8 +1,8 @@
 // The application frame: navigation, header, notifications, confirmation, problem report
 // and the error screen.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const BASE_FRAME: DictionaryFamily = {
+export const BASE_FRAME = family({
   en: {
     nHome: 'Home',
     nGames: 'Games',
@@ -309,4 +309,4 @@ export const BASE_FRAME: DictionaryFamily = {
     ebReload: 'Recarregar',
     ebDetails: 'Detalhes',
   },
-};
+});

@@ -1,8 +1,8 @@
 // Game screens: install states, tags, LIVE events, progress texts, buttons, the home, games,
 // downloads and library screens, and the update queue.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const BASE_GAMES: DictionaryFamily = {
+export const BASE_GAMES = family({
   en: {
     stateInstalled: 'Installed',
     stateNot: 'Not installed',
@@ -681,4 +681,4 @@ export const BASE_GAMES: DictionaryFamily = {
     libRecentT: 'Nenhum jogo jogado ainda.',
     libRecentB: 'Quando você jogar um jogo durante um LIVE, ele aparecerá aqui.',
   },
-};
+});

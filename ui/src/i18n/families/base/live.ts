@@ -1,7 +1,7 @@
 // LIVE services: the sidebar block, the side panel and their toasts.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const BASE_LIVE: DictionaryFamily = {
+export const BASE_LIVE = family({
   en: {
     liveReadyTitle: 'LIVE Services Ready',
     liveReadyLine: 'Event Bridge connected',
@@ -152,4 +152,4 @@ export const BASE_LIVE: DictionaryFamily = {
     liveReconnectFailed: 'Não foi possível reconectar - verifique sua conexão',
     liveNeedTikTok: 'Adicione seu usuário do TikTok nas Configurações para conectar sua LIVE.',
   },
-};
+});

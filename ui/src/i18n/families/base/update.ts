@@ -1,7 +1,7 @@
 // Launcher update: the start gate, the title-bar chip, the banner, and the onboarding.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const BASE_UPDATE: DictionaryFamily = {
+export const BASE_UPDATE = family({
   en: {
     sgOfflineT: "Can't reach Zolvex",
     sgOfflineB:
@@ -265,4 +265,4 @@ export const BASE_UPDATE: DictionaryFamily = {
     obContinue: 'Continuar',
     obFinish: 'Concluir',
   },
-};
+});

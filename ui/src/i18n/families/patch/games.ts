@@ -1,7 +1,7 @@
 // Game screens: the install question and its drive picker.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const PATCH_GAMES: DictionaryFamily = {
+export const PATCH_GAMES = family({
   en: {
     qInstallTitle: 'Install {g}?',
     qDownloadSize: 'Download {s}',
@@ -80,4 +80,4 @@ export const PATCH_GAMES: DictionaryFamily = {
     qDiskFull: 'Espaço insuficiente',
     qDiskNoWrite: 'Não é possível instalar aqui',
   },
-};
+});

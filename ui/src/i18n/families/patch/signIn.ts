@@ -1,7 +1,7 @@
 // Sign-in tabs and the hint line under them.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const PATCH_SIGN_IN: DictionaryFamily = {
+export const PATCH_SIGN_IN = family({
   en: {
     agencyTab: 'Zolvex creator',
     publicTab: 'Email account',
@@ -38,4 +38,4 @@ export const PATCH_SIGN_IN: DictionaryFamily = {
     agencyTabH: 'Criadores da agência entram com o número de telefone que a agência conhece.',
     publicTabH: 'Os demais entram ou criam uma conta com um endereço de e-mail.',
   },
-};
+});

@@ -1,7 +1,7 @@
 // Stream tools, bridge client: the failure texts of bridge calls and the template hint.
-import type { DictionaryFamily } from '../../dictionary';
+import { family } from '../../dictionary';
 
-export const STREAM_TOOLS_BRIDGE: DictionaryFamily = {
+export const STREAM_TOOLS_BRIDGE = family({
   en: {
     errNotRunning: 'Zolvex LIVE is not running. Start it from the sidebar, then try again.',
     errNotAllowed: 'This window is no longer signed in to Zolvex LIVE. Restart it from the sidebar.',
@@ -56,4 +56,4 @@ export const STREAM_TOOLS_BRIDGE: DictionaryFamily = {
     errRefused: 'O Zolvex LIVE recusou isso. Nada foi alterado.',
     placeholderHint: 'Você pode usar {name}, {gift}, {count} e {diamonds}.',
   },
-};
+});

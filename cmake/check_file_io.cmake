@@ -1,0 +1,41 @@
+# The file I/O check: no file is opened, read or written outside src/platform,
+# so every file the launcher touches goes through the platform's file
+# operations (no link followed, no pipe waited on, a fault double for tests).
+# Run as
+#   cmake -DSOURCE_DIR=<repo>/src -P check_file_io.cmake
+# It names each line under src/ (src/platform aside) that uses fopen, fwrite,
+# an ifstream, ofstream or fstream, ::open( or ::write(, and fails when there
+# is one. libzip's own calls (zip_fopen_index, ...) are not these names.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(word_start "(^|[^A-Za-z0-9_])")
+set(patterns
+  "${word_start}fopen[ \t]*\\("
+  "${word_start}fwrite[ \t]*\\("
+  "${word_start}[io]?fstream([^A-Za-z0-9_]|$)"
+  "::open[ \t]*\\("
+  "::write[ \t]*\\(")
+
+set(found 0)
+file(GLOB_RECURSE files ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.inl
+     ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.in)
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
+  if(relative MATCHES "^platform/")
+    continue()
+  endif()
+  foreach(pattern IN LISTS patterns)
+    file(STRINGS ${file} lines REGEX "${pattern}")
+    foreach(line IN LISTS lines)
+      string(STRIP "${line}" shown)
+      message("src/${relative}: file I/O outside src/platform: ${shown}")
+      math(EXPR found "${found} + 1")
+    endforeach()
+  endforeach()
+endforeach()
+
+if(found GREATER 0)
+  message(FATAL_ERROR "${found} line(s) do file I/O outside src/platform; use platform/file_ops.hpp")
+endif()
+message("no file I/O under src/ outside src/platform")

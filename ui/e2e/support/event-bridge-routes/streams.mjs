@@ -1,0 +1,16 @@
+// The stream history: past streams, one stream's figures and its recap, and the rules' impact.
+const json = (value, status = 200) => ({ status, json: value });
+
+export function reset() {}
+
+export const routes = [
+  { path: '/overlay/rules/impact', answer: () => json({ windowMs: 600000, rules: [] }) },
+  { path: '/overlay/streams', answer: () => json({ streams: [] }) },
+  { path: /^\/overlay\/streams\/[^/]+\/recap$/, answer: () => json({ recap: { isEmpty: true } }) },
+  {
+    path: /^\/overlay\/streams\/[^/]+$/,
+    answer: () => json({
+      stream: { coins: 0, gifts: 0, likes: 0, follows: 0, comments: 0, viewers: 0, gifters: 0, buckets: [], topGifts: [], topSupporters: [] },
+    }),
+  },
+];

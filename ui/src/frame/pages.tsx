@@ -1,0 +1,64 @@
+// The page of the stage: each games screen with its data from the games hooks.
+import type { Session } from '../account/logic/session';
+import type { SessionUpdate } from '../account/useSession';
+import { DownloadsScreen } from '../games/screens/DownloadsScreen';
+import { GamesScreen } from '../games/screens/GamesScreen';
+import { HomeScreen } from '../games/screens/HomeScreen';
+import { LibraryScreen } from '../games/screens/LibraryScreen';
+import { alikeButInstallBytes, useGamesSelector, useGamesServices, useGamesState } from '../games/useGames';
+import { useLive } from '../live/LiveContext';
+import { shallowEqual } from '../shared/store';
+import { useFlash } from '../shared/windowContext';
+import { EmptyScreen } from './screens/EmptyScreen';
+import { SettingsScreen } from './screens/SettingsScreen';
+import { useFrameActions, useFrameSelector } from './useFrame';
+
+export interface StagePageProps {
+  page: string;
+  session: Session;
+  onSessionChange: (update: SessionUpdate) => void;
+  onSignOut: () => void;
+}
+
+export function StagePage({ page, session, onSessionChange, onSignOut }: StagePageProps) {
+  if (page === 'settings') return <SettingsScreen session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} />;
+  if (page === 'home') return <HomePage displayName={session.displayName} />;
+  if (page === 'games') return <GamesPage />;
+  if (page === 'library') return <LibraryPage />;
+  if (page === 'downloads') return <DownloadsPage />;
+  return <EmptyScreen page={page} />;
+}
+
+/** What every games screen gets: the games slice, the games api and the frame's navigation. */
+function useGamesScreenBase() {
+  const state = useGamesState();
+  const { gamesApi } = useGamesServices();
+  const { navigate, openDetail } = useFrameActions();
+  return { state, api: gamesApi, navigate, openDetail };
+}
+
+function HomePage({ displayName }: { displayName: string }) {
+  const { live } = useLive();
+  return <HomeScreen {...useGamesScreenBase()} live={live} displayName={displayName} />;
+}
+
+function GamesPage() {
+  const base = useGamesScreenBase();
+  const { setTag } = useGamesServices();
+  const { q, sort, view } = useFrameSelector((s) => ({ q: s.q, sort: s.sort, view: s.view }), shallowEqual);
+  const { setQ } = useFrameActions();
+  return <GamesScreen {...base} q={q} setQ={setQ} sort={sort} view={view} tag={base.state.tag} setTag={setTag} />;
+}
+
+function LibraryPage() {
+  const { setLibTab } = useGamesServices();
+  return <LibraryScreen {...useGamesScreenBase()} setLibTab={setLibTab} flash={useFlash()} />;
+}
+
+/** The downloads screen renders again for a change of its lists; a download's bytes move only its own row. */
+function DownloadsPage() {
+  const state = useGamesSelector((s) => s, alikeButInstallBytes);
+  const { gamesApi } = useGamesServices();
+  const { navigate } = useFrameActions();
+  return <DownloadsScreen state={state} api={gamesApi} navigate={navigate} />;
+}
