@@ -89,7 +89,8 @@ constexpr std::array kCommands{
     command<list_drives>("list_drives", inline_now),
     command<pick_folder, Text<"title">, OptionalText<"startIn">>("pick_folder", as_task),
     command<launch_game, Text<"gameId">>("launch_game", inline_now),
-    command<stop_game, Text<"gameId">>("stop_game", inline_now),
+    // Waits out the game's grace after TERM: never on the window's thread.
+    command<stop_game, Text<"gameId">>("stop_game", as_task),
     command<running_game_ids>("running_game_ids", inline_now),
     command<read_game_live_config, Text<"gameId">>("read_game_live_config", inline_now),
     command<write_game_live_config, Text<"gameId">, Text<"json">>("write_game_live_config",

@@ -44,7 +44,7 @@ Status write_game_live_config(std::string_view game_id, std::string_view json) {
   if (!path.ok()) return path.error();
   fs::path temporary = *path;
   temporary.replace_extension("json.tmp");
-  if (auto failed = platform::replace_file_atomically(*path, temporary, json)) {
+  if (auto failed = platform::replace_file_atomically(*path, temporary, json, false, 0600)) {
     if (failed->step == platform::ReplaceStep::write) {
       return fail("could not write " + core::path_text(temporary) + ": " + failed->error.message);
     }

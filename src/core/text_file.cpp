@@ -6,6 +6,12 @@
 #include "platform/os_error.hpp"
 
 namespace zl::core {
+namespace {
+
+// What the launcher keeps may be private (records, settings): the user's alone.
+constexpr unsigned kPrivateFileMode = 0600;
+
+}  // namespace
 
 Result<std::string> read_file_bytes(const std::filesystem::path& path) {
   auto& files = platform::file_ops();
@@ -33,7 +39,8 @@ Status replace_file_bytes(const std::filesystem::path& path, std::string_view by
                           bool flush_to_disk) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";
-  if (auto failed = platform::replace_file_atomically(path, temporary, bytes, flush_to_disk)) {
+  if (auto failed = platform::replace_file_atomically(path, temporary, bytes, flush_to_disk,
+                                                      kPrivateFileMode)) {
     if (failed->step == platform::ReplaceStep::rename)
       (void)platform::file_ops().remove_file(temporary);
     return failed->error;

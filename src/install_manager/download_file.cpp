@@ -7,7 +7,7 @@
 namespace zl::install {
 namespace {
 
-constexpr unsigned kNewFileMode = 0666;  // less the umask, as any new file
+constexpr unsigned kNewFileMode = 0600;  // the user's alone, as every file the launcher keeps
 
 }  // namespace
 

@@ -47,7 +47,7 @@ Status write_whole_file(const fs::path& file, const std::string& bytes) {
   std::error_code ignored;
   if (fs::is_symlink(fs::symlink_status(file, ignored))) fs::remove(file, ignored);
   auto& files = platform::file_ops();
-  auto out = files.open_write(file, 0644);
+  auto out = files.open_write(file, 0600);
   if (!out) return out.error();
   if (auto written = files.write_all(*out, bytes); !written) return written;
   return out->close();

@@ -16,7 +16,7 @@ Status probe_write(const std::filesystem::path& folder) {
       !removed && removed.error().os_code != platform::os_failure(ENOENT).os_code) {
     return removed;
   }
-  auto file = files.create_new(probe, 0644);
+  auto file = files.create_new(probe, 0600);
   if (!file) return file.error();
   Status written = files.write_all(*file, "ok");
   Status closed = file->close();

@@ -149,7 +149,8 @@ Status write_autostart_entry(const std::vector<std::string>& argv) {
   const std::string entry =
       "[Desktop Entry]\nType=Application\nName=Zolvex Larkspin\nExec=" + desktop_exec_value(argv) +
       "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
-  if (auto failed = replace_file_atomically(path, temporary, entry)) return failed->error;
+  if (auto failed = replace_file_atomically(path, temporary, entry, false, 0600))
+    return failed->error;
   return {};
 }
 

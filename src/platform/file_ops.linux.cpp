@@ -145,8 +145,9 @@ class LinuxFileOps final : public FileOps {
     return open_regular(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode);
   }
 
+  // A new log is the user's alone: the launcher's logs may name private things.
   Result<UniqueFd> open_append(const fs::path& path) override {
-    return open_regular(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, 0666);
+    return open_regular(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, 0600);
   }
 
   Result<UniqueFd> open_keep(const fs::path& path, unsigned mode) override {

@@ -82,7 +82,7 @@ constexpr std::array kExpectedTable = std::to_array<CommandRow>({
     {"list_drives", I, ""},
     {"pick_folder", T, "title"},
     {"launch_game", I, "gameId"},
-    {"stop_game", I, "gameId"},
+    {"stop_game", T, "gameId"},
     {"running_game_ids", I, ""},
     {"read_game_live_config", I, "gameId"},
     {"write_game_live_config", I, "gameId"},

@@ -1,6 +1,8 @@
 // The library command wrappers as the page calls them: decoding, log lines
 // around the bodies, and answers.
+#include <chrono>
 #include <future>
+#include <memory>
 #include <sstream>
 
 #include "commands/dispatcher.hpp"
@@ -17,18 +19,21 @@ namespace fs = std::filesystem;
 
 class LibraryCommandsTest : public install::test_support::LibraryTest {
  protected:
-  // Runs an inline command and gives its answer.
+  // Runs a command and gives its answer: an inline one's at once, a task's
+  // when the task ends.
   static Answer call(std::string_view command, std::string_view args_json) {
     auto parsed = json::parse_argument(args_json);
     EXPECT_TRUE(parsed.ok()) << args_json;
-    std::optional<Answer> answer;
+    auto answer = std::make_shared<std::promise<Answer>>();
+    auto arrives = answer->get_future();
     dispatch(Invocation{
         .command = std::string(command),
         .args = InvokeArgs{.raw_bytes = false, .value = parsed ? *parsed : json::Value()},
         .app = {},
-        .respond = [&answer](Answer a) { answer = std::move(a); }});
-    EXPECT_TRUE(answer.has_value()) << command << " did not answer inline";
-    return answer ? *answer : fail("no answer");
+        .respond = [answer](Answer a) { answer->set_value(std::move(a)); }});
+    const bool answered = arrives.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    EXPECT_TRUE(answered) << command << " did not answer";
+    return answered ? arrives.get() : fail("no answer");
   }
   std::size_t count_lines(const std::string& log, const std::string& message) const {
     const std::string needle = core::log_line(0, message).substr(std::string(R"({"ts":0,)").size());

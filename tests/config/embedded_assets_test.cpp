@@ -16,9 +16,11 @@ namespace zl::config {
 namespace {
 
 // What the start loads before its first paint was 193,741 compressed bytes when this
-// budget was set; the later chunks' hashed names inside the first chunk move the figure
-// by about a hundred bytes from build to build, hence the round figure.
-constexpr std::size_t kStartBudget = 194000;
+// budget was first set, and 207,969 once the key actions' texts (part of the base texts
+// the start holds), the account client's translated sentences, the creator connection and
+// the game page's LIVE facts joined it; the later chunks' hashed names inside the first
+// chunk move the figure by about a hundred bytes from build to build, hence the round figure.
+constexpr std::size_t kStartBudget = 208500;
 constexpr std::size_t kPageBudget = 1200000;
 
 std::string sha256_csp_hash(const std::string& data) {

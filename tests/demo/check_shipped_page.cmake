@@ -1,5 +1,5 @@
 # The shipped build's page carries none of the demo services' origins, its
-# build settings name no plain-http host, and it carries no automation switch
+# build settings name no plain-http host (the creator backend's base included), and it carries no automation switch
 # (neither the option in its settings nor WebKit's automation call in the launcher).
 #   cmake -DBUILD_DIR=<build> -DPORTS_FILE=<tools/demo-services/ports.mjs> [-DLAUNCHER=<program>]
 #         -P check_shipped_page.cmake
@@ -39,6 +39,12 @@ foreach(file ${BUILD_DIR}/generated/config/build_settings.hpp ${BUILD_DIR}/ui-bu
         message(FATAL_ERROR "${file}: a host setting is plain http: ${line}")
       endif()
     endforeach()
+  endif()
+endforeach()
+file(STRINGS ${BUILD_DIR}/CMakeCache.txt creator_base_lines REGEX "^ZL_CREATOR_BACKEND_BASE:")
+foreach(line IN LISTS creator_base_lines)
+  if(NOT line MATCHES "=https://")
+    message(FATAL_ERROR "${BUILD_DIR}/CMakeCache.txt: the creator backend is not an https origin: ${line}")
   endif()
 endforeach()
 file(STRINGS ${BUILD_DIR}/CMakeCache.txt automation_lines REGEX "^ZL_TEST_AUTOMATION:")

@@ -48,7 +48,8 @@ endfunction()
 
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -DZL_BUILD_TESTS=OFF -DZL_TEST_AUTOMATION=ON
   -DZL_BACKEND_HOST=http://127.0.0.1:${port_backend} -DZL_GAME_HOST=http://127.0.0.1:${port_gameHost}
-  -DZL_SITE_HOST=http://127.0.0.1:${port_site} -DZL_DEV_WORKSPACE_BRIDGE=OFF)
+  -DZL_SITE_HOST=http://127.0.0.1:${port_site} -DZL_CREATOR_BACKEND_BASE=http://127.0.0.1:${port_backend}
+  -DZL_DEV_WORKSPACE_BRIDGE=OFF)
 if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
   set(jobs $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
 else()

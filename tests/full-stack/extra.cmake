@@ -32,5 +32,5 @@ foreach(journey IN LISTS zl_journeys)
     FIXTURES_REQUIRED full_stack_launcher
     RESOURCE_LOCK "demo_service_ports;bridge_port;x_input"
     TIMEOUT ${journey_timeout}
-    ENVIRONMENT "ZL_FULL_STACK_LAUNCHER=${zl_full_stack_dir}/zolvex-launcher;ZL_FULL_STACK_WORK=${PROJECT_BINARY_DIR}/test-artifacts/full-stack")
+    ENVIRONMENT "ZL_FULL_STACK_LAUNCHER=${zl_full_stack_dir}/zolvex-launcher;ZL_FULL_STACK_WORK=${PROJECT_BINARY_DIR}/test-artifacts/full-stack;ZL_KEY_LISTENER=$<TARGET_FILE:zl-key-listener>")
 endforeach()

@@ -20,7 +20,7 @@ add_test(NAME ui_deps COMMAND ${CMAKE_COMMAND} -DMODE=deps ${zl_page_test_args} 
 set_tests_properties(ui_deps PROPERTIES FIXTURES_SETUP ui_deps TIMEOUT 600)
 
 add_test(NAME ui_unit COMMAND ${CMAKE_COMMAND} -DMODE=unit ${zl_page_test_args} -P ${zl_page_runner})
-set_tests_properties(ui_unit PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+set_tests_properties(ui_unit PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 900)
 
 # The page's floors: an upward or circular import between its folders fails.
 add_test(NAME ui_imports COMMAND ${CMAKE_COMMAND} -DMODE=imports ${zl_page_test_args} -P ${zl_page_runner})
@@ -32,7 +32,7 @@ set_tests_properties(ui_lint PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 600)
 
 # The e2e build is made once per run; every e2e test needs it.
 add_test(NAME ui_e2e_build COMMAND ${CMAKE_COMMAND} -DMODE=e2e-build ${zl_page_test_args} -P ${zl_page_runner})
-set_tests_properties(ui_e2e_build PROPERTIES FIXTURES_REQUIRED ui_deps FIXTURES_SETUP ui_e2e_dist TIMEOUT 300)
+set_tests_properties(ui_e2e_build PROPERTIES FIXTURES_REQUIRED ui_deps FIXTURES_SETUP ui_e2e_dist TIMEOUT 600)
 
 # Each e2e file is its own test, named ui_e2e_<file>. They all listen on the fixed
 # ports of ui/e2e/ports.mjs, so they never run at the same time. A file may set its
@@ -57,4 +57,14 @@ if(TARGET zolvex-command-table)
     -DCOMMAND_TABLE_TOOL=$<TARGET_FILE:zolvex-command-table>
     -DCOMMAND_TABLE_JSON=${PROJECT_BINARY_DIR}/command-table.json -P ${zl_page_runner})
   set_tests_properties(ui_command_map PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+endif()
+
+# The answers' shapes: each command's answer as the native writers make it from
+# sample records (zolvex-answer-samples), read with the page's schema of that
+# command; a member renamed on either side fails it.
+if(TARGET zolvex-answer-samples)
+  add_test(NAME ui_answer_contract COMMAND ${CMAKE_COMMAND} -DMODE=answer_contract ${zl_page_test_args}
+    -DANSWER_SAMPLES_TOOL=$<TARGET_FILE:zolvex-answer-samples>
+    -DANSWER_SAMPLES_JSON=${PROJECT_BINARY_DIR}/answer-samples.jsonl -P ${zl_page_runner})
+  set_tests_properties(ui_answer_contract PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
 endif()

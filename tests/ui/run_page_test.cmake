@@ -1,5 +1,5 @@
 # Runs one of the page's test steps with node:
-#   cmake -DMODE=deps|unit|imports|lint|e2e-build|e2e|command_map [-DTEST=<file>.test.mjs] -DBUILD_COPY=<dir> -DSOURCE=<dir>
+#   cmake -DMODE=deps|unit|imports|lint|e2e-build|e2e|command_map|answer_contract [-DTEST=<file>.test.mjs] -DBUILD_COPY=<dir> -DSOURCE=<dir>
 #         -DARTIFACTS=<dir> [-DNODE_BIN_DIR=<dir>] -P run_page_test.cmake
 # It uses the copy of ui/ that the build installed and built (BUILD_COPY) when that
 # has its node_modules, else ui/ itself, installing it with `npm ci` when needed.
@@ -10,6 +10,8 @@
 #   lint       ESLint over src/ (eslint.config.js)
 #   e2e-build  the e2e build (dist-e2e/: the page and the harness, hosts on the loopback fakes)
 #   e2e        one e2e/<TEST> file under node --test against that build
+#   command_map      the command map against the table COMMAND_TABLE_TOOL prints
+#   answer_contract  the answer schemas against the samples ANSWER_SAMPLES_TOOL prints
 if(EXISTS ${BUILD_COPY}/node_modules AND EXISTS ${BUILD_COPY}/package.json)
   set(dir ${BUILD_COPY})
 else()
@@ -57,6 +59,13 @@ elseif(MODE STREQUAL "command_map")
   set(ENV{ZL_COMMAND_TABLE_JSON} ${COMMAND_TABLE_JSON})
   run(npx tsc -p . --noEmit)
   run(npx vitest run src/native/commandTable.test.ts)
+elseif(MODE STREQUAL "answer_contract")
+  execute_process(COMMAND ${ANSWER_SAMPLES_TOOL} OUTPUT_FILE ${ANSWER_SAMPLES_JSON} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${ANSWER_SAMPLES_TOOL} failed (${rc})")
+  endif()
+  set(ENV{ZL_ANSWER_SAMPLES_JSON} ${ANSWER_SAMPLES_JSON})
+  run(npx vitest run src/native/commandAnswers.test.ts)
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()

@@ -4,6 +4,7 @@
 // characters; browser pairing completes on the third poll (two polls wait);
 // the session check, the TikTok link and the LIVE key follow what was linked.
 import { BACKEND_PATHS, DEFAULT_ROUTES } from '../../ui/e2e/support/fake-backend.mjs';
+import { demoCreatorScript } from './creator.mjs';
 
 export const DEMO_CODE = '123456';
 const PENDING_POLLS = 2;
@@ -12,8 +13,11 @@ const ok = (data) => ({ json: data === undefined ? { success: true } : { success
 const refused = (status, error, code) => ({ status, json: { success: false, error, ...(code ? { code } : {}) } });
 const digits = (text) => String(text ?? '').replace(/\D/g, '');
 
-/** Answers { script: path → answer, accounts } for the fake backend's start({ script }). */
-export function demoBackendScript() {
+/**
+ * Answers { script: path → answer, accounts, creator } for the fake backend's start({ script });
+ * baseUrl gives the backend's own address once it listens (the creator banners are served there).
+ */
+export function demoBackendScript({ baseUrl = () => '' } = {}) {
   let issued = 0;
   const accounts = new Map(); // session token → { tiktok: { username, displayName } | null }
   const polls = new Map(); // poll token → polls so far
@@ -94,5 +98,8 @@ export function demoBackendScript() {
       return ok({ key: `demo-live-key-${account.tiktok.username}`, username: account.tiktok.username });
     },
   };
-  return { script, accounts };
+  // The creator backend: the launcher's key for any session, then the dashboard's routes.
+  const creator = demoCreatorScript({ baseUrl, isSession: (token) => accountOf(token) !== null });
+  Object.assign(script, creator.script);
+  return { script, accounts, creator: creator.state };
 }

@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { inflateRawSync } from 'node:zlib';
 import { BACKEND_PATHS } from '../../ui/e2e/support/fake-backend.mjs';
+import { DEMO_CREATOR_KEY } from './creator.mjs';
 import { GAME_IDS } from './games.mjs';
 import { LAUNCHER_PAGE_ORIGIN, PORTS } from './ports.mjs';
 import { startDemoServices } from './services.mjs';
@@ -136,6 +137,18 @@ describe('game host', () => {
     assert.ok(games[1].download.size > LARGE_BYTES, 'the large game carries its payload');
   });
 
+  it('gives each game the LIVE fields its settings editor shows: events, effects, gifts with icons, chat words', async () => {
+    const games = await catalogue();
+    const live = (g) => ({ events: g.events, gifts: g.gifts.map((gift) => gift.giftName), words: (g.commands ?? []).map((c) => c.word) });
+    assert.deepEqual(games.map(live), [
+      { events: ['Gifts', 'Likes', 'Comments', 'Follows'], gifts: ['Rose', 'Heart', 'Star', 'Crown'], words: ['hint', 'skip'] },
+      { events: ['Gifts', 'Likes', 'Shares'], gifts: ['Rose', 'Rocket', 'Star'], words: [] },
+      { events: ['Gifts', 'Likes', 'Follows'], gifts: ['Rose', 'Heart', 'Star'], words: [] },
+    ]);
+    for (const gift of games.flatMap((g) => g.gifts)) assert.match(gift.icon, /^data:image\/svg\+xml,/, gift.giftName);
+    assert.deepEqual([games[0].supportsAutoplay, games[0].hasWins, games[0].resetRescue.giftName], [true, true, 'Heart']);
+  });
+
   it('runs a game until it is stopped', async (t) => {
     const folder = mkdtempSync(join(tmpdir(), 'demo-game-'));
     t.after(() => rmSync(folder, { recursive: true, force: true }));
@@ -246,6 +259,44 @@ describe('event bridge', () => {
     assert.ok(status.provider.lastEventAt > 0);
   });
 
+  it('sends key actions on its desktop feed on demand, at the asked rate, and tells when it wrote each', async () => {
+    const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
+    const stream = await fetch(`${demo.urls.eventBridge}/overlay/desktop?token=${token}`);
+    const reader = stream.body.getReader();
+    await reader.read(); // the stream's opening comment
+    const asked = await post(demo.urls.control, '/desktop-keys', {
+      messages: [{ combo: ['a'] }, { combo: ['ctrl', 'b'], targetProcess: 'emberrun' }], count: 4, perSecond: 40,
+    });
+    assert.deepEqual(await asked.json(), { queued: 4 });
+    let text = '';
+    const messages = [];
+    while (messages.length < 4) {
+      const { value } = await reader.read();
+      text += Buffer.from(value).toString('utf8');
+      const parts = text.split('\n\n');
+      text = parts.pop();
+      for (const part of parts) if (part.startsWith('data: ')) messages.push(JSON.parse(part.slice(6)));
+    }
+    await reader.cancel();
+
+    assert.deepEqual(messages.map((m) => m.combo), [['a'], ['ctrl', 'b'], ['a'], ['ctrl', 'b']]);
+    assert.deepEqual(messages[0], {
+      type: 'keys', combo: ['a'], holdMs: 40, repeat: 1, gapMs: 60, targetProcess: null, ruleId: 'demo-rule', ruleName: 'Demo key action',
+    });
+    assert.equal(messages[1].targetProcess, 'emberrun');
+    const { sent, pending } = await (await fetch(`${demo.urls.control}/desktop-keys`)).json();
+    assert.equal(pending, 0);
+    assert.deepEqual(sent.map((entry) => [entry.seq, entry.delivered]), [[0, 1], [1, 1], [2, 1], [3, 1]]);
+    // Planned 25 ms apart, and none written before its time (a timer may round by a millisecond).
+    const ms = (ns) => Number(BigInt(ns)) / 1e6;
+    assert.deepEqual(sent.map((entry) => Math.round(ms(entry.plannedNs) - ms(sent[0].plannedNs))), [0, 25, 50, 75]);
+    for (const entry of sent) assert.ok(ms(entry.writtenNs) >= ms(entry.plannedNs) - 2, `message ${entry.seq} written early`);
+    const refused = await fetch(`${demo.urls.control}/desktop-keys`, { method: 'POST', body: 'combo=a' });
+    assert.equal(refused.status, 400);
+    await post(demo.urls.control, '/desktop-keys/clear', {});
+    assert.deepEqual((await (await fetch(`${demo.urls.control}/desktop-keys`)).json()).sent, []);
+  });
+
   it('closes its listener on POST /shutdown and listens again about a second later', async () => {
     const answer = await fetch(`${demo.urls.eventBridge}/shutdown`, { method: 'POST' });
     assert.equal(answer.status, 200);
@@ -274,5 +325,56 @@ describe('start-up', () => {
     } finally {
       await new Promise((resolve) => holder.close(resolve));
     }
+  });
+});
+
+describe('the creator backend', () => {
+  const creator = async (method, path, body, key = DEMO_CREATOR_KEY) => {
+    const response = await fetch(`${demo.urls.backend}/api${path}`, {
+      method,
+      headers: { 'x-api-key': key, ...(body === undefined ? {} : { 'content-type': 'application/json' }) },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    return { status: response.status, body: await response.json() };
+  };
+
+  it('gives the launcher its key for a session and refuses a call without it', async () => {
+    const answer = await backend('/api/launcher/creator-key.php', { sessionToken: 'demo-phone-session-1' });
+    assert.deepEqual(answer, { status: 200, body: { success: true, data: { key: DEMO_CREATOR_KEY } } });
+    assert.equal((await backend('/api/launcher/creator-key.php', { sessionToken: '' })).status, 401);
+    assert.equal((await creator('GET', '/creators/stats.php', undefined, 'wrong')).status, 401);
+  });
+
+  it('answers every route the dashboard reads, with the members its panes show', async () => {
+    const stats = (await creator('GET', '/creators/stats.php')).body.data;
+    assert.equal(stats.displayName, 'Demo Creator');
+    assert.equal((await creator('POST', '/points/sync.php')).status, 200);
+    const balance = (await creator('GET', '/points/balance.php')).body.data;
+    assert.ok(balance.points > 0 && balance.coins_history.length > 0 && balance.monthly.length > balance.coins_history.length);
+    const events = (await creator('GET', '/events/current.php?lang=ar')).body.events;
+    assert.ok(events.length >= 2 && events[0].bannerUrl.startsWith(demo.urls.backend));
+    const banner = await fetch(events[0].bannerUrl);
+    assert.equal(banner.headers.get('content-type'), 'image/svg+xml');
+    assert.ok((await creator('GET', '/campaigns/index.php')).body.data.campaigns.length >= 3);
+    assert.ok((await creator('GET', '/points/catalog.php?lang=en')).body.data.length >= 3);
+    assert.ok((await creator('GET', '/points/history.php')).body.data.length >= 3);
+  });
+
+  it('spends points once per idempotency key, refuses what the balance cannot pay and records an application', async () => {
+    const before = (await creator('GET', '/points/balance.php')).body.data.points;
+    const body = { item_id: '101', item_title: 'Profile boost (24 h)', coins_cost: 500, idempotency_key: 'launcher-101-demo' };
+    const first = await creator('POST', '/points/redeem.php', body);
+    assert.equal(first.body.replayed, false);
+    const again = await creator('POST', '/points/redeem.php', body);
+    assert.equal(again.body.replayed, true);
+    assert.equal((await creator('GET', '/points/balance.php')).body.data.points, before - 500);
+    assert.equal((await creator('GET', '/points/history.php')).body.data[0].zp, -500);
+    const tooDear = await creator('POST', '/points/redeem.php', { ...body, item_id: '104', idempotency_key: 'launcher-104-demo' });
+    assert.equal(tooDear.status, 400);
+    assert.equal(tooDear.body.error, 'not_enough_points');
+
+    assert.equal((await creator('GET', '/applications/status.php')).body.data, null);
+    assert.equal((await creator('POST', '/signup/apply.php', { phone: '+966500000000', tiktok_username: 'newface' })).status, 200);
+    assert.equal((await creator('GET', '/applications/status.php')).body.data.stage, 1);
   });
 });

@@ -2,8 +2,10 @@
 // document the launcher reads (a TikTok provider with a connected room and the
 // count of events sent), a stream that sends a gift, a like and a follow in turn
 // every few seconds, and POST /shutdown, after which the listener closes and opens
-// again about a second later, as a restarting bridge would.
+// again about a second later, as a restarting bridge would. Key actions go out on its
+// desktop feed on demand (desktop-keys.mjs).
 import { start as startFakeBridge } from '../../ui/e2e/support/fake-event-bridge.mjs';
+import { desktopKeys } from './desktop-keys.mjs';
 
 const EVENTS = [
   { kind: 'gift', text: 'sent a Rose', user: { name: 'demo_fan_rosa' } },
@@ -16,6 +18,7 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
   let lastEventAt = null;
   let restarts = 0;
   const bridge = await startFakeBridge({ port, allowOrigin });
+  const keys = desktopKeys((data) => bridge.push('desktop', data));
 
   const status = () => ({
     providerId: 'tiktok',
@@ -44,9 +47,12 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
     controlUrl: bridge.controlUrl,
     status,
     restarts: () => restarts,
+    desktopClients: () => bridge.clients('desktop'),
+    keys,
     fake: bridge,
     async close() {
       clearInterval(timer);
+      keys.close();
       await bridge.close();
     },
   };

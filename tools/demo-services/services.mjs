@@ -1,7 +1,10 @@
 // The demo services: everything the launcher reaches, on 127.0.0.1 only.
 //   const demo = await startDemoServices({ ports, gamesFolder, ... });
 //   demo.urls, demo.published(), demo.downloads, demo.reports, await demo.close()
-// Control address: POST /publish-update, GET /state, /downloads, /reports, /requests.
+// Control address: POST /publish-update, GET /state, /downloads, /reports, /requests (with their bodies);
+// key actions on the bridge's desktop feed, for tests only: POST /desktop-keys
+// {messages, count, perSecond} sends them, GET /desktop-keys tells what was written when,
+// POST /desktop-keys/clear stops and forgets them.
 // A port of 0 takes any free port (the tests do); a taken port rejects with an
 // error naming it, after closing what had started.
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -22,6 +25,19 @@ async function listen(server, port) {
     server.listen(port, LOOPBACK, resolve);
   });
   return `http://${LOOPBACK}:${server.address().port}`;
+}
+
+/** The request's JSON body: null when empty, undefined when it is not JSON. */
+async function readJson(request) {
+  const chunks = [];
+  for await (const chunk of request) chunks.push(chunk);
+  const text = Buffer.concat(chunks).toString('utf8');
+  if (text.trim() === '') return null;
+  try {
+    return JSON.parse(text);
+  } catch {
+    return undefined;
+  }
 }
 
 const closeServer = (server) => {
@@ -65,8 +81,10 @@ export async function startDemoServices({
     });
     started.push(files);
 
-    const { script: backendScript } = demoBackendScript();
+    let backendUrl = '';
+    const { script: backendScript } = demoBackendScript({ baseUrl: () => backendUrl });
     const backend = await startBackend({ port: ports.backend, script: backendScript, allowOrigin });
+    backendUrl = backend.url;
     started.push(backend);
 
     const gameHost = await startGameHost({
@@ -94,19 +112,32 @@ export async function startDemoServices({
     const bridge = await startDemoBridge({ port: ports.eventBridge, allowOrigin, eventIntervalMs });
     started.push(bridge);
 
-    const control = createServer((request, response) => {
+    const control = createServer(async (request, response) => {
       const route = `${request.method} ${new URL(request.url, `http://${LOOPBACK}`).pathname}`;
       const reply = (value, status = 200) => response.writeHead(status, { 'content-type': 'application/json' }).end(JSON.stringify(value));
+      if (route === 'POST /desktop-keys') {
+        const body = await readJson(request);
+        if (body === undefined || typeof body !== 'object' || Array.isArray(body)) {
+          return reply({ error: 'the body is not a JSON object' }, 400);
+        }
+        const queued = bridge.keys.send(body ?? {});
+        log(`desktop feed: ${queued.queued} key action(s) to ${bridge.desktopClients()} client(s)`);
+        return reply(queued);
+      }
+      if (route === 'GET /desktop-keys') return reply({ ...bridge.keys.log(), clients: bridge.desktopClients() });
+      if (route === 'POST /desktop-keys/clear') return reply(bridge.keys.clear() ?? {});
       if (route === 'POST /publish-update') {
         published = true;
         log('published Ember Run 1.1 with its patch from 1.0');
         return reply({ published });
       }
-      if (route === 'GET /state') return reply({ published, bridge: bridge.status(), bridgeRestarts: bridge.restarts() });
+      if (route === 'GET /state') {
+        return reply({ published, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
+      }
       if (route === 'GET /downloads') return reply(downloads);
       if (route === 'GET /reports') return reply(reports);
       if (route === 'GET /requests') {
-        const of = (service, log) => log.map(({ method, path, headers, at }) => ({ service, method, path, origin: headers.origin ?? null, at }));
+        const of = (service, log) => log.map(({ method, path, headers, body, at }) => ({ service, method, path, origin: headers.origin ?? null, body, at }));
         return reply([...of('backend', backend.log), ...of('gameHost', gameHost.log)].sort((a, b) => a.at - b.at));
       }
       return reply({ error: `no control route ${route}` }, 404);

@@ -8,7 +8,7 @@ import { startWorld } from './support/world.mjs';
 
 let world;
 before(async () => {
-  world = await startWorld();
+  world = await startWorld({ eventBridge: true });
 });
 after(async () => {
   await world?.close();

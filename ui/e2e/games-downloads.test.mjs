@@ -68,7 +68,66 @@ describe('the install question', () => {
     }
   });
 
-  it('asks for another folder by the browser prompt when the picker gives none, then asks again there', async () => {
+  it('disables Install with "Not enough room" beside it while the chosen drive lacks the room', async () => {
+    const s = await openGames(world, {
+      page: 'games',
+      bridge: {
+        ...held,
+        list_drives: { value: DRIVES },
+        get_library_path: [{ value: 'C:\\Zolvex Games' }],
+        install_target: (args) => `${args.root ?? 'C:\\Zolvex Games'}\\orbit`,
+        set_library_path: (args) => args.path,
+      },
+    });
+    try {
+      await card(s, 'Orbit Party').getByRole('button', { name: 'Install' }).click();
+      const dialog = s.page.getByRole('dialog');
+      await dialog.getByText('Install Orbit Party?').waitFor();
+      const ok = dialog.locator('[data-confirm-ok]');
+      await dialog.locator('#confirm-ok-blocked', { hasText: 'Not enough room' }).waitFor();
+      assert.equal(await ok.isDisabled(), true);
+      await s.shot('downloads-question-no-room');
+      await ok.click({ force: true });
+      assert.deepEqual(await s.calls('install_game'), []);
+
+      await dialog.locator('li button', { hasText: 'D:' }).click();
+      await dialog.getByText('D:\\Zolvex Games\\orbit').waitFor();
+      assert.equal(await ok.isDisabled(), false);
+      assert.equal(await dialog.locator('#confirm-ok-blocked').count(), 0);
+      await ok.click();
+      await waitForCalls(s, 'install_game');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('a cancelled folder dialog changes nothing: no prompt, the same question', async () => {
+    const s = await openGames(world, {
+      page: 'games',
+      bridge: { ...held, list_drives: { value: DRIVES }, get_library_path: { value: LIBRARY }, install_target: { value: 'D:\\Zolvex Games\\orbit' }, pick_folder: { value: null } },
+    });
+    try {
+      const prompts = [];
+      s.page.on('dialog', (box) => {
+        prompts.push(box.message());
+        void box.dismiss();
+      });
+      await card(s, 'Orbit Party').getByRole('button', { name: 'Install' }).click();
+      const dialog = s.page.getByRole('dialog');
+      await dialog.getByRole('button', { name: 'Another folder...' }).click();
+      await waitForCalls(s, 'pick_folder');
+      await dialog.getByText('Install Orbit Party?').waitFor();
+      await dialog.getByText('D:\\Zolvex Games\\orbit').waitFor();
+      assert.deepEqual(prompts, []);
+      assert.deepEqual(await s.calls('set_library_path'), []);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('asks for another folder by the browser prompt when the folder dialog fails, then asks again there', async () => {
     const s = await openGames(world, {
       page: 'games',
       bridge: {
@@ -76,7 +135,7 @@ describe('the install question', () => {
         list_drives: { value: DRIVES },
         get_library_path: { value: LIBRARY },
         install_target: { value: 'D:\\Zolvex Games\\orbit' },
-        pick_folder: { value: null },
+        pick_folder: { reject: 'The folder dialog could not be opened.' },
         set_library_path: { value: 'E:\\Games' },
       },
     });

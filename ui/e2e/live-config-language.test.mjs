@@ -51,4 +51,31 @@ describe('the sign-in screen\'s language menu', () => {
       await s.close();
     }
   });
+
+  it('goes past a game whose file cannot be read and restamps the games after it', async () => {
+    const catalogue = { games: ['alpha', 'broken', 'gamma'].map((id) => ({ id, name: id, version: '1.0.0' })) };
+    const s = await world.open('/', {
+      storage: { 'zolvex.lang.v1': 'en', 'zolvex.legal.accepted.v1': '2026-08-16' },
+      bridge: { list_installed_games: { value: ['alpha', 'broken', 'gamma'].map(installed) } },
+      gameHost: { [CATALOGUE_PATH]: { json: catalogue } },
+    });
+    try {
+      await world.gameHost.waitFor(CATALOGUE_PATH, 1);
+      await s.page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'list_installed_games'));
+      const live = await withLiveConfigFiles(s, {
+        files: { alpha: ALPHA, gamma: GAMMA },
+        readErrors: { broken: 'That game is not installed.' },
+      });
+      await s.page.getByRole('combobox', { name: 'Language' }).selectOption({ label: 'العربية' });
+      await s.page.waitForFunction(() => window.__fakeBridge.calls.filter((c) => c.cmd === 'write_game_live_config').length === 2);
+      const reads = (await s.calls('read_game_live_config')).map((c) => c.args.gameId);
+      assert.deepEqual(reads, ['alpha', 'broken', 'gamma']);
+      const files = await live.files();
+      assert.equal(JSON.parse(files.alpha).language, 'ar');
+      assert.equal(JSON.parse(files.gamma).language, 'ar');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
 });

@@ -58,6 +58,7 @@ describe('the start gate', () => {
 
       await s.emit('zolvex://update-progress', progress(26_000_000, 52_000_000));
       await s.page.waitForFunction(() => document.querySelector('[role=progressbar]')?.getAttribute('aria-valuenow') === '50');
+      assert.equal(await s.page.getByTestId('gate-progress').textContent(), '50% · 26 MB / 52 MB');
       await s.shot('gate-updating-half');
 
       assert.equal(await release(s, 'download_launcher_update', { value: null }), 1);
@@ -90,6 +91,69 @@ describe('the start gate', () => {
       assert.equal((await s.calls('download_launcher_update')).length, 0);
       assert.equal((await s.calls('plugin:updater|install')).length, 0);
       await s.shot('gate-failed');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
+describe('the start gate, seen', () => {
+  it('the track stands out from its surface at a few per cent, with the share and size beside it', async () => {
+    const s = await world.open('/', {
+      bridge: { 'plugin:updater|check': { value: OFFER }, download_launcher_update: { hold: true } },
+      gameHost: { [RELEASE_FEED_PATH]: feed('9.9.9') },
+    });
+    try {
+      await s.page.getByText('Updating to 9.9.9').waitFor();
+      assert.equal(await s.page.getByTestId('gate-progress').textContent(), '0%');
+      await s.emit('zolvex://update-progress', progress(1_600_000, 52_000_000));
+      await s.page.getByText('3% · 1.6 MB / 52 MB').waitFor();
+      const contrast = await s.page.getByRole('progressbar').evaluate((track) => {
+        const rgb = (text) => text.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number);
+        const lum = ([r, g, b]) => {
+          const c = [r, g, b].map((v) => v / 255).map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
+          return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+        };
+        const edge = lum(rgb(getComputedStyle(track).borderTopColor));
+        const surface = lum(rgb(getComputedStyle(track.closest('main')).backgroundColor));
+        return (Math.max(edge, surface) + 0.05) / (Math.min(edge, surface) + 0.05);
+      });
+      assert.ok(contrast >= 3, `track edge ${contrast.toFixed(2)}:1`);
+      await s.shot('gate-updating-three');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('a failure whose reason is only "Update failed." says the title once, with the fallback below', async () => {
+    const s = await world.open('/', {
+      bridge: { 'plugin:updater|check': { value: OFFER }, 'plugin:updater|download': { reject: 'Update failed.' } },
+      gameHost: { [RELEASE_FEED_PATH]: feed('9.9.8') },
+    });
+    try {
+      await s.page.getByRole('heading', { name: 'Update failed' }).waitFor();
+      await s.page.getByText('The download did not finish.').waitFor();
+      assert.equal(await s.page.getByText(/^Update failed\.?$/).count(), 1);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('in Turkish the fallback is Turkish too', async () => {
+    const s = await world.open('/', {
+      storage: { 'zolvex.lang.v1': 'tr' },
+      bridge: { 'plugin:updater|check': { value: OFFER }, 'plugin:updater|download': { reject: '' } },
+      gameHost: { [RELEASE_FEED_PATH]: feed('9.9.8') },
+    });
+    try {
+      await s.page.getByRole('heading', { name: 'Güncelleme başarısız' }).waitFor();
+      await s.page.getByText('İndirme tamamlanmadı.').waitFor();
+      await s.page.getByRole('button', { name: 'Tekrar dene' }).waitFor();
+      assert.equal(await s.page.getByText(/Update failed|The download did not finish/).count(), 0);
+      await s.shot('gate-failed-tr');
       s.assertClean();
     } finally {
       await s.close();

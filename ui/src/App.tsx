@@ -1,6 +1,7 @@
 import { DirectionProvider } from '@radix-ui/react-direction';
 import { useEffect, useLayoutEffect, useMemo, useState } from 'react';
 import { useSession } from './account/useSession';
+import { CreatorConnectionProvider } from './creator';
 import { afterFirstPaint } from './shared/afterFirstPaint';
 import { laterScreen } from './shared/laterScreen';
 import { loadSettings } from './shared/settings';
@@ -11,6 +12,7 @@ import { useStoreSelector } from './shared/store';
 import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
+import { HotkeyActionsContext, NO_HOTKEY_ACTIONS } from './keyactions/hotkeyActionsContext';
 import { chooseLanguageAndRestamp, installedGameIds } from './liveconfig/languageRestamp';
 import { THEME } from './theme/theme';
 import { legalAcceptance, StartSequence } from './update/screens/StartSequence';
@@ -21,15 +23,17 @@ import { useUpdateInstalledToast } from './update/useUpdateInstalledToast';
 // and the rest is fetched right after it, long before the gate opens.
 const signInScreen = laterScreen(() => import('./account/screens/SignInScreen').then((m) => m.SignInScreen));
 const appFrame = laterScreen(() => import('./frame/AppFrame').then((m) => m.AppFrame));
+const keyActions = laterScreen(() => import('./keyactions/KeyActions').then((m) => m.KeyActions));
 const SignInScreen = signInScreen.Screen;
 const AppFrame = appFrame.Screen;
+const KeyActions = keyActions.Screen;
 
 /** The main window's page: language and direction, with the translator for everything below. */
 export function App() {
   const [language, setLanguage] = useState<LanguageCode>(() => initialLanguage());
   const t = useMemo(() => makeTranslator(language), [language]);
   useLayoutEffect(() => applyDocumentLanguage(language), [language]);
-  useEffect(() => afterFirstPaint(() => void Promise.all([legalAcceptance.preload(), signInScreen.preload(), appFrame.preload()])), []);
+  useEffect(() => afterFirstPaint(() => void Promise.all([legalAcceptance.preload(), signInScreen.preload(), appFrame.preload(), keyActions.preload()])), []);
 
   return (
     <DirectionProvider dir={languageDirection(language)}>
@@ -48,6 +52,7 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   const windowSetup = useWindowSetup({ session, settings });
   const { store, flash, actions } = windowSetup;
   const settingsAccess = useMemo(() => ({ settings, setSettings }), [settings]);
+  const [hotkeyActions, setHotkeyActions] = useState(NO_HOTKEY_ACTIONS);
   // Every language menu: show the language, store it, then restamp the installed games' LIVE
   // files (the game list as shown, in list order; not awaited).
   const chooseLanguage = (code: LanguageCode) => {
@@ -68,15 +73,21 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
 
   return (
     <WindowProviders window={windowSetup} settings={settingsAccess}>
-      <StartSequence>
-        {session ? (
-          <div dir={languageDirection(language)} style={{ height: '100%' }}>
-            <AppFrame session={session} onSessionChange={updateSession} onSignOut={signOut} />
-          </div>
-        ) : (
-          <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
-        )}
-      </StartSequence>
+      <CreatorConnectionProvider session={session} language={language}>
+        {/* The global hotkeys and the bridge's desktop key feed live as long as the window. */}
+        <KeyActions sessionToken={session?.sessionToken} onActions={setHotkeyActions} />
+        <HotkeyActionsContext.Provider value={hotkeyActions}>
+          <StartSequence>
+            {session ? (
+              <div dir={languageDirection(language)} style={{ height: '100%' }}>
+                <AppFrame session={session} onSessionChange={updateSession} onSignOut={signOut} />
+              </div>
+            ) : (
+              <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
+            )}
+          </StartSequence>
+        </HotkeyActionsContext.Provider>
+      </CreatorConnectionProvider>
     </WindowProviders>
   );
 }

@@ -71,6 +71,34 @@ export const CATALOGUES = {
   empty: { games: [] },
 };
 
+/** A gift's picture: a small square in one colour, served by the hero route. */
+export const giftIcon = (colour) => `${HOST}${HERO_PATH}?c=${colour}`;
+
+/**
+ * Games with LIVE fields for the LIVE settings editor: Sky Climb reacts to gifts, likes and
+ * chat (its likes choose between a boost and a push), plays itself and counts wins; Still
+ * Life reacts to nothing.
+ */
+export const LIVE_GAMES = {
+  sky: {
+    ...GAMES.sky,
+    events: ['Gifts', 'Likes', 'Comments'],
+    eventEffects: { like: ['pushDown', 'boostUp', 'none'] },
+    gifts: [
+      { giftName: 'Rose', coins: 1, effect: 'boostUp', icon: giftIcon('d9446b') },
+      { giftName: 'Lion', coins: 29999, effect: 'pushDown', icon: giftIcon('e0a33f') },
+    ],
+    resetRescue: { seconds: 45, giftName: 'Rose', icon: giftIcon('d9446b') },
+    supportsAutoplay: true,
+    hasWins: true,
+  },
+  still: game({
+    id: 'still', name: 'Still Life', version: '1.0', developer: 'Quiet Room', categories: ['Calm'],
+    art: 'linear-gradient(140deg,#4A5A6A,#12161C)', download: { url: file('still'), size: 0.2 * GB },
+  }),
+};
+CATALOGUES.live = { games: [LIVE_GAMES.sky, LIVE_GAMES.still, GAMES.orbit] };
+
 /** The routes the fake game host adds for the games. */
 export const CATALOGUE_ROUTES = {
   [CATALOGUE_PATH]: () => ({ json: CATALOGUES.mixed }),

@@ -6,7 +6,7 @@
 //   writeFails  gameIds whose write fails
 // Every call lands in the bridge's call log with its arguments.
 
-/** Answers files() → the texts as they are now. */
+/** Answers files() → the texts as they are now, and set(gameId, text) to change one. */
 export async function withLiveConfigFiles(session, { files: seed = {}, readErrors = {}, writeFails = [] } = {}) {
   const files = { ...seed };
   const failing = new Set(writeFails);
@@ -22,5 +22,10 @@ export async function withLiveConfigFiles(session, { files: seed = {}, readError
     return null;
   });
   await session.page.reload({ waitUntil: 'load' });
-  return { files: async () => ({ ...files }) };
+  return {
+    files: async () => ({ ...files }),
+    set: (gameId, text) => {
+      files[gameId] = text;
+    },
+  };
 }

@@ -25,6 +25,7 @@ import { SHELL_START_ANSWERS, shellScript } from './fake-shell.mjs';
 const uiDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const DIST_E2E = join(uiDir, 'dist-e2e');
 export const ARTIFACTS = process.env.ZL_UI_ARTIFACTS ?? join(uiDir, 'e2e', 'artifacts');
+const FAKE_CREATOR = join(uiDir, 'e2e', 'support', 'fake-creator.js');
 const LOOPBACK_HOSTS = new Set(['127.0.0.1', 'localhost', '[::1]']);
 
 const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -65,6 +66,7 @@ export async function startWorld({ eventBridge: withEventBridge = false } = {}) 
    *   eventBridge: { path: answer or [answers] }  (with startWorld({ eventBridge: true }))
    *   clock: true or { time }  Playwright's clock drives the page's timers (s.page.clock); page
    *                         time stands still until the test moves it
+   *   creator: { connect, apply, routes }  the creator commands' answers (support/fake-creator.mjs)
    *   viewport, reducedMotion
    */
   async function open(path = '/', options = {}) {
@@ -133,6 +135,11 @@ export async function startWorld({ eventBridge: withEventBridge = false } = {}) 
       });
       const answers = toPageAnswers({ ...SHELL_START_ANSWERS, ...(options.bridge ?? {}) }, functions);
       await context.addInitScript({ content: shellScript(answers) });
+      // The creator commands, answered by method and path over the shell fake (support/fake-creator.mjs).
+      if (options.creator) {
+        await context.addInitScript((script) => { window.__fakeCreatorScript = script; }, options.creator);
+        await context.addInitScript({ path: FAKE_CREATOR });
+      }
     }
     const page = await context.newPage();
     page.on('console', (message) => {

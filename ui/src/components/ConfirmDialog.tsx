@@ -51,8 +51,18 @@ export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
               <button type="button" style={{ ...buttonBase, border: `1px solid ${THEME.lineStrong}`, background: THEME.raised, color: THEME.text }} onClick={close}>
                 {t('cancel2')}
               </button>
+              {confirm.okBlocked && (
+                <span id="confirm-ok-blocked" dir="auto" style={{ alignSelf: 'center', fontSize: 13, color: THEME.bad }}>
+                  {confirm.okBlocked}
+                </span>
+              )}
               <button type="button" data-confirm-ok={confirm.okLabel ? 'accent' : 'bad'}
-                style={{ ...buttonBase, border: 'none', background: confirm.okLabel ? THEME.accent : THEME.bad, color: '#fff' }}
+                disabled={Boolean(confirm.okBlocked)}
+                aria-describedby={confirm.okBlocked ? 'confirm-ok-blocked' : undefined}
+                style={{
+                  ...buttonBase, border: 'none', background: confirm.okLabel ? THEME.accent : THEME.bad, color: '#fff',
+                  ...(confirm.okBlocked && { opacity: 0.42, cursor: 'not-allowed' }),
+                }}
                 onClick={() => {
                   confirm.onOk?.();
                   close();

@@ -18,7 +18,7 @@ export function Field({ label, hint, error, children }: FieldProps) {
       {error ? (
         <span role="alert" style={{ display: 'flex', alignItems: 'center', gap: 6, fontSize: 12, color: THEME.bad }}>
           <Icon name="error" size={14} />
-          {error}
+          <bdi>{error}</bdi>
         </span>
       ) : hint ? (
         <span style={{ fontSize: 12, color: THEME.faint }}>{hint}</span>

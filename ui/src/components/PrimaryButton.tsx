@@ -10,14 +10,17 @@ export interface PrimaryButtonProps {
   full?: boolean;
 }
 
-/** The main action of a screen; grey and inert while disabled or busy, with a spinner while busy. */
+/** The main action of a screen; grey and inert while disabled or busy (still focusable), with a spinner while busy. */
 export function PrimaryButton({ label, action, disabled = false, busy = false, full = true }: PrimaryButtonProps) {
   const inert = disabled || busy;
   return (
     <button
       type="button"
       className="zl-btn-primary"
-      disabled={inert}
+      // Busy is inert but stays focusable (aria-disabled, not disabled): a native disabled
+      // button drops keyboard focus to the page, and the answer would leave the user lost.
+      disabled={disabled}
+      aria-disabled={inert || undefined}
       aria-busy={busy || undefined}
       onClick={inert ? undefined : action}
       style={{

@@ -39,4 +39,9 @@ describe('the toast', () => {
     await act(async () => vi.advanceTimersByTime(1));
     expect(shown()).toBeNull();
   });
+
+  it("isolates its message, so a sentence in another direction keeps its own", () => {
+    act(() => flash('That code is not right.'));
+    expect(host.querySelector('[role=status] [dir=auto]')?.textContent).toBe('That code is not right.');
+  });
 });

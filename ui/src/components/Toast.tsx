@@ -48,7 +48,7 @@ export function Toast({ toast }: { toast: ToastMessage | null }) {
       }}
     >
       <Icon name={toast.icon} size={19} style={{ color: toast.color }} />
-      <span>{toast.msg}</span>
+      <span dir="auto">{toast.msg}</span>
     </div>
   );
 }

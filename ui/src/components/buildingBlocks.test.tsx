@@ -38,6 +38,16 @@ describe('PrimaryButton', () => {
     expect(/#39404f|rgb\(57, ?64, ?79\)/i.test(button.style.background)).toBe(grey);
   });
 
+  it('keeps keyboard focus while busy and when ready again', () => {
+    const button = render(<PrimaryButton label="Send code" action={() => {}} />).querySelector('button')!;
+    button.focus();
+    act(() => root!.render(<PrimaryButton label="Send code" action={() => {}} busy />));
+    expect(document.activeElement).toBe(button);
+    expect(button.getAttribute('aria-disabled')).toBe('true');
+    act(() => root!.render(<PrimaryButton label="Send code" action={() => {}} />));
+    expect(document.activeElement).toBe(button);
+  });
+
   it('fills the width unless told otherwise', () => {
     expect(render(<PrimaryButton label="Go" />).querySelector('button')!.style.width).toBe('100%');
     act(() => root!.render(<PrimaryButton label="Go" full={false} />));

@@ -1,12 +1,16 @@
-// The page of the stage: each games screen with its data from the games hooks.
+// The page of the stage: each games screen with its data from the games hooks; a game's page
+// holds its LIVE EVENTS section until the game's own detail screen is here.
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
+import { useCreatorLanguage } from '../creator';
 import { DownloadsScreen } from '../games/screens/DownloadsScreen';
 import { GamesScreen } from '../games/screens/GamesScreen';
 import { HomeScreen } from '../games/screens/HomeScreen';
 import { LibraryScreen } from '../games/screens/LibraryScreen';
-import { alikeButInstallBytes, useGamesSelector, useGamesServices, useGamesState } from '../games/useGames';
+import { alikeButInstallBytes, useGameLiveFacts, useGamesSelector, useGamesServices, useGamesState } from '../games/useGames';
 import { useLive } from '../live/LiveContext';
+import { laterScreen } from '../shared/laterScreen';
+import { gameLiveSection } from '../liveconfig';
 import { shallowEqual } from '../shared/store';
 import { useFlash } from '../shared/windowContext';
 import { EmptyScreen } from './screens/EmptyScreen';
@@ -20,12 +24,17 @@ export interface StagePageProps {
   onSignOut: () => void;
 }
 
+// The creator page is a chunk of its own, fetched when the frame first shows it.
+const CreatorPage = laterScreen(() => import('../creator/screens/CreatorPage').then((m) => m.CreatorPage)).Screen;
+
 export function StagePage({ page, session, onSessionChange, onSignOut }: StagePageProps) {
   if (page === 'settings') return <SettingsScreen session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} />;
   if (page === 'home') return <HomePage displayName={session.displayName} />;
   if (page === 'games') return <GamesPage />;
   if (page === 'library') return <LibraryPage />;
   if (page === 'downloads') return <DownloadsPage />;
+  if (page === 'creator') return <CreatorStage session={session} />;
+  if (page === 'detail') return <DetailPage />;
   return <EmptyScreen page={page} />;
 }
 
@@ -61,4 +70,27 @@ function DownloadsPage() {
   const { gamesApi } = useGamesServices();
   const { navigate } = useFrameActions();
   return <DownloadsScreen state={state} api={gamesApi} navigate={navigate} />;
+}
+
+/** The creator page with its tab from the window store and the UI language from the creator connection. */
+function CreatorStage({ session }: { session: Session }) {
+  const tab = useFrameSelector((s) => s.creatorTab);
+  const { setCreatorTab } = useFrameActions();
+  return <CreatorPage language={useCreatorLanguage()} session={session} tab={tab} onTab={setCreatorTab} />;
+}
+
+/** The game's page: for now its LIVE EVENTS section alone, in a chunk of its own. */
+function DetailPage() {
+  const gameId = useFrameSelector((s) => s.detail);
+  if (!gameId) return <EmptyScreen page="detail" />;
+  return (
+    <div data-screen="detail">
+      <DetailLiveSection gameId={gameId} />
+    </div>
+  );
+}
+
+function DetailLiveSection({ gameId }: { gameId: string }) {
+  const { entry, installed } = useGameLiveFacts(gameId);
+  return <gameLiveSection.Screen gameId={gameId} entry={entry} installed={installed} />;
 }

@@ -3,6 +3,7 @@
 import { createContext, useContext } from 'react';
 import { shallowEqual, useStoreSelector, type WindowStore } from '../shared/store';
 import { useWindowSelector, WindowStoreContext } from '../shared/windowContext';
+import type { LiveCatalogueEntry } from '../liveconfig';
 import type { DownloadEntry } from './logic/types';
 import type { GamesServices, GamesWindowState } from './useGamesApi';
 
@@ -54,3 +55,16 @@ export function alikeButInstallBytes(a: GamesWindowState, b: GamesWindowState): 
   const { dls: dlsB, ...restB } = b;
   return shallowEqual(restA, restB) && dlsA.length === dlsB.length && dlsA.every((entry, i) => Object.is(installShape(entry), installShape(dlsB[i])));
 }
+
+/** What a game's LIVE settings need of the games slice: its catalogue entry and whether it is installed (or has an update). */
+export interface GameLiveFacts {
+  entry: LiveCatalogueEntry | undefined;
+  installed: boolean;
+}
+
+export const useGameLiveFacts = (gameId: string): GameLiveFacts =>
+  useGamesSelector((state) => {
+    const entry = Object.hasOwn(state.manifests, gameId) ? (state.manifests[gameId] as LiveCatalogueEntry) : undefined;
+    const st = state.games.find((game) => game.id === gameId)?.st;
+    return { entry, installed: st === 'installed' || st === 'update_available' };
+  }, shallowEqual);

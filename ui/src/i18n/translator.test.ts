@@ -3,7 +3,8 @@ import type { DictionaryFamilies } from './dictionary';
 import { HOTKEY_ACTIONS } from '../shared/hotkeys';
 import { DICTIONARY_FAMILIES } from './families';
 import { LANGUAGES } from './languages';
-import { makeTranslator, runtimeKey } from './translator';
+import { LIVE_EDITOR } from './families/liveEditor';
+import { addLaterFamily, lookupTable, makeTranslator, runtimeKey } from './translator';
 
 // A small set of families where every merge step leaves a visible trace.
 const FIXTURE: DictionaryFamilies = {
@@ -54,6 +55,19 @@ describe('makeTranslator', () => {
   });
 });
 
+describe('a later family', () => {
+  const later = { en: { lfGreet: 'Later hello', greet: 'not this' }, tr: { lfGreet: 'Sonra merhaba' } };
+  it.each([
+    { name: 'its own language', code: 'tr', key: 'lfGreet', text: 'Sonra merhaba' },
+    { name: 'its English where the language lacks the key', code: 'ru', key: 'lfGreet', text: 'Later hello' },
+    { name: "never over a key of the start's families", code: 'tr', key: 'greet', text: 'Merhaba' },
+  ] as const)('reaches a translator made before it: $name', ({ code, key, text }) => {
+    const t = makeTranslator(code, FIXTURE);
+    addLaterFamily(later);
+    expect(t(runtimeKey(key))).toBe(text);
+  });
+});
+
 describe('the dictionaries', () => {
   const placeholders = (text: string) => [...text.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort();
   const english = { ...DICTIONARY_FAMILIES.base.en, ...DICTIONARY_FAMILIES.account.en, ...DICTIONARY_FAMILIES.patch.en };
@@ -88,10 +102,30 @@ describe('the dictionaries', () => {
       expect(EVERY_LANGUAGE.has(family) ? `${family} lacks ${code}` : 'optional').toBe('optional');
       return;
     }
+    // The creator panes are held in English and Arabic only: the other four records stay empty.
+    if (family === 'creator' && code !== 'en' && code !== 'ar') {
+      expect(own).toEqual({});
+      return;
+    }
     expect(Object.keys(own).sort()).toEqual(Object.keys(reference).sort());
     for (const [key, text] of Object.entries(own)) {
       expect({ key, placeholders: placeholders(text) }).toEqual({ key, placeholders: placeholders(reference[key]) });
     }
+  });
+
+  // The families a later chunk lays in: all six languages, the English keys and placeholders,
+  // and no key the start's families already hold.
+  const LATER = { liveEditor: LIVE_EDITOR };
+  const laterCases = Object.entries(LATER).flatMap(([name, records]) => LANGUAGES.map(({ code }) => ({ name, records, code })));
+  it.each(laterCases)('later family $name in $code holds the keys and placeholders of its English', ({ records, code }) => {
+    const own = records[code];
+    expect(own).toBeDefined();
+    expect(Object.keys(own ?? {}).sort()).toEqual(Object.keys(records.en).sort());
+    for (const [key, text] of Object.entries(own ?? {})) {
+      expect({ key, placeholders: placeholders(text) }).toEqual({ key, placeholders: placeholders((records.en as Record<string, string>)[key]) });
+    }
+    const start = lookupTable(code);
+    expect(Object.keys(records.en).filter((key) => Object.hasOwn(start, key))).toEqual([]);
   });
 
   it('Arabic also holds every creator key', () => {
@@ -110,6 +144,7 @@ describe('the keys the page asks for', () => {
   const hotkeyKeys = HOTKEY_ACTIONS.flatMap((a) => [a.label, a.hint]);
 
   it('all have an English text', () => {
+    addLaterFamily(LIVE_EDITOR);
     const t = makeTranslator('en');
     expect(literalKeys.length).toBeGreaterThan(0);
     const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(runtimeKey(key)) === key);

@@ -1,8 +1,9 @@
-import type { Dictionary, DictionaryFamilies, EnglishKeys } from './dictionary';
+import type { Dictionary, DictionaryFamilies, DictionaryFamily, EnglishKeys } from './dictionary';
 import { DICTIONARY_FAMILIES } from './families';
 import type { ACCOUNT } from './families/account';
 import type { BASE } from './families/base';
 import type { CREATOR } from './families/creator';
+import type { LIVE_EDITOR } from './families/liveEditor';
 import type { PATCH } from './families/patch';
 import type { STREAM_TOOLS } from './families/streamTools';
 import type { LanguageCode } from './languages';
@@ -15,7 +16,8 @@ export type TextKey =
   | EnglishKeys<typeof ACCOUNT>
   | EnglishKeys<typeof PATCH>
   | EnglishKeys<typeof STREAM_TOOLS>
-  | EnglishKeys<typeof CREATOR>;
+  | EnglishKeys<typeof CREATOR>
+  | EnglishKeys<typeof LIVE_EDITOR>;
 
 /** The translator: a key's text in the chosen language with its placeholders filled. */
 export type Translate = (key: TextKey, vars?: TranslateVars) => string;
@@ -51,8 +53,29 @@ export function fillPlaceholders(text: string, vars?: TranslateVars): string {
   return filled;
 }
 
+/** The families a later chunk brought, in the order they came. */
+const laterFamilies: DictionaryFamily[] = [];
+
+/**
+ * Lays a family in that a later chunk brings with its screens, so the start never loads its
+ * texts: every translator, made before or after, finds its keys from then on (the language's
+ * record, else its English). Keys of the start's families keep their texts.
+ */
+export function addLaterFamily(later: DictionaryFamily): void {
+  if (!laterFamilies.includes(later)) laterFamilies.push(later);
+}
+
+function laterText(code: LanguageCode, key: string): string | undefined {
+  for (const later of laterFamilies) {
+    const own = later[code];
+    if (own && Object.hasOwn(own, key)) return own[key];
+    if (later.en && Object.hasOwn(later.en, key)) return later.en[key];
+  }
+  return undefined;
+}
+
 /** Builds the translator of one language; a key no family holds gives the key itself. */
 export function makeTranslator(code: LanguageCode, families: DictionaryFamilies = DICTIONARY_FAMILIES): Translate {
   const table = lookupTable(code, families);
-  return (key, vars) => fillPlaceholders(Object.hasOwn(table, key) ? table[key] : key, vars);
+  return (key, vars) => fillPlaceholders(Object.hasOwn(table, key) ? table[key] : (laterText(code, key) ?? key), vars);
 }

@@ -15,8 +15,8 @@ export function installedGameIds(games: readonly GameWithState[]): string[] {
 
 /**
  * Stores the language, then rewrites the LIVE configuration of every given game so that
- * its "language" carries the new code. The walk is not awaited; it ends quietly on the
- * first failed read.
+ * its "language" carries the new code. The walk is not awaited; a game whose file
+ * cannot be read is passed over.
  */
 export function chooseLanguageAndRestamp(
   code: LanguageCode,

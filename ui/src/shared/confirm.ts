@@ -7,6 +7,8 @@ export interface ConfirmRequest {
   body?: string;
   okLabel?: string;
   onOk?: () => void;
+  /** When given, the OK button is disabled with this reason beside it. */
+  okBlocked?: string;
   altLabel?: string;
   onAlt?: () => void;
   /** Shown under the body; the dialog takes `width` when given. */

@@ -9,6 +9,7 @@ import { pairCollect, pairStart } from '../logic/endpoints';
 import { linkAddress, PAIR_POLL_MS, pairingExpired } from '../logic/pairing';
 import { browserSession, type Session } from '../logic/session';
 import { errorText, hintText, linkButton, ltrValue } from './styles';
+import { clientSentence } from '../logic/clientSentence';
 
 type Pairing =
   | { kind: 'idle'; error: string }
@@ -78,7 +79,9 @@ export function BrowserSignIn({ onSignedIn }: BrowserSignInProps) {
       <div style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>
         <GhostButton icon="open_in_new" label={t('pairCta')} action={start} disabled={pairing.kind === 'starting'} />
         <p style={{ ...hintText, fontSize: 12, textAlign: 'center' }}>{t('pairHint')}</p>
-        {pairing.kind === 'idle' && pairing.error && <p role="alert" style={{ ...errorText, textAlign: 'center' }}>{pairing.error}</p>}
+        {pairing.kind === 'idle' && pairing.error && <p role="alert" dir="auto" style={{ ...errorText, textAlign: 'center' }}>
+            {clientSentence(t, pairing.error)}
+          </p>}
       </div>
     );
   }

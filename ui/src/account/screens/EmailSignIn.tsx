@@ -6,6 +6,7 @@ import { PrimaryButton } from '../../components/PrimaryButton';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { NOT_JSON } from '../logic/backend';
+import { clientSentence } from '../logic/clientSentence';
 import { emailErrors, type EmailErrors, type EmailFields, type EmailMode } from '../logic/email';
 import { requestReset, signin, signup } from '../logic/endpoints';
 import { emailSession, type Session } from '../logic/session';
@@ -103,7 +104,7 @@ export function EmailSignIn({ onSignedIn, onSwitchToPhone, language, initialMode
           {input('name', t('nameLabel'), { placeholder: t('namePlaceholder'), autoComplete: 'nickname', dir: 'auto' })}
         </Field>
       )}
-      <Field label={t('emailLabel')} error={addressError || (errors.email && t(errors.email))}>
+      <Field label={t('emailLabel')} error={(addressError && clientSentence(t, addressError)) || (errors.email && t(errors.email))}>
         {input('email', t('emailLabel'), {
           type: 'email', autoComplete: 'email', dir: 'ltr', autoFocus: true, onKeyDown: onEnter('reset'),
         })}
@@ -125,7 +126,11 @@ export function EmailSignIn({ onSignedIn, onSwitchToPhone, language, initialMode
           {t('forgot')}
         </button>
       )}
-      {formError && <p role="alert" style={errorText}>{formError}</p>}
+      {formError && (
+        <p role="alert" dir="auto" style={errorText}>
+          {clientSentence(t, formError)}
+        </p>
+      )}
       <PrimaryButton label={submitLabel} busy={busy} action={submit} />
       {mode === 'reset' ? (
         <button type="button" style={linkButton} onClick={() => switchMode('signin')}>{t('backToSignIn')}</button>

@@ -9,6 +9,7 @@ import { sendOtp, verifyOtp } from '../logic/endpoints';
 import { isAcceptedPhone, normalisePhone, phonePreview } from '../logic/phone';
 import { phoneSession, type Session } from '../logic/session';
 import { errorText, formColumn, hintText, linkButton, ltrValue } from './styles';
+import { clientSentence } from '../logic/clientSentence';
 
 export const RESEND_SECONDS = 45;
 const CODE_LENGTH = 6;
@@ -84,7 +85,16 @@ export function PhoneSignIn({ onSignedIn, onSwitchToEmail }: PhoneSignInProps) {
     onSignedIn(phoneSession(result.data, sent));
   };
 
-  const errorLine = error?.kind === 'text' ? error.text : undefined;
+  const errorLine = error?.kind === 'text' ? clientSentence(t, error.text) : undefined;
+  // A number that is no member's: said on either step (a resend answers it as well).
+  const notMember = error?.kind === 'notMember' && (
+    <div role="alert" style={{ display: 'flex', flexDirection: 'column', gap: 6 }}>
+      <p style={errorText}>{t('notMember')}</p>
+      <button type="button" style={{ ...linkButton, alignSelf: 'flex-start' }} onClick={() => onSwitchToEmail(true)}>
+        {t('createInstead')} →
+      </button>
+    </div>
+  );
 
   if (step === 'code') {
     return (
@@ -105,6 +115,7 @@ export function PhoneSignIn({ onSignedIn, onSwitchToEmail }: PhoneSignInProps) {
             style={{ ...ltrInput, letterSpacing: '0.4em', fontSize: 18 }}
           />
         </Field>
+        {notMember}
         <PrimaryButton label={t('verify')} busy={busy} disabled={code.length < CODE_LENGTH} action={verify} />
         <div style={{ display: 'flex', justifyContent: 'space-between', gap: 12 }}>
           <button
@@ -154,14 +165,7 @@ export function PhoneSignIn({ onSignedIn, onSwitchToEmail }: PhoneSignInProps) {
           </span>
         )}
       </Field>
-      {error?.kind === 'notMember' && (
-        <div role="alert" style={{ display: 'flex', flexDirection: 'column', gap: 6 }}>
-          <p style={errorText}>{t('notMember')}</p>
-          <button type="button" style={{ ...linkButton, alignSelf: 'flex-start' }} onClick={() => onSwitchToEmail(true)}>
-            {t('createInstead')} →
-          </button>
-        </div>
-      )}
+      {notMember}
       <PrimaryButton label={t('sendCode')} busy={busy} action={send} />
       <GhostButton label={t('switchToPublic')} action={() => onSwitchToEmail(false)} />
     </div>

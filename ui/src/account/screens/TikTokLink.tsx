@@ -10,6 +10,7 @@ import { setTiktok } from '../logic/endpoints';
 import { withoutTikTok, withTikTok, type Session } from '../logic/session';
 import type { SessionUpdate } from '../useSession';
 import { errorText, hintText, ltrValue } from './styles';
+import { clientSentence } from '../logic/clientSentence';
 
 export interface TikTokLinkProps {
   session: Session;
@@ -88,7 +89,11 @@ export function TikTokLink({ session, onSessionChange }: TikTokLinkProps) {
     setView('linked');
   };
 
-  const errorLine = error && <p role="alert" style={errorText}>{error}</p>;
+  const errorLine = error && (
+    <p role="alert" dir="auto" style={errorText}>
+      {clientSentence(t, error)}
+    </p>
+  );
 
   if (linked && view === 'linked') {
     return (

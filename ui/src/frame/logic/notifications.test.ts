@@ -11,7 +11,7 @@ describe('NOTIFICATION_TEXTS', () => {
       ['newGame', 'game', 'nNewGame'],
       ['launcherUpdate', 'update', 'nLauncher'],
       ['updatesFinished', 'done', 'nGameUpd'],
-      ['updatesPartial', 'done', 'nGameUpd'],
+      ['updatesPartial', 'warning', 'nGameUpd'],
       ['restartSoon', 'update', 'notifyRestart'],
     ]);
   });

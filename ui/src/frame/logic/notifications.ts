@@ -3,7 +3,7 @@
 import type { TextKey, Translate } from '../../i18n/translator';
 import type { Settings } from '../../shared/settings';
 
-export type NotificationKind = 'done' | 'game' | 'update' | 'live' | 'news';
+export type NotificationKind = 'done' | 'warning' | 'game' | 'update' | 'live' | 'news';
 
 export interface Notification {
   /** Creation time in ms plus a random whole number below 1000. */
@@ -32,7 +32,7 @@ export const NOTIFICATION_TEXTS = {
   newGame: { kind: 'game', setting: 'nNewGame', title: 'ntfNewGameT', body: 'ntfNewGameB' },
   launcherUpdate: { kind: 'update', setting: 'nLauncher', title: 'ntfLauncherUpdateT', body: 'ntfLauncherUpdateB' },
   updatesFinished: { kind: 'done', setting: 'nGameUpd', title: 'ntfUpdatesFinishedT', body: 'ntfUpdatesFinishedB' },
-  updatesPartial: { kind: 'done', setting: 'nGameUpd', title: 'ntfUpdatesPartialT', body: 'ntfUpdatesPartialB' },
+  updatesPartial: { kind: 'warning', setting: 'nGameUpd', title: 'ntfUpdatesPartialT', body: 'ntfUpdatesPartialB' },
   restartSoon: { kind: 'update', setting: 'notifyRestart', title: 'ntfRestartSoonT', body: 'ntfRestartSoonB' },
 } as const satisfies Record<string, NotificationEntry>;
 
@@ -71,6 +71,7 @@ export function notificationIcon(kind: string): string {
     game: 'sports_esports',
     live: 'sensors',
     done: 'check_circle',
+    warning: 'warning',
     news: 'campaign',
   };
   return Object.hasOwn(icons, kind) ? icons[kind] : 'circle';

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { DriveInfo } from '../../native/records';
-import { driveRow, promptInstall, questionBody, sizeLine, type InstallQuestion, type PromptDeps } from './installPrompt';
+import { driveOfFolder, driveRow, lacksRoom, promptInstall, questionBody, sizeLine, type InstallQuestion, type PromptDeps } from './installPrompt';
 import { catalogueGame, en, settle, storeWith } from './testSupport';
 
 const GB = 1e9;
@@ -52,9 +52,33 @@ describe('driveRow', () => {
     { name: 'free above total', d: drive({ total: 10, free: 20 }), used: 0, path: 'D:', base: 'D:\\Zolvex Games' },
     { name: 'base equal to the path', d: drive({ path: '/media/usb/', base: '/MEDIA/USB' }), used: 50, path: '/media/usb', base: undefined },
     { name: 'unusable hides the base', d: drive({ usable: false }), used: 50, path: 'D:', base: undefined },
+    { name: 'the root "/" keeps its name', d: drive({ path: '/', base: '/home/u/Zolvex Games' }), used: 50, path: '/', base: '/home/u/Zolvex Games' },
   ])('lines: $name', ({ d, used, path, base }) => {
     const row = driveRow(d, '', 0);
     expect({ used: row.usedPercent, path: row.path, base: row.base }).toEqual({ used, path, base });
+  });
+});
+
+describe('the room check', () => {
+  const C = drive({ path: 'C:\\', free: 10 * GB, base: 'C:\\Zolvex Games' });
+  const D = drive({ path: 'D:\\', free: 420 * GB });
+  const ROOT = drive({ path: '/', free: 5 * GB, base: '/home/u/Zolvex Games' });
+  const MEDIA = drive({ path: '/media/usb', free: 60 * GB, base: '/media/usb' });
+  it.each([
+    { name: 'the folder on a full drive', list: [C, D], folder: 'C:\\Zolvex Games', drive: C, lacks: true },
+    { name: 'the folder on a roomy drive, case ignored', list: [C, D], folder: 'd:\\zolvex games\\', drive: D, lacks: false },
+    { name: 'a drive root itself', list: [C, D], folder: 'C:\\', drive: C, lacks: true },
+    { name: 'the longest path wins over "/"', list: [ROOT, MEDIA], folder: '/media/usb/games', drive: MEDIA, lacks: false },
+    { name: 'a folder under "/" only', list: [ROOT, MEDIA], folder: '/home/u/Zolvex Games', drive: ROOT, lacks: true },
+    { name: 'a path that only starts with the same letters', list: [MEDIA], folder: '/media/usb2/games', drive: null, lacks: false },
+    { name: 'no drive listed', list: [], folder: 'C:\\Zolvex Games', drive: null, lacks: false },
+  ])('$name', ({ list, folder, drive: holder, lacks }) => {
+    expect(driveOfFolder(list, folder)).toBe(holder);
+    expect(lacksRoom(list, folder, 12 * GB)).toBe(lacks);
+  });
+
+  it('exactly enough room is room', () => {
+    expect(lacksRoom([drive({ free: 12 * GB })], 'D:\\Zolvex Games', 12 * GB)).toBe(false);
   });
 });
 
@@ -87,6 +111,7 @@ describe('promptInstall', () => {
       extraLabel: 'Another folder...',
       drives: { selected: 'D:\\Zolvex Games', needed: 3 * GB },
     });
+    expect(last().okBlocked).toBeUndefined();
     last().onOk();
     expect(deps.installer.install).toHaveBeenCalledWith('a', 'install');
   });
@@ -99,6 +124,12 @@ describe('promptInstall', () => {
     await promptInstall(id, kind, en, deps);
     expect(deps.confirm).not.toHaveBeenCalled();
     expect(deps.installer.install).toHaveBeenCalledWith(id, kind);
+  });
+
+  it('blocks Install with "Not enough room" while the chosen drive lacks the room', async () => {
+    const { deps, last } = promptSetup([drive({ free: 2 * GB })]);
+    await promptInstall('a', 'install', en, deps);
+    expect(last().okBlocked).toBe('Not enough room');
   });
 
   it('shows no picker without drives, and an unknown target as "..."', async () => {
@@ -124,9 +155,10 @@ describe('promptInstall', () => {
     expect(questions).toHaveLength(2);
   });
 
-  it('another folder falls back to the prompt with the title and target, then asks again', async () => {
+  it('another folder falls back to the prompt with the title and target when the dialog fails, then asks again', async () => {
     const { deps, last, questions } = promptSetup();
     await promptInstall('a', 'install', en, deps);
+    deps.pickFolder.mockRejectedValueOnce('The folder dialog failed.');
     last().onExtra();
     await settle();
     expect(deps.pickFolder).toHaveBeenCalledWith('Change folder', 'D:\\Zolvex Games\\a');
@@ -136,18 +168,31 @@ describe('promptInstall', () => {
     expect(deps.installTarget).toHaveBeenLastCalledWith('a', '/typed/saved');
   });
 
-  it('another folder cancelled or failing asks again with the previous root', async () => {
+  it('another folder cancelled asks again with the previous root and opens no prompt', async () => {
     const { deps, last, questions } = promptSetup();
     await promptInstall('a', 'install', en, deps);
+    last().onExtra();
+    await settle();
+    expect(deps.prompt).not.toHaveBeenCalled();
+    expect(deps.installer.chooseLibrary).not.toHaveBeenCalled();
+    expect(questions).toHaveLength(2);
+    expect(deps.installTarget).toHaveBeenLastCalledWith('a', null);
+  });
+
+  it('another folder: the prompt cancelled or the chosen folder refused asks again with the previous root', async () => {
+    const { deps, last, questions } = promptSetup();
+    await promptInstall('a', 'install', en, deps);
+    deps.pickFolder.mockRejectedValueOnce('The folder dialog failed.');
     deps.prompt.mockReturnValueOnce(null);
     last().onExtra();
     await settle();
     expect(deps.installer.chooseLibrary).not.toHaveBeenCalled();
     expect(questions).toHaveLength(2);
-    deps.pickFolder.mockRejectedValueOnce('The folder dialog failed.');
+    deps.pickFolder.mockResolvedValueOnce('/picked');
+    deps.installer.chooseLibrary.mockRejectedValueOnce('Access is denied. (os error 5)');
     last().onExtra();
     await settle();
-    expect(deps.feedback.setInstallError).toHaveBeenCalledWith('The folder dialog failed.');
+    expect(deps.feedback.setInstallError).toHaveBeenCalledWith('Access is denied. (os error 5)');
     expect(questions).toHaveLength(3);
     expect(deps.installTarget).toHaveBeenLastCalledWith('a', null);
   });

@@ -59,11 +59,29 @@ export function driveRow(drive: DriveInfo, selectedRoot: string, needed: number)
     pickable,
     selected: drive.usable && normaliseRoot(drive.base) === normaliseRoot(selectedRoot),
     status: pickable ? 'free' : drive.usable ? 'full' : 'noWrite',
-    path: withoutTrailingSeparators(drive.path),
+    path: withoutTrailingSeparators(drive.path) || drive.path,
     usedPercent: Math.min(100, Math.max(0, used)),
   };
   if (drive.usable && normaliseRoot(drive.base) !== normaliseRoot(drive.path)) row.base = drive.base;
   return row;
+}
+
+/** The drive that holds the folder: the one whose path is the longest start of it. */
+export function driveOfFolder(list: readonly DriveInfo[], folder: string): DriveInfo | null {
+  const root = normaliseRoot(folder);
+  let best: DriveInfo | null = null;
+  for (const drive of list) {
+    const path = normaliseRoot(drive.path);
+    const holds = path === '' || root === path || root.startsWith(`${path}\\`) || root.startsWith(`${path}/`);
+    if (holds && (!best || path.length > normaliseRoot(best.path).length)) best = drive;
+  }
+  return best;
+}
+
+/** True while the drive of the chosen folder has less free space than the game needs. */
+export function lacksRoom(list: readonly DriveInfo[], folder: string, needed: number): boolean {
+  const drive = driveOfFolder(list, folder);
+  return drive !== null && drive.free < needed;
 }
 
 /** The question as the frame's confirm dialog shows it. */
@@ -72,6 +90,8 @@ export interface InstallQuestion {
   body: string;
   okLabel: string;
   onOk(): void;
+  /** Why Install cannot go (the chosen drive lacks the room); absent when it can. */
+  okBlocked?: string;
   /** The third button, "Another folder..."; the dialog closes before it runs. */
   extraLabel: string;
   onExtra(): void;
@@ -87,7 +107,7 @@ export interface PromptDeps {
   getLibraryPath(): Promise<string | null>;
   installTarget(gameId: string, root: string | null): Promise<string | null>;
   pickFolder(title: string, startIn: string | null): Promise<string | null>;
-  /** The browser's prompt, used when no folder dialog is available. */
+  /** The browser's prompt, used when the folder dialog fails. */
   prompt(title: string, defaultValue: string): string | null;
   /** Opens the confirm dialog with the question. */
   confirm(question: InstallQuestion): void;
@@ -119,7 +139,9 @@ export async function promptInstall(id: string, kind: DownloadKind, t: Translate
     const onExtra = () => {
       const title = t('qChangeFolder');
       (async () => {
-        const picked = (await deps.pickFolder(title, target)) ?? deps.prompt(title, target);
+        // The folder dialog answers null for a cancel; only a dialog that fails falls back
+        // to the browser's prompt.
+        const picked = await deps.pickFolder(title, target).catch(() => deps.prompt(title, target));
         const folder = picked ? await deps.installer.chooseLibrary(picked) : null;
         await show(folder || root);
       })().catch((failure) => {
@@ -132,6 +154,7 @@ export async function promptInstall(id: string, kind: DownloadKind, t: Translate
       body: questionBody(sizes, target, t),
       okLabel: t('qInstallOk'),
       onOk: () => deps.installer.install(id, kind),
+      ...(lacksRoom(drives, selected, needed) && { okBlocked: t('qDiskFull') }),
       extraLabel: t('qCustomFolder'),
       onExtra,
       ...(drives.length > 0 && { drives: { list: drives, selected, needed, onPick } }),

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { InstallManifest } from '../../native/commandCalls';
 import type { InstallProgress } from '../../native/records';
-import { createInstaller, InstallRefused, reduceInstallProgress } from './installs';
+import { createInstaller, InstallRefused, reduceInstallProgress, speedSinceResume } from './installs';
 import { catalogueGame, recordingFeedback, settle, storeWith } from './testSupport';
 import type { DownloadEntry, GamesState } from './types';
 
@@ -191,11 +191,32 @@ describe('the progress events', () => {
   });
 
   it.each([
+    { name: 'no second measured yet', mark: { at: 10_000, got: 400e6 }, received: 403e6, now: 10_999, sp: 0 },
+    { name: 'one second at 3 MiB/s, the kept bytes not counted', mark: { at: 10_000, got: 400e6 }, received: 400e6 + 3 * 1048576, now: 11_000, sp: 3 * 1048576 },
+    { name: 'two seconds', mark: { at: 10_000, got: 400e6 }, received: 400e6 + 6 * 1048576, now: 12_000, sp: 3 * 1048576 },
+    { name: 'a count below the mark', mark: { at: 10_000, got: 400e6 }, received: 300e6, now: 12_000, sp: 0 },
+    { name: 'a clock gone back', mark: { at: 10_000, got: 400e6 }, received: 410e6, now: 9_000, sp: 0 },
+  ])('speed since the resume: $name', ({ mark, received, now, sp }) => {
+    expect(speedSinceResume(mark, received, now)).toBe(sp);
+  });
+
+  it('after a resume the native speed is passed over: nothing until a second of new bytes, then only those', () => {
+    const resumed = entry({ st: 'downloading', sp: 0, got: 400e6, total: 1e9, sinceResume: 'pending' });
+    const report = (received: number, at: number, before: DownloadEntry) =>
+      reduceInstallProgress(stateWith([before]), { phase: 'downloading', gameId: 'a', received, total: 1e9, bytesPerSec: 41 * 1048576 }, new Set(), at).state.dls[0];
+    const first = report(400e6, 5_000, resumed);
+    expect([first.sp, first.sinceResume]).toEqual([0, { at: 5_000, got: 400e6 }]);
+    expect(report(401e6, 5_500, first).sp).toBe(0);
+    expect(report(400e6 + 6 * 1048576, 7_000, first).sp).toBe(3 * 1048576);
+  });
+
+  it.each([
     { name: 'an update_available game', st: 'update_available', tk: 'gameUpdated' },
     { name: 'an updating game', st: 'updating', tk: 'gameUpdated' },
-    { name: 'a game queued by the update queue', st: 'queued', tk: 'gameInstalled' },
-  ])('complete of $name raises $tk and installs it at the latest version', ({ st, tk }) => {
-    const out = reduceInstallProgress(stateWith([entry()], st), { phase: 'complete', gameId: 'a' }, new Set());
+    { name: 'a game queued for its first install', st: 'queued', tk: 'gameInstalled' },
+    { name: 'a game queued by the update queue', st: 'queued', kind: 'update' as const, tk: 'gameUpdated' },
+  ])('complete of $name raises $tk and installs it at the latest version', ({ st, tk, kind = 'install' as const }) => {
+    const out = reduceInstallProgress(stateWith([entry({ kind })], st), { phase: 'complete', gameId: 'a' }, new Set());
     expect(out.notification).toEqual({ tk, arg: 'Alpha' });
     expect(out.state.dls).toEqual([]);
     expect(out.state.games[0]).toMatchObject({ st: 'installed', ver: '1.0' });

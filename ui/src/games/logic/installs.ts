@@ -4,7 +4,7 @@ import type { TextKey } from '../../i18n/translator';
 import type { InstallManifest } from '../../native/commandCalls';
 import type { InstallProgress } from '../../native/records';
 import { isDownloadable, toInstallManifest } from './catalogue';
-import { titleOf, withGame, type DownloadEntry, type DownloadKind, type GamesFeedback, type GamesState, type GamesStore } from './types';
+import { titleOf, withGame, type DownloadEntry, type DownloadKind, type ResumeMark, type GamesFeedback, type GamesState, type GamesStore } from './types';
 
 /** Marker text of an install_game rejection that means the download was paused. */
 export const PAUSED_MARKER = '__zolvex_paused__';
@@ -58,7 +58,33 @@ const withoutEntry = (state: GamesState, id: string): GamesState =>
   state.dls.some((d) => d.gid === id) ? { ...state, dls: state.dls.filter((d) => d.gid !== id) } : state;
 
 /** The state after one "zolvex://install-progress" event. */
-export function reduceInstallProgress(state: GamesState, p: InstallProgress, cancelled: ReadonlySet<string>): ProgressOutcome {
+/** The least time of bytes moved since a resume before its speed is shown. */
+export const RESUME_SPEED_WINDOW_MS = 1000;
+
+/** Bytes per second moved since the resume mark; 0 until a second of them was measured. */
+export function speedSinceResume(mark: ResumeMark, received: number, now: number): number {
+  const elapsed = now - mark.at;
+  if (!(elapsed >= RESUME_SPEED_WINDOW_MS)) return 0;
+  return Math.max(0, received - mark.got) / (elapsed / 1000);
+}
+
+const withoutUndefinedMark = (part: Pick<DownloadEntry, 'sp' | 'sinceResume'>) =>
+  part.sinceResume === undefined ? { sp: part.sp } : part;
+
+/** A report's speed and the resume mark it leaves. */
+function reportedSpeed(e: DownloadEntry, p: { received: number; bytesPerSec?: number }, now: number): Pick<DownloadEntry, 'sp' | 'sinceResume'> {
+  if (e.st === 'paused') return { sp: 0, sinceResume: e.sinceResume };
+  if (e.sinceResume === 'pending') return { sp: 0, sinceResume: { at: now, got: p.received ?? e.got } };
+  if (e.sinceResume) return { sp: speedSinceResume(e.sinceResume, p.received ?? e.got, now), sinceResume: e.sinceResume };
+  return { sp: p.bytesPerSec ?? 0, sinceResume: undefined };
+}
+
+export function reduceInstallProgress(
+  state: GamesState,
+  p: InstallProgress,
+  cancelled: ReadonlySet<string>,
+  now: number = Date.now(),
+): ProgressOutcome {
   const id = p.gameId;
   const change = (edit: (e: DownloadEntry) => DownloadEntry): ProgressOutcome => ({
     state: state.dls.some((d) => d.gid === id) ? { ...state, dls: state.dls.map((d) => (d.gid === id ? edit(d) : d)) } : state,
@@ -71,7 +97,7 @@ export function reduceInstallProgress(state: GamesState, p: InstallProgress, can
         ...e,
         st: e.st === 'paused' ? 'paused' : 'downloading',
         pct: p.total ? Math.min(100, (p.received / p.total) * 100) : e.pct,
-        sp: e.st === 'paused' ? 0 : (p.bytesPerSec ?? 0),
+        ...withoutUndefinedMark(reportedSpeed(e, p, now)),
         got: p.received ?? e.got,
         total: p.total ? p.total : e.total,
       }));
@@ -90,7 +116,8 @@ export function reduceInstallProgress(state: GamesState, p: InstallProgress, can
       return change((e) => ({ ...e, st: 'paused', sp: 0 }));
     case 'complete': {
       const game = state.games.find((g) => g.id === id);
-      const updated = game?.st === 'update_available' || game?.st === 'updating';
+      // The update queue marks a game "queued" first, so the request's kind tells an update.
+      const updated = state.dls.find((d) => d.gid === id)?.kind === 'update' || game?.st === 'update_available' || game?.st === 'updating';
       const next = withGame(withoutEntry(state, id), id, (g) => ({ ...g, st: 'installed', ver: g.latest }));
       return { state: next, notification: { tk: updated ? 'gameUpdated' : 'gameInstalled', arg: titleOf(state.manifests, id) } };
     }
@@ -178,7 +205,7 @@ export function createInstaller(deps: InstallDeps) {
     const entry = store.get().dls.find((d) => d.gid === id);
     if (!entry) return;
     if (entry.st === 'paused') {
-      setEntry(id, (e) => ({ ...e, st: 'downloading' }));
+      setEntry(id, (e) => ({ ...e, st: 'downloading', sp: 0, sinceResume: 'pending' }));
       const resend = () => {
         const manifests = store.get().manifests;
         if (Object.hasOwn(manifests, id)) commands.installGame(toInstallManifest(manifests[id])).catch(ignore);

@@ -47,6 +47,12 @@ export interface GameEntry {
 
 export type DownloadKind = 'install' | 'update';
 
+/** The first report after a resume: its time (ms) and byte count. */
+export interface ResumeMark {
+  at: number;
+  got: number;
+}
+
 /** One install request from its start until it completes, fails or is cancelled. */
 export interface DownloadEntry {
   gid: string;
@@ -56,6 +62,11 @@ export interface DownloadEntry {
   sp: number;
   st: 'queued' | 'downloading' | 'paused' | 'verifying';
   got: number;
+  /**
+   * After a resume: "pending" until the first report, then when and at which count it came.
+   * The speed then counts only the bytes moved since, as the native figure counts the kept ones.
+   */
+  sinceResume?: 'pending' | ResumeMark;
   total?: number;
   filesDone?: number;
   filesTotal?: number;

@@ -146,7 +146,7 @@ describe('the main window queue', () => {
     await settle();
     expect(request.mock.calls).toEqual([['a', 'update'], ['c', 'update']]);
     expect(store.state.updateQueue).toEqual([{ id: 'a', st: 'done' }, { id: 'c', st: 'failed', reason: 'Disk full.' }]);
-    expect(calls.notes).toEqual([{ kind: 'done', tk: 'updatesPartial', enabled: false, arg: 1 }]);
+    expect(calls.notes).toEqual([{ kind: 'warning', tk: 'updatesPartial', enabled: false, arg: 1 }]);
   });
 
   it.each([

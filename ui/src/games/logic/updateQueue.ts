@@ -135,7 +135,7 @@ export function createGamesUpdateQueue(deps: {
     (id) => installer.cancelDownload(id),
     (done, failed) => {
       const summary = queueSummary(done, failed);
-      if (summary) feedback.notify('done', summary.tk, feedback.notifySetting('nGameUpd'), summary.arg);
+      if (summary) feedback.notify(summary.tk === 'updatesPartial' ? 'warning' : 'done', summary.tk, feedback.notifySetting('nGameUpd'), summary.arg);
     },
   );
   return {

@@ -10,7 +10,7 @@ import { DownloadsScreen } from './DownloadsScreen';
 import { GamesScreen } from './GamesScreen';
 import { HomeScreen } from './HomeScreen';
 import { LibraryScreen } from './LibraryScreen';
-import { render } from './testRender';
+import { render } from '../../testing/render';
 
 const fakeApi = () =>
   ({

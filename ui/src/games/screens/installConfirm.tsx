@@ -9,6 +9,7 @@ export function installConfirmRequest(question: InstallQuestion): ConfirmRequest
     body: question.body,
     okLabel: question.okLabel,
     onOk: question.onOk,
+    ...(question.okBlocked && { okBlocked: question.okBlocked }),
     altLabel: question.extraLabel,
     onAlt: question.onExtra,
     width: question.drives ? QUESTION_WIDTH.withDrives : QUESTION_WIDTH.withoutDrives,

@@ -9,7 +9,7 @@ import { DownloadCard, UpNextRow } from './DownloadCard';
 import { GameListRow } from './GameListRow';
 import { InstallPrompt } from './InstallPrompt';
 import { TagChips } from './TagChips';
-import { render } from './testRender';
+import { render } from '../../testing/render';
 
 const dl = (st: DownloadEntry['st'], kind: DownloadEntry['kind'] = 'install'): DownloadEntry => ({ gid: 'a', kind, pct: 20, sp: 2048, st, got: 2e8, total: 1e9 });
 

@@ -6,7 +6,7 @@ import { LibraryRow } from './LibraryRow';
 import { QueueBar } from './QueueBar';
 import { UpdateAllButtons } from './UpdateAllButtons';
 import { UpdateQueuePanel } from './UpdateQueuePanel';
-import { render, rerender } from './testRender';
+import { render, rerender } from '../../testing/render';
 
 const labels = (el: HTMLElement) => [...el.querySelectorAll('button')].map((b) => b.textContent?.replace(/^(download|stop|progress_activity)/, ''));
 const titleOf = (id: string) => ({ a: 'Alpha', b: 'Bravo', c: 'Charlie' })[id] ?? id;

@@ -12,7 +12,7 @@ import { GameCard } from './GameCard';
 import { ProgressBar } from './ProgressBar';
 import { ProgressRow } from './ProgressRow';
 import { QueueItemRow } from './QueueItemRow';
-import { render, rerender } from './testRender';
+import { render, rerender } from '../../testing/render';
 
 const buttonNamed = (el: HTMLElement, text: string) =>
   [...el.querySelectorAll('button')].find((b) => b.textContent?.trim() === text) ?? null;

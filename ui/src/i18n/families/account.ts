@@ -2,6 +2,7 @@
 import { family } from '../dictionary';
 import { ACCOUNT_LEGAL } from './account/legal';
 import { ACCOUNT_BROWSER } from './account/browser';
+import { ACCOUNT_CLIENT } from './account/client';
 import { ACCOUNT_EMAIL } from './account/email';
 import { ACCOUNT_PHONE } from './account/phone';
 import { ACCOUNT_SIGN_IN } from './account/signIn';
@@ -26,4 +27,5 @@ export const ACCOUNT = mergeFamilies(
   ACCOUNT_BROWSER,
   ACCOUNT_TIKTOK,
   ACCOUNT_LEGAL,
+  ACCOUNT_CLIENT,
 );

@@ -1,6 +1,7 @@
 // Base family: shell, navigation, error screens, start gate, settings, downloads,
 // library, repair, onboarding and hotkeys. Each later screen adds its keys here.
 import { family } from '../dictionary';
+import { BASE_KEY_ACTIONS } from './base/keyActions';
 import { BASE_LIVE } from './base/live';
 import { BASE_NOTIFICATIONS } from './base/notifications';
 import { BASE_UPDATE } from './base/update';
@@ -175,4 +176,5 @@ export const BASE = mergeFamilies(
   BASE_NOTIFICATIONS,
   BASE_UPDATE,
   BASE_FRAME,
+  BASE_KEY_ACTIONS,
 );

@@ -1,5 +1,10 @@
 // Creator family: the creator panes, in English and Arabic only; the other
 // languages fall back to English.
+import { CREATOR_CAMPAIGNS } from './creator/campaigns';
+import { CREATOR_FRAME } from './creator/frame';
+import { CREATOR_HOME } from './creator/home';
+import { CREATOR_JOIN } from './creator/join';
+import { CREATOR_REWARDS } from './creator/rewards';
 import { family } from '../dictionary';
 import { mergeFamilies } from './mergeFamilies';
 
@@ -15,4 +20,9 @@ const CREATOR_FOUNDATION = family({
 // Each screen area adds its file to this list (families/creator/<area>.ts).
 export const CREATOR = mergeFamilies(
   CREATOR_FOUNDATION,
+  CREATOR_FRAME,
+  CREATOR_JOIN,
+  CREATOR_HOME,
+  CREATOR_CAMPAIGNS,
+  CREATOR_REWARDS,
 );

@@ -44,10 +44,21 @@ describe('loadLiveConfig', () => {
     expect(fake.writes()).toEqual(written ? [{ gameId: 'racer', json: liveConfigText(defaultLiveConfig(RACER)) }] : []);
   });
 
-  it('normalises a readable file without writing it back', async () => {
-    const fake = gameFiles({ racer: '{"railScale":9,"gifts":[{"giftName":"Panda","coins":300}]}' });
+  it('writes a readable file back as normalised when normalising changed a value', async () => {
+    const fake = gameFiles({ racer: '{"railScale":9,"likeGoal":0,"gifts":[{"giftName":"Panda","coins":300}]}' });
     const config = await loadLiveConfig('racer', RACER);
     expect([config.railScale, config.gifts.map((gift) => gift.giftName)]).toEqual([2.5, ['Panda', 'Rose', 'Lion', 'Galaxy']]);
+    expect(fake.writes()).toEqual([{ gameId: 'racer', json: liveConfigText(config) }]);
+    const again = fake.writes().length;
+    await expect(loadLiveConfig('racer', RACER)).resolves.toEqual(config);
+    expect(fake.writes()).toHaveLength(again);
+  });
+
+  it('leaves a file that is already normal as it is, whatever its key order or language', async () => {
+    const normal = mergeLiveConfig(defaultLiveConfig(RACER), RACER);
+    const reversed = Object.fromEntries(Object.entries({ ...normal, language: 'de' }).reverse());
+    const fake = gameFiles({ racer: JSON.stringify(reversed) });
+    await expect(loadLiveConfig('racer', RACER)).resolves.toEqual(normal);
     expect(fake.writes()).toEqual([]);
   });
 
@@ -89,12 +100,13 @@ describe('restampLiveConfigLanguage', () => {
   const fileA = JSON.stringify({ version: 1, railScale: 9, likeGoal: -4, language: 'en', death: { seconds: 999 } }, null, 2);
   const fileC = JSON.stringify({ startScore: 1.5, gifts: [{ coins: 5 }] }, null, 2);
 
-  it('rewrites only "language", skips unreadable files and ends at the first failed read', async () => {
+  it('rewrites only "language", skips unreadable files and goes past a failed read', async () => {
     localStorage.setItem(STORAGE_KEYS.language, 'ar');
     const fake = gameFiles({ A: fileA, B: '{not json', C: fileC, D: '!installed.json is unreadable', E: '{}' });
     await restampLiveConfigLanguage(['A', 'B', 'C', 'D', 'E']);
-    expect(fake.reads()).toEqual(['A', 'B', 'C', 'D']);
-    expect(fake.writes().map((write) => write?.gameId)).toEqual(['A', 'C']);
+    expect(fake.reads()).toEqual(['A', 'B', 'C', 'D', 'E']);
+    expect(fake.writes().map((write) => write?.gameId)).toEqual(['A', 'C', 'E']);
+    expect(JSON.parse(fake.files.E ?? '')).toEqual({ language: 'ar' });
     expect(fake.files.A).toBe(fileA.replace('"language": "en"', '"language": "ar"'));
     expect(fake.files.C).toBe(`${fileC.slice(0, -2)},\n  "language": "ar"\n}`);
     expect(fake.files.B).toBe('{not json');

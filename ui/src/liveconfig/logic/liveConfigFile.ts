@@ -19,10 +19,31 @@ export function saveLiveConfig(gameId: string, config: object): Promise<boolean>
   return writeGameLiveConfig(gameId, liveConfigText(config));
 }
 
+/** Deep equality of two JSON values, whatever their keys' order. */
+function sameJson(a: unknown, b: unknown): boolean {
+  if (Array.isArray(a) || Array.isArray(b)) {
+    return Array.isArray(a) && Array.isArray(b) && a.length === b.length && a.every((item, i) => sameJson(item, b[i]));
+  }
+  if (isPlainObject(a) && isPlainObject(b)) {
+    const keys = Object.keys(a).filter((key) => a[key] !== undefined);
+    const otherKeys = Object.keys(b).filter((key) => b[key] !== undefined);
+    return keys.length === otherKeys.length && keys.every((key) => sameJson(a[key], b[key]));
+  }
+  return a === b;
+}
+
+/** The object without its "language", which the write stamps anyway. */
+function withoutLanguage(value: unknown): unknown {
+  if (!isPlainObject(value)) return value;
+  const { language: _language, ...rest } = value;
+  return rest;
+}
+
 /**
  * The game's configuration, normalised. A missing or empty file, text that is not JSON
- * or a file that cannot be normalised gives the defaults, which are written; a file read
- * without trouble is not written back. A failed read rejects with the command's text.
+ * or a file that cannot be normalised gives the defaults, which are written; a readable
+ * file whose values the normalising changed is written back as normalised, so the game
+ * reads what the page shows. A failed read rejects with the command's text.
  */
 export async function loadLiveConfig(
   gameId: string,
@@ -31,10 +52,17 @@ export async function loadLiveConfig(
 ): Promise<LiveConfig> {
   const text = await readGameLiveConfig(gameId);
   if (text !== null && text !== '') {
+    let parsed: unknown;
+    let merged: LiveConfig | null = null;
     try {
-      return mergeLiveConfig(JSON.parse(text), entry, tuningTable);
+      parsed = JSON.parse(text);
+      merged = mergeLiveConfig(parsed, entry, tuningTable);
     } catch {
       // Unreadable or malformed: replaced by the defaults below.
+    }
+    if (merged) {
+      if (parsed !== null && !sameJson(withoutLanguage(parsed), withoutLanguage(merged))) await saveLiveConfig(gameId, merged);
+      return merged;
     }
   }
   const fresh = defaultLiveConfig(entry, tuningTable);
@@ -44,8 +72,8 @@ export async function loadLiveConfig(
 
 /**
  * Rewrites each game's file with the current UI language and nothing else changed, one
- * game after another. Missing files, text that is not JSON and JSON that is not an object
- * are skipped; the first failed read ends the walk.
+ * game after another. Missing files, text that is not JSON, JSON that is not an object
+ * and games whose read fails are skipped; the walk goes on to the next game.
  */
 export async function restampLiveConfigLanguage(gameIds: readonly string[]): Promise<void> {
   for (const gameId of gameIds) {
@@ -53,7 +81,8 @@ export async function restampLiveConfigLanguage(gameIds: readonly string[]): Pro
     try {
       text = await readGameLiveConfig(gameId);
     } catch {
-      return;
+      // A game without a readable folder (a failed install) is passed over.
+      continue;
     }
     if (text === null) continue;
     let parsed: unknown;
@@ -62,6 +91,6 @@ export async function restampLiveConfigLanguage(gameIds: readonly string[]): Pro
     } catch {
       continue;
     }
-    if (isPlainObject(parsed)) await saveLiveConfig(gameId, parsed);
+    if (isPlainObject(parsed)) await saveLiveConfig(gameId, parsed).catch(() => false);
   }
 }

@@ -65,7 +65,7 @@ describe('applyUpdate', () => {
 
   it.each([
     { name: "the shell updater's refusal", options: { release: { url: '' }, updaterEvents: 'The update could not be verified, so it was not installed.' }, error: 'The update could not be verified, so it was not installed.' },
-    { name: 'nothing to download', options: { offer: null }, error: 'Update failed.' },
+    { name: 'nothing to download (the gate says its own fallback)', options: { offer: null }, error: null },
   ])('a failure by $name puts its text in the error', async ({ options, error }) => {
     const rig = controllerRig(options);
     await expect(rig.controller.applyUpdate('9.9.9')).resolves.toBe(false);
@@ -152,13 +152,13 @@ describe('restartIntoUpdate', () => {
     expect(rig.state().update).toMatchObject({ status: 'error', error: 'That update is no longer offered. Check again.' });
   });
 
-  it('a failure without a message shows "Install failed."', async () => {
+  it('a failure without a message leaves the sentence to the screen', async () => {
     const rig = controllerRig();
     rig.deps.stopBridge = async () => Promise.reject({});
     await rig.controller.checkUpdate();
     await settle();
     await rig.controller.restartIntoUpdate();
-    expect(rig.state().update).toMatchObject({ status: 'error', error: 'Install failed.' });
+    expect(rig.state().update).toMatchObject({ status: 'error', error: null });
   });
 });
 

@@ -10,6 +10,9 @@ export interface UpdateState {
   /** 0..100 */
   pct: number;
   error: string | null;
+  /** Bytes of the running download, while its total is known. */
+  received?: number;
+  total?: number;
 }
 
 export type GateState = 'checking' | 'offline' | 'required' | 'ready';
@@ -75,6 +78,8 @@ export function createUpdateController({ client, notify, settings }: UpdateContr
       const done = await client.downloadUpdate((report) =>
         setUpdate({
           pct: percentOf(report.received, report.total),
+          received: report.received,
+          total: report.total,
           status: report.stage === 'ready' ? 'ready' : 'downloading',
         }),
       );
@@ -83,7 +88,7 @@ export function createUpdateController({ client, notify, settings }: UpdateContr
       client.setReadyVersion(version);
       return true;
     } catch (error) {
-      setUpdate({ status: 'error', error: failureText(error) || 'Update failed.' });
+      setUpdate({ status: 'error', error: failureText(error) || null });
       return false;
     } finally {
       client.setBusy(false);
@@ -95,7 +100,7 @@ export function createUpdateController({ client, notify, settings }: UpdateContr
     try {
       await client.installUpdate();
     } catch (error) {
-      setUpdate({ status: 'error', error: failureText(error) || 'Install failed.' });
+      setUpdate({ status: 'error', error: failureText(error) || null });
     }
   }
 

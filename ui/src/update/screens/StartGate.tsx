@@ -3,6 +3,7 @@ import { Icon } from '../../components/Icon';
 import { PrimaryButton } from '../../components/PrimaryButton';
 import { WindowStrip } from '../../components/WindowStrip';
 import { useTranslator } from '../../i18n/TranslatorContext';
+import { formatBytes } from '../../shared/format';
 import { THEME } from '../../theme/theme';
 import { gateScreen } from '../logic/gateScreen';
 import type { UpdatePageState } from '../logic/updateState';
@@ -12,6 +13,12 @@ export interface StartGateProps {
   retryGate: () => void;
   restartIntoUpdate: () => void;
 }
+
+/**
+ * The progress track's outline is 4.2:1 against the gate's surface and the fill 5:1, so the
+ * whole track and a few per cent of it both read (the dark inside alone was 1.09:1).
+ */
+const GATE_TRACK_EDGE = THEME.faint;
 
 /** The full-window screen shown until the start gate is ready. */
 export function StartGate({ state, retryGate, restartIntoUpdate }: StartGateProps) {
@@ -56,17 +63,33 @@ export function StartGate({ state, retryGate, restartIntoUpdate }: StartGateProp
             <Icon name={look.icon} size={32} />
           </span>
           <h1 style={{ margin: 0, fontSize: 22, fontWeight: 800 }}>{look.title}</h1>
-          <p style={{ margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim }}>{look.text}</p>
+          <p dir="auto" style={{ margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim }}>
+            {look.text}
+          </p>
           {screen.kind === 'updating' && (
-            <div
-              role="progressbar"
-              aria-label={look.title}
-              aria-valuemin={0}
-              aria-valuemax={100}
-              aria-valuenow={Math.round(screen.pct)}
-              style={{ width: 260, height: 6, borderRadius: 3, background: THEME.raised, overflow: 'hidden' }}
-            >
-              <div style={{ width: `${screen.pct}%`, height: '100%', background: THEME.accent, transition: 'width 200ms' }} />
+            <div style={{ width: 300, maxWidth: '100%', display: 'flex', alignItems: 'center', gap: 12 }}>
+              <div
+                role="progressbar"
+                aria-label={look.title}
+                aria-valuemin={0}
+                aria-valuemax={100}
+                aria-valuenow={Math.round(screen.pct)}
+                aria-valuetext={`${screen.shown}%`}
+                style={{ flex: 1, height: 8, borderRadius: 4, background: THEME.raised, border: `1px solid ${GATE_TRACK_EDGE}`, overflow: 'hidden' }}
+              >
+                <div style={{ width: `${screen.pct}%`, height: '100%', background: THEME.accent, transition: 'width 200ms' }} />
+              </div>
+              <span data-testid="gate-progress" style={{ fontSize: 12, color: THEME.dim, fontVariantNumeric: 'tabular-nums', whiteSpace: 'nowrap' }}>
+                <bdi>{screen.shown}%</bdi>
+                {screen.total > 0 && (
+                  <>
+                    {' · '}
+                    <bdi>
+                      {formatBytes(screen.received)} / {formatBytes(screen.total)}
+                    </bdi>
+                  </>
+                )}
+              </span>
             </div>
           )}
           {look.button && (

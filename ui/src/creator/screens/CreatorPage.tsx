@@ -1,0 +1,116 @@
+// The creator page: outside the shell a pointer to the launcher; for
+// non-members the join pane; for members the connection's progress, then the
+// tab bar with the active pane.
+import type { Session } from '../../account';
+import { Icon } from '../../components/Icon';
+import { isDesktopApp } from '../../native/invoke';
+import { useTranslator } from '../../i18n/TranslatorContext';
+import { THEME } from '../../theme/theme';
+import { useCreatorConnection } from '../CreatorConnection';
+import { CREATOR_PANES, CREATOR_TABS, type CreatorTabId } from './creatorPanes';
+import { JoinPane } from './JoinPane';
+import { Banner, Card, SmallButton, Spinner } from './pieces';
+
+export interface CreatorPageProps {
+  language: string;
+  session: Session;
+  tab: string;
+  onTab: (tab: string) => void;
+}
+
+export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps) {
+  const t = useTranslator();
+  const connection = useCreatorConnection();
+  if (!isDesktopApp()) {
+    return (
+      <div data-screen="creator" style={{ maxWidth: 620 }}>
+        <Card>
+          <div style={{ display: 'flex', gap: 14, alignItems: 'flex-start' }}>
+            <Icon name="desktop_windows" size={26} style={{ color: THEME.accent2 }} />
+            <div style={{ display: 'flex', flexDirection: 'column', gap: 6 }}>
+              <h2 style={{ margin: 0, fontSize: 17 }}>{t('crNotInApp')}</h2>
+              <span style={{ color: THEME.dim, fontSize: 13.5, lineHeight: 1.5 }}>{t('crNotInAppHint')}</span>
+            </div>
+          </div>
+        </Card>
+      </div>
+    );
+  }
+  if (!connection.agency || connection.status.not_agency) {
+    return (
+      <div data-screen="creator">
+        <JoinPane connected={connection.status.connected} language={language} />
+      </div>
+    );
+  }
+  if (connection.state === 'connecting') {
+    return (
+      <div data-screen="creator">
+        <Spinner label={t('crConnecting')} />
+      </div>
+    );
+  }
+  if (connection.state === 'refused') {
+    return (
+      <div data-screen="creator" style={{ maxWidth: 720 }}>
+        <Banner tone="bad" action={<SmallButton label={t('crRetry')} action={connection.connect} icon="refresh" />}>
+          {connection.refusal ?? t('crConnectFailed')}
+        </Banner>
+      </div>
+    );
+  }
+
+  const active = CREATOR_TABS.find((entry) => entry.id === tab) ?? CREATOR_TABS[0];
+  const Pane = CREATOR_PANES[active.id];
+  const openTab = (next: CreatorTabId) => onTab(next);
+  return (
+    <div data-screen="creator" style={{ display: 'flex', flexDirection: 'column', gap: 18, maxWidth: 1120 }}>
+      <div
+        role="tablist"
+        aria-label={t('crTitle')}
+        style={{
+          display: 'flex', gap: 4, padding: 4, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}`,
+          overflowX: 'auto', scrollbarWidth: 'none',
+        }}
+      >
+        {CREATOR_TABS.map((entry) => {
+          const selected = entry.id === active.id;
+          return (
+            <button
+              key={entry.id}
+              type="button"
+              role="tab"
+              id={`creator-tab-${entry.id}`}
+              aria-selected={selected}
+              aria-controls="creator-pane"
+              onClick={() => onTab(entry.id)}
+              style={{
+                height: 36, padding: '0 14px', borderRadius: 9, border: 'none', display: 'inline-flex', alignItems: 'center', gap: 7,
+                fontSize: 13, fontWeight: selected ? 700 : 600, whiteSpace: 'nowrap', cursor: 'pointer',
+                background: selected ? THEME.raised : 'transparent', color: selected ? THEME.text : THEME.dim,
+                boxShadow: selected ? `inset 0 -2px 0 ${THEME.accent}` : undefined,
+              }}
+            >
+              <Icon name={entry.icon} size={17} />
+              {t(entry.label)}
+            </button>
+          );
+        })}
+      </div>
+      {!connection.status.has_key && (
+        <Banner tone="warn" action={<SmallButton label={t('crRetry')} action={connection.connect} icon="refresh" />}>
+          {t('crNoKey')}
+        </Banner>
+      )}
+      <div role="tabpanel" id="creator-pane" aria-labelledby={`creator-tab-${active.id}`} data-pane={active.id}>
+        {Pane ? (
+          <Pane language={language} session={session} status={connection.status} reconnect={connection.connect} openTab={openTab} />
+        ) : (
+          <Card>
+            <span style={{ color: THEME.dim, fontSize: 13.5 }}>{t('crTabSoon')}</span>
+          </Card>
+        )}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,45 @@
+// One run of the hotkey action handler: find the game to change, read its LIVE
+// configuration, change one field, write the whole file, then tell the user and the page.
+import type { Translate } from '../../i18n/translator';
+import type { LiveCatalogueEntry, LiveConfig } from '../../liveconfig';
+import { hotkeyChange, NO_GAME_TOAST, SAVE_FAILED_TOAST, type HotkeyToast } from './hotkeyChange';
+
+/** The page state a run reads: the newest, taken when the run starts. */
+export interface HotkeyPageState {
+  running: string | null;
+  lastGameId: string | null;
+  manifests: Readonly<Record<string, LiveCatalogueEntry>>;
+}
+
+export interface HotkeyActionEffects {
+  loadLiveConfig(gameId: string, entry: LiveCatalogueEntry | undefined): Promise<LiveConfig>;
+  saveLiveConfig(gameId: string, config: LiveConfig): Promise<boolean>;
+  /** Shows a toast whose text is already translated. */
+  flash(message: string, icon: string, colour: string): void;
+  translate: Translate;
+  raiseLiveConfigWritten(gameId: string): void;
+}
+
+/** The game a hotkey changes: the running one, else the one launched last. */
+export function hotkeyTarget(state: HotkeyPageState): string | null {
+  return state.running ?? state.lastGameId ?? null;
+}
+
+export async function runHotkeyAction(action: string, state: HotkeyPageState, effects: HotkeyActionEffects): Promise<void> {
+  const show = (toast: HotkeyToast) => effects.flash(effects.translate(toast.key, toast.vars), toast.icon, toast.colour);
+  const target = hotkeyTarget(state);
+  if (target === null) return show(NO_GAME_TOAST);
+  const entry = Object.hasOwn(state.manifests, target) ? state.manifests[target] : undefined;
+  let config: LiveConfig;
+  try {
+    config = await effects.loadLiveConfig(target, entry);
+  } catch {
+    return show(NO_GAME_TOAST);
+  }
+  const outcome = hotkeyChange(action, config, entry);
+  if (outcome.kind === 'ignore') return;
+  if (outcome.kind === 'refuse') return show(outcome.toast);
+  if (!(await effects.saveLiveConfig(target, outcome.config))) return show(SAVE_FAILED_TOAST);
+  show(outcome.toast);
+  effects.raiseLiveConfigWritten(target);
+}

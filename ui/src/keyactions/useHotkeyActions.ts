@@ -1,0 +1,73 @@
+// The global hotkeys of the main window: registered with the native core while the
+// settings' combinations hold (and none while a new one is being recorded), and each press
+// turned into one change of the target game's LIVE configuration, one at a time.
+import { useEffect, useRef, useState } from 'react';
+import { setHotkeys } from '../native/commandCalls';
+import { onHotkey, raiseLiveConfigWritten } from '../shared/events';
+import { HOTKEY_ACTIONS, type Hotkeys } from '../shared/hotkeys';
+import { isDesktopApp } from '../native/invoke';
+import type { Translate } from '../i18n/translator';
+import { loadLiveConfig, saveLiveConfig } from '../liveconfig';
+import { createHotkeyRegistrar, type HotkeyFailures } from './logic/registration';
+import { runHotkeyAction, type HotkeyActionEffects, type HotkeyPageState } from './logic/runHotkeyAction';
+import { createSerialQueue } from './logic/serialQueue';
+
+/** What the hook reads of the window: the newest page state, the toast and the combinations. */
+export interface HotkeyActionsApi {
+  store: { get(): HotkeyPageState };
+  flash(message: string, icon?: string, colour?: string): void;
+  settings: { hotkeys: Hotkeys };
+}
+
+export interface HotkeyActions {
+  failures: HotkeyFailures;
+  setRecording(recording: boolean): void;
+}
+
+const NO_FAILURES: HotkeyFailures = {};
+
+const registrar = createHotkeyRegistrar({
+  setHotkeys,
+  warn: (message, error) => console.warn(message, error),
+});
+
+/** The combinations as one text, so that an equal map is not registered again. */
+const hotkeysKey = (hotkeys: Hotkeys) => JSON.stringify(HOTKEY_ACTIONS.map(({ action }) => hotkeys[action] ?? ''));
+
+export function useHotkeyActions(api: HotkeyActionsApi, t: Translate): HotkeyActions {
+  const [ready, setReady] = useState(false);
+  const [recording, setRecording] = useState(false);
+  const [failures, setFailures] = useState<HotkeyFailures>(NO_FAILURES);
+  const latest = useRef({ api, t });
+  latest.current = { api, t };
+  const [queue] = useState(createSerialQueue);
+
+  useEffect(() => {
+    if (!isDesktopApp()) return;
+    const effects = (): HotkeyActionEffects => ({
+      loadLiveConfig,
+      saveLiveConfig,
+      flash: (message, icon, colour) => latest.current.api.flash(message, icon, colour),
+      translate: (key, vars) => latest.current.t(key, vars),
+      raiseLiveConfigWritten,
+    });
+    const unlisten = onHotkey((action) => {
+      void queue.add(() => runHotkeyAction(action, latest.current.api.store.get(), effects()));
+    });
+    setReady(true);
+    return () => {
+      unlisten();
+      setReady(false);
+    };
+  }, [queue]);
+
+  const key = hotkeysKey(api.settings.hotkeys);
+  useEffect(() => {
+    if (!ready) return;
+    let mounted = true;
+    void registrar.register(latest.current.api.settings.hotkeys, recording, (next) => mounted && setFailures(next));
+    return () => void (mounted = false);
+  }, [ready, key, recording]);
+
+  return { failures, setRecording };
+}
