@@ -45,8 +45,9 @@ bool has(IdList& list, std::string_view id) {
   return contains(*ids, id);
 }
 
-// How many installs are marked cancelled: the unpacking asks before every
-// entry, and with none marked the answer needs no lock.
+// How many installs are marked cancelled: the unpacking's workers ask before
+// every entry, and with none marked (and the list sound) the answer needs no
+// lock, so they do not queue on it.
 std::atomic<std::size_t>& cancelled_count() {
   static std::atomic<std::size_t> count{0};
   return count;
@@ -72,8 +73,10 @@ void unmark_cancelled(std::string_view id) {
   cancelled_count().store(ids->size());
 }
 bool is_cancelled(std::string_view id) {
-  if (cancelled_count().load() == 0) return false;
-  return has(CANCELLED_INSTALLS(), id);
+  auto& list = CANCELLED_INSTALLS();
+  // A broken list still ends the process here, as every other use does.
+  if (cancelled_count().load() == 0 && !list.is_broken()) return false;
+  return has(list, id);
 }
 
 bool try_mark_installing(std::string_view id) {
