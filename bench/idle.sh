@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Idle memory and cold start of the launcher against `chromium --app` on the
-# same built page, both under one Xvfb. Each run starts the program with a
-# fresh profile (a new HOME and cache for ours, a new --user-data-dir for
+# Idle memory, idle CPU and cold start of the launcher against `chromium --app`
+# and against the engine's own floor (zl-webkit-floor: a bare WebKitGTK window
+# on the same page, same scheme and software rendering), all under one Xvfb.
+# Every contender paints the same first screen: chromium and the floor get a
+# stand-in for the shell (every command still on its way, as at our start), so
+# the page shows the start gate's first screen in each. Each run starts the
+# program with a fresh profile (a new HOME and cache, a new --user-data-dir for
 # chromium), takes the time from the process start to the first screen grab
 # of its window that shows the page's content (zl-first-paint: the same rule
-# for both), then after 10 s sums the PSS of every process the program
-# started (its process tree plus any process naming the run's folder, such as
-# a re-parented crash handler) and the CPU they used over the last 3 s of it
-# (% of one core). Rounds rotate the order. Prints the medians
-# and, last, the ratios ours/chromium, one per line.
-# Targets: idle PSS <= 0.6x chromium's, first paint <= 0.7x chromium's.
+# for all), then after 10 s more at rest sums the PSS of every process the program started
+# (its process tree plus any process naming the run's folder, such as a
+# re-parented crash handler) and the CPU they used over the last 3 s of it (%
+# of one core); then the window is minimised (unmapped, as a window manager
+# does) and the CPU is taken again over 6 s, after 2 s to settle. Rounds
+# rotate the order. Prints the medians and, last, the ratios, one per line.
+# Targets: idle PSS <= 0.6x chromium's, first paint <= 0.7x chromium's and
+# <= 1.0x the floor's; idle CPU <= 2 % of one core, minimised <= 0.5 %.
 #
 # Usage: bench/idle.sh [build-dir]   (default: build; needs zolvex-launcher,
-#        zl-first-paint and the built page in <build-dir>/ui-build/dist)
-# Environment: ZL_BENCH_RUNS (default 3); ZL_BENCH_IDLE_S (default 10);
+#        zl-first-paint, zl-webkit-floor and the built page in
+#        <build-dir>/ui-build/dist)
+# Environment: ZL_BENCH_RUNS (default 3); ZL_BENCH_IDLE_S (default 10, the
+#   time at rest after the first paint); ZL_BENCH_PAINT_TIMEOUT_S (default 30);
 #   ZL_BENCH_VARIANT="NAME=VALUE ..." adds a third contender: ours with those
 #   environment settings (for example ZOLVEX_WEBVIEW_ACCELERATION=default).
 # Runs itself under xvfb-run when DISPLAY is unset. Installs nginx-light and
@@ -29,14 +37,18 @@ fi
 BUILD_DIR="$(cd "${1:-build}" && pwd)"
 LAUNCHER="$BUILD_DIR/zolvex-launcher"
 PROBE="$BUILD_DIR/zl-first-paint"
+FLOOR="$BUILD_DIR/zl-webkit-floor"
 PAGE="$BUILD_DIR/ui-build/dist"
 RUNS="${ZL_BENCH_RUNS:-3}"
 IDLE_S="${ZL_BENCH_IDLE_S:-10}"
+PAINT_TIMEOUT_S="${ZL_BENCH_PAINT_TIMEOUT_S:-30}"
 PORT="${ZL_BENCH_PORT:-18433}"
 VARIANT="${ZL_BENCH_VARIANT:-}"
 CPU_S=3  # the idle CPU is taken over the last seconds of the idle time
+SETTLE_S=2  # after minimising, before the CPU is taken again
+MIN_CPU_S=6  # longer, as one clock tick is already 1/6 % of it
 
-for bin in "$LAUNCHER" "$PROBE"; do
+for bin in "$LAUNCHER" "$PROBE" "$FLOOR"; do
   [ -x "$bin" ] || { echo "missing $bin: cmake --build ${1:-build} --target $(basename "$bin")" >&2; exit 1; }
 done
 [ -f "$PAGE/index.html" ] || { echo "missing the built page $PAGE/index.html" >&2; exit 1; }
@@ -44,11 +56,18 @@ done
 need=()
 command -v nginx >/dev/null 2>&1 || [ -x /usr/sbin/nginx ] || need+=(nginx-light)
 command -v chromium >/dev/null 2>&1 || need+=(chromium)
+command -v xdotool >/dev/null 2>&1 || need+=(xdotool)
 bench_install_missing ${need[@]+"${need[@]}"}
 
 bench_workdir zl-idle-bench
 mkdir -p "$WORK/www"
 cp -r "$PAGE/." "$WORK/www/"
+# The stand-in for the shell, loaded before the page's own scripts.
+cat > "$WORK/www/zl-bench-shell.js" <<'JS'
+window.__ZOLVEX_IPC__ = { invoke: () => new Promise(() => {}), listen: () => () => {} };
+JS
+sed -i 's|<head>|<head><script src="/zl-bench-shell.js"></script>|' "$WORK/www/index.html"
+grep -q zl-bench-shell "$WORK/www/index.html" || { echo "cannot add the shell stand-in to index.html" >&2; exit 1; }
 chmod -R a+rX "$WORK"
 bench_start_nginx "$PORT" 1 64 "include /etc/nginx/mime.types;"
 URL="http://127.0.0.1:$PORT/index.html"
@@ -102,7 +121,22 @@ stop_run() {
   wait "$1" 2>/dev/null || true
 }
 
-# measure <name> <command...>: one cold start; appends to paint_<name> and pss_<name>.
+# cpu_percent <ticks-before> <ticks-after> <seconds>: % of one core.
+cpu_percent() {
+  awk -v a="$1" -v b="$2" -v hz="$(getconf CLK_TCK)" -v s="$3" 'BEGIN { printf "%.1f", (b - a) * 100 / hz / s }'
+}
+
+# minimise <pid>: unmaps every viewable top-level window of the process, as a
+# window manager does when it minimises one (GTK then sees itself iconified).
+minimise() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    xdotool windowunmap "$window" 2>/dev/null || true
+  done
+}
+
+# measure <name> <command...>: one cold start; appends to paint_<name>,
+# pss_<name>, cpu_<name> and min_<name>.
 RUN_NO=0
 measure() {
   local name="$1"; shift
@@ -115,8 +149,9 @@ measure() {
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME -u APPDATA -u LOCALAPPDATA \
     HOME="$run/home" XDG_RUNTIME_DIR="$run/runtime" RUN_FOLDER="$run" "$@" >"$run/out.log" 2>&1 &
   pid=$!
-  paint="$("$PROBE" "$pid" "$start" 30)" || { echo "$name: no first paint; its output:" >&2; tail -20 "$run/out.log" >&2; stop_run "$pid" "$run"; exit 1; }
-  local idle_until=$((start + IDLE_S * 1000000000))
+  paint="$("$PROBE" "$pid" "$start" "$PAINT_TIMEOUT_S")" || { echo "$name: no first paint; its output:" >&2; tail -20 "$run/out.log" >&2; stop_run "$pid" "$run"; exit 1; }
+  # At rest for IDLE_S seconds with the first screen shown.
+  local idle_until=$((start + (paint + IDLE_S * 1000) * 1000000))
   local cpu_from=$((idle_until - CPU_S * 1000000000)) ticks_from="" pids
   while [ "$(date +%s%N)" -lt "$idle_until" ]; do
     if [ -z "$ticks_from" ] && [ "$(date +%s%N)" -ge "$cpu_from" ]; then
@@ -126,14 +161,19 @@ measure() {
     sleep 0.2
   done
   mapfile -t pids < <(run_pids "$pid" "$run")
-  local pss cpu
+  local pss cpu minimised
   pss="$(pss_mib "${pids[@]}")"
-  cpu="$(awk -v a="${ticks_from:-0}" -v b="$(cpu_ticks "${pids[@]}")" -v hz="$(getconf CLK_TCK)" -v s="$CPU_S" \
-    'BEGIN { printf "%.0f", (b - a) * 100 / hz / s }')"
+  cpu="$(cpu_percent "${ticks_from:-0}" "$(cpu_ticks "${pids[@]}")" "$CPU_S")"
+  minimise "$pid"
+  sleep "$SETTLE_S"
+  mapfile -t pids < <(run_pids "$pid" "$run")
+  ticks_from="$(cpu_ticks "${pids[@]}")"
+  sleep "$MIN_CPU_S"
+  minimised="$(cpu_percent "$ticks_from" "$(cpu_ticks "${pids[@]}")" "$MIN_CPU_S")"
   stop_run "$pid" "$run"
-  eval "paint_$name+=(\"$paint\"); pss_$name+=(\"$pss\"); cpu_$name+=(\"$cpu\")"
-  printf '%-8s first paint %5s ms  idle PSS %7s MiB  idle CPU %4s %% (%d processes)\n' "$name" "$paint" "$pss" "$cpu" \
-    "${#pids[@]}" >&2
+  eval "paint_$name+=(\"$paint\"); pss_$name+=(\"$pss\"); cpu_$name+=(\"$cpu\"); min_$name+=(\"$minimised\")"
+  printf '%-8s first paint %5s ms  idle PSS %7s MiB  idle CPU %5s %%  minimised %5s %% (%d processes; load %s)\n' \
+    "$name" "$paint" "$pss" "$cpu" "$minimised" "${#pids[@]}" "$(cut -d' ' -f1 /proc/loadavg)" >&2
 }
 
 run_ours() { measure ours "$LAUNCHER"; }
@@ -141,14 +181,16 @@ run_chromium() {
   measure chromium sh -c 'exec chromium --no-sandbox --user-data-dir="$RUN_FOLDER/profile" --no-first-run \
     --no-default-browser-check --window-size=1180,780 --app="$0"' "$URL"
 }
+run_floor() { measure floor "$FLOOR" "$WORK/www"; }
 run_variant() {
   # shellcheck disable=SC2086 # the variant is a list of NAME=VALUE words
   measure variant env $VARIANT "$LAUNCHER"
 }
 
-paint_ours=(); pss_ours=(); cpu_ours=(); paint_chromium=(); pss_chromium=(); cpu_chromium=()
-paint_variant=(); pss_variant=(); cpu_variant=()
-order=(run_ours run_chromium)
+for who in ours chromium floor variant; do
+  declare -a "paint_$who=()" "pss_$who=()" "cpu_$who=()" "min_$who=()"
+done
+order=(run_ours run_chromium run_floor)
 [ -n "$VARIANT" ] && order+=(run_variant)
 n=${#order[@]}
 for run in $(seq "$RUNS"); do
@@ -159,8 +201,19 @@ done
 
 p_ours=$(median "${paint_ours[@]}"); m_ours=$(median "${pss_ours[@]}")
 p_chr=$(median "${paint_chromium[@]}"); m_chr=$(median "${pss_chromium[@]}")
-printf 'runs (first paint ms / idle PSS MiB / idle CPU %%): ours %s / %s / %s | chromium %s / %s / %s\n' \
-  "${paint_ours[*]}" "${pss_ours[*]}" "${cpu_ours[*]}" "${paint_chromium[*]}" "${pss_chromium[*]}" "${cpu_chromium[*]}"
+p_flo=$(median "${paint_floor[@]}"); m_flo=$(median "${pss_floor[@]}")
+# runs_of <name> / medians_of <name>: one contender's runs, or its medians.
+runs_of() {
+  local -n p="paint_$1" m="pss_$1" c="cpu_$1" z="min_$1"
+  printf 'runs %-8s first paint ms %s | idle PSS MiB %s | idle CPU %% %s | minimised CPU %% %s\n' "$1" \
+    "${p[*]}" "${m[*]}" "${c[*]}" "${z[*]}"
+}
+medians_of() {
+  local -n p="paint_$1" m="pss_$1" c="cpu_$1" z="min_$1"
+  printf 'median %-8s first paint %s ms, idle PSS %s MiB, idle CPU %s %%, minimised CPU %s %%\n' "$1" \
+    "$(median "${p[@]}")" "$(median "${m[@]}")" "$(median "${c[@]}")" "$(median "${z[@]}")"
+}
+for who in ours chromium floor; do runs_of "$who"; done
 if [ -n "$VARIANT" ]; then
   p_var=$(median "${paint_variant[@]}"); m_var=$(median "${pss_variant[@]}")
   printf 'variant (%s): first paint %s ms, idle PSS %s MiB (runs %s / %s)\n' "$VARIANT" "$p_var" "$m_var" \
@@ -168,7 +221,10 @@ if [ -n "$VARIANT" ]; then
   awk -v a="$p_var" -v b="$p_chr" -v c="$m_var" -v d="$m_chr" \
     'BEGIN { printf "variant/chromium: first paint %.3f  idle PSS %.3f\n", a / b, c / d }'
 fi
-printf 'median: ours first paint %s ms, idle PSS %s MiB, idle CPU %s %% | chromium first paint %s ms, idle PSS %s MiB, idle CPU %s %%\n' \
-  "$p_ours" "$m_ours" "$(median "${cpu_ours[@]}")" "$p_chr" "$m_chr" "$(median "${cpu_chromium[@]}")"
+for who in ours chromium floor; do medians_of "$who"; done
+printf 'load at the end %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 awk -v o="$m_ours" -v c="$m_chr" 'BEGIN { printf "ratio idle PSS ours/chromium %.3f (target <= 0.6)\n", o / c }'
 awk -v o="$p_ours" -v c="$p_chr" 'BEGIN { printf "ratio first paint ours/chromium %.3f (target <= 0.7)\n", o / c }'
+awk -v o="$p_ours" -v f="$p_flo" 'BEGIN { printf "ratio first paint ours/floor %.3f (target <= 1.0)\n", o / f }'
+printf 'idle CPU ours %s %% (target <= 2), minimised %s %% (target <= 0.5)\n' "$(median "${cpu_ours[@]}")" \
+  "$(median "${min_ours[@]}")"

@@ -4,7 +4,8 @@
 # `curl -o` + `openssl dgst -sha256` + `unzip -q` on the same package, served
 # by nginx on 127.0.0.1 from tmpfs, both installing into a folder on a real
 # disk (default) or on tmpfs; also the peak resident set of install_game
-# (/usr/bin/time). The package holds 10,000 files of random bytes,
+# (/usr/bin/time), and the gaps between the install's stages in one more,
+# untimed run. The package holds 10,000 files of random bytes,
 # 1 GiB in all, by default. Rounds alternate which runs first; the disk is
 # synced before each timed run. Prints the medians and, last, the ratio.
 # Target: ours <= 0.45x the pipeline's time.
@@ -77,6 +78,33 @@ run_reference() {
   reference+=("$(bench_time reference_pipeline)")
 }
 
+# timeline_install: one more install_game (untimed) with each printed event
+# stamped on arrival; prints the gaps between its stages: the last download
+# progress to "verifying", "verifying" to the first extracting progress, and
+# the last extracting progress to "complete".
+timeline_install() {
+  rm -rf "$OUT/library" && mkdir -p "$OUT/library"
+  sync
+  "${ours_env[@]}" "$INVOKE" install_game "$MANIFEST" 2>/dev/null |
+    /usr/bin/python3 -c '
+import sys, time
+start = time.monotonic()
+stamps = {}
+for line in sys.stdin:
+    at = time.monotonic() - start
+    for phase in ("downloading", "verifying", "extracting", "complete"):
+        if "\"phase\":\"%s\"" % phase in line:
+            first, _ = stamps.get(phase, (at, at))
+            stamps[phase] = (first, at)
+def gap(a, b, last_of_a=True):
+    if a not in stamps or b not in stamps: return "n/a"
+    return "%.3f" % (stamps[b][0] - stamps[a][1 if last_of_a else 0])
+print("stage gaps (s): last download progress -> verifying %s, verifying -> first extracting %s, "
+      "last extracting -> complete %s" % (gap("downloading", "verifying"),
+      gap("verifying", "extracting"), gap("extracting", "complete")))
+'
+}
+
 order=(run_ours run_reference)
 [ -z "$BASELINE" ] || order+=(run_baseline)
 for run in $(seq 0 $((RUNS - 1))); do
@@ -87,11 +115,14 @@ for run in $(seq 0 $((RUNS - 1))); do
   fi
 done
 
+gaps="$(timeline_install)"
+
 m_ours=$(median "${ours[@]}"); m_ref=$(median "${reference[@]}")
 printf 'package: %d bytes, %d files; target: %s\n' "$SIZE" "$FILES" "$TARGET"
 printf 'runs: ours %s | curl+openssl+unzip %s\n' "${ours[*]}" "${reference[*]}"
 printf 'median wall time (s): ours %.3f  curl+openssl+unzip %.3f\n' "$m_ours" "$m_ref"
 printf 'peak resident set of install_game (largest of the runs): %s MiB\n' "$(peak_mib "$WORK/ours.rss")"
+echo "$gaps"
 if [ -n "$BASELINE" ]; then
   m_base=$(median "${baseline[@]}")
   printf 'baseline %s: runs %s, median %.3f s, peak resident set %s MiB\n' "$BASELINE" \

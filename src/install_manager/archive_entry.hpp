@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "model/result.hpp"
 
@@ -43,5 +46,28 @@ Status write_archive_entry(zip_file_t* entry, bool is_directory,
                            const std::filesystem::path& target, std::string_view prefix,
                            std::optional<std::uint32_t> unix_mode = std::nullopt,
                            std::optional<std::uint64_t> declared_size = std::nullopt);
+
+// Takes an entry's bytes in order (a failure answered is passed on as is).
+using EntryBytesSink = std::function<Status(std::string_view)>;
+// Passes an entry's bytes to the sink it is given; its own failures carry
+// their prefix already.
+using EntryBytesSource = std::function<Status(const EntryBytesSink&)>;
+
+// Passes the bytes libzip reads from an open entry to `sink`; damaged data
+// fails with prefix + libzip's text.
+Status read_zip_entry(zip_file_t* entry, std::string_view prefix, const EntryBytesSink& sink);
+
+// The folders one unpacking has made or found, so that each is made once
+// and an entry in a known folder costs no look-up.
+using MadeFolders = std::unordered_set<std::string>;
+
+// write_archive_entry for a file entry whose bytes come from `source`; its
+// parents are made unless `made` knows them (and are then added to it).
+// Bytes past `declared_size` are never written: the source's sink answers
+// prefix + kEntryPastDeclaredSize instead.
+Status write_file_entry(const EntryBytesSource& source, const std::filesystem::path& target,
+                        std::string_view prefix, std::optional<std::uint32_t> unix_mode,
+                        std::optional<std::uint64_t> declared_size = std::nullopt,
+                        MadeFolders* made = nullptr);
 
 }  // namespace zl::install

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "core/runtime.hpp"
 #include "platform/file_ops.hpp"
@@ -31,19 +32,8 @@ std::optional<std::string> StreamDigest::finish() {
 }
 
 PrefixDigest::PrefixDigest(std::filesystem::path file, std::uint64_t size,
-                           const std::vector<SegmentRange>& ranges)
-    : file_(std::move(file)),
-      size_(size),
-      length_(segment_length(size)),
-      positions_(segment_count(size)) {
-  for (std::uint64_t index = 0; index < positions_.size(); ++index) {
-    positions_[index].store(segment_end(index), std::memory_order_relaxed);
-  }
-  for (const SegmentRange& range : ranges) {
-    if (range.index < positions_.size()) {
-      positions_[range.index].store(range.first, std::memory_order_relaxed);
-    }
-  }
+                           std::function<std::uint64_t()> written_prefix)
+    : file_(std::move(file)), size_(size), written_prefix_(std::move(written_prefix)) {
   try {
     job_ = core::runtime().spawn_blocking_future([this] { return follow(); });
   } catch (const std::exception&) {
@@ -62,10 +52,6 @@ void PrefixDigest::abandon() {
   }
 }
 
-void PrefixDigest::advance(std::uint64_t index, std::uint64_t position) {
-  if (index < positions_.size()) positions_[index].store(position, std::memory_order_release);
-}
-
 std::optional<std::string> PrefixDigest::finish() {
   if (!job_.valid()) return std::nullopt;
   stop(State::finishing);
@@ -74,18 +60,6 @@ std::optional<std::string> PrefixDigest::finish() {
   } catch (const std::exception&) {
     return std::nullopt;
   }
-}
-
-std::uint64_t PrefixDigest::segment_end(std::uint64_t index) const {
-  return std::min(size_, (index + 1) * length_);
-}
-
-std::uint64_t PrefixDigest::written_prefix() const {
-  for (std::uint64_t index = 0; index < positions_.size(); ++index) {
-    const std::uint64_t position = positions_[index].load(std::memory_order_acquire);
-    if (position < segment_end(index)) return position;
-  }
-  return size_;
 }
 
 void PrefixDigest::stop(State state) {
@@ -115,7 +89,7 @@ std::optional<std::string> PrefixDigest::follow() {
     const State state = state_.load();
     if (state == State::abandoned) return std::nullopt;
     // Once finishing, every segment has ended well: the whole file is written.
-    const std::uint64_t end = state == State::finishing ? size_ : written_prefix();
+    const std::uint64_t end = state == State::finishing ? size_ : written_prefix_();
     if (hashed < end) {
       const std::size_t want =
           static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - hashed));

@@ -6,9 +6,10 @@
 // PrefixDigest follows a segmented download: a job of the runtime's blocking
 // pool reads the file back (from the page cache, through the platform's file
 // operations) from its start as far as the segments have written it without a
-// gap, which is mostly segment 0's progress; once the last segment has ended
-// it reads the rest. A resumed download hashes from offset 0 again, the bytes
-// of the earlier run included.
+// gap (they take the file's pieces in order, so that prefix grows behind the
+// slowest of them); once the last segment has ended it reads the rest. A
+// resumed download hashes from offset 0 again, the bytes of the earlier run
+// included.
 //
 // Either one answers nullopt from finish() once anything of its own failed
 // (SHA-256 unavailable, the file unreadable or shorter than written): the
@@ -18,15 +19,14 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "install_manager/download_plan.hpp"
 #include "install_manager/package_digest.hpp"
 
 namespace zl::install {
@@ -47,18 +47,14 @@ class StreamDigest {
 
 class PrefixDigest {
  public:
-  // file: the destination, already sized; size: its length; ranges: the
-  // segments still to fetch (plan_segments), each starting at its `first`;
-  // the segments without a range are complete.
+  // file: the destination, already sized; size: its length;
+  // written_prefix: the end of the bytes written without a gap from offset
+  // 0, asked from the reading job whenever it has caught up.
   PrefixDigest(std::filesystem::path file, std::uint64_t size,
-               const std::vector<SegmentRange>& ranges);
+               std::function<std::uint64_t()> written_prefix);
   ~PrefixDigest();  // abandon()
   PrefixDigest(const PrefixDigest&) = delete;
   PrefixDigest& operator=(const PrefixDigest&) = delete;
-
-  // Segment `index` has written every byte of its range before `position`.
-  // Any thread; called by each segment after each write.
-  void advance(std::uint64_t index, std::uint64_t position);
 
   // Call once every segment has ended with success: reads what is left and
   // answers the digest of the whole file.
@@ -69,17 +65,13 @@ class PrefixDigest {
  private:
   enum class State { following, finishing, abandoned };
 
-  std::uint64_t segment_end(std::uint64_t index) const;
-  // The end of the bytes written without a gap from offset 0.
-  std::uint64_t written_prefix() const;
   std::optional<std::string> follow();
   bool wait_for_more();
   void stop(State state);
 
   std::filesystem::path file_;
   std::uint64_t size_;
-  std::uint64_t length_;  // of one segment
-  std::vector<std::atomic<std::uint64_t>> positions_;
+  std::function<std::uint64_t()> written_prefix_;
   std::atomic<State> state_{State::following};
   std::mutex mutex_;
   std::condition_variable wake_;

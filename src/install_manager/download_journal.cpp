@@ -26,9 +26,9 @@ void write_fresh_positions(const std::filesystem::path& download, std::uint64_t 
       download, PartState{total, std::vector<std::uint64_t>(static_cast<std::size_t>(count), 0)});
 }
 
-void record_segment_position(const std::filesystem::path& download, std::uint64_t index,
-                             std::uint64_t position) {
-  save_segment_progress(download, static_cast<std::size_t>(index), position);
+void record_segment_positions(const std::filesystem::path& download,
+                              const std::function<std::vector<std::uint64_t>()>& positions) {
+  save_segment_positions(download, positions);
 }
 
 void remove_resume_file(const std::filesystem::path& download) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +27,10 @@ bool resume_file_exists(const std::filesystem::path& download);
 void write_fresh_positions(const std::filesystem::path& download, std::uint64_t total,
                            std::uint64_t count);
 
-// Records done[index] = position under the resume-file lock; never fails.
-void record_segment_position(const std::filesystem::path& download, std::uint64_t index,
-                             std::uint64_t position);
+// Records every segment's position (done[index] = positions()[index]) under
+// the resume-file lock; never fails.
+void record_segment_positions(const std::filesystem::path& download,
+                              const std::function<std::vector<std::uint64_t>()>& positions);
 
 // Removes the resume file; a failure is ignored.
 void remove_resume_file(const std::filesystem::path& download);

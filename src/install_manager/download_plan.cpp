@@ -59,4 +59,19 @@ std::uint64_t bytes_already_present(std::uint64_t size, const std::vector<std::u
   return present;
 }
 
+std::uint64_t piece_length(std::uint64_t size) {
+  return std::min(kPieceLength, segment_length(size));
+}
+
+std::vector<Piece> plan_pieces(std::uint64_t size, const std::vector<std::uint64_t>& done) {
+  const std::uint64_t length = piece_length(size);
+  std::vector<Piece> pieces;
+  for (const SegmentRange& range : plan_segments(size, done)) {
+    for (std::uint64_t first = range.first; first <= range.last; first += length) {
+      pieces.push_back({range.index, first, std::min(first + length - 1, range.last)});
+    }
+  }
+  return pieces;
+}
+
 }  // namespace zl::install

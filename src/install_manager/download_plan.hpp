@@ -1,6 +1,7 @@
 #pragma once
-// The segment plan of a download: which byte ranges the segment tasks fetch,
-// from the file's size and the positions a resume file recorded. Pure.
+// The segment plan of a download: which byte ranges are still to fetch, from
+// the file's size and the positions a resume file recorded, and how they are
+// cut into the pieces the segment tasks take in order. Pure.
 
 #include <cstdint>
 #include <vector>
@@ -36,5 +37,26 @@ std::vector<SegmentRange> plan_segments(std::uint64_t size, const std::vector<st
 // Bytes already on disk by the same reading of done: the sum over the
 // segments of (resume position - segment start).
 std::uint64_t bytes_already_present(std::uint64_t size, const std::vector<std::uint64_t>& done);
+
+// The longest piece: long enough that a new request per piece costs little,
+// short enough that the file is written nearly in order.
+inline constexpr std::uint64_t kPieceLength = 4 << 20;
+
+// The length the pieces of a download of `size` bytes are cut to: at most
+// one segment, so a small download has one piece per segment.
+std::uint64_t piece_length(std::uint64_t size);
+
+// One piece of a segment's range still to fetch: offsets first..last,
+// inclusive, inside segment `segment`.
+struct Piece {
+  std::uint64_t segment = 0;
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  bool operator==(const Piece&) const = default;
+};
+
+// The ranges of plan_segments cut into pieces of piece_length(size) bytes
+// (each range's last piece holds what is left), in file order.
+std::vector<Piece> plan_pieces(std::uint64_t size, const std::vector<std::uint64_t>& done);
 
 }  // namespace zl::install

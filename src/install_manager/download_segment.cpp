@@ -27,20 +27,44 @@ Status stopped() { return fail("segment stopped"); }
 class SegmentRun {
  public:
   SegmentRun(const SegmentJob& job, const DownloadOptions& options)
-      : job_(job), options_(options), position_(job.start) {}
+      : job_(job), options_(options) {}
 
   SegmentEnd run() {
+    PieceBoard& pieces = *job_.pieces;
+    for (;;) {
+      if (auto stop = stop_reason()) {
+        pieces.stop_handing_out();
+        return {*stop, {}};
+      }
+      const std::optional<std::size_t> piece = pieces.take();
+      if (!piece) return {};
+      SegmentEnd end = fetch(*piece);
+      if (end.kind != Kind::done) {
+        pieces.release(*piece);
+        pieces.stop_handing_out();
+        return end;
+      }
+    }
+  }
+
+ private:
+  // One piece, from where it stands to its end, in up to six attempts.
+  SegmentEnd fetch(std::size_t piece) {
+    piece_ = piece;
+    position_ = job_.pieces->position(piece);
+    last_ = job_.pieces->piece(piece).last;
+    const std::uint64_t segment = job_.pieces->piece(piece).segment;
     Error last_error;
     for (int attempt = 0; attempt < kAttemptsPerSegment; ++attempt) {
       if (attempt >= 1) {
         if (ranges_ignored()) return {Kind::ranges_ignored, {}};
         const auto wait = retry_wait(attempt);
-        journal_line(download_text::retry_line(job_.id, job_.index, attempt, kRetriesPerSegment,
+        journal_line(download_text::retry_line(job_.id, segment, attempt, kRetriesPerSegment,
                                                wait.count(), last_error.message));
         options_.sleep_before_retry(wait);
         if (auto stop = stop_reason()) return {*stop, {}};
       }
-      if (position_ > job_.end) return {};
+      if (position_ > last_) return {};
       SegmentEnd outcome = attempt_once();
       save_position();
       if (outcome.kind == Kind::ranges_ignored && job_.ranges_ignored) {
@@ -54,7 +78,6 @@ class SegmentRun {
     return {Kind::failed, fail(gave_up_text(last_error.message), last_error.os_code)};
   }
 
- private:
   bool ranges_ignored() const { return job_.ranges_ignored && job_.ranges_ignored->load(); }
 
   // The other segments' finding that ranges are ignored, cancel and pause,
@@ -91,10 +114,10 @@ class SegmentRun {
       return stopped();
     }
     const auto range = head.content_range ? parse_content_range(*head.content_range) : std::nullopt;
-    if (!range || range->first != position_ || range->last != job_.end) {
+    if (!range || range->first != position_ || range->last != last_) {
       return fail(download_text::failed("server answered range \"" +
                                         head.content_range.value_or("") + "\" instead of bytes " +
-                                        range_text(position_, job_.end)));
+                                        range_text(position_, last_)));
     }
     return {};
   }
@@ -112,32 +135,36 @@ class SegmentRun {
         return fail(download_text::cannot_write(written.message()), written.error().os_code);
       }
       position_ += chunk.size();
+      job_.pieces->advance(piece_, position_);
+      unsaved_bytes_ += chunk.size();
       save_position_every_so_often();
-      if (job_.digest) job_.digest->advance(job_.index, position_);
       job_.counter->fetch_add(chunk.size(), std::memory_order_relaxed);
       return {};
     };
     hooks.on_check = [&] { return check_marks(); };
 
     const TransferOutcome outcome =
-        run_transfer(handle_.get(), job_.url, range_text(position_, job_.end), hooks);
+        run_transfer(handle_.get(), job_.url, range_text(position_, last_), hooks);
     if (stop_) return {*stop_, {}};
     if (Status status = transfer_status(outcome); !status) return {Kind::failed, status.error()};
     return {};
   }
 
+  // The resume file gets every segment's gap-free run, this task's bytes
+  // included.
   void save_position() {
-    record_segment_position(job_.path, job_.index, position_);
-    saved_position_ = position_;
+    const std::shared_ptr<PieceBoard>& pieces = job_.pieces;
+    record_segment_positions(job_.path, [&pieces] { return pieces->segment_positions(); });
+    unsaved_bytes_ = 0;
     saved_at_ = std::chrono::steady_clock::now();
   }
 
-  // While bytes arrive, the position reaches the resume file every 8 MiB or
-  // 2 s, so a crash loses at most that much of the segment.
+  // While bytes arrive, the positions reach the resume file every 8 MiB or
+  // 2 s of this task's writing, so a crash loses little of what it fetched.
   void save_position_every_so_often() {
     constexpr std::uint64_t kSaveEveryBytes = 8 << 20;
     constexpr auto kSaveEvery = std::chrono::seconds(2);
-    if (position_ - saved_position_ >= kSaveEveryBytes ||
+    if (unsaved_bytes_ >= kSaveEveryBytes ||
         std::chrono::steady_clock::now() - saved_at_ >= kSaveEvery) {
       save_position();
     }
@@ -145,10 +172,12 @@ class SegmentRun {
 
   const SegmentJob& job_;
   const DownloadOptions& options_;
-  std::uint64_t position_;
+  std::size_t piece_ = 0;       // the piece held
+  std::uint64_t position_ = 0;  // its next offset to fetch
+  std::uint64_t last_ = 0;      // its last offset
   std::optional<Kind> stop_;
   core::CurlEasy handle_;
-  std::uint64_t saved_position_ = position_;
+  std::uint64_t unsaved_bytes_ = 0;
   std::chrono::steady_clock::time_point saved_at_ = std::chrono::steady_clock::now();
 };
 

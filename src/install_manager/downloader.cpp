@@ -8,8 +8,10 @@
 
 #include "core/runtime.hpp"
 #include "install_manager/download_client.hpp"
+#include "install_manager/download_digest.hpp"
 #include "install_manager/download_file.hpp"
 #include "install_manager/download_journal.hpp"
+#include "install_manager/download_pieces.hpp"
 #include "install_manager/download_plan.hpp"
 #include "install_manager/download_probe.hpp"
 #include "install_manager/download_segment.hpp"
@@ -146,18 +148,22 @@ DownloadOutcome segmented(const Download& download, std::uint64_t size) {
 
   auto counter = std::make_shared<std::atomic<std::uint64_t>>(bytes_already_present(size, done));
   auto ranges_ignored = std::make_shared<std::atomic<bool>>(false);
-  const std::vector<SegmentRange> ranges = plan_segments(size, done);
+  auto pieces = std::make_shared<PieceBoard>(size, done);
   // Its reading job is stopped on every way out: finish(), abandon() or the
   // destructor.
-  const auto digest =
-      plan.sha256 ? std::make_shared<PrefixDigest>(plan.target, size, ranges) : nullptr;
-  std::vector<SegmentEnd> ends(ranges.size());
+  const auto digest = plan.sha256
+                          ? std::make_shared<PrefixDigest>(
+                                plan.target, size, [pieces] { return pieces->written_prefix(); })
+                          : nullptr;
+  // One task per piece up to eight; each takes the next piece when its own
+  // is done.
+  const std::size_t task_count =
+      std::min<std::size_t>(pieces->piece_count(), static_cast<std::size_t>(kSegmentCount));
+  std::vector<SegmentEnd> ends(task_count);
   DownloadTaskGroup tasks;
-  for (std::size_t i = 0; i < ranges.size(); ++i) {
-    const SegmentRange& range = ranges[i];
-    SegmentJob job{plan.id,        plan.target, plan.url,          download.client,
-                   counter,        range.first, range.index,       range.last,
-                   ranges_ignored, digest,      &download.control, file};
+  for (std::size_t i = 0; i < task_count; ++i) {
+    SegmentJob job{plan.id,        plan.target,       plan.url, download.client, counter, pieces,
+                   ranges_ignored, &download.control, file};
     tasks.spawn([job = std::move(job), &options = download.options, &end = ends[i]] {
       end = download_segment(job, options);
       return Status{};

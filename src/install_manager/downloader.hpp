@@ -6,13 +6,16 @@
 // It first probes the url with "Range: bytes=0-0" (headers only). A 206
 // answer for a file of 4,194,304 bytes or more gives a segmented download
 // (unless the plan asks for one stream): the target is sized to its final
-// length (its blocks reserved up front where the file system can) and eight
-// segment tasks fetch their ranges in parallel into the one open file, each
-// retrying on its own (download_segment) and recording its position in the
-// resume file beside the target (its extension replaced by "parts"); a later
-// call resumes from there when the probe finds the same size and the file
-// still has that length. Anything else is fetched as one stream from the
-// start.
+// length (its blocks reserved up front where the file system can), the
+// ranges of its eight segments still to fetch are cut into pieces of up to
+// 4 MiB, and up to eight segment tasks fetch them in parallel into the one
+// open file, each taking the lowest piece nobody holds and retrying on its
+// own (download_segment), so the file fills nearly in order. The resume file
+// beside the target (its extension replaced by "parts") records, for each of
+// the eight segments, how far it is written without a gap from its start; a
+// later call resumes from there when the probe finds the same size and the
+// file still has that length. Anything else is fetched as one stream from
+// the start.
 //
 // Pause and cancel are states of the token (download_control.hpp), read by
 // every segment and the single stream before each chunk and while no bytes

@@ -57,8 +57,11 @@ std::size_t unpack_worker_count(std::size_t hardware_threads, const UnpackSize& 
   constexpr std::uint64_t kBytesPerWorker = 4u << 20;
   constexpr std::uint64_t kExtraHandleBudget = 16u << 20;
   constexpr std::uint64_t kHandleBytesPerEntry = 300;
+  constexpr std::uint64_t kDirectReaderBytes = 600u << 10;
   const std::uint64_t handle_bytes =
-      std::max<std::uint64_t>(1, size.entries * kHandleBytesPerEntry + size.name_bytes);
+      size.read_directly
+          ? kDirectReaderBytes
+          : std::max<std::uint64_t>(1, size.entries * kHandleBytesPerEntry + size.name_bytes);
   const std::uint64_t wanted =
       std::max<std::uint64_t>(size.groups / 16, size.content_bytes / kBytesPerWorker);
   const std::uint64_t most = std::min<std::uint64_t>(

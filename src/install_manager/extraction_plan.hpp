@@ -38,13 +38,17 @@ struct UnpackSize {
   std::uint64_t entries = 0;
   std::uint64_t content_bytes = 0;  // the entries' uncompressed sizes
   std::uint64_t name_bytes = 0;     // the entries' name lengths
+  // The workers read entries straight from the file (the directory is read
+  // once for all of them) rather than through a libzip handle each.
+  bool read_directly = false;
 };
 
 // One worker per 16 groups or 4 MiB of contents, whichever gives more; at
 // least one, at most the hardware threads, kMostUnpackWorkers and the
-// groups. Each worker's archive handle holds the whole directory (about 300
-// bytes an entry plus its name), so the handles beyond the first stay
-// within 16 MiB.
+// groups. The readers beyond the first stay within 16 MiB: a libzip handle
+// holds the whole directory (about 300 bytes an entry plus its name), a
+// direct reader its buffers and inflate state (about 600 KiB, whatever the
+// number of entries).
 std::size_t unpack_worker_count(std::size_t hardware_threads, const UnpackSize& size);
 
 }  // namespace zl::install

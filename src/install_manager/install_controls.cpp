@@ -1,6 +1,7 @@
 #include "install_manager/install_controls.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,14 @@ bool has(IdList& list, std::string_view id) {
   return contains(*ids, id);
 }
 
+// How many installs are marked cancelled: the unpacking's workers ask before
+// every entry, and with none marked (and the list sound) the answer needs no
+// lock, so they do not queue on it.
+std::atomic<std::size_t>& cancelled_count() {
+  static std::atomic<std::size_t> count{0};
+  return count;
+}
+
 }  // namespace
 
 Error paused_error() { return Error{std::string(kPausedMarker), 0, Halt::paused}; }
@@ -53,9 +62,22 @@ void mark_paused(std::string_view id) { add(PAUSED_INSTALLS(), id); }
 void unmark_paused(std::string_view id) { remove(PAUSED_INSTALLS(), id); }
 bool is_paused(std::string_view id) { return has(PAUSED_INSTALLS(), id); }
 
-void mark_cancelled(std::string_view id) { add(CANCELLED_INSTALLS(), id); }
-void unmark_cancelled(std::string_view id) { remove(CANCELLED_INSTALLS(), id); }
-bool is_cancelled(std::string_view id) { return has(CANCELLED_INSTALLS(), id); }
+void mark_cancelled(std::string_view id) {
+  auto ids = CANCELLED_INSTALLS().lock();
+  if (!contains(*ids, id)) ids->emplace_back(id);
+  cancelled_count().store(ids->size());
+}
+void unmark_cancelled(std::string_view id) {
+  auto ids = CANCELLED_INSTALLS().lock();
+  std::erase_if(*ids, [id](const std::string& entry) { return entry == id; });
+  cancelled_count().store(ids->size());
+}
+bool is_cancelled(std::string_view id) {
+  auto& list = CANCELLED_INSTALLS();
+  // A broken list still ends the process here, as every other use does.
+  if (cancelled_count().load() == 0 && !list.is_broken()) return false;
+  return has(list, id);
+}
 
 bool try_mark_installing(std::string_view id) {
   auto ids = ACTIVE_INSTALLS().lock();

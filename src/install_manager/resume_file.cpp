@@ -1,5 +1,6 @@
 #include "install_manager/resume_file.hpp"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -43,6 +44,16 @@ void save_segment_progress(const std::filesystem::path& download_file, std::size
   PartState state = read_state_file(part_state_path(download_file)).value_or(PartState{});
   if (state.done.size() < index + 1) state.done.resize(index + 1, 0);
   state.done[index] = position;
+  (void)write_part_state(download_file, state);  // silent: the next save tries again
+}
+
+void save_segment_positions(const std::filesystem::path& download_file,
+                            const std::function<std::vector<std::uint64_t>()>& current) {
+  std::lock_guard lock(parts_file_lock());
+  const std::vector<std::uint64_t> positions = current();
+  PartState state = read_state_file(part_state_path(download_file)).value_or(PartState{});
+  if (state.done.size() < positions.size()) state.done.resize(positions.size(), 0);
+  std::copy(positions.begin(), positions.end(), state.done.begin());
   (void)write_part_state(download_file, state);  // silent: the next save tries again
 }
 

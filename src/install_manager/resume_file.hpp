@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "model/part_state.hpp"
 
@@ -25,6 +27,14 @@ PartState load_part_state(const std::filesystem::path& download_file, std::uint6
 // process-wide lock so concurrent segments never lose each other's entry.
 void save_segment_progress(const std::filesystem::path& download_file, std::size_t index,
                            std::uint64_t position);
+
+// Sets every done[index] = positions()[index] in one read-change-write
+// cycle, under the same lock and with the same reading as
+// save_segment_progress (a vanished file gives total 0, which never
+// matches). The positions are taken while the lock is held, so of two saves
+// the later one always writes the later positions.
+void save_segment_positions(const std::filesystem::path& download_file,
+                            const std::function<std::vector<std::uint64_t>()>& positions);
 
 // Writes a whole state to the resume file (replacing it); false on failure.
 bool write_part_state(const std::filesystem::path& download_file, const PartState& state);

@@ -1,5 +1,7 @@
 #include "install_manager/zip_handles.hpp"
 
+#include <limits>
+
 #include "install_manager/zip_raw_names.hpp"
 
 namespace zl::install {
@@ -41,7 +43,10 @@ std::uint64_t zip_content_bytes(zip_t* archive) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
-      bytes += stat.size;
+      // Held at the largest value rather than wrapping past it.
+      bytes = stat.size > std::numeric_limits<std::uint64_t>::max() - bytes
+                  ? std::numeric_limits<std::uint64_t>::max()
+                  : bytes + stat.size;
     }
   }
   return bytes;

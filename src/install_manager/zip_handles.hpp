@@ -36,7 +36,8 @@ std::string zip_entry_name(zip_t* archive, std::uint64_t index);
 
 std::uint64_t zip_entry_count(zip_t* archive);
 
-// The uncompressed sizes of every entry, added up (as the directory states them).
+// The uncompressed sizes of every entry, added up (as the directory states
+// them), held at the largest value rather than wrapping.
 std::uint64_t zip_content_bytes(zip_t* archive);
 
 // The uncompressed size entry `index` declares; nothing when it declares none.

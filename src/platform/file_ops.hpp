@@ -65,7 +65,9 @@ class FileOps {
 
   // Creates or truncates a regular file for writing with the permission bits
   // `mode` (for a new file). A symbolic link at the path is not followed
-  // (ELOOP), and nothing but a regular file is written to (as open_read).
+  // (ELOOP), and nothing but a regular file is written to (as open_read). A
+  // file that does not exist yet costs one call: it is created exclusively,
+  // so it can only be a new regular file.
   virtual Result<UniqueFd> open_write(const std::filesystem::path& path, unsigned mode) = 0;
 
   // Opens a regular file for appending, created when missing; a symbolic

@@ -136,6 +136,12 @@ class LinuxFileOps final : public FileOps {
   }
 
   Result<UniqueFd> open_write(const fs::path& path, unsigned mode) override {
+    UniqueFd created(retry_on_eintr([&] {
+      return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    static_cast<mode_t>(mode));
+    }));
+    if (created) return created;
+    if (errno != EEXIST) return os_failure(errno);
     return open_regular(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode);
   }
 

@@ -82,6 +82,8 @@ TEST(ExtractionPlanTest, WorkerCountFollowsTheArchiveAndTheHardware) {
       {"unknown hardware", 0, {1000, 1000, 1024 * MiB, 21000}, 1},
       {"10,000 entries: the handles' memory bounds it", 8, {10000, 10000, 1024 * MiB, 210000}, 6},
       {"100,000 entries: one handle only", 8, {100000, 100000, 1024 * MiB, 2100000}, 1},
+      {"100,000 entries read directly", 8, {100000, 100000, 100 * MiB, 2100000, true}, 8},
+      {"read directly, few groups", 8, {40, 40, 400, 320, true}, 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

@@ -84,6 +84,20 @@ TEST(ResumeFile, SaveWithoutAUsableFileStartsFromNothing) {
   save_segment_progress(home.path() / "missing-dir" / ".g.download", 0, 1);
 }
 
+// All positions in one cycle: the same reading as a single save, so a
+// vanished file still gives a state that never matches.
+TEST(ResumeFile, SavingEveryPositionAtOnceReadsTheFileLikeOneSave) {
+  test::TempHome home;
+  const fs::path download = home.path() / ".g.download";
+  const auto positions = [] { return std::vector<std::uint64_t>{4, 5}; };
+  write_all(part_state_path(download), R"({"total":50,"done":[7,9,8]})");
+  save_segment_positions(download, positions);
+  EXPECT_EQ(read_all(part_state_path(download)), R"({"total":50,"done":[4,5,8]})");
+  fs::remove(part_state_path(download));
+  save_segment_positions(download, positions);
+  EXPECT_EQ(read_all(part_state_path(download)), R"({"total":0,"done":[4,5]})");
+}
+
 TEST(ResumeFile, ConcurrentSavesAllSurvive) {
   test::TempHome home;
   const fs::path download = home.path() / ".g.download";

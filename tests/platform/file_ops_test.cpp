@@ -231,6 +231,21 @@ TEST_F(file_ops_test, descriptors_open_regular_files_only_and_never_block) {
   EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 6u);
   EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 5u);
   EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 0u);
+  // Positional reads leave the position alone, and read nothing past the end.
+  ASSERT_EQ(*file_ops().read_at(*in, 6, buffer, 5), 5u);
+  EXPECT_EQ(std::string(buffer, 5), "world");
+  ASSERT_EQ(*file_ops().read_at(*in, 9, buffer, sizeof buffer), 2u);
+  EXPECT_EQ(std::string(buffer, 2), "ld");
+  EXPECT_EQ(*file_ops().read_at(*in, 11, buffer, sizeof buffer), 0u);
+  EXPECT_EQ(*file_ops().read_at(*in, 1u << 30, buffer, sizeof buffer), 0u);
+  EXPECT_EQ(*file_ops().read(*in, buffer, sizeof buffer), 0u);
+
+  // An existing file is truncated and keeps its bits; a new one takes the mode.
+  auto again = file_ops().open_write(dir_ / "written.txt", 0600);
+  ASSERT_TRUE(again.ok());
+  ASSERT_TRUE(again->close().ok());
+  EXPECT_EQ(file_ops().status(dir_ / "written.txt")->size, 0u);
+  EXPECT_EQ(file_ops().status(dir_ / "written.txt")->mode, 0750u);
 }
 
 // Reserving allocates the blocks of a file without changing its bytes (a

@@ -5,6 +5,7 @@ import { laterScreen } from './shared/laterScreen';
 import { ErrorBoundary } from './frame/ErrorBoundary';
 import { OfflineBanner } from './frame/OfflineBanner';
 import { applyDocumentLanguage, initialLanguage } from './i18n/languages';
+import { followPageVisibility } from './theme/stageStill';
 import { watchToolsCards } from './theme/toolsCards';
 
 // The mini panel window's page is a chunk of its own: the main window never loads it.
@@ -17,6 +18,7 @@ if (new URLSearchParams(location.search).get('panel') === 'mini') {
   document.body.style.background = 'transparent';
   root.render(<MiniRoot />);
 } else {
+  followPageVisibility();
   watchToolsCards(document.body);
   root.render(
     <>

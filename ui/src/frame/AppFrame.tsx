@@ -14,6 +14,7 @@ import {
   WindowOnboarding,
   WindowRepair,
   WindowSidebar,
+  WindowStillWhileGameRuns,
   WindowTitleBar,
   WindowToast,
   WindowUpdateBanner,
@@ -31,6 +32,7 @@ export const AppFrame = memo(function AppFrame({ session, onSessionChange, onSig
   const page = usePage();
   return (
     <div data-frame="app" style={{ height: '100%', display: 'flex', flexDirection: 'column', background: THEME.bg, color: THEME.text }}>
+      <WindowStillWhileGameRuns />
       <WindowTitleBar />
       <div style={{ flex: 1, minHeight: 0, display: 'flex' }}>
         <WindowSidebar />

@@ -4,10 +4,12 @@ import type { Session } from '../account/logic/session';
 import { EventChips } from '../components/EventChips';
 import { ConfirmDialog } from '../components/ConfirmDialog';
 import { Toast } from '../components/Toast';
+import { useGamesSelector } from '../games/useGames';
 import { useLive } from '../live/LiveContext';
 import { repairLayer, useRepairActions, useRepairState } from '../repair';
 import { shallowEqual } from '../shared/store';
 import { useFlash, useSettings } from '../shared/windowContext';
+import { useStillStage } from '../theme/stageStill';
 import { launcherUpdate, useAppVersion, useUpdateState } from '../update/launcherUpdate';
 import { OnboardingOverlay } from '../update/screens/Onboarding';
 import { UpdateBanner } from '../update/screens/UpdateBanner';
@@ -94,4 +96,10 @@ export function WindowConfirmDialog() {
 export function WindowOnboarding() {
   const { settings, setSettings } = useSettings();
   return <OnboardingOverlay settings={settings} setSettings={setSettings} eventChips={<EventChips />} />;
+}
+
+/** Holds the stage's drift still while a game the launcher started runs; shows nothing. */
+export function WindowStillWhileGameRuns() {
+  useStillStage('game', useGamesSelector((s) => s.running !== null));
+  return null;
 }

@@ -62,11 +62,20 @@ describe('the stage drift', () => {
     }
   });
 
-  it('steps between the samples, still over 46 s and at least twice a second', () => {
+  it('steps between the samples, still over 46 s, at least every 2 s and in jumps too small to see', () => {
     const animation = /\.zl-stage::before \{[^}]*animation: zl-drift (\d+)s steps\((\d+)\) infinite;/.exec(css);
     expect(animation).not.toBeNull();
     const [, seconds, steps] = animation!.map(Number);
     expect(seconds).toBe(46);
-    expect(((samples.length - 1) * steps) / seconds).toBeGreaterThanOrEqual(2);
+    expect(((samples.length - 1) * steps) / seconds).toBeGreaterThanOrEqual(0.5);
+    // One change moves the light by at most 1 % of the layer (about 12 px in the main window)
+    // and scales it by at most 1.2 %.
+    for (let i = 1; i < samples.length; i++) {
+      const [x0, y0, s0] = samples[i - 1].value;
+      const [x1, y1, s1] = samples[i].value;
+      expect(Math.abs(x1 - x0) / steps).toBeLessThanOrEqual(1);
+      expect(Math.abs(y1 - y0) / steps).toBeLessThanOrEqual(1);
+      expect(Math.abs(s1 - s0) / steps).toBeLessThanOrEqual(0.012);
+    }
   });
 });
