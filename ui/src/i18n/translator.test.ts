@@ -3,6 +3,7 @@ import type { DictionaryFamilies } from './dictionary';
 import { HOTKEY_ACTIONS } from '../shared/hotkeys';
 import { DICTIONARY_FAMILIES } from './families';
 import { LANGUAGES } from './languages';
+import { GIFT_TABLE } from './families/giftTable';
 import { LIVE_EDITOR } from './families/liveEditor';
 import { addLaterFamily, lookupTable, makeTranslator, runtimeKey } from './translator';
 
@@ -115,7 +116,7 @@ describe('the dictionaries', () => {
 
   // The families a later chunk lays in: all six languages, the English keys and placeholders,
   // and no key the start's families already hold.
-  const LATER = { liveEditor: LIVE_EDITOR };
+  const LATER = { liveEditor: LIVE_EDITOR, giftTable: GIFT_TABLE };
   const laterCases = Object.entries(LATER).flatMap(([name, records]) => LANGUAGES.map(({ code }) => ({ name, records, code })));
   it.each(laterCases)('later family $name in $code holds the keys and placeholders of its English', ({ records, code }) => {
     const own = records[code];
@@ -145,6 +146,7 @@ describe('the keys the page asks for', () => {
 
   it('all have an English text', () => {
     addLaterFamily(LIVE_EDITOR);
+    addLaterFamily(GIFT_TABLE);
     const t = makeTranslator('en');
     expect(literalKeys.length).toBeGreaterThan(0);
     const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(runtimeKey(key)) === key);
