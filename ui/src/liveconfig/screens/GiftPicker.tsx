@@ -1,4 +1,5 @@
 import { useEffect, useState } from 'react';
+import { createPortal } from 'react-dom';
 import { Icon } from '../../components/Icon';
 import { useModalFocus } from '../../components/useModalFocus';
 import { useTranslator } from '../../i18n/TranslatorContext';
@@ -55,7 +56,8 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
     : query.trim() !== '' ? t('gpNoneQuery', { q: query })
     : t('gpNonePrice');
 
-  return (
+  // On the body: the stage around the editor would otherwise be the dialog's frame.
+  return createPortal(
     <>
       <div data-layer="gift-picker" onClick={onClose} style={{ position: 'fixed', inset: 0, zIndex: 60, background: 'rgba(4,5,8,0.6)' }} />
       <div
@@ -67,7 +69,7 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
         data-dialog="gift-picker"
         style={{
           position: 'fixed', top: '50%', left: '50%', transform: 'translate(-50%, -50%)', zIndex: 61, width: 640, maxWidth: 'calc(100vw - 40px)',
-          maxHeight: 'calc(100vh - 60px)', boxSizing: 'border-box', padding: 20, borderRadius: 16, background: THEME.card,
+          height: 'min(620px, calc(100vh - 60px))', boxSizing: 'border-box', padding: 20, borderRadius: 16, background: THEME.card,
           border: `1px solid ${THEME.lineStrong}`, boxShadow: '0 24px 64px rgba(0,0,0,0.55)', color: THEME.text,
           display: 'flex', flexDirection: 'column', gap: 12,
         }}
@@ -93,7 +95,7 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
           ))}
         </div>
         <div role="status" data-value="gift-results" style={{ fontSize: 12, color: THEME.dim }}>{resultsText}</div>
-        <div data-grid="gifts" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(108px, 1fr))', gap: 8, overflowY: 'auto', minHeight: 120, paddingBottom: 4 }}>
+        <div data-grid="gifts" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(108px, 1fr))', gap: 8, overflowY: 'auto', flex: 1, minHeight: 0, alignContent: 'start', paddingBottom: 4 }}>
           {found.map((entry, index) => {
             const added = takenNames.has(entry.name.toLowerCase());
             return (
@@ -120,6 +122,7 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
           })}
         </div>
       </div>
-    </>
+    </>,
+    document.body,
   );
 }
