@@ -88,13 +88,17 @@ describe('the gift table of an installed game', () => {
     const restore = await s.find('button', 'Reset to default');
     await scrollTo(s, restore);
     await s.click(restore);
-    await s.waitForText('Replace my setup?');
-    await journey.shot(s, 'gift-replace-setup');
-    await s.clickOn('button', 'Replace my setup?');
+    // The warning icon's name is part of the button's text here: match its end.
+    await s.clickOn('button', /Replace my setup\?$/);
     await s.until(() => giftNames().join() === 'Rose,Heart,Star,Crown' && config().removedGifts === undefined, { what: 'the default file' });
     assert.equal(config().resetRescue.giftName, 'Heart');
     await s.waitForText('4 of 4 live');
     await journey.shot(s, 'gift-table-restored');
+    // A single press asks, and after 4 s the button is back as it was.
+    await s.clickOn('button', 'Reset to default');
+    await s.waitForText('Replace my setup?');
+    await journey.shot(s, 'gift-replace-setup');
+    await s.find('button', 'Reset to default', { timeout: 10_000 });
 
     // The page asked the game host for the list once, from the launcher's own page.
     const asked = (await control('/requests')).filter((r) => r.path === '/api/tiktok-gifts.json' && r.method === 'GET');
