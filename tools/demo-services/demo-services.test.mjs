@@ -145,7 +145,11 @@ describe('game host', () => {
       { events: ['Gifts', 'Likes', 'Shares'], gifts: ['Rose', 'Rocket', 'Star'], words: [] },
       { events: ['Gifts', 'Likes', 'Follows'], gifts: ['Rose', 'Heart', 'Star'], words: [] },
     ]);
-    for (const gift of games.flatMap((g) => g.gifts)) assert.match(gift.icon, /^data:image\/svg\+xml,/, gift.giftName);
+    for (const gift of games.flatMap((g) => g.gifts)) {
+      assert.ok(gift.icon.startsWith(`${demo.urls.gameHost}/media/gift.svg?`), gift.giftName);
+      const picture = await fetch(gift.icon);
+      assert.deepEqual([picture.status, picture.headers.get('content-type')], [200, 'image/svg+xml'], gift.giftName);
+    }
     assert.deepEqual([games[0].supportsAutoplay, games[0].hasWins, games[0].resetRescue.giftName], [true, true, 'Heart']);
   });
 
@@ -163,6 +167,20 @@ describe('game host', () => {
     const listed = JSON.parse(list.bytes.toString('utf8')).files;
     assert.equal(listed.length, small.files.count);
     for (const { path, sha256 } of listed) assert.equal(createHash('sha256').update(entries.get(path).data).digest('hex'), sha256, path);
+  });
+
+  it('serves TikTok\'s gift list to the launcher\'s page: forty gifts in every price band, each picture drawn', async () => {
+    const response = await fetch(`${demo.urls.gameHost}/api/tiktok-gifts.json`, { headers: { origin: LAUNCHER_PAGE_ORIGIN } });
+    assert.equal(response.headers.get('access-control-allow-origin'), LAUNCHER_PAGE_ORIGIN);
+    const { gifts } = await response.json();
+    assert.equal(gifts.length, 40);
+    const bands = [[1, 99], [100, 999], [1000, 9999], [10000, Infinity]].map(([low, high]) => gifts.filter((g) => g.coins >= low && g.coins <= high).length);
+    assert.deepEqual(bands, [10, 11, 9, 10]);
+    assert.ok(gifts.some((g) => g.name === 'Rose' && g.coins === 1));
+    for (const gift of gifts) {
+      const picture = await fetch(gift.icon);
+      assert.deepEqual([picture.status, picture.headers.get('content-type')], [200, 'image/svg+xml'], gift.name);
+    }
   });
 
   it('runs a game until it is stopped', async (t) => {

@@ -7,7 +7,7 @@
 import { createHash, randomBytes } from 'node:crypto';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { EMBER_RUN_LIVE, POCKET_QUIZ_LIVE, SKY_HARBOR_LIVE } from './live-fields.mjs';
+import { liveFields } from './live-fields.mjs';
 import { zipArchive } from './zip.mjs';
 
 export const GAME_IDS = { small: 'demo-pocket-quiz', large: 'demo-sky-harbor', patched: 'demo-ember-run' };
@@ -30,7 +30,7 @@ const digest = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 /**
  * Writes the packages into `folder` and answers
- *   { files: Map(file name → { path, size, sha256, limited }), catalogue(published, downloadsUrl) }
+ *   { files: Map(file name → { path, size, sha256, limited }), catalogue(published, downloadsUrl, gameHostUrl) }
  * where catalogue() gives the "/api/games" document: the patched game at 1.0, or
  * at 1.1 with its patch from 1.0 once `published` is true.
  */
@@ -68,6 +68,7 @@ export function buildGames(folder, { largeBytes = 40 * 1024 * 1024 } = {}) {
   const shots = (host, colours) => (host ? colours.map((c) => `${host}/media/shot.svg?c=${c}`) : []);
 
   function catalogue(published, base, host = '') {
+    const live = liveFields(host);
     const ember = published
       ? { version: '1.1', download: download(base, 'ember-run-1.1.zip'), patch: { fromVersion: '1.0', ...download(base, 'ember-run-1.0-to-1.1.patch.zip') } }
       : { version: '1.0', download: download(base, 'ember-run-1.0.zip') };
@@ -76,7 +77,7 @@ export function buildGames(folder, { largeBytes = 40 * 1024 * 1024 } = {}) {
         common(GAME_IDS.small, 'Pocket Quiz', {
           version: '1.0', download: download(base, 'pocket-quiz-1.0.zip'), featured: true, tags: ['Quiz'],
           art: 'linear-gradient(140deg,#3A4F8C,#12141A)', installSize: files.get('pocket-quiz-1.0.zip').size,
-          description: 'A tiny demo game that starts at once.', ...POCKET_QUIZ_LIVE,
+          description: 'A tiny demo game that starts at once.', ...live.pocketQuiz,
           files: fileList(base, 'pocket-quiz-1.0.files.json', quizList.length),
           screenshots: shots(host, ['3a4f8c', '8c4a2f', '2f7a6b']), releaseDate: '2025-03-14',
           patchNotes: [{ version: '1.0', date: '2025-03-14', title: 'First release', body: 'Ten questions a round.\nLikes add time to the clock.' }],
@@ -84,13 +85,13 @@ export function buildGames(folder, { largeBytes = 40 * 1024 * 1024 } = {}) {
         common(GAME_IDS.large, 'Sky Harbor', {
           version: '1.0', download: download(base, 'sky-harbor-1.0.zip'), fresh: true, tags: ['Adventure'],
           art: 'linear-gradient(140deg,#2F7A6B,#12141A)', installSize: files.get('sky-harbor-1.0.zip').size,
-          description: 'A large demo download: watch its progress, pause and resume it.', ...SKY_HARBOR_LIVE,
+          description: 'A large demo download: watch its progress, pause and resume it.', ...live.skyHarbor,
           screenshots: shots(host, ['2f7a6b', '12141a']), releaseDate: '2025-11-02', playStyle: 'automatic',
         }),
         common(GAME_IDS.patched, 'Ember Run', {
           ...ember, tags: ['Arcade'], art: 'linear-gradient(140deg,#8C4A2F,#12141A)',
           installSize: files.get(ember.download.url.split('/').pop()).size,
-          description: 'Offered as 1.0 until the demo publishes 1.1 with a patch.', ...EMBER_RUN_LIVE,
+          description: 'Offered as 1.0 until the demo publishes 1.1 with a patch.', ...live.emberRun,
         }),
       ],
     };

@@ -13,6 +13,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { start as startBackend } from '../../ui/e2e/support/fake-backend.mjs';
 import { start as startGameHost } from '../../ui/e2e/support/fake-game-host.mjs';
+import { DEMO_GIFT_LIST_ANSWER, GIFT_LIST_PATH } from '../../ui/e2e/support/fake-gift-list.mjs';
 import { demoBackendScript } from './backend.mjs';
 import { startDemoBridge } from './event-bridge.mjs';
 import { startFileServer } from './file-server.mjs';
@@ -93,6 +94,8 @@ export async function startDemoServices({
       allowOrigin,
       script: {
         '/api/games': () => ({ json: games.catalogue(published, files.url, gameHostUrl) }),
+        // TikTok's gift list for the gift picker, every gift with its picture.
+        [GIFT_LIST_PATH]: DEMO_GIFT_LIST_ANSWER,
         '/api/launcher/latest.json': () => ({
           json: { version: launcherVersion, notes: '', pub_date: '2026-01-01T00:00:00Z', platforms: {} },
         }),

@@ -3,6 +3,7 @@
 //   start({ port, script, allowOrigin }) → { url, log, script, reset, requests, waitFor, close }
 import { PORTS } from '../ports.mjs';
 import { CATALOGUE_ROUTES } from './fake-catalogue.mjs';
+import { GIFT_LIST_ROUTES } from './fake-gift-list.mjs';
 import { startScriptedServer } from './scripted-server.mjs';
 
 export const RELEASE_FEED_PATH = '/api/launcher/latest.json';
@@ -11,6 +12,7 @@ export const REPORT_PATH = '/admin/ingest.php';
 
 export const GAME_HOST_ROUTES = {
   ...CATALOGUE_ROUTES,
+  ...GIFT_LIST_ROUTES,
   // The release information: by default a document for the asked version without a download.
   [RELEASE_FEED_PATH]: ({ query }) => ({ json: { version: query.v ?? '', platforms: {} } }),
   [REPORT_PATH]: () => ({ json: { ok: true } }),

@@ -4,6 +4,7 @@ import { HOTKEY_ACTIONS } from '../shared/hotkeys';
 import { DICTIONARY_FAMILIES } from './families';
 import { LANGUAGES } from './languages';
 import { GAME_DETAIL } from './families/gameDetail';
+import { GIFT_TABLE } from './families/giftTable';
 import { LIVE_EDITOR } from './families/liveEditor';
 import { REPAIR } from './families/repair';
 import { addLaterFamily, lookupTable, makeTranslator, runtimeKey } from './translator';
@@ -117,7 +118,7 @@ describe('the dictionaries', () => {
 
   // The families a later chunk lays in: all six languages, the English keys and placeholders,
   // and no key the start's families already hold.
-  const LATER = { liveEditor: LIVE_EDITOR, repair: REPAIR, gameDetail: GAME_DETAIL };
+  const LATER = { liveEditor: LIVE_EDITOR, repair: REPAIR, gameDetail: GAME_DETAIL, giftTable: GIFT_TABLE };
   const laterCases = Object.entries(LATER).flatMap(([name, records]) => LANGUAGES.map(({ code }) => ({ name, records, code })));
   it.each(laterCases)('later family $name in $code holds the keys and placeholders of its English', ({ records, code }) => {
     const own = records[code];
@@ -147,8 +148,7 @@ describe('the keys the page asks for', () => {
 
   it('all have an English text', () => {
     addLaterFamily(LIVE_EDITOR);
-    addLaterFamily(REPAIR);
-    addLaterFamily(GAME_DETAIL);
+  const LATER = { liveEditor: LIVE_EDITOR, repair: REPAIR, gameDetail: GAME_DETAIL, giftTable: GIFT_TABLE };
     const t = makeTranslator('en');
     expect(literalKeys.length).toBeGreaterThan(0);
     const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(runtimeKey(key)) === key);

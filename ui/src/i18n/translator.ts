@@ -4,6 +4,7 @@ import type { ACCOUNT } from './families/account';
 import type { BASE } from './families/base';
 import type { CREATOR } from './families/creator';
 import type { GAME_DETAIL } from './families/gameDetail';
+import type { GIFT_TABLE } from './families/giftTable';
 import type { LIVE_EDITOR } from './families/liveEditor';
 import type { PATCH } from './families/patch';
 import type { REPAIR } from './families/repair';
@@ -21,7 +22,8 @@ export type TextKey =
   | EnglishKeys<typeof CREATOR>
   | EnglishKeys<typeof LIVE_EDITOR>
   | EnglishKeys<typeof REPAIR>
-  | EnglishKeys<typeof GAME_DETAIL>;
+  | EnglishKeys<typeof GAME_DETAIL>
+  | EnglishKeys<typeof GIFT_TABLE>;
 
 /** The translator: a key's text in the chosen language with its placeholders filled. */
 export type Translate = (key: TextKey, vars?: TranslateVars) => string;

@@ -3,6 +3,7 @@ import { THEME } from '../../theme/theme';
 import { supportedLiveEvents } from '../logic/catalogueEntry';
 import { firstRailIcon, railAtDefault, railPercent, setRailScale } from '../logic/configEdits';
 import { RAIL_SCALE_MAX, RAIL_SCALE_MIN } from '../logic/constants';
+import { giftIconSource } from '../logic/giftIcon';
 import type { EditorTabProps } from './editorTabProps';
 import { boxStyle, captionStyle, headingStyle, smallButtonStyle } from './look';
 import '../editorTexts';
@@ -18,7 +19,7 @@ export function LookTab({ entry, config, edit }: EditorTabProps) {
   }
   const scale = config.railScale;
   const percent = `${railPercent(scale)}%`;
-  const icon = firstRailIcon(config);
+  const icon = giftIconSource(firstRailIcon(config));
   return (
     <div style={boxStyle} data-box="rail">
       <div style={{ display: 'flex', alignItems: 'center', gap: 10 }}>

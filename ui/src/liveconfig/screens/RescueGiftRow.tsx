@@ -9,7 +9,7 @@ export interface RescueGiftRowProps {
   caption: string;
   giftName: string;
   icon: string;
-  /** Opens the gift picker for this rescue; absent until the picker is there (the button stays disabled). */
+  /** Opens the gift picker for this rescue; without it the button stays disabled. */
   onChoose?: () => void;
   onClear(): void;
   clearTitle: string;
@@ -25,7 +25,6 @@ export function RescueGiftRow({ caption, giftName, icon, onChoose, onClear, clea
       <div style={captionStyle}>{caption}</div>
       <div style={{ display: 'flex', alignItems: 'center', gap: 8, flexWrap: 'wrap' }}>
         {chosen && <GiftChip giftName={giftName} icon={icon} />}
-        {/* The gift picker (gift table and picker) opens from this button. */}
         <button type="button" disabled={!onChoose} onClick={onChoose} style={{ ...smallButtonStyle(false), opacity: onChoose ? 1 : 0.55 }}>
           {chosen ? t('lvChange') : t('lvChooseGift')}
         </button>

@@ -2,6 +2,7 @@ import { supportedLiveEvents } from '../logic/catalogueEntry';
 import { ChatWordsSection } from './ChatWordsSection';
 import type { EditorTabProps } from './editorTabProps';
 import { EventsSection } from './EventsSection';
+import { GiftTable } from './GiftTable';
 
 /** "Your viewers": the events, the chat words while comments are on, and the gift table. */
 export function RoomTab(props: EditorTabProps) {
@@ -10,8 +11,7 @@ export function RoomTab(props: EditorTabProps) {
     <div style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
       <EventsSection {...props} />
       {props.config.events.comment.enabled && <ChatWordsSection {...props} />}
-      {/* The gift table (gift table and picker) takes its place here when the game reacts to gifts. */}
-      {reactsToGifts && null}
+      {reactsToGifts && <GiftTable {...props} />}
     </div>
   );
 }

@@ -1,13 +1,14 @@
-import type { ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { gameHasWins, supportsAutoplay } from '../logic/catalogueEntry';
-import { clearDeathRescue, clearResetRescue, deathView, editDeath, fieldValueFromBox } from '../logic/configEdits';
+import { clearDeathRescue, clearResetRescue, deathView, editDeath, fieldValueFromBox, pickDeathRescue, pickResetRescue } from '../logic/configEdits';
 import { DEATH_HOLD_MAX_SECONDS, RESET_RESCUE_DEFAULT_SECONDS, WINS_MAX } from '../logic/constants';
 import { groupedNumber, unitLabel } from '../logic/effectText';
 import { gameTuning } from '../logic/tuning';
 import type { LiveConfig } from '../logic/types';
 import type { EditorTabProps } from './editorTabProps';
+import { GiftPicker } from './GiftPicker';
 import { boxStyle, captionStyle, headingStyle, smallButtonStyle } from './look';
 import { NumberBox } from './NumberBox';
 import { RescueGiftRow } from './RescueGiftRow';
@@ -66,6 +67,7 @@ function Field({ label, unit, max, value, hint, onValue }: FieldProps) {
 /** "The run": autoplay and never lose, the start values, what a death costs and the reset rescue. */
 export function RunTab({ gameId, entry, config, edit }: EditorTabProps) {
   const t = useTranslator();
+  const [picking, setPicking] = useState<'death' | 'reset' | null>(null);
   const tuning = gameTuning(gameId);
   const wins = gameHasWins(entry);
   const set = (change: Partial<LiveConfig>) => edit((c) => ({ ...c, ...change }));
@@ -124,6 +126,7 @@ export function RunTab({ gameId, entry, config, edit }: EditorTabProps) {
               caption={gift !== '' ? t('lvSendingCancels', { gift, seconds: death.seconds }) : t('lvNoGiftChosen')}
               giftName={gift}
               icon={config.death?.icon ?? ''}
+              onChoose={() => setPicking('death')}
               onClear={() => edit((c) => clearDeathRescue(c, tuning))}
               clearTitle={t('lvNoGiftSaves')}
               clearLabel={t('lvClearRescue')}
@@ -137,11 +140,22 @@ export function RunTab({ gameId, entry, config, edit }: EditorTabProps) {
           caption={rescue.giftName !== '' ? t('lvResetHeld', { seconds: rescueSeconds, gift: rescue.giftName }) : t('lvResetsImmediate')}
           giftName={rescue.giftName}
           icon={rescue.icon}
+          onChoose={() => setPicking('reset')}
           onClear={() => edit(clearResetRescue)}
           clearTitle={t('lvNoRescue')}
           clearLabel={t('lvClearResetRescue')}
         />
       </div>
+      {picking && (
+        <GiftPicker
+          taken={[]}
+          onClose={() => setPicking(null)}
+          onPick={(gift) => {
+            setPicking(null);
+            edit((c) => (picking === 'death' ? pickDeathRescue(c, tuning, gift) : pickResetRescue(c, gift)));
+          }}
+        />
+      )}
     </div>
   );
 }

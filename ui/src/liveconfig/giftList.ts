@@ -1,0 +1,20 @@
+// The page's one gift-list loader: the game host of the build, the cache in local storage.
+import { GAME_HOST } from '../shared/config';
+import { readStored, writeStored } from '../shared/storage';
+import { STORAGE_KEYS } from '../shared/storageKeys';
+import { giftListLoader } from './logic/giftList';
+import type { GiftListEntry } from './logic/giftSearch';
+
+const loader = giftListLoader(() => ({
+  gameHost: GAME_HOST,
+  fetch: (url, init) => fetch(url, init),
+  readCache: () => readStored(STORAGE_KEYS.giftCatalog),
+  writeCache: (text) => {
+    writeStored(STORAGE_KEYS.giftCatalog, text);
+  },
+  now: () => Date.now(),
+}));
+
+/** TikTok's gift list; never fails (an empty list at worst). */
+export const loadGiftList = (): Promise<GiftListEntry[]> => loader.load();
+export const giftListNow = (): GiftListEntry[] | null => loader.peek();

@@ -1,0 +1,116 @@
+import { useState } from 'react';
+import { useTranslator } from '../../i18n/TranslatorContext';
+import type { TextKey } from '../../i18n/translator';
+import { THEME } from '../../theme/theme';
+import { defaultLiveConfig } from '../logic/defaultLiveConfig';
+import { giftEffects, type EffectSide } from '../logic/effects';
+import { addPickedGift, editGift, removeGift, swapGifts } from '../logic/giftTableEdits';
+import { GIFT_GROUPS, giftGroup, railOrder, railOrderOf, railOverflow, railSlots, rowSlot, type RailOrder } from '../logic/railOrder';
+import { unlistedEffect } from '../logic/unlistedGifts';
+import type { EditorTabProps } from './editorTabProps';
+import { GiftPicker } from './GiftPicker';
+import { GiftRowView } from './GiftRowView';
+import { captionStyle, sideColour, smallButtonStyle } from './look';
+import { RestoreButton } from './RestoreButton';
+import { Section } from './Section';
+import { UnlistedGiftsBox } from './UnlistedGiftsBox';
+import '../editorTexts';
+import '../giftTexts';
+
+const GROUP_TEXTS: Record<EffectSide, { title: TextKey; where: TextKey }> = {
+  help: { title: 'lvHelpsYou', where: 'lvColLeft' },
+  sabotage: { title: 'lvWorksAgainst', where: 'lvColRight' },
+  none: { title: 'lvDoesNothing', where: 'lvColHidden' },
+};
+
+function groupCaption(side: EffectSide, order: RailOrder): TextKey {
+  if (side === 'none') return 'giftOrderNoneCaption';
+  if (order === 'price') return 'giftOrderPriceCaption';
+  return side === 'help' ? 'giftOrderHelpCaption' : 'giftOrderSabotageCaption';
+}
+
+/** "GIFTS": every gift the game reacts to, grouped by the rail column it is drawn in. */
+export function GiftTable({ gameId, entry, config, edit, prefs, label }: EditorTabProps) {
+  const t = useTranslator();
+  const [picking, setPicking] = useState(false);
+  const effects = giftEffects(entry);
+  const gifts = config.gifts;
+  const slots = railSlots(entry);
+  const order = railOrderOf(entry);
+  const giftsOff = !config.events.gift.enabled;
+  return (
+    <section data-section="gifts" aria-labelledby={`gifts-title-${gameId}`} style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
+      <div style={{ display: 'flex', alignItems: 'center', gap: 10, flexWrap: 'wrap' }}>
+        <h3 id={`gifts-title-${gameId}`} style={{ margin: 0, fontSize: 12, fontWeight: 800, letterSpacing: '0.08em' }}>{t('lvGifts')}</h3>
+        <span style={{ fontSize: 12, color: THEME.dim }}>{t('lvLiveOfCount', { live: gifts.filter((g) => g.enabled).length, total: gifts.length })}</span>
+        <span style={{ marginInlineStart: 'auto', display: 'flex', gap: 8 }}>
+          <RestoreButton onRestore={() => edit(() => defaultLiveConfig(entry))} />
+          <button type="button" onClick={() => setPicking(true)} style={smallButtonStyle(true)}>{t('lvAddGift')}</button>
+        </span>
+      </div>
+      {giftsOff && <div style={{ ...captionStyle, color: THEME.warn }}>{t('lvGiftsOff')}</div>}
+      {gifts.length === 0 && <div style={captionStyle}>{t('lvNoGiftsConfigured')}</div>}
+      <div style={{ display: 'flex', flexDirection: 'column', gap: 10, opacity: giftsOff ? 0.45 : 1 }}>
+        {GIFT_GROUPS.map((side) => {
+          const rows = giftGroup(gifts, side);
+          if (rows.length === 0) return null;
+          const rail = side === 'none' ? [] : railOrder(gameId, rows, order);
+          const over = side === 'none' ? 0 : railOverflow(rail, slots);
+          const key = `gifts.${side}`;
+          const texts = GROUP_TEXTS[side];
+          return (
+            <Section
+              key={side}
+              title={t(texts.title)}
+              marker={<span aria-hidden="true" style={{ width: 8, height: 8, borderRadius: 4, background: sideColour(side), flex: 'none' }} />}
+              summary={t('lvOnOfWhere', { live: rows.filter((r) => r.gift.enabled).length, total: rows.length, where: t(texts.where) })}
+              open={prefs.isOpen(key)}
+              onToggle={() => prefs.toggleSection(key)}
+            >
+              <div data-group={side} style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>
+                <div style={captionStyle}>{t(groupCaption(side, order))}</div>
+                {rows.map((row, position) => {
+                  const rowKey = `gift:${row.gift.giftName}`;
+                  return (
+                    <GiftRowView
+                      key={`${row.index}:${row.gift.giftName}`}
+                      gameId={gameId}
+                      entry={entry}
+                      gift={row.gift}
+                      side={side}
+                      slot={rowSlot(side, position, row.index, rail, slots)}
+                      first={position === 0}
+                      last={position === rows.length - 1}
+                      open={prefs.isExpanded(rowKey)}
+                      effects={effects}
+                      label={label}
+                      onToggle={() => prefs.toggleRow(rowKey)}
+                      onMove={(step) => edit((c) => swapGifts(c, row.index, rows[position + step].index))}
+                      onEdit={(change) => edit((c) => editGift(c, row.index, change))}
+                      onRemove={() => edit((c) => removeGift(c, row.index))}
+                    />
+                  );
+                })}
+                {over > 0 && <div style={captionStyle} data-note="rail-cap">{t('giftOrderCapNote', { n: slots, over })}</div>}
+              </div>
+            </Section>
+          );
+        })}
+      </div>
+      <UnlistedGiftsBox gameId={gameId} effect={unlistedEffect(entry)} setting={config.unlistedGifts} label={label}
+        onChange={(unlistedGifts) => edit((c) => ({ ...c, unlistedGifts }))} />
+      <div style={captionStyle}>{t('lvCatalogueNote')}</div>
+      {picking && (
+        <GiftPicker
+          taken={gifts.map((g) => g.giftName)}
+          defaultEffect={effects[0]}
+          onClose={() => setPicking(false)}
+          onPick={(gift) => {
+            setPicking(false);
+            edit((c) => addPickedGift(c, gift));
+          }}
+        />
+      )}
+    </section>
+  );
+}
