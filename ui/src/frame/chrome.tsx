@@ -20,8 +20,8 @@ import { Sidebar } from './Sidebar';
 import { TitleBar } from './TitleBar';
 import { useFrameActions, useFrameSelector, usePage } from './useFrame';
 
-/** The guided repair arrives later; until then the LIVE panel's repair button does nothing. */
-const startRepair = () => {};
+/** The guided repair arrives later; until then the repair buttons do nothing. */
+export const startRepair = () => {};
 
 export function WindowTitleBar() {
   return <TitleBar chip={<WindowUpdateChip />} />;

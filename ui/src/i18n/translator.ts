@@ -5,6 +5,7 @@ import type { BASE } from './families/base';
 import type { CREATOR } from './families/creator';
 import type { LIVE_EDITOR } from './families/liveEditor';
 import type { PATCH } from './families/patch';
+import type { SETTINGS_TEXTS } from './families/settings';
 import type { STREAM_TOOLS } from './families/streamTools';
 import type { LanguageCode } from './languages';
 
@@ -17,7 +18,8 @@ export type TextKey =
   | EnglishKeys<typeof PATCH>
   | EnglishKeys<typeof STREAM_TOOLS>
   | EnglishKeys<typeof CREATOR>
-  | EnglishKeys<typeof LIVE_EDITOR>;
+  | EnglishKeys<typeof LIVE_EDITOR>
+  | EnglishKeys<typeof SETTINGS_TEXTS>;
 
 /** The translator: a key's text in the chosen language with its placeholders filled. */
 export type Translate = (key: TextKey, vars?: TranslateVars) => string;
