@@ -145,18 +145,18 @@ describe('the built page', () => {
       await page.waitForTimeout(300);
       return page.$eval(selector, (el) => getComputedStyle(el).transform);
     };
-    // The problem report with a message: its send button is the primary one, and enabled.
-    const openReport = async (options) => {
-      const opened = await openSettings('report', options);
-      await opened.page.getByRole('textbox', { name: 'What went wrong' }).fill('The game froze.');
-      return opened;
-    };
-    const reduced = await openReport({ reducedMotion: 'reduce' });
-    const normal = await openReport();
+    const reduced = await openSettings('hotkeys', { reducedMotion: 'reduce' });
+    const normal = await openSettings('hotkeys');
     try {
       assert.equal(await reduced.page.$eval('.zl-page', (el) => getComputedStyle(el).animationName), 'none');
       assert.notEqual(await normal.page.$eval('.zl-page', (el) => getComputedStyle(el).animationName), 'none');
-      for (const selector of ['.zl-btn-ghost', '.zl-btn-primary']) {
+      // The hotkey recorders are hairline buttons; the problem report's send button, with a
+      // message typed, is the primary one.
+      for (const { section, selector } of [{ section: 'hotkeys', selector: '.zl-btn-ghost' }, { section: 'report', selector: '.zl-btn-primary' }]) {
+        for (const { page } of [reduced, normal]) {
+          await showSection(page, section);
+          if (section === 'report') await page.getByRole('textbox', { name: 'What went wrong' }).fill('The game froze.');
+        }
         assert.equal(await transformOnHover(reduced.page, selector), 'none', `${selector} moved`);
         assert.notEqual(await transformOnHover(normal.page, selector), 'none', `${selector} did not lift`);
       }

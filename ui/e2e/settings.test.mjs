@@ -244,17 +244,15 @@ describe('the settings screen', () => {
       assert.equal(await colourOf(line.locator('[data-tone]')), 'rgb(224, 163, 63)');
       await s.shot('settings-live-quiet');
 
+      const shown = (text) => () => page.locator('[role="status"]').getByText(text, { exact: true }).isVisible();
       await page.getByRole('button', { name: 'Restart LIVE services' }).click();
       await toast(s, 'Reconnecting...');
-      await page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'restart_event_bridge'));
-      await s.page.clock.runFor(1_500);
-      await toast(s, 'LIVE services restarted — Event Bridge connected');
+      await s.advanceUntil(shown('LIVE services restarted — Event Bridge connected'));
 
       await s.script('live_status', { value: { providerId: 'simulator', provider: { state: 'connected', roomId: 'dev-room' } } });
       await page.getByRole('button', { name: 'Restart LIVE services' }).click();
-      await page.waitForFunction(() => window.__fakeBridge.calls.filter((c) => c.cmd === 'restart_event_bridge').length === 2);
-      await s.page.clock.runFor(1_500);
-      await toast(s, 'Could not reconnect - check your connection');
+      await toast(s, 'Reconnecting...');
+      await s.advanceUntil(shown('Could not reconnect - check your connection'));
       await line.getByText('Not connected - sign in and go live').waitFor();
       s.assertClean();
     } finally {
@@ -284,16 +282,18 @@ describe('the settings screen', () => {
       await s.shot('settings-updates-downloading');
       await page.evaluate(() => window.__fakeBridge.release('download_launcher_update', { value: null }));
       await control.getByRole('button', { name: 'Restart Now' }).waitFor();
-
-      // A failed check reads in red under the control.
       s.assertClean();
     } finally {
       await s.close();
     }
-    const failing = await openSection('updates', { bridge: { 'plugin:updater|check': { reject: 'The update feed could not be reached.' } } });
+    // The start gate's own check passes; the one from the section fails.
+    const failing = await openSection('updates', {
+      bridge: { 'plugin:updater|check': [{ value: null }, { reject: 'The update feed could not be reached.' }] },
+    });
     try {
       const control = failing.page.locator('[data-settings="update-control"]');
       await control.getByRole('button', { name: 'Check for Updates' }).click();
+      // A failed check reads in red beside the button.
       await toast(failing, 'Could not check for updates');
       const error = control.getByText('The update feed could not be reached.');
       await error.waitFor();
