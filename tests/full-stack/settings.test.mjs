@@ -27,7 +27,7 @@ const section = async (s, id) => {
   await s.clickOn(`[data-section="${id}"]`, null);
   await s.waitFor((shown) => document.querySelector(`[data-settings-section="${shown}"]`) !== null, { args: [id] });
 };
-const text = (s, selector) => s.execute((query) => document.querySelector(query)?.innerText ?? '', selector);
+const text = (s, selector) => s.execute((query) => document.querySelector(query)?.textContent.trim() ?? '', selector);
 
 describe('the settings screen', () => {
   it('edits the start-up, shows the folder and the LIVE room, records a hotkey and checks the registry and updates', async () => {
