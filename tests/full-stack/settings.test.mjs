@@ -75,13 +75,13 @@ describe('the settings screen', () => {
     await s.until(async () => /^3 games — synced \d+s ago$/.test(await text(s, '[data-settings="registry-line"]')), { what: 'the registry line' });
     const catalogueFetches = async () => (await control('/requests')).filter((r) => r.service === 'gameHost' && r.path === '/api/games').length;
     const before = await catalogueFetches();
-    await s.clickOn('button', 'Refresh');
+    await s.clickOn('button', /Refresh$/);
     await s.until(async () => (await catalogueFetches()) > before, { what: 'a catalogue fetch from Refresh' });
     await s.until(async () => /^3 games — synced [0-2]s ago$/.test(await text(s, '[data-settings="registry-line"]')), { what: 'a fresh sync' });
     await journey.shot(s, 'advanced');
 
     await section(s, 'updates');
-    await s.clickOn('[data-settings="update-control"] button', 'Check for Updates');
+    await s.clickOn('[data-settings="update-control"] button', /Check for Updates$/);
     await s.until(async () => (await text(s, '[data-settings="update-control"]')).startsWith('Zolvex is up to date'), { what: 'the up-to-date line' });
     await journey.shot(s, 'updates');
   });
