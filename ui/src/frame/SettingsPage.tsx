@@ -4,6 +4,7 @@
 import type { Session } from '../account/logic/session';
 import { TikTokLink } from '../account/screens/TikTokLink';
 import type { SessionUpdate } from '../account/useSession';
+import { EventChips } from '../components/EventChips';
 import { useGamesSelector, useGamesServices } from '../games/useGames';
 import type { LanguageCode } from '../i18n/languages';
 import { useLive } from '../live/LiveContext';
@@ -62,6 +63,7 @@ export function SettingsPage({ session, onSessionChange, onSignOut, language, on
       onSignOut={onSignOut}
       tiktokLink={<TikTokLink session={session} onSessionChange={onSessionChange} />}
       problemReport={<ProblemReportForm api={{ appVersion, running: games.running, lastGameId: games.lastGameId, live, titleOf }} />}
+      eventChips={<EventChips />}
       flash={flash}
     />
   );

@@ -3,7 +3,7 @@ import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import type { TextKey } from '../../i18n/translator';
 import type { HotkeyFailure } from '../../keyactions';
-import { acceleratorFromKey, formatAccelerator } from '../../shared/hotkeys';
+import { acceleratorFromKey, formatAccelerator } from '../../shared/accelerators';
 import { THEME } from '../../theme/theme';
 import { SettingRow, SmallButton } from './rows';
 

@@ -1,4 +1,4 @@
-import { EventChips } from '../../components/EventChips';
+import type { ReactNode } from 'react';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { isRoomConnected, type LiveStatusFields, type RestartOutcome } from '../../live';
 import { THEME } from '../../theme/theme';
@@ -12,10 +12,12 @@ export interface LiveSectionProps extends SettingsEdit {
   restartLive(): Promise<RestartOutcome>;
   flash(message: string, icon?: string, colour?: string): void;
   now(): number;
+  /** The five LIVE event chips. */
+  eventChips: ReactNode;
 }
 
 /** The bridge's start, the services' state, the TikTok room, the restart and the supported events. */
-export function LiveSection({ settings, setKey, live, liveStatus, restartLive, flash, now }: LiveSectionProps) {
+export function LiveSection({ settings, setKey, live, liveStatus, restartLive, flash, now, eventChips }: LiveSectionProps) {
   const t = useTranslator();
   const service = serviceStatusLine(live);
   const room = tiktokLine(liveStatus, now());
@@ -55,7 +57,7 @@ export function LiveSection({ settings, setKey, live, liveStatus, restartLive, f
       </SettingsCard>
       <SettingsCard title={t('supported')}>
         <div style={{ padding: '4px 0 16px' }}>
-          <EventChips />
+          {eventChips}
         </div>
       </SettingsCard>
     </>

@@ -43,6 +43,8 @@ export interface SettingsScreenProps {
   onSignOut(): void;
   tiktokLink: ReactNode;
   problemReport: ReactNode;
+  /** The five LIVE event chips of the LIVE section. */
+  eventChips: ReactNode;
   flash: Flash;
   /** The current time in ms since the epoch (the quiet room, the registry's age). */
   now?: () => number;
@@ -99,7 +101,7 @@ function SectionBody(props: SettingsScreenProps & { section: SettingsSectionId }
     case 'downloads':
       return <DownloadsSection {...edit} libraryPath={props.libraryPath} chooseLibrary={props.chooseLibrary} />;
     case 'live':
-      return <LiveSection {...edit} {...props.live} flash={props.flash} now={now} />;
+      return <LiveSection {...edit} {...props.live} flash={props.flash} now={now} eventChips={props.eventChips} />;
     case 'hotkeys':
       return (
         <HotkeysSection
