@@ -96,6 +96,7 @@ describe('the signed-in window', () => {
 
       await page.getByTestId('display-name').click();
       assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Settings');
+      await page.locator('[data-section="account"]').click();
       await page.getByRole('button', { name: 'Sign out' }).waitFor();
       await page.getByRole('textbox', { name: 'TikTok account' }).waitFor();
       s.assertClean();

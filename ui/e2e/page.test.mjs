@@ -2,28 +2,35 @@
 // own origin with every other request blocked and a fake shell bridge injected.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { SIGNED_IN } from './support/signed-in.mjs';
 import { startWorld } from './support/world.mjs';
 
 let world;
 
 before(async () => {
-  world = await startWorld();
+  world = await startWorld({ eventBridge: true });
 });
 
 after(async () => {
   await world?.close();
 });
 
-/** The foundation frame on the harness page, with the fonts it asked for recorded. */
-async function openFrame(options = {}) {
-  const session = await world.harness('FoundationFrame', {}, options);
+/** The signed-in window on one section of the settings screen, with the fonts it asked for recorded. */
+async function openSettings(section, options = {}) {
+  const session = await world.open('/', { storage: SIGNED_IN, ...options });
   const fonts = [];
   session.page.on('response', (response) => {
     if (response.request().resourceType() === 'font') fonts.push({ url: response.url(), status: response.status() });
   });
-  await session.page.waitForSelector('select');
-  await session.page.waitForLoadState('networkidle');
+  await showSection(session.page, section);
+  await session.page.evaluate(() => document.fonts.ready);
   return { ...session, fonts };
+}
+
+async function showSection(page, section) {
+  await page.locator('[data-nav="settings"]').click();
+  await page.locator(`[data-section="${section}"]`).click();
+  await page.locator(`[data-settings-section="${section}"]`).waitFor();
 }
 
 /** Loaded faces per family, after asking the browser to load the ones the page uses. */
@@ -41,7 +48,7 @@ async function loadedFamilies(page) {
 
 describe('the built page', () => {
   it('renders with the icon font and the text fonts from its own origin only', async () => {
-    const { page, fonts, close, assertClean, shot } = await openFrame();
+    const { page, fonts, close, assertClean, shot } = await openSettings('hotkeys');
     try {
       const families = await loadedFamilies(page);
       for (const family of ['Material Symbols Rounded', 'Archivo', 'JetBrains Mono']) {
@@ -97,12 +104,13 @@ describe('the built page', () => {
   });
 
   it('switches to Arabic: right to left, the Arabic font, and kept after a reload', async () => {
-    const { page, close, assertClean, shot } = await openFrame();
+    const { page, close, assertClean, shot } = await openSettings('general');
     try {
-      await page.selectOption('select', 'ar');
+      await page.getByLabel('Language').selectOption('ar');
       await page.waitForFunction(() => document.documentElement.dir === 'rtl');
       assert.equal(await page.getAttribute('html', 'lang'), 'ar');
       assert.ok((await loadedFamilies(page))['IBM Plex Sans Arabic'], 'the Arabic text font did not load');
+      await page.locator('[data-section="hotkeys"]').click();
       // Accelerators stay left to right inside the right-to-left layout.
       assert.ok(await page.getByText('Ctrl + Alt + Page Up').isVisible());
       // Pop-ups grow from the bottom left corner and sliders fill from the right.
@@ -122,7 +130,8 @@ describe('the built page', () => {
       assert.match(track, /to left/);
       await shot('page-ar');
 
-      await page.reload({ waitUntil: 'networkidle' });
+      await page.reload();
+      await page.locator('[data-frame="sidebar"]').waitFor();
       assert.equal(await page.getAttribute('html', 'dir'), 'rtl');
       assertClean();
     } finally {
@@ -136,12 +145,18 @@ describe('the built page', () => {
       await page.waitForTimeout(300);
       return page.$eval(selector, (el) => getComputedStyle(el).transform);
     };
-    const reduced = await openFrame({ reducedMotion: 'reduce' });
-    const normal = await openFrame();
+    const reduced = await openSettings('hotkeys', { reducedMotion: 'reduce' });
+    const normal = await openSettings('hotkeys');
     try {
       assert.equal(await reduced.page.$eval('.zl-page', (el) => getComputedStyle(el).animationName), 'none');
       assert.notEqual(await normal.page.$eval('.zl-page', (el) => getComputedStyle(el).animationName), 'none');
-      for (const selector of ['.zl-btn-ghost', '.zl-btn-primary']) {
+      // The hotkey recorders are hairline buttons; the problem report's send button, with a
+      // message typed, is the primary one.
+      for (const { section, selector } of [{ section: 'hotkeys', selector: '.zl-btn-ghost' }, { section: 'report', selector: '.zl-btn-primary' }]) {
+        for (const { page } of [reduced, normal]) {
+          await showSection(page, section);
+          if (section === 'report') await page.getByRole('textbox', { name: 'What went wrong' }).fill('The game froze.');
+        }
         assert.equal(await transformOnHover(reduced.page, selector), 'none', `${selector} moved`);
         assert.notEqual(await transformOnHover(normal.page, selector), 'none', `${selector} did not lift`);
       }

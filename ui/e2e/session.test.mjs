@@ -61,6 +61,7 @@ describe('the session check', () => {
       assert.deepEqual(await s.stored(KEY), { ...SESSION, tiktokUsername: 'ana_live', tiktokNickname: 'Ana LIVE' });
       // The TikTok link sits on the settings screen, which the account button opens.
       await page.getByTestId('display-name').click();
+      await page.locator('[data-section="account"]').click();
       await page.getByText('@ana_live').waitFor();
       assert.equal(await page.getByTestId('display-name').textContent(), 'Ana');
       await s.shot('session-updated');
@@ -75,6 +76,7 @@ describe('the session check', () => {
     try {
       const { page } = s;
       await page.getByTestId('display-name').click();
+      await page.locator('[data-section="account"]').click();
       await page.getByRole('button', { name: 'Sign out' }).click();
       await page.getByRole('heading', { name: 'Play with your LIVE audience' }).waitFor();
       assert.equal(await s.stored(KEY), null);

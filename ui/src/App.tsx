@@ -80,7 +80,7 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
           <StartSequence>
             {session ? (
               <div dir={languageDirection(language)} style={{ height: '100%' }}>
-                <AppFrame session={session} onSessionChange={updateSession} onSignOut={signOut} />
+                <AppFrame session={session} onSessionChange={updateSession} onSignOut={signOut} language={language} onLanguage={chooseLanguage} />
               </div>
             ) : (
               <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />

@@ -5,6 +5,7 @@
 import { memo } from 'react';
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
+import type { LanguageCode } from '../i18n/languages';
 import { THEME } from '../theme/theme';
 import {
   WindowConfirmDialog,
@@ -26,9 +27,12 @@ export interface AppFrameProps {
   session: Session;
   onSessionChange: (update: SessionUpdate) => void;
   onSignOut: () => void;
+  language: LanguageCode;
+  /** The language menu's choice: shown, stored, and stamped into the installed games' LIVE files. */
+  onLanguage: (code: LanguageCode) => void;
 }
 
-export const AppFrame = memo(function AppFrame({ session, onSessionChange, onSignOut }: AppFrameProps) {
+export const AppFrame = memo(function AppFrame({ session, onSessionChange, onSignOut, language, onLanguage }: AppFrameProps) {
   const page = usePage();
   return (
     <div data-frame="app" style={{ height: '100%', display: 'flex', flexDirection: 'column', background: THEME.bg, color: THEME.text }}>
@@ -41,7 +45,7 @@ export const AppFrame = memo(function AppFrame({ session, onSessionChange, onSig
           <WindowUpdateBanner />
           <div style={{ flex: 1, minHeight: 0, overflowY: 'auto' }}>
             <div key={page} className="zl-page" style={{ padding: '24px 24px 36px', minHeight: '100%', boxSizing: 'border-box' }}>
-              <StagePage page={page} session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} />
+              <StagePage page={page} session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} language={language} onLanguage={onLanguage} />
             </div>
           </div>
           {/* The creator assistant's button takes its place here when that area lands. */}

@@ -2,6 +2,7 @@
 // with its LIVE EVENTS section.
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
+import type { LanguageCode } from '../i18n/languages';
 import { useCreatorLanguage } from '../creator';
 import { DownloadsScreen } from '../games/screens/DownloadsScreen';
 import { GamesScreen } from '../games/screens/GamesScreen';
@@ -16,7 +17,7 @@ import { gameLiveSection } from '../liveconfig';
 import { shallowEqual } from '../shared/store';
 import { useFlash } from '../shared/windowContext';
 import { EmptyScreen } from './screens/EmptyScreen';
-import { SettingsScreen } from './screens/SettingsScreen';
+import { SettingsPage } from './SettingsPage';
 import { useFrameActions, useFrameSelector } from './useFrame';
 
 export interface StagePageProps {
@@ -24,13 +25,17 @@ export interface StagePageProps {
   session: Session;
   onSessionChange: (update: SessionUpdate) => void;
   onSignOut: () => void;
+  language: LanguageCode;
+  onLanguage: (code: LanguageCode) => void;
 }
 
 // The creator page is a chunk of its own, fetched when the frame first shows it.
 const CreatorPage = laterScreen(() => import('../creator/screens/CreatorPage').then((m) => m.CreatorPage)).Screen;
 
-export function StagePage({ page, session, onSessionChange, onSignOut }: StagePageProps) {
-  if (page === 'settings') return <SettingsScreen session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} />;
+export function StagePage({ page, session, onSessionChange, onSignOut, language, onLanguage }: StagePageProps) {
+  if (page === 'settings') {
+    return <SettingsPage session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} language={language} onLanguage={onLanguage} />;
+  }
   if (page === 'home') return <HomePage displayName={session.displayName} />;
   if (page === 'games') return <GamesPage />;
   if (page === 'library') return <LibraryPage />;

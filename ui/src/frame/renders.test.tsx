@@ -70,7 +70,7 @@ function mountFrame(): WindowStore<WindowState> {
     store = setup.store;
     return (
       <WindowProviders window={setup} settings={{ settings: loadSettings(), setSettings: () => {} }}>
-        <AppFrame session={session} onSessionChange={() => {}} onSignOut={() => {}} />
+        <AppFrame session={session} onSessionChange={() => {}} onSignOut={() => {}} language="en" onLanguage={() => {}} />
       </WindowProviders>
     );
   }

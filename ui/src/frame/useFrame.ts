@@ -21,6 +21,7 @@ export interface FrameActions {
   setSort(sort: GamesSort): void;
   setView(view: GamesView): void;
   setCreatorTab(tab: string): void;
+  setSetSec(section: string): void;
 }
 
 export const FrameActionsContext = createContext<FrameActions | null>(null);

@@ -58,6 +58,7 @@ export function useWindowSetup({ session, settings, liveDeps }: WindowSetupOptio
       setSort: set('sort'),
       setView: set('view'),
       setCreatorTab: set('creatorTab'),
+      setSetSec: set('setSec'),
     };
   }, [store]);
 

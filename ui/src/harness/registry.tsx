@@ -2,7 +2,6 @@
 // One line per entry; a fixture wrapper that needs more lives in a file of its own here.
 import { GamePiecesGallery } from '../games/screens/GamePiecesGallery';
 import { GamesScreensFixture } from './GamesScreensFixture';
-import { FoundationFrameFixture } from './FoundationFrameFixture';
 import { ConfirmDialogFixture, ProblemReportFixture, RenderErrorFixture } from './FrameFixtures';
 import { StreamToolsBridgeFixture } from './StreamToolsBridgeFixture';
 import { ThemeSamples } from './ThemeSamples';
@@ -15,7 +14,6 @@ import { UpdateBannerFixture } from './UpdateBannerFixture';
 import { UpdateControlsFixture } from './UpdateControlsFixture';
 
 export const HARNESS_ENTRIES: Record<string, HarnessEntry> = {
-  FoundationFrame: (_props, context) => <FoundationFrameFixture context={context} />,
   ThemeSamples: () => <ThemeSamples />,
   LiveServices: (_props, context) => <LiveServicesFixture context={context} />,
   Onboarding: () => <OnboardingFixture />,

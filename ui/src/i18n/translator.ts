@@ -8,6 +8,7 @@ import type { GIFT_TABLE } from './families/giftTable';
 import type { LIVE_EDITOR } from './families/liveEditor';
 import type { PATCH } from './families/patch';
 import type { REPAIR } from './families/repair';
+import type { SETTINGS_TEXTS } from './families/settings';
 import type { STREAM_TOOLS } from './families/streamTools';
 import type { LanguageCode } from './languages';
 
@@ -23,7 +24,8 @@ export type TextKey =
   | EnglishKeys<typeof LIVE_EDITOR>
   | EnglishKeys<typeof REPAIR>
   | EnglishKeys<typeof GAME_DETAIL>
-  | EnglishKeys<typeof GIFT_TABLE>;
+  | EnglishKeys<typeof GIFT_TABLE>
+  | EnglishKeys<typeof SETTINGS_TEXTS>;
 
 /** The translator: a key's text in the chosen language with its placeholders filled. */
 export type Translate = (key: TextKey, vars?: TranslateVars) => string;

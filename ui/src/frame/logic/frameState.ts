@@ -23,6 +23,8 @@ export interface FrameState {
   sort: GamesSort;
   view: GamesView;
   creatorTab: string;
+  /** The settings screen's section. */
+  setSec: string;
 }
 
 /** What the sidebar's badges count; the game areas add these members to the state. */
@@ -47,6 +49,7 @@ export const INITIAL_FRAME_STATE: FrameState = {
   sort: 'popular',
   view: 'grid',
   creatorTab: 'home',
+  setSec: 'general',
 };
 
 /** page := id; leaving for anything but the detail page clears the game shown there. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { acceleratorFromKey, formatAccelerator, type KeyPress } from './hotkeys';
+import { acceleratorFromKey, formatAccelerator, type KeyPress } from './accelerators';
 
 describe('formatAccelerator', () => {
   it.each([

@@ -1,0 +1,6 @@
+// What the rest of the page uses of the settings area: its screen, a chunk of its own that
+// the frame fetches when the settings first show.
+import { laterScreen } from '../shared/laterScreen';
+
+export const settingsScreen = laterScreen(() => import('./screens/SettingsScreen').then((m) => m.SettingsScreen));
+export type { SettingsScreenProps } from './screens/SettingsScreen';

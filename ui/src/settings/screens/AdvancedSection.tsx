@@ -1,0 +1,53 @@
+import { useState } from 'react';
+import { useTranslator } from '../../i18n/TranslatorContext';
+import { bridgeLine, registryAge } from '../logic/statusLines';
+import { SettingRow, SettingsCard, SmallButton, StatusText } from './rows';
+
+export interface AdvancedSectionProps {
+  appVersion: string;
+  live: string;
+  gameCount: number;
+  catalogueSyncedAt: number | null;
+  refreshCatalogue(): Promise<unknown>;
+  startRepair(): void;
+  now(): number;
+}
+
+/** Repair, the launcher's version, the bridge and the game registry's freshness. */
+export function AdvancedSection({ appVersion, live, gameCount, catalogueSyncedAt, refreshCatalogue, startRepair, now }: AdvancedSectionProps) {
+  const t = useTranslator();
+  const [refreshing, setRefreshing] = useState(false);
+  const bridge = bridgeLine(live);
+  const age = registryAge(catalogueSyncedAt, now());
+
+  const refresh = async () => {
+    setRefreshing(true);
+    try {
+      await refreshCatalogue();
+    } catch {
+      // A failed fetch keeps the last sync time; the line says so.
+    } finally {
+      setRefreshing(false);
+    }
+  };
+
+  return (
+    <SettingsCard>
+      <SettingRow label={t('aRepair')} hint={t('aRepairH')}>
+        <SmallButton label={t('liveRepair')} icon="build" action={startRepair} />
+      </SettingRow>
+      <SettingRow label={t('cLauncher')}>
+        <span dir="ltr" style={{ fontSize: 13, fontWeight: 600 }}>{appVersion || '—'}</span>
+      </SettingRow>
+      <SettingRow label={t('evBridge')}>
+        <StatusText tone={bridge.tone}>{t(bridge.key)}</StatusText>
+      </SettingRow>
+      <SettingRow label={t('cRegistry')}>
+        <span data-settings="registry-line" style={{ fontSize: 13, fontWeight: 600 }}>
+          {`${gameCount}${t('countGames')} — ${age.synced ? t('regSynced', { s: age.seconds }) : t('regNever')}`}
+        </span>
+        <SmallButton label={t('regRefresh')} icon="refresh" spinning={refreshing} disabled={refreshing} action={() => void refresh()} />
+      </SettingRow>
+    </SettingsCard>
+  );
+}

@@ -1,0 +1,27 @@
+import { useTranslator } from '../../i18n/TranslatorContext';
+import { CONCURRENT_CHOICES, LIMIT_CHOICES } from '../logic/sections';
+import { LibraryFolderRow, type LibraryFolderRowProps } from './LibraryFolderRow';
+import { Menu, SettingRow, SettingsCard, ToggleRow } from './rows';
+import type { SettingsEdit } from './sectionProps';
+
+export type DownloadsSectionProps = SettingsEdit & LibraryFolderRowProps;
+
+/** Game updates, the two download menus and the install folder. */
+export function DownloadsSection({ settings, setKey, ...library }: DownloadsSectionProps) {
+  const t = useTranslator();
+  return (
+    <SettingsCard>
+      <ToggleRow label={t('obP1')} hint={t('dAutoGameH')} checked={settings.autoGame} onChange={(on) => setKey('autoGame', on)} />
+      <SettingRow label={t('dConcurrent')}>
+        <Menu label={t('dConcurrent')} value={settings.concurrent} options={CONCURRENT_CHOICES.map((value) => ({ value, label: value }))}
+          onChange={(value) => setKey('concurrent', value)} />
+      </SettingRow>
+      <SettingRow label={t('dLimit')}>
+        <Menu label={t('dLimit')} value={settings.limit}
+          options={LIMIT_CHOICES.map((value) => ({ value, label: value === 'Unlimited' ? t('dUnlimited') : value }))}
+          onChange={(value) => setKey('limit', value)} />
+      </SettingRow>
+      <SettingRow label={t('stLibrary')} hint={t('stLibraryH')} below={<div style={{ paddingTop: 8 }}><LibraryFolderRow {...library} /></div>} />
+    </SettingsCard>
+  );
+}

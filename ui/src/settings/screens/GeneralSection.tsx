@@ -1,0 +1,30 @@
+import { useTranslator } from '../../i18n/TranslatorContext';
+import { LANGUAGES, isLanguageCode, type LanguageCode } from '../../i18n/languages';
+import { Menu, SettingRow, SettingsCard, ToggleRow } from './rows';
+import type { SettingsEdit } from './sectionProps';
+
+export interface GeneralSectionProps extends SettingsEdit {
+  language: LanguageCode;
+  onLanguage(code: LanguageCode): void;
+}
+
+/** Start-up, the tray and the page's language. */
+export function GeneralSection({ settings, setKey, language, onLanguage }: GeneralSectionProps) {
+  const t = useTranslator();
+  return (
+    <SettingsCard>
+      <ToggleRow label={t('obP2')} hint={t('gStartH')} checked={settings.autostart} onChange={(on) => setKey('autostart', on)} />
+      <ToggleRow label={t('gMin')} checked={settings.minimized} onChange={(on) => setKey('minimized', on)} />
+      <ToggleRow label={t('gTray')} checked={settings.tray} onChange={(on) => setKey('tray', on)} />
+      <ToggleRow label={t('gClose')} checked={settings.closeTray} onChange={(on) => setKey('closeTray', on)} />
+      <SettingRow label={t('gLang')}>
+        <Menu
+          label={t('gLang')}
+          value={language}
+          options={LANGUAGES.map((option) => ({ value: option.code, label: option.label }))}
+          onChange={(code) => isLanguageCode(code) && onLanguage(code)}
+        />
+      </SettingRow>
+    </SettingsCard>
+  );
+}

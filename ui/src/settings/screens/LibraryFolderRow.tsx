@@ -1,0 +1,61 @@
+import { useEffect, useState } from 'react';
+import { useTranslator } from '../../i18n/TranslatorContext';
+import { getLibraryPath, pickFolder } from '../../native/commandCalls';
+import { FONT_MONO, THEME } from '../../theme/theme';
+import { SmallButton } from './rows';
+
+export interface LibraryFolderRowProps {
+  /** The folder the games area knows, null until it has one. */
+  libraryPath: string | null;
+  /** Saves the folder and shows it as a toast; failures are passed on. */
+  chooseLibrary(path: string): Promise<string | null>;
+  /** The browser's prompt, for when the folder dialog gives no folder. */
+  prompt?: (title: string, value: string) => string | null;
+}
+
+/** The install folder, cut at its start when long, and "Change". */
+export function LibraryFolderRow({ libraryPath, chooseLibrary, prompt = (title, value) => window.prompt(title, value) }: LibraryFolderRowProps) {
+  const t = useTranslator();
+  const [loaded, setLoaded] = useState<string | null>(null);
+  const [busy, setBusy] = useState(false);
+  const folder = libraryPath ?? loaded;
+
+  useEffect(() => {
+    if (libraryPath !== null) return;
+    let current = true;
+    getLibraryPath()
+      .then((path) => current && setLoaded(path))
+      .catch(() => undefined);
+    return () => void (current = false);
+  }, [libraryPath]);
+
+  const change = async () => {
+    const title = t('stLibrary');
+    const start = folder ?? '';
+    setBusy(true);
+    try {
+      const picked = (await pickFolder(title, folder).catch(() => null)) ?? prompt(title, start);
+      // A failed change is not shown: the folder stays as it was.
+      if (picked) await chooseLibrary(picked).catch(() => null);
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  return (
+    <div style={{ display: 'flex', alignItems: 'center', gap: 10, minWidth: 0 }}>
+      <span
+        data-library-folder
+        title={folder ?? undefined}
+        style={{
+          fontFamily: FONT_MONO, fontSize: 12, color: THEME.dim, maxWidth: 320, overflow: 'hidden', whiteSpace: 'nowrap',
+          textOverflow: 'ellipsis', direction: 'rtl', textAlign: 'start', userSelect: 'text',
+        }}
+      >
+        {/* The path stays left to right; the box's right-to-left direction puts the ellipsis at its start. */}
+        <bdi dir="ltr">{folder ?? '…'}</bdi>
+      </span>
+      <SmallButton label={t('stChange')} icon="folder" disabled={busy} action={() => void change()} />
+    </div>
+  );
+}
