@@ -3,6 +3,8 @@ import { DICTIONARY_FAMILIES } from './families';
 import type { ACCOUNT } from './families/account';
 import type { BASE } from './families/base';
 import type { CREATOR } from './families/creator';
+import type { CREATOR_ASSISTANT } from './families/creator/assistant';
+import type { CREATOR_PANE_TEXTS } from './families/creatorPanes';
 import type { LIVE_EDITOR } from './families/liveEditor';
 import type { PATCH } from './families/patch';
 import type { STREAM_TOOLS } from './families/streamTools';
@@ -17,7 +19,9 @@ export type TextKey =
   | EnglishKeys<typeof PATCH>
   | EnglishKeys<typeof STREAM_TOOLS>
   | EnglishKeys<typeof CREATOR>
-  | EnglishKeys<typeof LIVE_EDITOR>;
+  | EnglishKeys<typeof LIVE_EDITOR>
+  | EnglishKeys<typeof CREATOR_PANE_TEXTS>
+  | EnglishKeys<typeof CREATOR_ASSISTANT>;
 
 /** The translator: a key's text in the chosen language with its placeholders filled. */
 export type Translate = (key: TextKey, vars?: TranslateVars) => string;
