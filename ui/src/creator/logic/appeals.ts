@@ -1,30 +1,31 @@
 // Reading penalties and tickets for the appeals pane: type names, states, the
 // time left, the action a penalty offers and the appeal form's category.
+import type { TextKey } from '../../i18n/translator';
 import { arabicCount, parseCreatorNumber } from './format';
 import type { BackendRecord } from './home';
 
-const PENALTY_TYPES: Readonly<Record<number, string>> = {
+const PENALTY_TYPES: Readonly<Record<number, TextKey>> = {
   1: 'crPenType1', 2: 'crPenType2', 3: 'crPenType3', 10: 'crPenType10', 12: 'crPenType12', 13: 'crPenType13',
 };
 
-export function penaltyTypeKey(punishType: unknown): string {
+export function penaltyTypeKey(punishType: unknown): TextKey {
   const type = parseCreatorNumber(punishType);
   return type !== null && Object.hasOwn(PENALTY_TYPES, type) ? PENALTY_TYPES[type] : 'crPenTypeOther';
 }
 
-const APPEAL_STATES: Readonly<Record<number, string>> = {
+const APPEAL_STATES: Readonly<Record<number, TextKey>> = {
   0: 'crPenStNotAppealed', 2: 'crPenStApproved', 3: 'crPenStOpen', 5: 'crPenStRefused',
 };
 
 /** The appeal state line's key, or null for a state that shows nothing. */
-export function appealStateKey(appealStatus: unknown): string | null {
+export function appealStateKey(appealStatus: unknown): TextKey | null {
   const state = parseCreatorNumber(appealStatus);
   return state !== null && Object.hasOwn(APPEAL_STATES, state) ? APPEAL_STATES[state] : null;
 }
 
 export type PenaltyBucket = 'age' | 'agency' | 'appeal' | 'guideline';
 
-export const PENALTY_GUIDES: Readonly<Record<PenaltyBucket, { icon: string; title: string; body: string }>> = {
+export const PENALTY_GUIDES: Readonly<Record<PenaltyBucket, { icon: string; title: TextKey; body: TextKey }>> = {
   age: { icon: 'person', title: 'crPenGuideAgeTitle', body: 'crPenGuideAgeBody' },
   agency: { icon: 'shield', title: 'crPenGuideAgencyTitle', body: 'crPenGuideAgencyBody' },
   appeal: { icon: 'send', title: 'crPenGuideAppealTitle', body: 'crPenGuideAppealBody' },
@@ -66,15 +67,15 @@ export function appealCategory(penalty: BackendRecord | null): AppealCategory {
   return 'other';
 }
 
-export const TICKET_CATEGORIES: Readonly<Record<AppealCategory, string>> = {
+export const TICKET_CATEGORIES: Readonly<Record<AppealCategory, TextKey>> = {
   live_ban: 'crCatLiveBan', account_ban: 'crCatAccountBan', other: 'crCatOther',
 };
 
-export function ticketCategoryKey(category: unknown): string {
+export function ticketCategoryKey(category: unknown): TextKey {
   return category === 'live_ban' || category === 'account_ban' ? TICKET_CATEGORIES[category] : TICKET_CATEGORIES.other;
 }
 
-export function ticketStateKey(status: unknown): string {
+export function ticketStateKey(status: unknown): TextKey {
   if (status === 'approved') return 'crTicketApproved';
   if (status === 'denied') return 'crTicketDenied';
   return 'crTicketInReview';

@@ -1,4 +1,5 @@
 // The referral form's handle and the texts of the backend's refusal codes.
+import type { TextKey } from '../../i18n/translator';
 
 /** Trimmed, leading "@" removed, lower-cased, and only a-z, 0-9, "." and "_" kept. */
 export function normaliseHandle(input: string): string {
@@ -16,9 +17,9 @@ export const REFERRAL_CODE_TEXTS = {
   duplicate: 'crRefDuplicate',
   already_member: 'crRefAlreadyMember',
   referral_taken: 'crRefTaken',
-} as const;
+} as const satisfies Record<string, TextKey>;
 
-export const REFERRAL_STATES: Readonly<Record<string, string>> = {
+export const REFERRAL_STATES: Readonly<Record<string, TextKey>> = {
   pending_eligibility: 'crRefStatusChecking',
   not_eligible: 'crRefStatusNotEligible',
   invited: 'crRefStatusInvited',
@@ -28,6 +29,6 @@ export const REFERRAL_STATES: Readonly<Record<string, string>> = {
 };
 
 /** The state key of a referral; any unknown status reads as still being checked. */
-export function referralStateKey(status: unknown): string {
+export function referralStateKey(status: unknown): TextKey {
   return typeof status === 'string' && Object.hasOwn(REFERRAL_STATES, status) ? REFERRAL_STATES[status] : 'crRefStatusChecking';
 }
