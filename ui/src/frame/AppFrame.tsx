@@ -6,6 +6,7 @@ import { memo } from 'react';
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
 import { THEME } from '../theme/theme';
+import { AssistantPlacement } from './AssistantPlacement';
 import {
   WindowConfirmDialog,
   WindowHeader,
@@ -41,7 +42,8 @@ export const AppFrame = memo(function AppFrame({ session, onSessionChange, onSig
               <StagePage page={page} session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} />
             </div>
           </div>
-          {/* The creator assistant's button and the repair chip take their places here when those areas land. */}
+          {/* The repair chip takes its place here when that area lands. */}
+          <AssistantPlacement />
           <WindowLivePanel />
         </main>
       </div>

@@ -5,7 +5,7 @@ import { Icon } from '../../components/Icon';
 import { inputStyle } from '../../components/inputStyle';
 import type { TextKey } from '../../i18n/translator';
 import { useTranslator } from '../../i18n/TranslatorContext';
-import { copyText } from '../../streamtools/bridge/copyText';
+import { copyToClipboard } from '../copyToClipboard';
 import { THEME } from '../../theme/theme';
 import { useCreatorApi } from '../CreatorApiContext';
 import type { CreatorResult } from '../logic/creatorResult';
@@ -127,7 +127,7 @@ function PageCard({ page }: { page: BackendRecord }) {
   const published = page.published === true;
   const copyLink = () => {
     if (!url) return;
-    void copyText(url).then((ok) => {
+    void copyToClipboard(url).then((ok) => {
       setCopy(ok ? 'copied' : 'failed');
       clearTimeout(timer.current);
       if (ok) timer.current = setTimeout(() => setCopy(null), 1600);
