@@ -104,7 +104,7 @@ describe('the AI assistant', () => {
       await dialog.waitFor({ state: 'detached' });
       await button.click();
       await dialog.waitFor();
-      await page.mouse.click(300, 300);
+      await page.mouse.click(760, 320);
       await dialog.waitFor({ state: 'detached' });
       s.assertClean();
     } finally {
