@@ -29,13 +29,14 @@ export function CreatorNewsPane({ language, reconnect }: CreatorNewsPaneProps) {
 
   // Each list that arrives: its unseen popups not marked yet are marked all at once, then one reload.
   const list = announcements.result;
+  const reloadAnnouncements = announcements.reload;
   useEffect(() => {
     if (list?.kind !== 'ok') return;
     const fresh = popupsToMark(asList(list.data).map(asRecord), marked.current);
     if (fresh.length === 0) return;
     for (const item of fresh) marked.current.add(String(item.id));
-    void Promise.all(fresh.map((item) => api.markAnnouncementSeen(item.id))).then(() => announcements.reload());
-  }, [list, api, announcements]);
+    void Promise.all(fresh.map((item) => api.markAnnouncementSeen(item.id))).then(() => reloadAnnouncements());
+  }, [list, api, reloadAnnouncements]);
 
   return (
     <div data-pane-body="news" style={{ display: 'flex', flexDirection: 'column', gap: 16 }}>
