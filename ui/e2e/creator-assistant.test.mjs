@@ -112,7 +112,7 @@ describe('the AI assistant', () => {
     }
   });
 
-  it('the nudge shows once a day: not again after a reload', async () => {
+  it('the nudge shows once a day: not again after a reload, again a day later', async () => {
     const s = await openCreator({ storage: { 'zolvex.assistant.nudged': '0' } });
     try {
       const { page } = s;
@@ -131,6 +131,10 @@ describe('the AI assistant', () => {
       const nudges = (await requests(s)).filter((r) => r.args.path.includes('nudge=1'));
       assert.equal(nudges.length, 0);
       assert.equal(await nudge.count(), 0);
+      // A day later it comes again.
+      await page.clock.setSystemTime(Date.UTC(2026, 0, 6, 9, 0, 5));
+      await page.reload();
+      await nudge.getByText('You are two LIVE days from this month’s bonus.').waitFor();
       s.assertClean();
     } finally {
       await s.close();
