@@ -33,7 +33,7 @@ describe('the creator panes and the assistant', () => {
     await journey.shot(s, 'creator-news');
     await s.clickOn('button', 'Read all of it');
     await s.waitForText('Show less');
-    await s.clickOn('button', 'Mark all read');
+    await s.clickOn('button', /Mark all read$/);
     await s.waitForText('All caught up.');
     await journey.shot(s, 'creator-news-read');
 
@@ -41,7 +41,7 @@ describe('the creator panes and the assistant', () => {
     await s.waitForText('LIVE access suspended');
     await s.waitForText('5h left');
     await journey.shot(s, 'creator-appeals');
-    await s.clickOn('[data-penalty="301"] button', 'Ask us to appeal');
+    await s.clickOn('[data-penalty="301"] button', /Ask us to appeal$/);
     await s.waitForText('At least 20 characters, so we have something to work with.');
     await s.type(await s.find('textarea', 'What happened'), 'My LIVE stopped while I was only talking with my viewers.');
     await journey.shot(s, 'creator-appeal-form');
@@ -76,7 +76,7 @@ describe('the creator panes and the assistant', () => {
     await s.waitForText('You are 36,000 diamonds from level 3');
     await s.waitForText('Open Rewards');
     await journey.shot(s, 'creator-assistant-reply');
-    await s.clickOn('[role=dialog] button', 'Open Rewards');
+    await s.clickOn('[role=dialog] button', /Open Rewards$/);
     await s.waitFor(() => document.querySelector('#creator-tab-rewards')?.getAttribute('aria-selected') === 'true' && !document.querySelector('[role=dialog]'));
     await s.waitForText('What you can redeem');
     await journey.shot(s, 'creator-assistant-to-rewards');
