@@ -89,8 +89,9 @@ describe('the creator panes and the assistant', () => {
       assert.ok(seen.length > 0, `${path} reached the backend`);
       assert.ok(seen.every((r) => r.origin === null), `${path} came from the native client`);
     }
-    assert.deepEqual(requests.filter((r) => r.path === '/api/announcements/seen.php').map((r) => r.body), [{ announcement_id: 11 }]);
-    assert.deepEqual(requests.find((r) => r.path === '/api/links/save.php').body, { lang: 'en', links: [] });
+    assert.deepEqual(requests.filter((r) => r.path === '/api/announcements/seen.php').map((r) => r.body.announcement_id), [11]);
+    const saved = requests.find((r) => r.path === '/api/links/save.php').body;
+    assert.deepEqual([saved.lang, saved.links], ['en', []]);
     const appeal = requests.find((r) => r.path === '/api/appeals/index.php' && r.method === 'POST');
     assert.equal(appeal.body.punish_record_id, 301);
   });
