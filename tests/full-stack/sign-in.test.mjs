@@ -26,12 +26,14 @@ describe('the first start', () => {
     for (const name of DEMO_GAMES) assert.match(section, new RegExp(name), `${name} in All games`);
     await journey.shot(s, 'home');
 
-    // The gate's feed check and the creator connection's key request are the native
-    // side's own requests (no origin); the page's calls reached the services from the
-    // page's origin, which their CORS allows.
+    // The gate's feed check, the creator connection's key request and the creator
+    // assistant's first look (its last message and the day's nudge) are the native side's
+    // own requests (no origin); the page's calls reached the services from the page's
+    // origin, which their CORS allows.
     const requests = (await control('/requests')).filter((r) => r.method !== 'OPTIONS');
     const native = requests.filter((r) => r.origin === null).map((r) => `${r.method} ${r.path}`);
-    assert.ok(native.length > 0 && native.every((p) => p.startsWith('GET /api/launcher/latest.json') || p === 'POST /api/launcher/creator-key.php'), native.join(', '));
+    assert.ok(native.length > 0 && native.every((p) => p.startsWith('GET /api/launcher/latest.json') || p === 'POST /api/launcher/creator-key.php'
+      || p === 'GET /api/ai_assistant.php'), native.join(', '));
     const page = requests.filter((r) => r.origin !== null);
     assert.deepEqual([...new Set(page.map((r) => r.origin))], ['zolvex://app']);
     const paths = page.map((r) => `${r.method} ${r.path}`);

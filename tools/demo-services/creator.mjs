@@ -3,6 +3,9 @@
 // creator's month. Every creator call must carry the demo key (else 401);
 // redemptions spend the points, land in the ledger and are replayed by their
 // idempotency key; the last application is recorded and shows in the join status.
+// The news, appeals, referrals, promote and assistant routes are in creator-panes.mjs.
+import { demoCreatorPanesScript } from './creator-panes.mjs';
+
 const DAY = 86_400;
 export const DEMO_CREATOR_KEY = 'demo-creator-application-key';
 
@@ -167,6 +170,7 @@ export function demoCreatorScript({ now = () => Date.now(), baseUrl = () => '', 
     '/demo/creator/ramadan': page('Ramadan Nights'),
     '/demo/creator/new-creators': page('New creator week'),
     '/demo/creator/pk-league': page('PK league'),
+    ...demoCreatorPanesScript({ now, route, ok, refused }).script,
   };
   return { script, state };
 }

@@ -394,6 +394,50 @@ describe('the creator backend', () => {
     assert.ok((await creator('GET', '/points/history.php')).body.data.length >= 3);
   });
 
+  it('answers the news, appeals, referrals, promote and assistant routes, and keeps what they change', async () => {
+    const news = (await creator('GET', '/announcements/index.php?lang=en')).body.data;
+    const popup = news.find((item) => item.popup && !item.seen);
+    assert.ok(popup && news.some((item) => item.mediaType === 'video'));
+    await creator('POST', '/announcements/seen.php', { announcement_id: popup.id });
+    assert.equal((await creator('GET', '/announcements/index.php')).body.data.find((item) => item.id === popup.id).seen, true);
+    assert.ok((await creator('GET', '/notifications/list.php?limit=30')).body.data.unread > 0);
+    await creator('POST', '/notifications/mark.php', { all: true });
+    assert.equal((await creator('GET', '/notifications/list.php')).body.data.unread, 0);
+
+    const appeals = (await creator('GET', '/appeals/index.php')).body;
+    assert.deepEqual(new Set(appeals.penalties.map((p) => p.bucket)), new Set(['agency', 'age', 'appeal', 'guideline']));
+    const ticket = appeals.data.find((entry) => entry.status === 'under_review');
+    await creator('POST', '/appeals/index.php', { action: 'reply', appeal_id: ticket.id, message: 'Any news?' });
+    await creator('POST', '/appeals/index.php', { action: 'submit', category: 'live_ban', description: 'My LIVE stopped for no reason at all.', punish_record_id: 301 });
+    const after = (await creator('GET', '/appeals/index.php')).body;
+    assert.equal(after.data.find((entry) => entry.id === ticket.id).messages.at(-1).message, 'Any news?');
+    assert.ok(after.penalties.find((p) => p.id === 301).appealId);
+
+    assert.equal((await creator('POST', '/referrals/submit.php', { username: 'some.user' })).body.data.username, 'some.user');
+    assert.equal((await creator('POST', '/referrals/submit.php', { username: 'some.user' })).body.error, 'duplicate');
+    assert.equal((await creator('GET', '/referrals/list.php')).body.data.items[0].username, 'some.user');
+
+    const request = { action: 'request', scheduled_date: '2099-01-20', scheduled_time_from: '20:00', scheduled_time_to: '21:00',
+      timezone: 'UTC', idempotency_key: 'launcher-match-209901202000-demo' };
+    assert.equal((await creator('POST', '/matches/index.php', request)).body.replayed, false);
+    assert.equal((await creator('POST', '/matches/index.php', request)).body.replayed, true);
+    assert.equal((await creator('POST', '/matches/index.php', { ...request, idempotency_key: 'other' })).body.error, 'match_day_limit');
+    const mine = (await creator('GET', '/matches/index.php')).body.data.find((m) => m.scheduledDate === '2099-01-20');
+    assert.equal((await creator('POST', '/matches/index.php', { action: 'cancel', match_id: mine.id })).status, 200);
+
+    const page = (await creator('GET', '/links/me.php?lang=en')).body;
+    assert.ok(page.eligible && page.platforms.some((p) => p.auto));
+    const saved = (await creator('POST', '/links/save.php', { lang: 'en', links: [] })).body;
+    assert.deepEqual(saved.links.map((link) => link.platform), ['tiktok']);
+    assert.equal((await creator('POST', '/links/save.php', { lang: 'en', links: [{ platform: 'youtube', account: 'a b' }] })).body.error, 'invalid_account');
+
+    assert.equal((await creator('GET', '/ai_assistant.php?peek=1')).body.last.role, 'assistant');
+    assert.ok((await creator('GET', '/ai_assistant.php?nudge=1&lang=en')).body.nudge.length > 0);
+    const reply = (await creator('POST', '/ai_assistant.php', { message: 'How far am I from level 3?', history: [], lang: 'en' })).body.reply;
+    assert.match(reply, /\[\[ACTIONS\]\]\["redeem"/);
+    assert.equal((await creator('GET', '/ai_assistant.php')).body.messages.at(-1).content, reply);
+  });
+
   it('spends points once per idempotency key, refuses what the balance cannot pay and records an application', async () => {
     const before = (await creator('GET', '/points/balance.php')).body.data.points;
     const body = { item_id: '101', item_title: 'Profile boost (24 h)', coins_cost: 500, idempotency_key: 'launcher-101-demo' };

@@ -91,3 +91,104 @@ export const HAPPY_ROUTES = {
   'GET /points/history.php': okData(HISTORY),
   'GET /applications/status.php': okData(null),
 };
+
+const NOW = Math.floor(Date.UTC(2026, 0, 5, 9) / 1000);
+const LONG_BODY = 'The winter payout is on its way.\nEvery creator who streamed at least 12 days in December gets the bonus with the January payout. '
+  + 'Check your monthly figures on the home tab: the days count from your first LIVE of the day, and a LIVE that crosses midnight counts for the day it started. '
+  + 'Questions? Ask the assistant, or open an appeal if something looks wrong.';
+
+export const ANNOUNCEMENTS = [
+  { id: 11, title: 'Winter payout dates', titleAr: 'مواعيد دفعة الشتاء', body: LONG_BODY, bodyAr: 'دفعة الشتاء في الطريق.\nكل مبدع بثّ 12 يومًا على الأقل في ديسمبر يحصل على المكافأة مع دفعة يناير.',
+    isPinned: true, popup: true, seen: false, createdAt: '2026-01-04 10:00:00', linkUrl: 'https://zolvex.example/payouts' },
+  { id: 12, title: 'How PK matches work', body: 'A short video about booking PK windows.', mediaUrl: 'https://zolvex.example/pk.mp4', mediaType: 'video',
+    isPinned: false, popup: false, seen: true, createdAt: '2026-01-02 09:00:00' },
+  { id: 13, title: 'New gifts this month', body: 'Three new gifts arrived.', popup: true, seen: true, createdAt: '2025-12-28 09:00:00' },
+];
+
+export const NOTIFICATIONS = {
+  unread: 1,
+  items: [
+    { id: 201, title: 'Your December coins were paid', body: '1,850 coins are on their way.', icon: 'payments', readAt: null, createdAt: '2026-01-04 12:00:00' },
+    { id: 202, title: 'Appeal answered', body: 'We replied to your LIVE ban appeal.', icon: 'gavel', readAt: '2026-01-03 10:00:00', createdAt: '2026-01-03 09:00:00' },
+    { id: 203, title: 'Welcome to Zolvex', body: 'Glad to have you.', createdAt: '2025-12-01 09:00:00' },
+  ],
+};
+
+export const PENALTIES = [
+  { id: 301, punishType: 1, punishedAt: NOW - 2 * 86400, recoverAt: NOW + 30 * 60, inEffect: true, permanent: false, zpCharged: 120, costRefunded: false,
+    capPointsLost: -40, appealStatus: 0, bucket: 'agency', policyReason: 'Minor safety', categories: ['LIVE', 'Safety'], forfeitsMonth: true,
+    agencyAppealable: true },
+  { id: 302, punishType: 3, punishedAt: NOW - 86400, recoverAt: NOW + 25 * 3600, inEffect: true, permanent: true, zpCharged: 0, appealStatus: 3,
+    bucket: 'age', policyReason: 'Age check' },
+  { id: 303, punishType: 13, punishedAt: NOW - 20 * 86400, recoverAt: NOW - 10 * 86400, inEffect: false, zpCharged: 60, costRefunded: true,
+    appealStatus: 2, bucket: 'appeal', appealId: 401 },
+  { id: 304, punishType: 10, punishedAt: NOW - 40 * 86400, recoverAt: NOW - 30 * 86400, inEffect: false, appealStatus: 5, bucket: 'guideline' },
+  { id: 305, punishType: 7, punishedAt: NOW - 3 * 86400, recoverAt: NOW + 5 * 86400, inEffect: true, appealStatus: 0, agencyAppealable: false },
+];
+
+export const TICKETS = [
+  { id: 401, category: 'live_ban', description: 'My LIVE was stopped while I was only talking with my viewers about the match schedule for the weekend.',
+    status: 'under_review', createdAt: '2026-01-03 08:00:00', updatedAt: '2026-01-04 16:00:00', unreadCreator: true,
+    messages: [
+      { id: 1, sender: 'creator', message: 'My LIVE was stopped.\nI was only talking.', createdAt: '2026-01-03 08:00:00' },
+      { id: 2, sender: 'agency', message: 'We sent it to TikTok.\nExpect an answer within two days.', createdAt: '2026-01-04 16:00:00' },
+    ] },
+  { id: 402, category: 'account_ban', description: 'Account suspended after a report.', status: 'denied', denialReason: 'TikTok kept the suspension.',
+    createdAt: '2025-12-10 08:00:00', messages: [] },
+];
+
+export const REFERRALS = {
+  items: [
+    { id: 501, username: 'nora.sings', reasonText: 'Strong LIVE hours', status: 'awarded', createdAt: '2025-12-01 09:00:00', stars: 4, awardedZp: 300, awardedCoins: 150 },
+    { id: 502, username: 'omar_plays', note: 'Checking the region', status: 'pending_eligibility', createdAt: '2026-01-03 09:00:00',
+      evalDueAt: '2026-01-07 09:00:00', qualityDueAt: '2026-02-03 09:00:00' },
+    { id: 503, username: 'late.night', status: 'not_eligible', reasonText: 'Already with another agency', createdAt: '2025-12-20 09:00:00' },
+  ],
+  totalEarned: 300, totalEarnedCoins: 150, maxReward: 1000, maxRewardCoins: 500, maintenance: false,
+};
+
+export const MATCHES = [
+  { id: 601, scheduledDate: '2026-01-10', scheduledTimeFrom: '20:00', scheduledTimeTo: '21:00', timezone: 'Asia/Riyadh', status: 'pending' },
+  { id: 602, scheduledDate: '2026-01-12', scheduledTimeFrom: '19:00', scheduledTimeTo: '20:30', timezone: 'Asia/Riyadh', status: 'approved',
+    adminNote: 'Paired with @nora.sings' },
+  { id: 603, scheduledDate: '2025-12-20', scheduledTimeFrom: '21:00', scheduledTimeTo: '22:00', timezone: 'Asia/Riyadh', status: 'completed' },
+];
+
+export const LINK_PAGE = {
+  eligible: true, url: 'https://zolvex.example/p/linalive', published: true, name: 'Lina LIVE', slug: 'linalive', avatarUrl: null,
+  links: [
+    { platform: 'tiktok', account: 'linalive', url: 'https://www.tiktok.com/@linalive' },
+    { platform: 'instagram', account: 'lina.live', url: 'https://instagram.com/lina.live' },
+  ],
+  platforms: [
+    { key: 'tiktok', name: 'TikTok', label: 'tiktok.com/@', auto: true },
+    { key: 'instagram', name: 'Instagram', label: 'instagram.com/' },
+    { key: 'youtube', name: 'YouTube', label: 'youtube.com/@' },
+  ],
+};
+
+export const COACH_REPLY = 'You are 36,000 diamonds from level 3.\n\n\n[[STATS]]{"zp": "120", "coins": 5}[[/STATS]]\n'
+  + '[[GUIDE]][{"target": "rewards", "tip": "Redeem the boost before Friday."}][[/GUIDE]]\n[[ACTIONS]]["redeem", "fly_away"][[/ACTIONS]]';
+
+export const COACH_THREAD = [
+  { id: 7, role: 'user', content: 'When is my next payout?' },
+  { id: 8, role: 'assistant', content: 'On the 11th, with your December coins.\n[[ACTIONS]]["activity_history"][[/ACTIONS]]' },
+];
+
+/** Every route of the news, appeals, referrals and promote panes and the assistant, answered happily. */
+export const MORE_ROUTES = {
+  'GET /announcements/index.php': okData(ANNOUNCEMENTS),
+  'POST /announcements/seen.php': okData(null),
+  'GET /notifications/list.php': okData(NOTIFICATIONS),
+  'POST /notifications/mark.php': okData(null),
+  'GET /appeals/index.php': answerOf(200, { success: true, data: TICKETS, penalties: PENALTIES }),
+  'POST /appeals/index.php': okData({ id: 403 }),
+  'GET /referrals/list.php': okData(REFERRALS),
+  'POST /referrals/submit.php': okData({ username: 'some.user' }),
+  'GET /matches/index.php': okData(MATCHES),
+  'POST /matches/index.php': okData({ scheduledDate: '2026-01-20' }, { replayed: false }),
+  'GET /links/me.php': answerOf(200, LINK_PAGE),
+  'POST /links/save.php': answerOf(200, LINK_PAGE),
+  'GET /ai_assistant.php': answerOf(200, { success: true, last: { id: 8, role: 'assistant' }, nudge: 'You are two LIVE days from this month’s bonus.', messages: COACH_THREAD }),
+  'POST /ai_assistant.php': answerOf(200, { success: true, reply: COACH_REPLY }),
+};

@@ -7,6 +7,7 @@ import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
 import type { LanguageCode } from '../i18n/languages';
 import { THEME } from '../theme/theme';
+import { AssistantPlacement } from './AssistantPlacement';
 import {
   WindowConfirmDialog,
   WindowHeader,
@@ -48,7 +49,7 @@ export const AppFrame = memo(function AppFrame({ session, onSessionChange, onSig
               <StagePage page={page} session={session} onSessionChange={onSessionChange} onSignOut={onSignOut} language={language} onLanguage={onLanguage} />
             </div>
           </div>
-          {/* The creator assistant's button takes its place here when that area lands. */}
+          <AssistantPlacement />
           <WindowLivePanel />
         </main>
       </div>

@@ -3,6 +3,8 @@ import { DICTIONARY_FAMILIES } from './families';
 import type { ACCOUNT } from './families/account';
 import type { BASE } from './families/base';
 import type { CREATOR } from './families/creator';
+import type { CREATOR_ASSISTANT } from './families/creator/assistant';
+import type { CREATOR_PANE_TEXTS } from './families/creatorPanes';
 import type { GAME_DETAIL } from './families/gameDetail';
 import type { GIFT_TABLE } from './families/giftTable';
 import type { LIVE_EDITOR } from './families/liveEditor';
@@ -25,7 +27,9 @@ export type TextKey =
   | EnglishKeys<typeof REPAIR>
   | EnglishKeys<typeof GAME_DETAIL>
   | EnglishKeys<typeof GIFT_TABLE>
-  | EnglishKeys<typeof SETTINGS_TEXTS>;
+  | EnglishKeys<typeof SETTINGS_TEXTS>
+  | EnglishKeys<typeof CREATOR_PANE_TEXTS>
+  | EnglishKeys<typeof CREATOR_ASSISTANT>;
 
 /** The translator: a key's text in the chosen language with its placeholders filled. */
 export type Translate = (key: TextKey, vars?: TranslateVars) => string;

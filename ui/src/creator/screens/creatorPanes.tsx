@@ -4,8 +4,12 @@ import type { ComponentType } from 'react';
 import type { Session } from '../../account';
 import type { CreatorStatus } from '../logic/creatorApi';
 import { AccountPane } from './AccountPane';
+import { CreatorAppealsPane } from './CreatorAppealsPane';
 import { CreatorCampaignsPane } from './CreatorCampaignsPane';
 import { CreatorHomePane } from './CreatorHomePane';
+import { CreatorNewsPane } from './CreatorNewsPane';
+import { CreatorPromotePane } from './CreatorPromotePane';
+import { CreatorReferralsPane } from './CreatorReferralsPane';
 import { CreatorRewardsPane } from './CreatorRewardsPane';
 
 export const CREATOR_TABS = [
@@ -35,5 +39,9 @@ export const CREATOR_PANES: Partial<Record<CreatorTabId, ComponentType<CreatorPa
   home: ({ session, language, reconnect }) => <CreatorHomePane session={session} language={language} reconnect={reconnect} />,
   campaigns: ({ language, reconnect }) => <CreatorCampaignsPane language={language} reconnect={reconnect} />,
   rewards: ({ language, reconnect }) => <CreatorRewardsPane language={language} reconnect={reconnect} />,
+  news: ({ language, reconnect }) => <CreatorNewsPane language={language} reconnect={reconnect} />,
+  appeals: ({ language, reconnect }) => <CreatorAppealsPane language={language} reconnect={reconnect} />,
+  referrals: ({ language, reconnect }) => <CreatorReferralsPane language={language} reconnect={reconnect} />,
+  promote: ({ language, reconnect }) => <CreatorPromotePane language={language} reconnect={reconnect} />,
   account: ({ session, status }) => <AccountPane session={session} status={status} />,
 };
