@@ -4,6 +4,7 @@ import { HOTKEY_ACTIONS } from '../shared/hotkeys';
 import { DICTIONARY_FAMILIES } from './families';
 import { LANGUAGES } from './languages';
 import { LIVE_EDITOR } from './families/liveEditor';
+import { STREAM_TOOLS_SCREENS } from './families/streamToolsScreens';
 import { addLaterFamily, lookupTable, makeTranslator, runtimeKey } from './translator';
 
 // A small set of families where every merge step leaves a visible trace.
@@ -115,7 +116,7 @@ describe('the dictionaries', () => {
 
   // The families a later chunk lays in: all six languages, the English keys and placeholders,
   // and no key the start's families already hold.
-  const LATER = { liveEditor: LIVE_EDITOR };
+  const LATER = { liveEditor: LIVE_EDITOR, streamToolsScreens: STREAM_TOOLS_SCREENS };
   const laterCases = Object.entries(LATER).flatMap(([name, records]) => LANGUAGES.map(({ code }) => ({ name, records, code })));
   it.each(laterCases)('later family $name in $code holds the keys and placeholders of its English', ({ records, code }) => {
     const own = records[code];
@@ -145,6 +146,7 @@ describe('the keys the page asks for', () => {
 
   it('all have an English text', () => {
     addLaterFamily(LIVE_EDITOR);
+    addLaterFamily(STREAM_TOOLS_SCREENS);
     const t = makeTranslator('en');
     expect(literalKeys.length).toBeGreaterThan(0);
     const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(runtimeKey(key)) === key);

@@ -6,6 +6,7 @@ import type { CREATOR } from './families/creator';
 import type { LIVE_EDITOR } from './families/liveEditor';
 import type { PATCH } from './families/patch';
 import type { STREAM_TOOLS } from './families/streamTools';
+import type { STREAM_TOOLS_SCREENS } from './families/streamToolsScreens';
 import type { LanguageCode } from './languages';
 
 export type TranslateVars = Readonly<Record<string, string | number>>;
@@ -17,7 +18,8 @@ export type TextKey =
   | EnglishKeys<typeof PATCH>
   | EnglishKeys<typeof STREAM_TOOLS>
   | EnglishKeys<typeof CREATOR>
-  | EnglishKeys<typeof LIVE_EDITOR>;
+  | EnglishKeys<typeof LIVE_EDITOR>
+  | EnglishKeys<typeof STREAM_TOOLS_SCREENS>;
 
 /** The translator: a key's text in the chosen language with its placeholders filled. */
 export type Translate = (key: TextKey, vars?: TranslateVars) => string;

@@ -1,0 +1,19 @@
+// The place of the shown tool screen. Each screen fills its entry below when it lands; a
+// screen without an entry is an empty place.
+import type { ComponentType } from 'react';
+import type { ToolScreenId } from '../logic/toolScreens';
+import type { ToolScreenProps } from './screenProps';
+
+const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
+  // setup, presets, actions, tts, widgets, scenes, media, rehearsal, recap, moderation,
+  // connection, diagnostics: their places, filled by their screens.
+};
+
+export function ScreenPlace({ screen, ...props }: ToolScreenProps & { screen: ToolScreenId }) {
+  const Screen = SCREENS[screen];
+  return (
+    <div data-tool-screen={screen} style={{ minHeight: '100%' }}>
+      {Screen && <Screen {...props} />}
+    </div>
+  );
+}
