@@ -1,11 +1,13 @@
 // The place of the shown tool screen. Each screen fills its entry below when it lands; a
 // screen without an entry is an empty place.
 import type { ComponentType } from 'react';
+import { PresetsScreen } from '../../presets/screens/PresetsScreen';
 import type { ToolScreenId } from '../logic/toolScreens';
 import type { ToolScreenProps } from './screenProps';
 
 const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
-  // setup, presets, actions, tts, widgets, scenes, media, rehearsal, recap, moderation,
+  presets: PresetsScreen,
+  // setup, actions, tts, widgets, scenes, media, rehearsal, recap, moderation,
   // connection, diagnostics: their places, filled by their screens.
 };
 
