@@ -1,4 +1,4 @@
-// CTest timeout: 300
+// CTest timeout: 900
 // The stream tools' workspace against the fake event bridge: offline and ready, the delayed
 // save with its status, a refused save naming its rule, a record the check replaced kept
 // from being saved over, a speaker block made elsewhere surviving a save, the state poll's
@@ -68,6 +68,30 @@ describe('the workspace', () => {
       assert.equal(await header(s).getByRole('tab').count(), 5);
       await header(s).getByRole('tab', { name: /^Voice/ }).getByText('Off', { exact: true }).waitFor();
       await s.shot('workspace-ready');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('copies the overlay link, or shows it with its token masked, and flips the mini panel toggle', async () => {
+    const s = await openTools({ clock: true });
+    try {
+      await ready(s);
+      const footer = s.page.locator('[data-frame="tools-footer"]');
+      await s.page.evaluate(() => { navigator.clipboard.writeText = async () => {}; });
+      await footer.getByRole('button', { name: 'Copy overlay link' }).click();
+      await footer.getByRole('button', { name: 'Copied' }).waitFor();
+      await s.page.clock.runFor(1_800);
+      await footer.getByRole('button', { name: 'Copy overlay link' }).waitFor();
+      await s.page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('denied')); });
+      await footer.getByRole('button', { name: 'Copy overlay link' }).click();
+      const token = world.eventBridge.token();
+      await toast(s, `/overlay/scene?token=${'•'.repeat(token.length)}`).waitFor();
+      assert.equal(await s.page.getByText(token).count(), 0);
+      await footer.getByRole('button', { name: 'Mini panel' }).click();
+      await footer.getByRole('button', { name: 'Hide mini panel' }).waitFor();
+      await s.shot('workspace-link-masked');
       s.assertClean();
     } finally {
       await s.close();
