@@ -6,7 +6,7 @@ import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { bilingualDisplay, type OverlayConfig } from '../../config';
-import '../../workspace/workspaceTexts';
+import '../../screenKit/screenTexts';
 import type { PresetPack } from '../logic/packBuilders';
 import { applyPack, packClashes, packPressesKeys, packProgress, removePack } from '../logic/packOps';
 

@@ -6,7 +6,7 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import type { FeedItem, FeedKind, LiveFeed } from '../../bridge';
 import { feedAge } from '../logic/feedAge';
-import '../workspaceTexts';
+import '../../screenKit/screenTexts';
 
 const KINDS: Record<FeedKind, { label: TextKey; icon: string }> = {
   gift: { label: 'wsKindGift', icon: 'card_giftcard' },

@@ -2,7 +2,7 @@
 import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
-import '../workspaceTexts';
+import '../../screenKit/screenTexts';
 
 /** The stream tools' own name, the same in every language. */
 export const TOOLS_BRAND = 'Kelvara';

@@ -3,7 +3,7 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { formatCount } from '../../../i18n/formatCount';
 import { THEME } from '../../../theme/theme';
 import { Icon } from '../../../components/Icon';
-import '../workspaceTexts';
+import '../../screenKit/screenTexts';
 
 export function ResumedBanner({ coins, gifts, onDismiss }: { coins: number; gifts: number; onDismiss(): void }) {
   const t = useTranslator();

@@ -3,7 +3,7 @@
 import type { ComponentType } from 'react';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
 import type { ToolScreenId } from '../logic/toolScreens';
-import type { ToolScreenProps } from './screenProps';
+import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 
 const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   presets: PresetsScreen,

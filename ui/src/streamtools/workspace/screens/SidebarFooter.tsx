@@ -6,7 +6,7 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { copyText } from '../../bridge';
 import { maskedLink } from '../logic/maskedLink';
-import '../workspaceTexts';
+import '../../screenKit/screenTexts';
 
 export const COPIED_SHOWN_MS = 1_800;
 

@@ -5,7 +5,7 @@ import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { errorText, resetCounters, sendTestEvent, type TestEvent } from '../../bridge';
-import '../workspaceTexts';
+import '../../screenKit/screenTexts';
 
 export const RESET_ARMED_MS = 6_000;
 export const TEST_GIFT: TestEvent = { kind: 'gift', giftName: 'Lion', diamonds: 5000 };

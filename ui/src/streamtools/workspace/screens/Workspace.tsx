@@ -22,7 +22,7 @@ import {
   type ToolsMode,
 } from '../logic/toolScreens';
 import { useWorkspace } from '../useWorkspace';
-import '../workspaceTexts';
+import '../../screenKit/screenTexts';
 import { ConnectingView, OfflineView } from './PhaseViews';
 import { FeedRail } from './FeedRail';
 import { ResumedBanner } from './ResumedBanner';

@@ -1,7 +1,8 @@
-// What every tool screen gets from the workspace.
-import type { NetworkInfo, OverlayState } from '../../bridge';
-import type { OverlayConfig } from '../../config';
-import type { ToolScreenId, ToolsMode } from '../logic/toolScreens';
+// What every tool screen gets from the workspace. The screens import it from here, so a
+// screen and the workspace never import each other.
+import type { NetworkInfo, OverlayState } from '../bridge';
+import type { OverlayConfig } from '../config';
+import type { ToolScreenId, ToolsMode } from '../workspace/logic/toolScreens';
 
 export interface ToolScreenProps {
   config: OverlayConfig;
