@@ -42,7 +42,7 @@ export function FeedRail({ feed }: { feed: LiveFeed }) {
   };
   return (
     <aside data-feed-rail aria-label={t('wsLive')}
-      style={{ width: 270, flex: 'none', alignSelf: 'stretch', display: 'flex', flexDirection: 'column', gap: 8, padding: 14, borderRadius: 14, background: THEME.card, border: `1px solid ${THEME.line}`, minHeight: 0 }}>
+      style={{ width: 270, flex: 'none', alignSelf: 'flex-start', position: 'sticky', top: 0, maxHeight: 'calc(100vh - 210px)', boxSizing: 'border-box', display: 'flex', flexDirection: 'column', gap: 8, padding: 14, borderRadius: 14, background: THEME.card, border: `1px solid ${THEME.line}`, minHeight: 0 }}>
       <h2 style={{ margin: 0, display: 'flex', alignItems: 'center', gap: 8, fontSize: 13, fontWeight: 800, letterSpacing: '0.04em', color: THEME.text }}>
         <span aria-hidden="true" data-feed-connected={feed.connected ? '1' : '0'}
           style={{ width: 8, height: 8, borderRadius: '50%', background: feed.connected ? THEME.good : THEME.bad, animation: feed.connected ? 'zl-toolsLive 2s ease-in-out infinite' : undefined }} />
