@@ -293,6 +293,30 @@ describe('event bridge', () => {
     assert.ok(status.provider.lastEventAt > 0);
   });
 
+  it('gives the stream tools a stored configuration, counters that follow the room, test events on the stream and a reset', async () => {
+    const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
+    const at = (path) => `${demo.urls.eventBridge}${path}?token=${token}`;
+    const { config, sceneUrl } = await (await fetch(at('/overlay/config'))).json();
+    assert.equal(config.token, token);
+    assert.deepEqual(config.scenes[0].widgets.map((w) => w.kind), ['alerts', 'goal', 'leaderboard', 'stage']);
+    assert.ok(config.actions.length >= 2);
+    assert.match(sceneUrl, /\/overlay\/scene\?token=/);
+    assert.equal((await fetch(`${demo.urls.eventBridge}/overlay/state?token=wrong`)).status, 401);
+
+    const stream = await fetch(at('/overlay/stream') + '&from=launcher');
+    const reader = stream.body.getReader();
+    const test = await fetch(at('/overlay/test'), { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ kind: 'gift', giftName: 'Lion', diamonds: 5000 }) });
+    assert.equal(test.status, 200);
+    let text = '';
+    while (!text.includes('Lion')) text += Buffer.from((await reader.read()).value).toString('utf8');
+    await reader.cancel();
+    const state = await (await fetch(at('/overlay/state'))).json();
+    assert.equal(state.clients, 1);
+    assert.ok(state.totals.gift_diamonds >= 5000);
+    assert.equal((await fetch(at('/overlay/reset'), { method: 'POST' })).status, 200);
+    assert.equal((await (await fetch(at('/overlay/state'))).json()).totals.gift_diamonds < 5000, true);
+  });
+
   it('sends key actions on its desktop feed on demand, at the asked rate, and tells when it wrote each', async () => {
     const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
     const stream = await fetch(`${demo.urls.eventBridge}/overlay/desktop?token=${token}`);

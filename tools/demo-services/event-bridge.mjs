@@ -3,9 +3,11 @@
 // count of events sent), a stream that sends a gift, a like and a follow in turn
 // every few seconds, and POST /shutdown, after which the listener closes and opens
 // again about a second later, as a restarting bridge would. Key actions go out on its
-// desktop feed on demand (desktop-keys.mjs).
+// desktop feed on demand (desktop-keys.mjs); the stream tools find a stored configuration,
+// counters and test events (stream-tools.mjs).
 import { start as startFakeBridge } from '../../ui/e2e/support/fake-event-bridge.mjs';
 import { desktopKeys } from './desktop-keys.mjs';
+import { demoStreamTools } from './stream-tools.mjs';
 
 const EVENTS = [
   { kind: 'gift', text: 'sent a Rose', user: { name: 'demo_fan_rosa' } },
@@ -19,6 +21,7 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
   let restarts = 0;
   const bridge = await startFakeBridge({ port, allowOrigin });
   const keys = desktopKeys((data) => bridge.push('desktop', data));
+  const tools = demoStreamTools({ bridge });
 
   const status = () => ({
     providerId: 'tiktok',
@@ -39,6 +42,7 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
     const alert = EVENTS[received % EVENTS.length];
     received += 1;
     lastEventAt = Date.now();
+    tools.count(alert.kind);
     bridge.push('stream', { type: 'alert', alert });
   }, eventIntervalMs);
 

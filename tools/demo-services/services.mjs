@@ -4,7 +4,8 @@
 // Control address: POST /publish-update, GET /state, /downloads, /reports, /requests (with their bodies);
 // key actions on the bridge's desktop feed, for tests only: POST /desktop-keys
 // {messages, count, perSecond} sends them, GET /desktop-keys tells what was written when,
-// POST /desktop-keys/clear stops and forgets them.
+// POST /desktop-keys/clear stops and forgets them; GET /stream-tools gives the stream tools'
+// stored configuration and the bridge's requests to /overlay/config, /overlay/test and /overlay/reset.
 // A port of 0 takes any free port (the tests do); a taken port rejects with an
 // error naming it, after closing what had started.
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -138,6 +139,10 @@ export async function startDemoServices({
       }
       if (route === 'GET /state') {
         return reply({ published, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
+      }
+      if (route === 'GET /stream-tools') {
+        const calls = (path) => bridge.fake.requests(path).map(({ method, body, at }) => ({ method, body, at }));
+        return reply({ config: bridge.fake.config(), configRequests: calls('/overlay/config'), tests: calls('/overlay/test'), resets: calls('/overlay/reset') });
       }
       if (route === 'GET /downloads') return reply(downloads);
       if (route === 'GET /reports') return reply(reports);

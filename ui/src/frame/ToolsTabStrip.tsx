@@ -125,7 +125,7 @@ export function ToolsTabStrip({ nav, screen, onSelect }: ToolsTabStripProps) {
               <Icon name={tab.icon} size={17} />
               <span>{tab.label}</span>
               {tab.badge !== undefined && tab.badge !== null && tab.badge !== 0 && tab.badge !== '' && (
-                <span style={{ minWidth: 16, height: 16, borderRadius: 8, padding: '0 4px', background: THEME.accent, color: '#fff', fontSize: 10, fontWeight: 800, display: 'inline-grid', placeItems: 'center' }}>
+                <span style={{ minWidth: 16, height: 16, borderRadius: 8, padding: '0 4px', background: tab.badgeTone === 'attention' ? THEME.warn : THEME.accent, color: tab.badgeTone === 'attention' ? '#1d1402' : '#fff', fontSize: 10, fontWeight: 800, display: 'inline-grid', placeItems: 'center' }}>
                   {tab.badge}
                 </span>
               )}

@@ -16,8 +16,10 @@ import { laterScreen } from '../shared/laterScreen';
 import { gameLiveSection } from '../liveconfig';
 import { shallowEqual } from '../shared/store';
 import { useFlash } from '../shared/windowContext';
+import { toolsWorkspace } from '../streamtools';
 import { EmptyScreen } from './screens/EmptyScreen';
 import { SettingsPage } from './SettingsPage';
+import { toolsHeader } from './toolsHeader';
 import { useFrameActions, useFrameSelector } from './useFrame';
 
 export interface StagePageProps {
@@ -42,6 +44,7 @@ export function StagePage({ page, session, onSessionChange, onSignOut, language,
   if (page === 'downloads') return <DownloadsPage />;
   if (page === 'creator') return <CreatorStage session={session} />;
   if (page === 'detail') return <DetailPage />;
+  if (page === 'tools') return <ToolsPage />;
   return <EmptyScreen page={page} />;
 }
 
@@ -106,4 +109,10 @@ function DetailPage() {
 function DetailLiveSection({ gameId }: { gameId: string }) {
   const { entry, installed } = useGameLiveFacts(gameId);
   return <gameLiveSection.Screen gameId={gameId} entry={entry} installed={installed} />;
+}
+
+/** The stream tools' workspace, in a chunk of its own; it fills the frame's tools slot while shown. */
+function ToolsPage() {
+  const { restartLive } = useLive();
+  return <toolsWorkspace.Screen onStartServices={restartLive} publishHeader={toolsHeader.set} />;
 }

@@ -7,6 +7,8 @@ export interface ToolsNavItem {
   icon: string;
   label: string;
   badge?: number | string | null;
+  /** A badge that asks for attention (the voice's "Off"). */
+  badgeTone?: 'attention';
 }
 
 export type ToolsMode = 'basic' | 'advanced';

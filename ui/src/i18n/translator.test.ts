@@ -10,6 +10,7 @@ import { REPAIR } from './families/repair';
 import { SETTINGS_TEXTS } from './families/settings';
 import { CREATOR_PANE_TEXTS } from './families/creatorPanes';
 import { CREATOR_ASSISTANT } from './families/creator/assistant';
+import { STREAM_TOOLS_SCREENS } from './families/streamToolsScreens';
 import { addLaterFamily, lookupTable, makeTranslator, runtimeKey } from './translator';
 
 // A small set of families where every merge step leaves a visible trace.
@@ -121,7 +122,7 @@ describe('the dictionaries', () => {
 
   // The families a later chunk lays in: all six languages, the English keys and placeholders,
   // and no key the start's families already hold.
-  const LATER = { liveEditor: LIVE_EDITOR, repair: REPAIR, gameDetail: GAME_DETAIL, giftTable: GIFT_TABLE, settings: SETTINGS_TEXTS, creatorPanes: CREATOR_PANE_TEXTS, creatorAssistant: CREATOR_ASSISTANT };
+  const LATER = { liveEditor: LIVE_EDITOR, repair: REPAIR, gameDetail: GAME_DETAIL, giftTable: GIFT_TABLE, settings: SETTINGS_TEXTS, creatorPanes: CREATOR_PANE_TEXTS, creatorAssistant: CREATOR_ASSISTANT, streamToolsScreens: STREAM_TOOLS_SCREENS };
   const laterCases = Object.entries(LATER).flatMap(([name, records]) => LANGUAGES.map(({ code }) => ({ name, records, code })));
   it.each(laterCases)('later family $name in $code holds the keys and placeholders of its English', ({ records, code }) => {
     const own = records[code];
@@ -150,7 +151,7 @@ describe('the keys the page asks for', () => {
   const hotkeyKeys = HOTKEY_ACTIONS.flatMap((a) => [a.label, a.hint]);
 
   it('all have an English text', () => {
-    for (const later of [LIVE_EDITOR, REPAIR, GAME_DETAIL, GIFT_TABLE, SETTINGS_TEXTS, CREATOR_PANE_TEXTS, CREATOR_ASSISTANT]) addLaterFamily(later);
+    for (const later of [LIVE_EDITOR, REPAIR, GAME_DETAIL, GIFT_TABLE, SETTINGS_TEXTS, CREATOR_PANE_TEXTS, CREATOR_ASSISTANT, STREAM_TOOLS_SCREENS]) addLaterFamily(later);
     const t = makeTranslator('en');
     expect(literalKeys.length).toBeGreaterThan(0);
     const missing = [...new Set([...literalKeys, ...hotkeyKeys])].filter((key) => t(runtimeKey(key)) === key);

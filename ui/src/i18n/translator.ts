@@ -12,6 +12,7 @@ import type { PATCH } from './families/patch';
 import type { REPAIR } from './families/repair';
 import type { SETTINGS_TEXTS } from './families/settings';
 import type { STREAM_TOOLS } from './families/streamTools';
+import type { STREAM_TOOLS_SCREENS } from './families/streamToolsScreens';
 import type { LanguageCode } from './languages';
 
 export type TranslateVars = Readonly<Record<string, string | number>>;
@@ -29,7 +30,8 @@ export type TextKey =
   | EnglishKeys<typeof GIFT_TABLE>
   | EnglishKeys<typeof SETTINGS_TEXTS>
   | EnglishKeys<typeof CREATOR_PANE_TEXTS>
-  | EnglishKeys<typeof CREATOR_ASSISTANT>;
+  | EnglishKeys<typeof CREATOR_ASSISTANT>
+  | EnglishKeys<typeof STREAM_TOOLS_SCREENS>;
 
 /** The translator: a key's text in the chosen language with its placeholders filled. */
 export type Translate = (key: TextKey, vars?: TranslateVars) => string;

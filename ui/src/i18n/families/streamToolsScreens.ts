@@ -1,0 +1,11 @@
+// Stream-tools screens: the texts of the workspace and of the screens it shows. A family of
+// its own, laid in by the workspace's chunk with addLaterFamily (never part of the start).
+// Each screen area adds its file (families/streamTools/<area>.ts) to this list.
+import { mergeFamilies } from './mergeFamilies';
+import { STREAM_TOOLS_PRESETS } from './streamTools/presets';
+import { STREAM_TOOLS_WORKSPACE } from './streamTools/workspace';
+
+export const STREAM_TOOLS_SCREENS = mergeFamilies(
+  STREAM_TOOLS_WORKSPACE,
+  STREAM_TOOLS_PRESETS,
+);

@@ -1,0 +1,28 @@
+// What every tool screen gets from the workspace. The screens import it from here, so a
+// screen and the workspace never import each other.
+import type { NetworkInfo, OverlayState } from '../bridge';
+import type { OverlayConfig } from '../config';
+import type { ToolScreenId, ToolsMode } from '../workspace/logic/toolScreens';
+
+export interface ToolScreenProps {
+  config: OverlayConfig;
+  /** The only way a screen changes the configuration; the workspace saves it. */
+  editConfig(next: OverlayConfig): void;
+  mode: ToolsMode;
+  selectScreen(id: ToolScreenId): void;
+  /** The rule open in the rule editor of the actions screen, or none. */
+  editingRuleId: string | null;
+  setEditingRuleId(id: string | null): void;
+  selectedWidgetId: string | null;
+  setSelectedWidgetId(id: string | null): void;
+  sceneUrl: string;
+  directSceneUrl: string;
+  network: NetworkInfo | null;
+  clients: number;
+  totals: OverlayState['totals'] | null;
+  startedAt: number | null;
+  /** Reads the pinned screens again (after the setup guide wrote them). */
+  reloadPins(): void;
+  /** A toast with the stream tools' icon and colour. */
+  flash(message: string): void;
+}

@@ -1,0 +1,76 @@
+import { describe, expect, it } from 'vitest';
+import { blockedToSave } from './blockedSpeakers';
+import { feedAge } from './feedAge';
+import { maskedLink } from './maskedLink';
+import { showResumed } from './resumed';
+import { saveErrorText } from './saveError';
+
+const TEXTS = { outOfRange: 'a value in the rule “{rule}” is out of range. Open it and check its numbers.', thisRule: 'this rule' };
+const RULES = [{ name: 'Gift' }, { name: 'Follow' }, { name: 'Big gift' }, { name: '' }];
+
+describe('the save error', () => {
+  it.each([
+    ['actions.2. names the third rule', 'config.actions.2.cooldownMs: too big', 'a value in the rule “Big gift” is out of range. Open it and check its numbers.'],
+    ['an unnamed rule is "this rule"', 'actions.3.effects.text.fontSize', 'a value in the rule “this rule” is out of range. Open it and check its numbers.'],
+    ['no such rule leaves it', 'actions.9.cooldownMs is too big', 'actions.9.cooldownMs is too big'],
+    ['no rule path leaves it', 'tts.rate is out of range', 'tts.rate is out of range'],
+    ['digits without the dots are no path', 'actions 2 broke', 'actions 2 broke'],
+  ])('%s', (_name, error, shown) => {
+    expect(saveErrorText(error, RULES, TEXTS)).toBe(shown);
+  });
+});
+
+describe('the resumed banner', () => {
+  const now = Date.UTC(2026, 0, 5, 12);
+  const minutes = (n: number) => now - n * 60_000;
+  it.each([
+    ['14 min, 0 coins, 3 gifts', { coins: 0, gifts: 3, at: minutes(14) }, false, true],
+    ['16 min old', { coins: 500, gifts: 3, at: minutes(16) }, false, false],
+    ['exactly 15 min old', { coins: 500, gifts: 3, at: minutes(15) }, false, false],
+    ['nothing came back', { coins: 0, gifts: 0, at: minutes(1) }, false, false],
+    ['dismissed', { coins: 5, gifts: 1, at: minutes(1) }, true, false],
+    ['no report', null, false, false],
+  ])('%s', (_name, resumed, dismissed, shown) => {
+    expect(showResumed(resumed, dismissed, now)).toBe(shown);
+  });
+});
+
+describe('the feed ages', () => {
+  it.each([
+    [0, { unit: 'now' }],
+    [1_999, { unit: 'now' }],
+    [2_000, { unit: 's', n: 2 }],
+    [59_999, { unit: 's', n: 59 }],
+    [60_000, { unit: 'm', n: 1 }],
+    [150_000, { unit: 'm', n: 3 }],
+    [3_599_999, { unit: 'm', n: 60 }],
+    [3_600_000, { unit: 'h', n: 1 }],
+    [9_000_000, { unit: 'h', n: 3 }],
+    [-5_000, { unit: 'now' }],
+  ])('%i ms old', (ms, age) => {
+    expect(feedAge(1_000_000_000 - ms, 1_000_000_000)).toEqual(age);
+  });
+});
+
+describe('the blocked speakers a save keeps', () => {
+  it.each([
+    ['an id blocked elsewhere after loading stays', ['a', 'late'], ['a'], ['a'], ['a', 'late']],
+    ['an id this copy removed goes', ['a', 'b'], ['a', 'b'], ['a'], ['a']],
+    ['this copy adds its own', ['a'], ['a'], ['a', 'new'], ['a', 'new']],
+    ['unblocked elsewhere stays unblocked', [], ['a'], ['a'], []],
+    ['no id twice', ['x', 'x'], [], ['x'], ['x']],
+  ])('%s', (_name, stored, loaded, own, saved) => {
+    expect(blockedToSave(stored, loaded, own)).toEqual(saved);
+  });
+});
+
+describe('the masked overlay link', () => {
+  it.each([
+    ['http://127.0.0.1:21211/overlay/scene?token=abcd', 'http://127.0.0.1:21211/overlay/scene?token=••••'],
+    ['http://h/x?a=1&token=secret&b=2', 'http://h/x?a=1&token=••••••&b=2'],
+    ['http://h/x?token=', 'http://h/x?token=•'],
+    ['http://h/x', 'http://h/x'],
+  ])('%s', (url, shown) => {
+    expect(maskedLink(url)).toBe(shown);
+  });
+});

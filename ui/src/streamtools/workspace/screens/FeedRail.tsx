@@ -1,0 +1,76 @@
+// The rail beside the tool screens: the room's events as they arrive, newest first.
+import { useEffect, useState } from 'react';
+import { Icon } from '../../../components/Icon';
+import type { TextKey } from '../../../i18n/translator';
+import { useTranslator } from '../../../i18n/TranslatorContext';
+import { THEME } from '../../../theme/theme';
+import type { FeedItem, FeedKind, LiveFeed } from '../../bridge';
+import { feedAge } from '../logic/feedAge';
+import '../../screenKit/screenTexts';
+
+const KINDS: Record<FeedKind, { label: TextKey; icon: string }> = {
+  gift: { label: 'wsKindGift', icon: 'card_giftcard' },
+  follow: { label: 'wsKindFollow', icon: 'person_add' },
+  like: { label: 'wsKindLike', icon: 'favorite' },
+  share: { label: 'wsKindShare', icon: 'share' },
+  subscribe: { label: 'wsKindSubscribe', icon: 'workspace_premium' },
+  action: { label: 'wsKindAction', icon: 'bolt' },
+  chat: { label: 'wsKindChat', icon: 'chat' },
+  goal: { label: 'wsKindGoal', icon: 'flag' },
+};
+
+const TONE_COLOURS: Record<string, string> = { good: THEME.good, warn: THEME.warn, accent: THEME.accent2 };
+
+/** The page's time, moved on every second while there are items to age. */
+function useNow(ticking: boolean): number {
+  const [now, setNow] = useState(() => Date.now());
+  useEffect(() => {
+    if (!ticking) return;
+    setNow(Date.now());
+    const timer = setInterval(() => setNow(Date.now()), 1000);
+    return () => clearInterval(timer);
+  }, [ticking]);
+  return now;
+}
+
+export function FeedRail({ feed }: { feed: LiveFeed }) {
+  const t = useTranslator();
+  const now = useNow(feed.feed.length > 0);
+  const age = (item: FeedItem) => {
+    const a = feedAge(item.at, Math.max(now, item.at));
+    return a.unit === 'now' ? t('wsAgeNow') : t(a.unit === 's' ? 'wsAgeS' : a.unit === 'm' ? 'wsAgeM' : 'wsAgeH', { n: a.n });
+  };
+  return (
+    <aside data-feed-rail aria-label={t('wsLive')}
+      style={{ width: 270, flex: 'none', alignSelf: 'flex-start', position: 'sticky', top: 0, maxHeight: 'calc(100vh - 210px)', boxSizing: 'border-box', display: 'flex', flexDirection: 'column', gap: 8, padding: 14, borderRadius: 14, background: THEME.card, border: `1px solid ${THEME.line}`, minHeight: 0 }}>
+      <h2 style={{ margin: 0, display: 'flex', alignItems: 'center', gap: 8, fontSize: 13, fontWeight: 800, letterSpacing: '0.04em', color: THEME.text }}>
+        <span aria-hidden="true" data-feed-connected={feed.connected ? '1' : '0'}
+          style={{ width: 8, height: 8, borderRadius: '50%', background: feed.connected ? THEME.good : THEME.bad, animation: feed.connected ? 'zl-toolsLive 2s ease-in-out infinite' : undefined }} />
+        {t('wsLive')}
+      </h2>
+      {feed.feed.length === 0 ? (
+        <p style={{ margin: 0, fontSize: 12, lineHeight: 1.5, color: THEME.dim }}>{feed.connected ? t('wsFeedEmpty') : t('wsFeedOffline')}</p>
+      ) : (
+        <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 4, overflowY: 'auto' }}>
+          {feed.feed.map((item, index) => (
+            <li key={item.id} data-feed-item={item.kind} data-newest={index === 0 ? '1' : undefined}
+              style={{ display: 'flex', alignItems: 'center', gap: 9, padding: '7px 8px', borderRadius: 9, background: index === 0 ? 'rgba(91,127,224,0.14)' : 'transparent' }}>
+              <span aria-hidden="true" style={{ width: 7, height: 7, borderRadius: '50%', flex: 'none', background: TONE_COLOURS[item.tone] ?? THEME.faint }} />
+              <Icon name={KINDS[item.kind].icon} size={16} style={{ color: THEME.dim, flex: 'none' }} />
+              <span style={{ flex: 1, minWidth: 0, display: 'flex', flexDirection: 'column' }}>
+                {/* Room texts are shown as text, never as markup. */}
+                <span dir="auto" style={{ fontSize: 12, fontWeight: 700, color: THEME.text, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
+                  {item.what || t(KINDS[item.kind].label)}
+                </span>
+                {item.detail && (
+                  <span dir="auto" style={{ fontSize: 11, color: THEME.dim, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>{item.detail}</span>
+                )}
+              </span>
+              <span style={{ flex: 'none', fontSize: 11, color: THEME.dim }}>{age(item)}</span>
+            </li>
+          ))}
+        </ul>
+      )}
+    </aside>
+  );
+}

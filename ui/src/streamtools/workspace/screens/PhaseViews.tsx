@@ -1,0 +1,48 @@
+// What the workspace shows while it connects and while the bridge is not there.
+import { Icon } from '../../../components/Icon';
+import { useTranslator } from '../../../i18n/TranslatorContext';
+import { THEME } from '../../../theme/theme';
+import '../../screenKit/screenTexts';
+
+/** The stream tools' own name, the same in every language. */
+export const TOOLS_BRAND = 'Kelvara';
+
+const box = { maxWidth: 520, margin: '72px auto', padding: 28, borderRadius: 16, background: THEME.card, border: `1px solid ${THEME.line}`, textAlign: 'center' } as const;
+
+export function ConnectingView() {
+  const t = useTranslator();
+  return (
+    <section data-phase="connecting" aria-busy="true" style={box}>
+      <Icon name="progress_activity" size={28} style={{ color: THEME.accent2, animation: 'zl-spin 900ms linear infinite' }} />
+      <h2 style={{ margin: '12px 0 6px', fontSize: 22, color: THEME.text }}>{TOOLS_BRAND}</h2>
+      <p style={{ margin: 0, color: THEME.text, fontSize: 14 }}>{t('wsConnecting')}</p>
+      <p style={{ margin: '6px 0 0', color: THEME.dim, fontSize: 13 }}>{t('wsConnectingHint')}</p>
+    </section>
+  );
+}
+
+export function OfflineView({ starting, onStart, onRetry }: { starting: boolean; onStart(): void; onRetry(): void }) {
+  const t = useTranslator();
+  const button = (primary: boolean) => ({
+    height: 40, padding: '0 16px', borderRadius: 10, border: primary ? 'none' : `1px solid ${THEME.lineStrong}`,
+    background: primary ? THEME.accent : 'transparent', color: primary ? '#fff' : THEME.text, fontSize: 14, fontWeight: 700,
+    display: 'inline-flex', alignItems: 'center', gap: 8, cursor: 'pointer',
+  }) as const;
+  return (
+    <section data-phase="offline" style={box}>
+      <Icon name="power_off" size={30} style={{ color: THEME.warn }} />
+      <h2 style={{ margin: '12px 0 8px', fontSize: 20, color: THEME.text }}>{t('wsOfflineTitle')}</h2>
+      <p style={{ margin: '0 0 20px', color: THEME.dim, fontSize: 14, lineHeight: 1.5 }}>{t('wsOfflineBody')}</p>
+      <div style={{ display: 'flex', gap: 10, justifyContent: 'center', flexWrap: 'wrap' }}>
+        <button type="button" disabled={starting} onClick={onStart} style={{ ...button(true), opacity: starting ? 0.6 : 1 }}>
+          <Icon name="play_arrow" size={18} />
+          {starting ? t('wsStarting') : t('wsStartServices')}
+        </button>
+        <button type="button" onClick={onRetry} style={button(false)}>
+          <Icon name="refresh" size={18} />
+          {t('wsTryAgain')}
+        </button>
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,99 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { TranslatorProvider } from '../../../i18n/TranslatorContext';
+import { makeTranslator } from '../../../i18n/translator';
+import { FlashContext } from '../../../shared/windowContext';
+import { THEME } from '../../../theme/theme';
+import { fakeFetch, json } from '../../bridge/fetchFake';
+import { defaultConfig } from '../../config';
+import { ToolsWorkspace, type WorkspaceHeader } from './Workspace';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+class QuietEventSource {
+  onopen = null;
+  onerror = null;
+  onmessage = null;
+  close() {}
+}
+
+const TOKEN = 'overlay-token-1';
+function answerBridge() {
+  return fakeFetch((request) => {
+    const path = new URL(request.url).pathname;
+    if (path === '/overlay/handshake') return json({ httpPort: 21211, token: 'tok' });
+    if (path === '/overlay/config') return json({ config: defaultConfig(TOKEN), sceneUrl: 'http://127.0.0.1:21211/overlay/scene?token=tok' });
+    if (path === '/overlay/network') return json({ lanAccess: false, urls: [] });
+    if (path === '/overlay/state') return json({ clients: 1, totals: {}, startedAt: 0, resumed: null });
+    return json({});
+  });
+}
+
+let root: Root;
+let headers: (WorkspaceHeader | null)[];
+const flash = vi.fn();
+const last = () => headers.at(-1)!;
+
+async function show(storage: Record<string, string> = {}) {
+  for (const [key, value] of Object.entries(storage)) localStorage.setItem(key, value);
+  await act(async () => {
+    root.render(
+      <FlashContext.Provider value={flash}>
+        <TranslatorProvider value={makeTranslator('en')}>
+          <ToolsWorkspace onStartServices={async () => {}} publishHeader={(h) => headers.push(h)} />
+        </TranslatorProvider>
+      </FlashContext.Provider>,
+    );
+  });
+  await act(async () => {
+    for (let i = 0; i < 5; i += 1) await new Promise((done) => setTimeout(done, 0));
+  });
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  headers = [];
+  flash.mockClear();
+  vi.stubGlobal('EventSource', QuietEventSource);
+  answerBridge();
+  root = createRoot(document.createElement('div'));
+});
+afterEach(() => {
+  act(() => root.unmount());
+  vi.unstubAllGlobals();
+});
+
+describe('the workspace frame', () => {
+  it('selecting an unpinned advanced screen in basic mode turns advanced and says so', async () => {
+    await show();
+    expect(last()).toMatchObject({ screen: 'actions', mode: 'basic', title: 'Actions' });
+    expect(last().nav.map((n) => n.id)).toEqual(['setup', 'presets', 'actions', 'tts', 'widgets']);
+    act(() => last().onSelect('media'));
+    expect(flash).toHaveBeenCalledWith('Advanced is on — that screen lives there. Switch back at the top.', 'auto_awesome', THEME.accent);
+    expect(last()).toMatchObject({ screen: 'media', mode: 'advanced', title: 'Media', subtitle: 'Sounds, videos and pictures your rules can use' });
+    expect(last().nav).toHaveLength(12);
+    expect([localStorage.getItem('zolvex.streamtools.mode.v1'), localStorage.getItem('zolvex.streamtools.screen.v1')]).toEqual(['advanced', 'media']);
+    act(() => last().onMode('basic'));
+    expect(last()).toMatchObject({ screen: 'actions', mode: 'basic' });
+  });
+
+  it.each([
+    ['stored media, basic, no pins', {}, 'actions'],
+    ['stored media, basic, media pinned', { 'zolvex.streamtools.basic.v1': '["media"]' }, 'media'],
+    ['stored media, advanced', { 'zolvex.streamtools.mode.v1': 'advanced' }, 'media'],
+  ])('opens on the right screen: %s', async (_name, storage, screen) => {
+    await show({ 'zolvex.streamtools.screen.v1': 'media', ...storage });
+    expect(last().screen).toBe(screen);
+    expect(flash).not.toHaveBeenCalled();
+  });
+
+  it('badges the enabled rules, the voice that is off and the active scene\'s widgets, and clears the slot when it goes', async () => {
+    await show();
+    const badges = Object.fromEntries(last().nav.map((n) => [n.id, [n.badge, n.badgeTone ?? null]]));
+    expect(badges).toMatchObject({ actions: [0, null], tts: ['Off', 'attention'], widgets: [4, null], setup: [null, null] });
+    act(() => root.unmount());
+    expect(headers.at(-1)).toBeNull();
+    root = createRoot(document.createElement('div'));
+  });
+});
