@@ -101,7 +101,8 @@ export function createGamesApi(deps: GamesApiDeps) {
         loadLiveConfig: deps.loadLiveConfig,
         launch: commands.launchGame,
       }),
-    stopGame: () => stopGame({ store, stop: commands.stopGame }),
+    /** Stops the named game, else the one started last. */
+    stopGame: (id?: string) => stopGame({ store, stop: commands.stopGame }, id),
     uninstall: (id: string) => uninstall(id, { store, uninstallGame: commands.uninstallGame }),
     /** Play, Update or Install for a game's main button. */
     primaryAction: (game: GameEntry, title: string, t: Translate) =>

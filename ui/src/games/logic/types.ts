@@ -43,6 +43,8 @@ export interface GameEntry {
   art: string;
   /** CSS background value of the hero picture, when the catalogue gives a usable address. */
   hero?: string;
+  /** The failure of the game's last update; the game stays installed at `ver`. */
+  updateFailure?: string;
 }
 
 export type DownloadKind = 'install' | 'update';
@@ -90,7 +92,10 @@ export interface GamesState {
   catalogueSyncedAt: number | null;
   dls: DownloadEntry[];
   updateQueue: QueueItem[];
+  /** The game started last that still runs (hotkeys and reports act on it), else null. */
   running: string | null;
+  /** Every game the page started that has not exited or been stopped, oldest first. */
+  runningIds: string[];
   launching: string | null;
   lastGameId: string | null;
   libraryPath: string | null;
@@ -104,6 +109,7 @@ export const INITIAL_GAMES_STATE: GamesState = {
   dls: [],
   updateQueue: [],
   running: null,
+  runningIds: [],
   launching: null,
   lastGameId: null,
   libraryPath: null,

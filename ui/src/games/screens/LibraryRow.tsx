@@ -36,7 +36,7 @@ function buttonContent(button: RowButton, t: Translate) {
     case 'launching':
       return [<Icon key="i" name="progress_activity" size={16} style={{ animation: 'zl-spin 900ms linear infinite' }} />, t('libLaunching')];
     case 'action':
-      return [t(PRIMARY_LABEL_KEYS[button.action])];
+      return [t(button.retry ? 'qRetry' : PRIMARY_LABEL_KEYS[button.action])];
   }
 }
 
@@ -84,6 +84,11 @@ export function LibraryRow({ game, title, download, queueItem, launching, runnin
         <div style={{ fontSize: 12, color: stateColour(game.st) }}>
           {libraryStateLine(game, t)}
         </div>
+        {game.updateFailure !== undefined && (
+          <div dir="auto" data-testid="row-update-failure" style={{ fontSize: 12, color: THEME.bad, overflowWrap: 'anywhere' }}>
+            {game.updateFailure}
+          </div>
+        )}
         {chips.length > 0 && (
           <div style={{ display: 'flex', flexWrap: 'wrap', gap: 5 }}>
             {chips.map((chip, i) => (

@@ -35,9 +35,10 @@ export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, fla
   const list = libraryList(shown, games, dls);
   const signal = badgeSignal(games);
   const empty = EMPTY[shown];
-  const stop = () => {
-    api.stopGame();
-    flash(t('tClosed'), 'stop_circle', THEME.warn);
+  // The toast names the game that closed: several games may run at once.
+  const stop = (id: string) => {
+    api.stopGame(id);
+    flash(`${titleOf(id)} · ${t('tClosed')}`, 'stop_circle', THEME.warn);
   };
 
   return (
@@ -101,11 +102,11 @@ export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, fla
               download={dls.find((d) => d.gid === game.id)}
               queueItem={updateQueue.find((i) => i.id === game.id)}
               launching={state.launching}
-              running={state.running}
+              running={state.runningIds.includes(game.id) || state.running === game.id ? game.id : null}
               signal={signal}
               onOpen={openDetail}
               onPrimary={(g) => api.primaryAction(g, titleOf(g.id), t)}
-              onStop={stop}
+              onStop={() => stop(game.id)}
             />
           ))}
         </div>

@@ -124,7 +124,27 @@ describe('LibraryScreen', () => {
       ['Ready to install1', 'false'],
     ]);
     click(buttonNamed(el, 'stopStop game'));
-    expect(props.api.stopGame).toHaveBeenCalledOnce();
-    expect(flash).toHaveBeenCalledWith('Game closed — session saved', 'stop_circle', THEME.warn);
+    expect(props.api.stopGame).toHaveBeenCalledWith('a');
+    expect(flash).toHaveBeenCalledWith('Game a · Game closed — session saved', 'stop_circle', THEME.warn);
+  });
+
+  it('shows Stop on every running game; each stops its own game and the toast names it', () => {
+    const flash = vi.fn();
+    const props = base(stateOf([['a', { st: 'installed' }], ['b', { st: 'installed' }], ['c', { st: 'installed' }]], { running: 'b', runningIds: ['a', 'b'] }));
+    const el = render(<LibraryScreen {...props} setLibTab={vi.fn()} flash={flash} />);
+    const stops = buttons(el).filter((b) => b.textContent === 'stopStop game');
+    expect(stops).toHaveLength(2);
+    click(stops[0]);
+    expect(props.api.stopGame).toHaveBeenCalledWith('a');
+    expect(flash).toHaveBeenCalledWith('Game a · Game closed — session saved', 'stop_circle', THEME.warn);
+  });
+
+  it('a game whose update failed stays under Installed with the failure and Retry', () => {
+    const props = base(stateOf([['a', { st: 'update_available', ver: '0.9', updateFailure: 'Disk full.' }]]));
+    const el = render(<LibraryScreen {...props} setLibTab={vi.fn()} flash={vi.fn()} />);
+    expect(el.querySelector('[data-testid=row-update-failure]')?.textContent).toBe('Disk full.');
+    expect(el.querySelector('[data-testid=row-update-failure]')?.getAttribute('dir')).toBe('auto');
+    click(buttonNamed(el, 'Retry'));
+    expect(props.api.primaryAction).toHaveBeenCalled();
   });
 });
