@@ -5,6 +5,7 @@ import { heroBackgroundLayers, heroButton, heroSubKey, homeSections, livePill } 
 import { PRIMARY_LABEL_KEYS, TONE_COLOURS, badgeSignal } from '../logic/catalogue';
 import { stateLabel } from '../logic/format';
 import type { GameEntry } from '../logic/types';
+import { CatalogueState } from './CatalogueState';
 import { EmptyState } from './EmptyState';
 import { GameCard } from './GameCard';
 import { GameSection } from './GameGrid';
@@ -38,6 +39,7 @@ export function HomeScreen({ state, api, navigate, openDetail, live, displayName
   const sections = homeSections(games);
   const signal = badgeSignal(games);
   const dir = t('dir') === 'rtl' ? 'rtl' : 'ltr';
+  if (state.catalogueStatus !== 'ready') return <CatalogueState status={state.catalogueStatus} onRetry={() => void api.loadCatalogue()} />;
   const card = (game: GameEntry) => (
     <GameCard
       key={game.id}

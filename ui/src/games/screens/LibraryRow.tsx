@@ -84,6 +84,11 @@ export function LibraryRow({ game, title, download, queueItem, launching, runnin
         <div style={{ fontSize: 12, color: stateColour(game.st) }}>
           {libraryStateLine(game, t)}
         </div>
+        {game.folder !== undefined && (
+          <bdi data-testid="row-folder" style={{ fontSize: 11.5, color: THEME.faint, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
+            {game.folder}
+          </bdi>
+        )}
         {game.updateFailure !== undefined && (
           <div dir="auto" data-testid="row-update-failure" style={{ fontSize: 12, color: THEME.bad, overflowWrap: 'anywhere' }}>
             {game.updateFailure}

@@ -6,6 +6,7 @@ import { badgeSignal } from '../logic/catalogue';
 import { queueBusy } from '../logic/downloads';
 import { libraryList, libraryTabs, shownLibTab, showsAllBetaNote, type LibTab } from '../logic/library';
 import { pendingUpdates } from '../logic/updateQueue';
+import { CatalogueState } from './CatalogueState';
 import { EmptyState } from './EmptyState';
 import { LibraryRow } from './LibraryRow';
 import { QueueBar } from './QueueBar';
@@ -85,7 +86,9 @@ export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, fla
           {t('libAllBeta')}
         </div>
       )}
-      {list.length === 0 ? (
+      {list.length === 0 && state.catalogueStatus === 'loading' ? (
+        <CatalogueState status="loading" onRetry={() => void api.loadCatalogue()} />
+      ) : list.length === 0 ? (
         <EmptyState
           icon={empty.icon}
           title={t(empty.title)}

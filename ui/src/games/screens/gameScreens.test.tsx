@@ -23,6 +23,7 @@ const fakeApi = () =>
     clearQueue: vi.fn(),
     retryQueued: vi.fn(),
     removeFromQueue: vi.fn(),
+    loadCatalogue: vi.fn(async () => true),
   }) as unknown as GamesApi;
 
 function stateOf(games: [string, Partial<GameEntry>, Record<string, unknown>?][], extra: Partial<GamesState> = {}): GamesState {
@@ -32,6 +33,7 @@ function stateOf(games: [string, Partial<GameEntry>, Record<string, unknown>?][]
     manifests: Object.fromEntries(manifests.map((m) => [m.id, m])),
     games: manifests.map((m, i) => ({ ...toGameEntry(m), ...games[i][1] })),
     catalogueSyncedAt: 1,
+    catalogueStatus: 'ready',
     ...extra,
   };
 }
@@ -109,6 +111,41 @@ describe('DownloadsScreen', () => {
     expect(el.textContent).toContain('No active downloads');
     click(buttonNamed(el, 'Browse games'));
     expect(props.navigate).toHaveBeenCalledWith('games');
+  });
+});
+
+describe('a catalogue that has not loaded', () => {
+  const screens = {
+    home: (props: ReturnType<typeof base>) => <HomeScreen {...props} live="Ready" displayName="Ana" />,
+    games: (props: ReturnType<typeof base>) => <GamesScreen {...props} q="" setQ={vi.fn()} sort="popular" view="grid" tag="All" setTag={vi.fn()} />,
+  };
+  it.each([
+    { screen: 'home' as const, status: 'failed' as const },
+    { screen: 'games' as const, status: 'failed' as const },
+    { screen: 'home' as const, status: 'loading' as const },
+    { screen: 'games' as const, status: 'loading' as const },
+  ])('$screen shows the $status state and no game or filter text', ({ screen, status }) => {
+    const props = base(stateOf([['a', { st: 'installed', name: 'Alpha' }]], { catalogueSyncedAt: null, catalogueStatus: status, manifests: {} }));
+    const el = render(screens[screen](props));
+    expect(el.textContent).not.toContain('No games match your filters');
+    expect(el.textContent).not.toContain('Alpha');
+    if (status === 'loading') {
+      expect(el.querySelector('[role=status]')?.textContent).toContain('Loading games…');
+      return;
+    }
+    expect(el.querySelector('[role=alert]')?.textContent).toContain('The game catalogue could not be loaded. Check your connection.');
+    click(buttonNamed(el, 'Try again'));
+    expect(props.api.loadCatalogue).toHaveBeenCalledOnce();
+  });
+
+  it('the library lists the installed records with their name and folder', () => {
+    const props = base(
+      stateOf([], { catalogueSyncedAt: null, catalogueStatus: 'failed', games: [{ ...toGameEntry(catalogueGame('a')), name: 'Alpha', folder: '/games/Alpha', st: 'installed' }] }),
+    );
+    const el = render(<LibraryScreen {...props} setLibTab={vi.fn()} flash={vi.fn()} />);
+    expect(el.textContent).toContain('Alpha');
+    expect(el.querySelector('[data-testid=row-folder]')?.textContent).toBe('/games/Alpha');
+    expect(el.textContent).not.toContain('Your library is ready.');
   });
 });
 
