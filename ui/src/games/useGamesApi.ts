@@ -10,7 +10,7 @@ import type { Flash } from '../shared/flash';
 import { loadLiveConfig, type LiveCatalogueEntry } from '../liveconfig';
 import { launcherUpdate } from '../update';
 import { ALL_TAG } from './logic/browse';
-import { keepCatalogueLoaded } from './logic/catalogueRetry';
+import { startCatalogueRetries } from './catalogueRetries';
 import { createGamesApi, type GamesApi } from './logic/gamesApi';
 import { storedLastGameId } from './logic/launching';
 import { INITIAL_GAMES_STATE, shownTitle, type GamesState } from './logic/types';
@@ -53,14 +53,7 @@ export function useGamesApi<S extends GamesWindowState>(store: WindowStore<S>, w
   useEffect(() => {
     const stop = gamesApi.listen();
     void gamesApi.loadCatalogue();
-    const stopRetries = keepCatalogueLoaded({
-      status: () => store.get().catalogueStatus,
-      load: gamesApi.loadCatalogue,
-      onOnline: (callback) => {
-        window.addEventListener('online', callback);
-        return () => window.removeEventListener('online', callback);
-      },
-    });
+    const stopRetries = startCatalogueRetries(store, gamesApi.loadCatalogue);
     return () => {
       stop();
       stopRetries();

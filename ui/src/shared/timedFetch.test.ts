@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { REQUEST_TIME_LIMIT_MS, RequestTimedOut, withTimeLimit, type Fetch } from './timedFetch';
+import { REQUEST_TIME_LIMIT_MS, RequestTimedOut, withinTimeLimit, withTimeLimit, type Fetch } from './timedFetch';
 
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
@@ -43,5 +43,20 @@ describe('withTimeLimit', () => {
     void withTimeLimit(seen, 1_000)('http://127.0.0.1/b', { signal: mine.signal }).catch(() => undefined);
     mine.abort();
     expect(signals[1].aborted).toBe(true);
+  });
+});
+
+describe('withinTimeLimit', () => {
+  it.each([
+    { name: 'a call that never settles', work: () => new Promise(() => {}), outcome: 'timed out' },
+    { name: 'an answer inside the limit', work: () => new Promise((resolve) => setTimeout(() => resolve('value'), 14_000)), outcome: 'value' },
+    { name: 'a refusal inside the limit', work: () => Promise.reject(new Error('refused')), outcome: 'refused' },
+  ])('$name: $outcome', async ({ work, outcome }) => {
+    const settled = withinTimeLimit(work()).then(
+      (value) => value,
+      (failure: Error) => (failure instanceof RequestTimedOut ? 'timed out' : failure.message),
+    );
+    await vi.advanceTimersByTimeAsync(16_000);
+    expect(await settled).toBe(outcome);
   });
 });

@@ -27,18 +27,19 @@ export function withTimeLimit(fetcher: Fetch = (url, init) => fetch(url, init), 
       if (outer.aborted) controller.abort(outer.reason);
       else outer.addEventListener('abort', () => controller.abort(outer.reason), { once: true });
     }
-    let timer: ReturnType<typeof setTimeout> | undefined;
-    const limit = new Promise<never>((_, reject) => {
-      timer = setTimeout(() => {
-        const failure = new RequestTimedOut(limitMs);
-        controller.abort(failure);
-        reject(failure);
-      }, limitMs);
-    });
-    const request = fetcher(url, { ...init, signal: controller.signal });
-    return Promise.race([request, limit]).finally(() => clearTimeout(timer));
+    const timer = setTimeout(() => controller.abort(new RequestTimedOut(limitMs)), limitMs);
+    return withinTimeLimit(fetcher(url, { ...init, signal: controller.signal }), limitMs).finally(() => clearTimeout(timer));
   };
 }
 
 /** The page's fetch with the usual limit. */
 export const timedFetch: Fetch = (url, init) => withTimeLimit()(url, init);
+
+/** A promise that rejects with RequestTimedOut when `work` has not settled within the limit. */
+export function withinTimeLimit<T>(work: Promise<T>, limitMs: number = REQUEST_TIME_LIMIT_MS): Promise<T> {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const limit = new Promise<never>((_, reject) => {
+    timer = setTimeout(() => reject(new RequestTimedOut(limitMs)), limitMs);
+  });
+  return Promise.race([work, limit]).finally(() => clearTimeout(timer));
+}
