@@ -2,6 +2,7 @@
 //   const demo = await startDemoServices({ ports, gamesFolder, ... });
 //   demo.urls, demo.published(), demo.downloads, demo.reports, await demo.close()
 // Control address: POST /publish-update, GET /state, /downloads, /reports, /requests (with their bodies);
+// the catalogue's faults: POST /catalogue-fault/<500|html|drop|hang|none> (none: answering again);
 // key actions on the bridge's desktop feed, for tests only: POST /desktop-keys
 // {messages, count, perSecond} sends them, GET /desktop-keys tells what was written when,
 // POST /desktop-keys/clear stops and forgets them.
@@ -40,6 +41,14 @@ async function readJson(request) {
   }
 }
 
+/** How the catalogue host misbehaves while a fault is switched on. */
+const CATALOGUE_FAULTS = {
+  500: { status: 500, json: { error: 'The catalogue is down for maintenance.' } },
+  html: { status: 200, type: 'text/html', body: '<!doctype html><title>Maintenance</title><p>Back soon.</p>' },
+  drop: { drop: true },
+  hang: { hang: true },
+};
+
 const closeServer = (server) => {
   server.closeAllConnections();
   return new Promise((resolve) => server.close(resolve));
@@ -69,6 +78,7 @@ export async function startDemoServices({
   const downloads = [];
   const reports = [];
   let published = false;
+  let catalogueFault = 'none';
   const started = [];
 
   try {
@@ -91,7 +101,7 @@ export async function startDemoServices({
       port: ports.gameHost,
       allowOrigin,
       script: {
-        '/api/games': () => ({ json: games.catalogue(published, files.url) }),
+        '/api/games': () => CATALOGUE_FAULTS[catalogueFault] ?? { json: games.catalogue(published, files.url) },
         '/api/launcher/latest.json': () => ({
           json: { version: launcherVersion, notes: '', pub_date: '2026-01-01T00:00:00Z', platforms: {} },
         }),
@@ -131,8 +141,15 @@ export async function startDemoServices({
         log('published Ember Run 1.1 with its patch from 1.0');
         return reply({ published });
       }
+      const fault = /^POST \/catalogue-fault\/([a-z0-9]+)$/.exec(route)?.[1];
+      if (fault !== undefined) {
+        if (fault !== 'none' && !Object.hasOwn(CATALOGUE_FAULTS, fault)) return reply({ error: `no catalogue fault ${fault}` }, 404);
+        catalogueFault = fault;
+        log(`catalogue: ${fault === 'none' ? 'answering again' : `fault ${fault}`}`);
+        return reply({ catalogueFault });
+      }
       if (route === 'GET /state') {
-        return reply({ published, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
+        return reply({ published, catalogueFault, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
       }
       if (route === 'GET /downloads') return reply(downloads);
       if (route === 'GET /reports') return reply(reports);
