@@ -3,7 +3,7 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { heroBackgroundLayers, heroButton, heroSubKey, homeSections, livePill } from '../logic/browse';
 import { PRIMARY_LABEL_KEYS, TONE_COLOURS, badgeSignal } from '../logic/catalogue';
-import { stateLabel } from '../logic/format';
+import { gamesCount, stateLabel } from '../logic/format';
 import type { GameEntry } from '../logic/types';
 import { CatalogueState } from './CatalogueState';
 import { EmptyState } from './EmptyState';
@@ -62,7 +62,7 @@ export function HomeScreen({ state, api, navigate, openDetail, live, displayName
       {sections.featured.length > 0 && <GameSection title={t('featT')} sub={t('featS')}>{sections.featured.map(card)}</GameSection>}
       {sections.fresh.length > 0 && <GameSection title={t('freshT')} sub={t('freshS')}>{sections.fresh.map(card)}</GameSection>}
       {sections.all.length > 0 && (
-        <GameSection title={t('homeAllT')} sub={`${t('homeAllS')} · ${sections.all.length}${t('countGames')}`}>
+        <GameSection title={t('homeAllT')} sub={`${t('homeAllS')} · ${gamesCount(sections.all.length, t)}`}>
           {sections.all.map(card)}
         </GameSection>
       )}

@@ -1,6 +1,7 @@
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import type { TagChip } from '../logic/browse';
+import { gamesCount } from '../logic/format';
 
 export interface TagChipsProps {
   chips: readonly TagChip[];
@@ -46,8 +47,7 @@ export function TagChips({ chips, selected, shownCount, onSelect }: TagChipsProp
         );
       })}
       <span style={{ marginInlineStart: 'auto', fontSize: 12, color: THEME.faint }}>
-        {shownCount}
-        {t('countGames')}
+        {gamesCount(shownCount, t)}
       </span>
     </div>
   );
