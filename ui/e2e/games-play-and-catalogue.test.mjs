@@ -198,3 +198,34 @@ describe('a failed update', () => {
     }
   });
 });
+
+describe('long texts', () => {
+  it('a name and a tag of 100,000 characters without a space stay inside their chip, card and row', async () => {
+    const long = { ...GAMES.orbit, name: 'N'.repeat(100_000), tags: ['t'.repeat(100_000), 'party'] };
+    const catalogue = { games: [long, GAMES.sky] };
+    const s = await openGames(world, {
+      page: 'games',
+      bridge: { list_installed_games: { value: [{ id: 'orbit', name: long.name, version: '1.0' }] } },
+      gameHost: { [CATALOGUE_PATH]: { json: catalogue } },
+    });
+    try {
+      const inside = (inner, outer) => inner.x >= outer.x - 1 && inner.x + inner.width <= outer.x + outer.width + 1;
+      const width = s.page.viewportSize().width;
+      const cardBox = await s.page.locator('.zl-card').first().boundingBox();
+      const titleBox = await s.page.locator('.zl-card').first().locator('.zl-clip').first().boundingBox();
+      assert.ok(inside(titleBox, cardBox), JSON.stringify({ titleBox, cardBox }));
+      const chips = await s.page.locator('main button[aria-pressed]').evaluateAll((els) => els.map((e) => e.getBoundingClientRect().right));
+      assert.ok(chips.every((right) => right <= width), chips.join(' '));
+      await s.shot('long-name-games');
+      await goTo(s, 'library');
+      const row = s.page.locator('main [role=group][aria-label]').filter({ has: s.page.locator('[data-testid=row-art]') }).first();
+      const rowTitle = await row.locator('button').first().boundingBox();
+      const rowButton = await row.locator('button').last().boundingBox();
+      assert.ok(rowTitle.x + rowTitle.width <= rowButton.x, JSON.stringify({ rowTitle, rowButton }));
+      await s.shot('long-name-library');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});

@@ -120,7 +120,7 @@ function Hero({ game, title, api, navigate, live, displayName, dir }: HeroProps)
         {t(pill.key)}
       </span>
       <div style={{ maxWidth: 560 }}>
-        <h2 style={{ margin: 0, fontSize: 30, fontWeight: 800, color: THEME.text }}>{t('greetHi', { name: displayName })}</h2>
+        <h2 style={{ margin: 0, fontSize: 30, fontWeight: 800, color: THEME.text, overflowWrap: 'anywhere' }}>{t('greetHi', { name: displayName })}</h2>
         <p style={{ margin: '6px 0 0', fontSize: 14, color: THEME.dim }}>{t(heroSubKey(live))}</p>
       </div>
       <div style={{ display: 'flex', flexWrap: 'wrap', gap: 10 }}>
@@ -136,7 +136,7 @@ function Hero({ game, title, api, navigate, live, displayName, dir }: HeroProps)
             style={{ ...heroButtonStyle, background: `linear-gradient(180deg, ${THEME.accent}, #4A6BC8)`, color: '#fff' }}
           >
             <Icon name={button.icon} size={19} />
-            {`${t(PRIMARY_LABEL_KEYS[button.action])} ${title}`}
+            <span className="zl-clip" style={{ maxWidth: 420 }}>{`${t(PRIMARY_LABEL_KEYS[button.action])} ${title}`}</span>
           </button>
         )}
         <button

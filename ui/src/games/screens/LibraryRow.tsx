@@ -77,6 +77,7 @@ export function LibraryRow({ game, title, download, queueItem, launching, runnin
             event.stopPropagation();
             open();
           }}
+          className="zl-clip"
           style={{ alignSelf: 'flex-start', padding: 0, border: 'none', background: 'none', color: THEME.text, fontSize: 14, fontWeight: 700, cursor: 'pointer', textAlign: 'start' }}
         >
           {title}
@@ -97,7 +98,7 @@ export function LibraryRow({ game, title, download, queueItem, launching, runnin
         {chips.length > 0 && (
           <div style={{ display: 'flex', flexWrap: 'wrap', gap: 5 }}>
             {chips.map((chip, i) => (
-              <span key={`${i}-${chip}`} style={{ padding: '2px 7px', borderRadius: 6, fontSize: 10.5, fontWeight: 700, background: THEME.raised, color: THEME.dim }}>
+              <span key={`${i}-${chip}`} className="zl-clip" style={{ maxWidth: 220, padding: '2px 7px', borderRadius: 6, fontSize: 10.5, fontWeight: 700, background: THEME.raised, color: THEME.dim }}>
                 {chip}
               </span>
             ))}

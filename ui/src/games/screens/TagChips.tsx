@@ -41,7 +41,9 @@ export function TagChips({ chips, selected, shownCount, onSelect }: TagChipsProp
               color: on ? THEME.text : THEME.dim,
             }}
           >
-            {chip.label}
+            <span className="zl-clip" style={{ maxWidth: 200 }}>
+              {chip.label}
+            </span>
             <span style={{ fontSize: 11, color: THEME.faint }}>{chip.count}</span>
           </button>
         );
