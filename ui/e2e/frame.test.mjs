@@ -205,6 +205,25 @@ describe('the LIVE side panel', () => {
       await s.close();
     }
   });
+
+  it('opened from the keyboard, closes on Escape and gives the focus back to the LIVE block', async () => {
+    const s = await world.open('/', { storage: SIGNED_IN });
+    try {
+      const { page } = s;
+      const opener = page.getByRole('button', { name: /LIVE Services/ });
+      await opener.focus();
+      await page.keyboard.press('Enter');
+      const panel = page.locator('[data-frame="live-panel"]');
+      await panel.waitFor();
+      await s.shot('frame-live-panel-keyboard');
+      await page.keyboard.press('Escape');
+      await panel.waitFor({ state: 'detached' });
+      assert.equal(await opener.evaluate((el) => el === document.activeElement), true);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
 });
 
 describe('on the harness', () => {
