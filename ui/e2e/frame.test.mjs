@@ -185,6 +185,23 @@ describe('notifications', () => {
   });
 });
 
+describe('the account button', () => {
+  it('without a display name shows the initials of the handle, and the handle as its name', async () => {
+    const storage = { ...SIGNED_IN, 'zolvex.session.v1': { ...SESSION, displayName: '', tiktokUsername: '@mira_k' } };
+    const s = await world.open('/', { storage });
+    try {
+      const { page } = s;
+      const account = page.getByRole('button', { name: 'mira_k', exact: true });
+      await account.waitFor();
+      assert.equal(await account.locator('[data-avatar-letter]').textContent(), 'MK');
+      await s.shot('frame-account-initials');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
 describe('the LIVE side panel', () => {
   it('opens from the LIVE block at its place; a click on the layer closes it', async () => {
     const s = await world.open('/', { storage: SIGNED_IN });
