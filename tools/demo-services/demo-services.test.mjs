@@ -222,6 +222,31 @@ describe('game host', () => {
     assert.ok(demo.downloads.some((d) => d.file === 'ember-run-1.0-to-1.1.patch.zip'), 'the log names the patch fetched');
   });
 
+  it('fails its catalogue on demand (500, HTML, a dropped connection, no answer) and answers again when told', async () => {
+    const fault = async (name) => (await post(demo.urls.control, `/catalogue-fault/${name}`, {})).json();
+    const attempt = async () => {
+      try {
+        const response = await fetch(`${demo.urls.gameHost}/api/games`, { signal: AbortSignal.timeout(1_500) });
+        return `${response.status} ${(response.headers.get('content-type') ?? '').split(';')[0]}`;
+      } catch (failure) {
+        return failure.name === 'TimeoutError' ? 'no answer' : 'network failure';
+      }
+    };
+    try {
+      const seen = {};
+      for (const name of ['500', 'html', 'drop', 'hang']) {
+        assert.deepEqual(await fault(name), { catalogueFault: name });
+        seen[name] = await attempt();
+      }
+      assert.deepEqual(seen, { 500: '500 application/json', html: '200 text/html', drop: 'network failure', hang: 'no answer' });
+      assert.equal((await (await fetch(`${demo.urls.control}/state`)).json()).catalogueFault, 'hang');
+      assert.equal((await post(demo.urls.control, '/catalogue-fault/teapot', {})).status, 404);
+    } finally {
+      await fault('none');
+    }
+    assert.equal((await catalogue()).length, 3);
+  });
+
   it('names the running version in the release feed and keeps problem reports', async () => {
     const feed = await (await fetch(`${demo.urls.gameHost}/api/launcher/latest.json?v=0.8.15`)).json();
     assert.equal(feed.version, '0.8.15');

@@ -2,6 +2,7 @@
 //   const demo = await startDemoServices({ ports, gamesFolder, ... });
 //   demo.urls, demo.published(), demo.downloads, demo.reports, await demo.close()
 // Control address: POST /publish-update, GET /state, /downloads, /reports, /requests (with their bodies);
+// the catalogue's faults: POST /catalogue-fault/<500|html|drop|hang|none> (none: answering again);
 // key actions on the bridge's desktop feed, for tests only: POST /desktop-keys
 // {messages, count, perSecond} sends them, GET /desktop-keys tells what was written when,
 // POST /desktop-keys/clear stops and forgets them; GET /stream-tools gives the stream tools'
@@ -42,6 +43,14 @@ async function readJson(request) {
   }
 }
 
+/** How the catalogue host misbehaves while a fault is switched on. */
+const CATALOGUE_FAULTS = {
+  500: { status: 500, json: { error: 'The catalogue is down for maintenance.' } },
+  html: { status: 200, type: 'text/html', body: '<!doctype html><title>Maintenance</title><p>Back soon.</p>' },
+  drop: { drop: true },
+  hang: { hang: true },
+};
+
 const closeServer = (server) => {
   server.closeAllConnections();
   return new Promise((resolve) => server.close(resolve));
@@ -71,6 +80,7 @@ export async function startDemoServices({
   const downloads = [];
   const reports = [];
   let published = false;
+  let catalogueFault = 'none';
   const started = [];
 
   try {
@@ -94,7 +104,7 @@ export async function startDemoServices({
       port: ports.gameHost,
       allowOrigin,
       script: {
-        '/api/games': () => ({ json: games.catalogue(published, files.url, gameHostUrl) }),
+        '/api/games': () => CATALOGUE_FAULTS[catalogueFault] ?? { json: games.catalogue(published, files.url, gameHostUrl) },
         // TikTok's gift list for the gift picker, every gift with its picture.
         [GIFT_LIST_PATH]: DEMO_GIFT_LIST_ANSWER,
         '/api/launcher/latest.json': () => ({
@@ -137,8 +147,15 @@ export async function startDemoServices({
         log('published Ember Run 1.1 with its patch from 1.0');
         return reply({ published });
       }
+      const fault = /^POST \/catalogue-fault\/([a-z0-9]+)$/.exec(route)?.[1];
+      if (fault !== undefined) {
+        if (fault !== 'none' && !Object.hasOwn(CATALOGUE_FAULTS, fault)) return reply({ error: `no catalogue fault ${fault}` }, 404);
+        catalogueFault = fault;
+        log(`catalogue: ${fault === 'none' ? 'answering again' : `fault ${fault}`}`);
+        return reply({ catalogueFault });
+      }
       if (route === 'GET /state') {
-        return reply({ published, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
+        return reply({ published, catalogueFault, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
       }
       if (route === 'GET /stream-tools') {
         const calls = (path) => bridge.fake.requests(path).map(({ method, body, at }) => ({ method, body, at }));

@@ -186,6 +186,23 @@ describe('notifications', () => {
   });
 });
 
+describe('the account button', () => {
+  it('without a display name shows the initials of the handle, and the handle as its name', async () => {
+    const storage = { ...SIGNED_IN, 'zolvex.session.v1': { ...SESSION, displayName: '', tiktokUsername: '@mira_k' } };
+    const s = await world.open('/', { storage });
+    try {
+      const { page } = s;
+      const account = page.getByRole('button', { name: 'mira_k', exact: true });
+      await account.waitFor();
+      assert.equal(await account.locator('[data-avatar-letter]').textContent(), 'MK');
+      await s.shot('frame-account-initials');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
 describe('the LIVE side panel', () => {
   it('opens from the LIVE block at its place; a click on the layer closes it', async () => {
     const s = await world.open('/', { storage: SIGNED_IN });
@@ -201,6 +218,25 @@ describe('the LIVE side panel', () => {
       await s.shot('frame-live-panel');
       await page.locator('[data-frame="live-layer"]').click({ position: { x: 900, y: 200 } });
       await panel.waitFor({ state: 'detached' });
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('opened from the keyboard, closes on Escape and gives the focus back to the LIVE block', async () => {
+    const s = await world.open('/', { storage: SIGNED_IN });
+    try {
+      const { page } = s;
+      const opener = page.getByRole('button', { name: /LIVE Services/ });
+      await opener.focus();
+      await page.keyboard.press('Enter');
+      const panel = page.locator('[data-frame="live-panel"]');
+      await panel.waitFor();
+      await s.shot('frame-live-panel-keyboard');
+      await page.keyboard.press('Escape');
+      await panel.waitFor({ state: 'detached' });
+      assert.equal(await opener.evaluate((el) => el === document.activeElement), true);
       s.assertClean();
     } finally {
       await s.close();

@@ -164,6 +164,25 @@ describe('the start gate, seen', () => {
 describe('the legal acceptance', () => {
   const SITE = loopbackOrigin(PORTS.site);
 
+  it('scrolled to its end in a short window, the backdrop still fills the stage (the stage itself never scrolls)', async () => {
+    const s = await world.open('/', { viewport: { width: 1000, height: 420 } });
+    try {
+      await s.page.getByText('Before you start').waitFor();
+      const stage = s.page.locator('main.zl-stage');
+      const before = await stage.boundingBox();
+      await s.page.mouse.move(500, 300);
+      await s.page.mouse.wheel(0, 5000);
+      await s.page.getByRole('button', { name: 'Agree and continue' }).waitFor();
+      await s.page.waitForFunction(() => [...document.querySelectorAll('main, main *')].some((el) => el.scrollTop > 0));
+      assert.equal(await stage.evaluate((el) => el.scrollTop), 0);
+      assert.deepEqual(await stage.boundingBox(), before);
+      await s.shot('legal-scrolled-end');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('asks for the tick, stores the version, and is not shown again', async () => {
     const s = await world.open('/');
     try {

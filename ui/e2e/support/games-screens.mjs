@@ -6,12 +6,13 @@ export const installed = (versions) =>
   Object.entries(versions).map(([id, version]) => ({ id, name: GAMES[id]?.name ?? id, version, executable: `${id}.exe` }));
 
 /** Opens the game screens on one page; waits until the catalogue (or its failure) has arrived. */
-export async function openGames(world, { page = 'home', live = 'Ready', language, bridge = {}, gameHost, storage = {}, viewport } = {}) {
+export async function openGames(world, { page = 'home', live = 'Ready', language, bridge = {}, gameHost, storage = {}, viewport, clock } = {}) {
   const s = await world.harness('GamesScreens', { page, live, name: 'Mira' }, {
     bridge: { list_installed_games: { value: [] }, ...bridge },
     gameHost,
     storage: { ...(language && { 'zolvex.lang.v1': language }), ...storage },
     viewport,
+    ...(clock && { clock }),
   });
   await world.gameHost.waitFor('/api/games', 1);
   await s.page.locator('main').waitFor();

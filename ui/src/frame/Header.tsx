@@ -7,6 +7,7 @@ import { Icon } from '../components/Icon';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import type { GamesSort, GamesView } from './logic/frameState';
+import { accountName, avatarInitials } from './logic/avatar';
 import { pageTitleKey } from './logic/navItems';
 import { ToolsTabStrip } from './ToolsTabStrip';
 import { useToolsHeader, type ToolsMode } from './toolsHeader';
@@ -161,13 +162,14 @@ function SortMenu({ sort, setSort }: { sort: GamesSort; setSort(sort: GamesSort)
   );
 }
 
-/** The account's avatar (or the display name's capital first letter) and the display name. */
+/** The account's avatar (or its initials) and its name (the handle or e-mail without a display name). */
 function AccountButton({ session, onPress }: { session: Session; onPress(): void }) {
   const url = session.avatarUrl || session.tiktokAvatarUrl || '';
   const [failed, setFailed] = useState<string | null>(null);
-  const initial = (Array.from(session.displayName.trim())[0] ?? '').toLocaleUpperCase();
+  const name = accountName(session);
+  const initial = avatarInitials(name);
   return (
-    <button type="button" onClick={onPress} data-frame="account"
+    <button type="button" onClick={onPress} data-frame="account" aria-label={name || undefined}
       style={{ ...squareButton, padding: '0 12px 0 4px', gap: 9, color: THEME.text, fontSize: 13, fontWeight: 700, borderRadius: 19, height: 38 }}>
       {url && failed !== url ? (
         <img src={url} alt="" width={28} height={28} onError={() => setFailed(url)} style={{ borderRadius: '50%', objectFit: 'cover' }} />
@@ -177,7 +179,7 @@ function AccountButton({ session, onPress }: { session: Session; onPress(): void
         </span>
       )}
       <span data-testid="display-name" dir="auto" style={{ maxWidth: 160, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
-        {session.displayName}
+        {name}
       </span>
     </button>
   );

@@ -4,6 +4,7 @@ import { inputStyle } from '../components/inputStyle';
 import { PrimaryButton } from '../components/PrimaryButton';
 import { GhostButton } from '../components/GhostButton';
 import { GAME_HOST } from '../shared/config';
+import { timedFetch } from '../shared/timedFetch';
 import { storedMachineId } from '../shared/machineId';
 import { STORAGE_KEYS } from '../shared/storageKeys';
 import { readStored } from '../shared/storage';
@@ -61,7 +62,7 @@ export function ProblemReportForm({ api, fetch: fetcher }: ProblemReportFormProp
     setState({ kind: 'sending' });
     let outcome: ReportOutcome;
     try {
-      outcome = await sendProblemReport(body, { fetch: fetcher ?? ((url, init) => fetch(url, init)), gameHost: GAME_HOST });
+      outcome = await sendProblemReport(body, { fetch: fetcher ?? timedFetch, gameHost: GAME_HOST });
     } finally {
       inFlight.current = false;
     }

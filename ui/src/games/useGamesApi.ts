@@ -10,9 +10,10 @@ import type { Flash } from '../shared/flash';
 import { loadLiveConfig, type LiveCatalogueEntry } from '../liveconfig';
 import { launcherUpdate } from '../update';
 import { ALL_TAG } from './logic/browse';
+import { startCatalogueRetries } from './catalogueRetries';
 import { createGamesApi, type GamesApi } from './logic/gamesApi';
 import { storedLastGameId } from './logic/launching';
-import { INITIAL_GAMES_STATE, titleOf, type GamesState } from './logic/types';
+import { INITIAL_GAMES_STATE, shownTitle, type GamesState } from './logic/types';
 import { installConfirmRequest } from './screens/installConfirm';
 
 /** The games' members of the window state, with the games screen's tag filter. */
@@ -52,8 +53,12 @@ export function useGamesApi<S extends GamesWindowState>(store: WindowStore<S>, w
   useEffect(() => {
     const stop = gamesApi.listen();
     void gamesApi.loadCatalogue();
-    return stop;
-  }, [gamesApi]);
+    const stopRetries = startCatalogueRetries(store, gamesApi.loadCatalogue);
+    return () => {
+      stop();
+      stopRetries();
+    };
+  }, [gamesApi, store]);
   const syncedAt = useStoreSelector(store, (s) => s.catalogueSyncedAt);
   useEffect(() => {
     if (syncedAt !== null) void gamesApi.syncInstalledStates();
@@ -63,7 +68,7 @@ export function useGamesApi<S extends GamesWindowState>(store: WindowStore<S>, w
     gamesApi,
     setTag: (tag: string) => store.update((s) => ({ ...s, tag })),
     setLibTab: (libTab: string) => store.update((s) => ({ ...s, libTab })),
-    titleOf: (id: string) => titleOf(store.get().manifests, id),
+    titleOf: (id: string) => shownTitle(store.get(), id),
   }));
   return services;
 }
@@ -73,6 +78,6 @@ export interface GamesServices {
   gamesApi: GamesApi;
   setTag(tag: string): void;
   setLibTab(libTab: string): void;
-  /** The catalogue name of a game, else its id. */
+  /** The catalogue name of a game, else its installed record's, else its id. */
   titleOf(id: string): string;
 }

@@ -8,6 +8,7 @@ import { ConfirmDialog } from '../components/ConfirmDialog';
 import { navBadges, type ConfirmRequest } from '../frame/logic/frameState';
 import { createWindowStore } from '../shared/store';
 import { ALL_TAG } from '../games/logic/browse';
+import { startCatalogueRetries } from '../games/catalogueRetries';
 import { createGamesApi } from '../games/logic/gamesApi';
 import { INITIAL_GAMES_STATE, type GamesState } from '../games/logic/types';
 import { DownloadsScreen } from '../games/screens/DownloadsScreen';
@@ -67,7 +68,11 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
     context.expose({ store, api });
     const stop = api.listen();
     void api.loadCatalogue();
-    return stop;
+    const stopRetries = startCatalogueRetries(store, api.loadCatalogue);
+    return () => {
+      stop();
+      stopRetries();
+    };
     // The context is rebuilt on each render; its expose call is the same every time.
     // eslint-disable-next-line react-hooks/exhaustive-deps -- see above
   }, [api, store]);

@@ -2,6 +2,7 @@
 // page state for the page's lifetime, and the React binding of that state.
 import { useEffect, useState, useSyncExternalStore } from 'react';
 import { GAME_HOST } from '../shared/config';
+import { timedFetch, withinTimeLimit } from '../shared/timedFetch';
 import { downloadLauncherUpdate, installLauncherUpdate, launcherUpdateReady, stopEventBridge } from '../native/commandCalls';
 import { onUpdateProgress } from '../shared/events';
 import { isDesktopApp } from '../native/invoke';
@@ -15,8 +16,9 @@ import { createUpdateController, type Notify, type UpdateController, type Update
 
 export const SHELL_UPDATE_DEPS: UpdateClientDeps = {
   isDesktop: isDesktopApp,
-  check,
-  fetchReleaseInfo: (version) => fetchReleaseInfo(version, GAME_HOST, (url, init) => fetch(url, init)),
+  // The native check fetches the release feed: a feed that never answers is a failed check.
+  check: () => withinTimeLimit(check()),
+  fetchReleaseInfo: (version) => fetchReleaseInfo(version, GAME_HOST, timedFetch),
   downloadNative: downloadLauncherUpdate,
   updateReady: launcherUpdateReady,
   installNative: installLauncherUpdate,

@@ -1,6 +1,7 @@
-// The page's one client of the maker's backend: POST JSON, no other header, no time
-// limit, never throws. The session token travels in the body of account calls.
+// The page's one client of the maker's backend: POST JSON, no other header, a time limit
+// (a silent server reads as no answer), never throws. The session token travels in the body of account calls.
 import { BACKEND_BASE } from '../../shared/config';
+import { timedFetch } from '../../shared/timedFetch';
 
 export type BackendResult<T = unknown> =
   | { ok: true; data: T; status: number }
@@ -19,7 +20,7 @@ const isRecord = (value: unknown): value is Record<string, unknown> =>
 export async function backendPost(
   path: string,
   body: unknown,
-  fetchFn: Fetch = (url, init) => fetch(url, init),
+  fetchFn: Fetch = timedFetch,
   base: string = BACKEND_BASE,
 ): Promise<BackendResult> {
   let response: Response;

@@ -17,10 +17,12 @@ import {
   toGameEntry,
   toInstallManifest,
   withInstalledStates,
+  withRecordGames,
 } from './catalogue';
+import { libraryList } from './library';
 import { parseCatalogue } from './catalogueSchema';
 import { catalogueGame, en, gameEntry, recordingFeedback, storeWith } from './testSupport';
-import { createGamesStore, type GameEntry } from './types';
+import { createGamesStore, shownTitle, type GameEntry } from './types';
 
 const HOST = 'http://127.0.0.1:9';
 
@@ -81,11 +83,52 @@ describe('loadCatalogue', () => {
     { name: 'a body that is not JSON', fetch: answering('<html>') },
     { name: 'no games list', fetch: answering({ items: [] }) },
     { name: 'a network failure', fetch: vi.fn(async () => Promise.reject(new TypeError('Failed to fetch'))) },
-  ])('$name changes nothing', async ({ fetch }) => {
+  ])('$name changes nothing but the status, which says failed', async ({ fetch }) => {
     const store = createGamesStore();
     const before = store.state;
-    await loadCatalogue({ store, fetch, gameHost: HOST });
-    expect(store.state).toBe(before);
+    expect(await loadCatalogue({ store, fetch, gameHost: HOST })).toBe(false);
+    expect(store.state).toEqual({ ...before, catalogueStatus: 'failed' });
+  });
+
+  it('says loading while a load runs, ready once one has come; a later failure keeps the catalogue', async () => {
+    const store = createGamesStore({ ...createGamesStore().state, catalogueStatus: 'failed' });
+    let answer = (_r: Response) => {};
+    const held = vi.fn(() => new Promise<Response>((resolve) => (answer = resolve)));
+    const pending = loadCatalogue({ store, fetch: held, gameHost: HOST });
+    expect(store.state.catalogueStatus).toBe('loading');
+    answer(new Response(JSON.stringify(CATALOGUE)));
+    expect(await pending).toBe(true);
+    expect(store.state.catalogueStatus).toBe('ready');
+    await loadCatalogue({ store, fetch: answering('<html>'), gameHost: HOST });
+    expect(store.state).toMatchObject({ catalogueStatus: 'ready' });
+    expect(store.state.games).toHaveLength(2);
+  });
+});
+
+describe('games from the installed records', () => {
+  const records = [
+    { id: 'a', name: 'Alpha', version: '1.0', install_path: '/games/Alpha' },
+    { id: 'z', name: 'Zeta', version: '0.3' },
+  ];
+
+  it('without a catalogue, the records are the games, installed, with their name, version and folder', () => {
+    const state = withRecordGames(createGamesStore().state, records);
+    expect(state.games.map((g) => [g.id, g.name, g.ver, g.st, g.folder])).toEqual([
+      ['a', 'Alpha', '1.0', 'installed', '/games/Alpha'],
+      ['z', 'Zeta', '0.3', 'installed', undefined],
+    ]);
+    expect(shownTitle(state, 'z')).toBe('Zeta');
+    expect(libraryList('installed', state.games, [])).toHaveLength(2);
+  });
+
+  it('once a catalogue has loaded the records change nothing, and the catalogue replaces the record games', async () => {
+    const store = createGamesStore(withRecordGames(createGamesStore().state, records));
+    await loadCatalogue({ store, fetch: answering(CATALOGUE), gameHost: HOST });
+    expect(store.state.games.map((g) => [g.id, g.st, g.ver])).toEqual([
+      ['a', 'installed', '1.0'],
+      ['b', 'not_installed', '2.0'],
+    ]);
+    expect(withRecordGames(store.state, records)).toBe(store.state);
   });
 });
 

@@ -34,6 +34,7 @@ function withCatalogue(state: GamesState, catalogue: CatalogueGame[], now: numbe
   return {
     ...state,
     catalogueSyncedAt: now,
+    catalogueStatus: 'ready',
     manifests: Object.fromEntries(catalogue.map((m) => [m.id, m])),
     games: catalogue.map((m) => toGameEntry(m, previous.get(m.id))),
   };
@@ -47,10 +48,45 @@ export interface CatalogueDeps {
   now?: () => number;
 }
 
-/** The start-up load: a failure changes nothing and shows nothing. */
-export async function loadCatalogue({ store, fetch, gameHost = GAME_HOST, now = Date.now }: CatalogueDeps): Promise<void> {
+/**
+ * The load at start and its retries: until a catalogue has come once, the status says whether a
+ * load runs or the last one failed; a failure changes nothing else. Answers whether it loaded.
+ */
+export async function loadCatalogue({ store, fetch, gameHost = GAME_HOST, now = Date.now }: CatalogueDeps): Promise<boolean> {
+  store.update((state) => (state.catalogueStatus === 'ready' ? state : { ...state, catalogueStatus: 'loading' }));
   const catalogue = await fetchCatalogue(fetch, gameHost);
   if (catalogue) store.update((state) => withCatalogue(state, catalogue, now()));
+  else store.update((state) => (state.catalogueStatus === 'ready' ? state : { ...state, catalogueStatus: 'failed' }));
+  return catalogue !== null;
+}
+
+/** A game known only from its installed record: what the record tells (name, version, folder). */
+export function recordEntry(record: InstalledGame, previous?: GameEntry): GameEntry {
+  return {
+    id: record.id,
+    name: record.name,
+    ...(record.install_path !== undefined && { folder: record.install_path }),
+    cat: [],
+    tags: [],
+    events: [],
+    size: 0,
+    ver: record.version,
+    latest: record.version,
+    st: 'installed',
+    dev: '',
+    featured: false,
+    fresh: false,
+    beta: false,
+    played: previous?.played ?? null,
+    art: DEFAULT_ART,
+  };
+}
+
+/** Before any catalogue has loaded, the installed records are the games the library lists. */
+export function withRecordGames(state: GamesState, records: readonly InstalledGame[]): GamesState {
+  if (state.catalogueSyncedAt !== null) return state;
+  const previous = new Map(state.games.map((g) => [g.id, g]));
+  return { ...state, games: records.map((r) => recordEntry(r, previous.get(r.id))) };
 }
 
 /**

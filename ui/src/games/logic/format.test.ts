@@ -5,11 +5,13 @@ import {
   formatDuration,
   formatGigabytes,
   formatSpeed,
+  gamesCount,
   progressTexts,
   remainingSeconds,
   stateColour,
   stateLabel,
 } from './format';
+import { makeTranslator } from '../../i18n/translator';
 import { en, gameEntry } from './testSupport';
 import type { DownloadEntry } from './types';
 
@@ -141,5 +143,34 @@ describe('cardSecondLine', () => {
     { name: 'an installed game', game: { st: 'installed', ver: '1.3', latest: '1.3', size: 1.5 }, line: null },
   ])('$name', ({ game, line }) => {
     expect(cardSecondLine({ ...gameEntry('a'), ...game })).toBe(line);
+  });
+});
+
+describe('gamesCount', () => {
+  const tr = (code: Parameters<typeof makeTranslator>[0]) => makeTranslator(code);
+  it.each([
+    ['en', 0, '0 games'],
+    ['en', 1, '1 game'],
+    ['en', 2, '2 games'],
+    ['ar', 0, '0 لعبة'],
+    ['ar', 1, '1 لعبة'],
+    ['ar', 2, '2 لعبتان'],
+    ['ar', 3, '3 ألعاب'],
+    ['ar', 10, '10 ألعاب'],
+    ['ar', 11, '11 لعبة'],
+    ['ar', 100, '100 لعبة'],
+    ['tr', 1, '1 oyun'],
+    ['tr', 5, '5 oyun'],
+    ['es', 1, '1 juego'],
+    ['es', 6, '6 juegos'],
+    ['ru', 1, '1 игра'],
+    ['ru', 3, '3 игры'],
+    ['ru', 5, '5 игр'],
+    ['ru', 21, '21 игра'],
+    ['pt', 1, '1 jogo'],
+    ['pt', 0, '0 jogo'],
+    ['pt', 2, '2 jogos'],
+  ] as const)('%s %d: %s', (code, count, text) => {
+    expect(gamesCount(count, tr(code))).toBe(text);
   });
 });

@@ -1,6 +1,6 @@
 // Size, speed, time and progress texts of the game screens. Sizes use decimal units
 // (1 GB = 1,000,000,000 bytes), speeds units of 1024; the unit names are not translated.
-import type { Translate } from '../../i18n/translator';
+import type { TextKey, Translate } from '../../i18n/translator';
 import { stateRow, TONE_COLOURS } from './catalogue';
 import type { DownloadEntry, GameEntry } from './types';
 import { formatBytes, formatDuration, formatGigabytes, formatSpeed } from '../../shared/format';
@@ -61,4 +61,20 @@ export function cardSecondLine(game: GameEntry): string | null {
   }
   if (game.st === 'not_installed' && game.size > 0) return formatGigabytes(game.size);
   return null;
+}
+
+/** The dictionary key of each plural form of a count of games ("other" is the plain one). */
+const GAMES_COUNT_KEYS: Readonly<Record<Intl.LDMLPluralRule, TextKey>> = {
+  zero: 'countGamesZero',
+  one: 'countGamesOne',
+  two: 'countGamesTwo',
+  few: 'countGamesFew',
+  many: 'countGamesMany',
+  other: 'countGames',
+};
+
+/** "1 game", "3 games": the count with the form its language's plural rules choose. */
+export function gamesCount(count: number, t: Translate): string {
+  const rule = new Intl.PluralRules(t('locale')).select(count);
+  return `${count}${t(GAMES_COUNT_KEYS[rule])}`;
 }

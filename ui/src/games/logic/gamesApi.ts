@@ -3,8 +3,9 @@
 import * as native from '../../native/commandCalls';
 import { onGameExited, onInstallProgress } from '../../shared/events';
 import { isDesktopApp } from '../../native/invoke';
+import { timedFetch } from '../../shared/timedFetch';
 import type { Translate } from '../../i18n/translator';
-import { loadCatalogue, refreshCatalogue, runPrimaryAction, syncInstalledStates } from './catalogue';
+import { loadCatalogue, refreshCatalogue, runPrimaryAction, syncInstalledStates, withRecordGames } from './catalogue';
 import { promptInstall, type InstallQuestion } from './installPrompt';
 import { createInstaller } from './installs';
 import { launchGame, stopGame, trackGameExits, uninstall } from './launching';
@@ -58,15 +59,27 @@ export function createGamesApi(deps: GamesApiDeps) {
   const { store, feedback } = deps;
   const commands: GamesCommands = { ...GAMES_COMMANDS, ...deps.commands };
   const desktop = deps.isDesktopApp ?? isDesktopApp;
-  const fetcher = deps.fetch ?? ((url: string, init?: RequestInit) => fetch(url, init));
+  const fetcher = deps.fetch ?? timedFetch;
   const catalogueDeps = { store, fetch: fetcher, gameHost: deps.gameHost };
 
   const installer = createInstaller({ store, feedback, commands, isDesktopApp: desktop, placeholderCdnHost: deps.placeholderCdnHost });
   const queue = createGamesUpdateQueue({ store, installer, feedback });
   const refresh = () => refreshCatalogue({ ...catalogueDeps, feedback });
 
+  /** Without a catalogue the library still lists the installed games from their records. */
+  const listRecordGames = async () => {
+    if (!desktop()) return;
+    const records = await commands.listInstalledGames().catch(() => null);
+    if (records) store.update((s) => withRecordGames(s, records));
+  };
+
   const api = {
-    loadCatalogue: () => loadCatalogue(catalogueDeps),
+    /** The load at start, "Try again" and the automatic retries. */
+    loadCatalogue: async () => {
+      const loaded = await loadCatalogue(catalogueDeps);
+      if (!loaded) await listRecordGames();
+      return loaded;
+    },
     refreshCatalogue: refresh,
     /** Run on each change of catalogueSyncedAt. */
     syncInstalledStates: () => syncInstalledStates({ store, isDesktopApp: desktop, listInstalledGames: commands.listInstalledGames }),
@@ -104,7 +117,8 @@ export function createGamesApi(deps: GamesApiDeps) {
         loadLiveConfig: deps.loadLiveConfig,
         launch: commands.launchGame,
       }),
-    stopGame: () => stopGame({ store, stop: commands.stopGame }),
+    /** Stops the named game, else the one started last. */
+    stopGame: (id?: string) => stopGame({ store, stop: commands.stopGame }, id),
     uninstall: (id: string) => uninstall(id, { store, uninstallGame: commands.uninstallGame }),
     /** The folder a game moves to, asked with the library folder to start in. */
     chooseMoveFolder: (title: string) =>

@@ -232,6 +232,23 @@ describe('the progress events', () => {
     expect(out.state.dls).toEqual([]);
   });
 
+  it('a failed update keeps the game installed at its old version with the failure, until the retry and its completion', () => {
+    const failed = reduceInstallProgress(stateWith([entry({ kind: 'update' })]), { phase: 'failed', gameId: 'a', message: 'Disk full.' }, new Set());
+    expect(failed.error).toBe('Disk full.');
+    expect(failed.state.games[0]).toMatchObject({ st: 'update_available', ver: '0.9', updateFailure: 'Disk full.' });
+    const done = reduceInstallProgress({ ...failed.state, dls: [entry({ kind: 'update' })] }, { phase: 'complete', gameId: 'a' }, new Set());
+    expect(done.state.games[0]).toMatchObject({ st: 'installed', ver: '1.0' });
+    expect(done.state.games[0]).not.toHaveProperty('updateFailure');
+  });
+
+  it('a retried update clears the kept failure when it is queued', async () => {
+    const { store, installer } = setup();
+    store.update((s) => ({ ...s, games: s.games.map((g) => (g.id === 'a' ? { ...g, st: 'update_available', ver: '0.9', updateFailure: 'Disk full.' } : g)) }));
+    void installer.request('a', 'update').catch(() => undefined);
+    expect(store.state.games[0]).toMatchObject({ st: 'queued' });
+    expect(store.state.games[0]).not.toHaveProperty('updateFailure');
+  });
+
   it('failed for a cancelled id is swallowed', () => {
     const out = reduceInstallProgress(stateWith([entry()]), { phase: 'failed', gameId: 'a', message: 'Cancelled.' }, new Set(['a']));
     expect(out).toEqual({ state: expect.anything(), swallowedCancel: true });

@@ -118,13 +118,18 @@ export function reduceInstallProgress(
       const game = state.games.find((g) => g.id === id);
       // The update queue marks a game "queued" first, so the request's kind tells an update.
       const updated = state.dls.find((d) => d.gid === id)?.kind === 'update' || game?.st === 'update_available' || game?.st === 'updating';
-      const next = withGame(withoutEntry(state, id), id, (g) => ({ ...g, st: 'installed', ver: g.latest }));
+      const next = withGame(withoutEntry(state, id), id, ({ updateFailure: _gone, ...g }) => ({ ...g, st: 'installed', ver: g.latest }));
       return { state: next, notification: { tk: updated ? 'gameUpdated' : 'gameInstalled', arg: titleOf(state.manifests, id) } };
     }
     case 'failed': {
       const dropped = withoutEntry(state, id);
       if (cancelled.has(id)) return { state: dropped, swallowedCancel: true };
-      return { state: withGame(dropped, id, (g) => ({ ...g, st: 'failed' })), error: p.message || 'Install failed.' };
+      const error = p.message || 'Install failed.';
+      // A failed update leaves the old version in place: the game stays installed and updatable.
+      if (state.dls.find((d) => d.gid === id)?.kind === 'update') {
+        return { state: withGame(dropped, id, (g) => ({ ...g, st: 'update_available', updateFailure: error })), error };
+      }
+      return { state: withGame(dropped, id, (g) => ({ ...g, st: 'failed' })), error };
     }
   }
 }
@@ -157,7 +162,7 @@ export function createInstaller(deps: InstallDeps) {
       const queued = s.dls.some((d) => d.gid === id)
         ? s
         : { ...s, dls: [...s.dls, { gid: id, kind, pct: 0, sp: 0, st: 'queued' as const, got: 0, ...(total !== undefined && { total }) }] };
-      return withGame(queued, id, (g) => ({ ...g, st: 'queued' }));
+      return withGame(queued, id, ({ updateFailure: _retried, ...g }) => ({ ...g, st: 'queued' }));
     });
     inProgress.add(id);
     cancelled.delete(id);

@@ -57,8 +57,10 @@ describe('launchGame', () => {
 
   it('an installed 1.2 against the catalogue 1.3 starts an update instead', async () => {
     const { store, deps, calls } = launchSetup({ listInstalledGames: vi.fn(async () => [{ id: 'a', name: 'Alpha', version: '1.2' }]) });
+    // The update request clears the error text first, as the installer does: the sentence must come after it.
+    deps.install = vi.fn(() => void calls.errors.push(null));
     await launchGame('a', undefined, deps);
-    expect(calls.errors).toEqual(['Alpha is out of date (1.2 -> 1.3). Updating before it can start.']);
+    expect(calls.errors).toEqual([null, 'Alpha is out of date (1.2 -> 1.3). Updating before it can start.']);
     expect(deps.install).toHaveBeenCalledWith('a', 'update');
     expect(deps.launch).not.toHaveBeenCalled();
     expect(store.state).toMatchObject({ launching: null, running: null });
@@ -112,6 +114,54 @@ describe('launchGame', () => {
     expect(store.state).toMatchObject({ launching: null, running: null, lastGameId: null });
     expect(onStarted).not.toHaveBeenCalled();
     expect(localStorage.getItem(STORAGE_KEYS.lastGame)).toBeNull();
+  });
+});
+
+describe('one game, one process', () => {
+  it.each([
+    { name: 'a second Play while the first is launching', extra: {}, during: true },
+    { name: 'Play of a running game', extra: { running: 'a', runningIds: ['a'] }, during: false },
+    { name: 'Play of a running game that is not the last started', extra: { running: 'b', runningIds: ['a', 'b'] }, during: false },
+  ])('$name starts nothing', async ({ extra, during }) => {
+    const { deps, store, calls } = launchSetup({}, extra);
+    const first = during ? launchGame('a', undefined, deps) : Promise.resolve();
+    await launchGame('a', undefined, deps);
+    await first;
+    expect(deps.launch).toHaveBeenCalledTimes(during ? 1 : 0);
+    expect(deps.checkBeforePlay).toHaveBeenCalledTimes(during ? 1 : 0);
+    expect(calls.errors).toEqual([]);
+    expect(store.state.runningIds.filter((id) => id === 'a')).toHaveLength(1);
+  });
+
+  it('two games run side by side, each stoppable; stopping one leaves the other running', async () => {
+    const known = [catalogueGame('a', { version: '1.3' }), catalogueGame('b', { version: '1.0' })];
+    const { deps, store } = launchSetup({
+      refreshCatalogue: vi.fn(async () => Object.fromEntries(known.map((m) => [m.id, m]))),
+      listInstalledGames: vi.fn(async () => [{ id: 'a', name: 'A', version: '1.3' }, { id: 'b', name: 'B', version: '1.0' }]),
+    });
+    store.update((s) => ({ ...s, manifests: Object.fromEntries(known.map((m) => [m.id, m])) }));
+    await launchGame('a', undefined, deps);
+    await launchGame('b', undefined, deps);
+    expect(store.state).toMatchObject({ running: 'b', runningIds: ['a', 'b'] });
+    const stop = vi.fn(async () => undefined);
+    stopGame({ store, stop }, 'b');
+    expect(stop).toHaveBeenCalledWith('b');
+    expect(store.state).toMatchObject({ running: 'a', runningIds: ['a'] });
+    stopGame({ store, stop }, 'a');
+    expect(store.state).toMatchObject({ running: null, runningIds: [] });
+  });
+
+  it('an exit of the older game keeps the newer one as the running game; the start-up check drops every unknown one', async () => {
+    let emit = (_id: string) => {};
+    const { store } = launchSetup({}, { running: 'b', runningIds: ['a', 'b'] });
+    trackGameExits({ store, onGameExited: (callback) => ((emit = callback), () => {}), runningGameIds: async () => ['a', 'b'] });
+    await settle();
+    emit('a');
+    expect(store.state).toMatchObject({ running: 'b', runningIds: ['b'] });
+    const stale = launchSetup({}, { running: 'c', runningIds: ['a', 'c'] }).store;
+    trackGameExits({ store: stale, onGameExited: () => () => {}, runningGameIds: async () => ['a'] });
+    await settle();
+    expect(stale.state).toMatchObject({ running: 'a', runningIds: ['a'] });
   });
 });
 

@@ -65,7 +65,7 @@ export type RowButton =
   | { kind: 'progress'; percent: number; disabled: true }
   | { kind: 'queue'; key: 'qActive' | 'qWaiting'; disabled: true }
   | { kind: 'launching'; disabled: boolean }
-  | { kind: 'action'; action: 'update' | 'play' | 'install'; disabled: boolean };
+  | { kind: 'action'; action: 'update' | 'play' | 'install'; disabled: boolean; retry?: true };
 
 export function libraryRowButton(
   game: GameEntry,
@@ -78,7 +78,7 @@ export function libraryRowButton(
   if (download) return { kind: 'progress', percent: Math.round(download.pct), disabled: true };
   if (queued) return { kind: 'queue', key: queued.st === 'active' ? 'qActive' : 'qWaiting', disabled: true };
   if (context.launching === game.id) return { kind: 'launching', disabled };
-  if (game.st === 'update_available') return { kind: 'action', action: 'update', disabled };
+  if (game.st === 'update_available') return { kind: 'action', action: 'update', disabled, ...(game.updateFailure !== undefined && { retry: true as const }) };
   if (game.st === 'installed') return { kind: 'action', action: 'play', disabled };
   return { kind: 'action', action: 'install', disabled };
 }

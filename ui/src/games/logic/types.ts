@@ -43,7 +43,15 @@ export interface GameEntry {
   art: string;
   /** CSS background value of the hero picture, when the catalogue gives a usable address. */
   hero?: string;
+  /** The failure of the game's last update; the game stays installed at `ver`. */
+  updateFailure?: string;
+  /** Name and folder from the installed record, for a game listed without the catalogue. */
+  name?: string;
+  folder?: string;
 }
+
+/** The catalogue's load: running (the first load or a retry), loaded once, or failed so far. */
+export type CatalogueStatus = 'loading' | 'ready' | 'failed';
 
 export type DownloadKind = 'install' | 'update';
 
@@ -88,9 +96,13 @@ export interface GamesState {
   manifests: Record<string, CatalogueGame>;
   /** Milliseconds of the last successful catalogue fetch, null before. */
   catalogueSyncedAt: number | null;
+  catalogueStatus: CatalogueStatus;
   dls: DownloadEntry[];
   updateQueue: QueueItem[];
+  /** The game started last that still runs (hotkeys and reports act on it), else null. */
   running: string | null;
+  /** Every game the page started that has not exited or been stopped, oldest first. */
+  runningIds: string[];
   launching: string | null;
   lastGameId: string | null;
   libraryPath: string | null;
@@ -101,9 +113,11 @@ export const INITIAL_GAMES_STATE: GamesState = {
   games: [],
   manifests: {},
   catalogueSyncedAt: null,
+  catalogueStatus: 'loading',
   dls: [],
   updateQueue: [],
   running: null,
+  runningIds: [],
   launching: null,
   lastGameId: null,
   libraryPath: null,
@@ -152,4 +166,10 @@ export function withGame(state: GamesState, id: string, change: (game: GameEntry
 /** The catalogue name of a game, else its id. */
 export function titleOf(manifests: Record<string, CatalogueGame>, id: string): string {
   return Object.hasOwn(manifests, id) ? manifests[id].name : id;
+}
+
+/** The catalogue name of a game, else the name of its installed record, else its id. */
+export function shownTitle(state: Pick<GamesState, 'manifests' | 'games'>, id: string): string {
+  if (Object.hasOwn(state.manifests, id)) return state.manifests[id].name;
+  return state.games.find((g) => g.id === id)?.name ?? id;
 }

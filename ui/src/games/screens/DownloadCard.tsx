@@ -37,7 +37,7 @@ export function DownloadCard({ download, title, art, onPauseResume, onCancel }: 
       <div style={{ display: 'flex', alignItems: 'center', gap: 12 }}>
         <div style={{ width: 74, height: 42, flex: 'none', borderRadius: 7, background: art }} />
         <div style={{ flex: 1, minWidth: 0 }}>
-          <div style={{ fontSize: 14, fontWeight: 700, color: THEME.text }}>{title}</div>
+          <div className="zl-clip" title={title} style={{ fontSize: 14, fontWeight: 700, color: THEME.text }}>{title}</div>
           <div style={{ fontSize: 12, color: paused ? THEME.warn : THEME.accent2 }}>{t(downloadCardStatusKey(download))}</div>
         </div>
         {canPause(download) && (
@@ -66,7 +66,7 @@ export function UpNextRow({ download, title, onCancel }: UpNextRowProps) {
   return (
     <div style={{ display: 'flex', alignItems: 'center', gap: 10, padding: '8px 12px', borderRadius: 10, background: THEME.surface, border: `1px solid ${THEME.line}` }}>
       <Icon name="schedule" size={18} style={{ color: THEME.faint }} />
-      <span style={{ flex: 1, minWidth: 0, fontSize: 13, fontWeight: 600, color: THEME.text }}>{title}</span>
+      <span className="zl-clip" style={{ flex: 1, minWidth: 0, fontSize: 13, fontWeight: 600, color: THEME.text }}>{title}</span>
       <span style={{ fontSize: 12, color: THEME.faint }}>{t('stateQueued')}</span>
       <button type="button" aria-label={t('dlCancel')} title={t('dlCancel')} onClick={() => onCancel(download.gid)} style={iconButton}>
         <Icon name="close" size={18} />

@@ -29,7 +29,7 @@ export function EmptyState({ icon, title, body, actionLabel, onAction }: EmptySt
         <Icon name={icon} size={30} />
       </div>
       <h3 style={{ margin: 0, fontSize: 18, fontWeight: 700, color: THEME.text }}>{title}</h3>
-      <p style={{ margin: 0, maxWidth: 400, fontSize: 13.5, lineHeight: 1.5, color: THEME.dim }}>{body}</p>
+      {body !== '' && <p style={{ margin: 0, maxWidth: 400, fontSize: 13.5, lineHeight: 1.5, color: THEME.dim }}>{body}</p>}
       {actionLabel && (
         <div style={{ marginTop: 6 }}>
           <PrimaryButton label={actionLabel} action={onAction} full={false} />

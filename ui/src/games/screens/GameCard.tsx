@@ -76,8 +76,8 @@ export function GameCard({ game, download, title, signal, onOpen, onPrimary }: G
       </div>
       <div style={{ padding: '12px 14px 14px', display: 'flex', flexDirection: 'column', gap: 8 }}>
         <div>
-          <div style={{ fontSize: 15, fontWeight: 700, color: THEME.text }}>{title}</div>
-          <div style={{ fontSize: 12, color: THEME.faint }}>{game.dev}</div>
+          <div className="zl-clip" title={title} style={{ fontSize: 15, fontWeight: 700, color: THEME.text }}>{title}</div>
+          <div className="zl-clip" style={{ fontSize: 12, color: THEME.faint }}>{game.dev}</div>
         </div>
         {download && texts ? (
           <ProgressRow primary={texts.primary} secondary={texts.secondary} pct={download.pct} height={4} label={title} />

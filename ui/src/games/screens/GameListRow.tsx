@@ -21,8 +21,8 @@ export function GameListRow({ game, title, onOpen, onPrimary }: GameListRowProps
     >
       <div data-testid="list-art" style={{ width: 92, height: 52, flex: 'none', borderRadius: 8, background: game.art }} />
       <div style={{ flex: 1, minWidth: 0 }}>
-        <div style={{ fontSize: 14, fontWeight: 700, color: THEME.text }}>{title}</div>
-        <div style={{ fontSize: 12, color: THEME.faint }}>
+        <div className="zl-clip" title={title} style={{ fontSize: 14, fontWeight: 700, color: THEME.text }}>{title}</div>
+        <div className="zl-clip" style={{ fontSize: 12, color: THEME.faint }}>
           {game.dev}
           {' · '}
           <span dir="ltr">{formatGigabytes(game.size)}</span>

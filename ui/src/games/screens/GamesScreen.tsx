@@ -3,6 +3,7 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import { ALL_TAG, filterGames, shownTag, sortGames, tagChips } from '../logic/browse';
 import { badgeSignal } from '../logic/catalogue';
 import type { GameEntry } from '../logic/types';
+import { CatalogueState } from './CatalogueState';
 import { EmptyState } from './EmptyState';
 import { GameCard } from './GameCard';
 import { GameGrid } from './GameGrid';
@@ -36,6 +37,7 @@ export function GamesScreen({ state, api, openDetail, q, setQ, sort, view, tag, 
   const signal = badgeSignal(games);
   const primary = (g: GameEntry) => api.primaryAction(g, titleOf(g.id), t);
 
+  if (state.catalogueStatus !== 'ready') return <CatalogueState status={state.catalogueStatus} onRetry={() => void api.loadCatalogue()} />;
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 18 }}>
       <TagChips chips={chips} selected={selected} shownCount={shown.length} onSelect={setTag} />

@@ -3,8 +3,9 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { heroBackgroundLayers, heroButton, heroSubKey, homeSections, livePill } from '../logic/browse';
 import { PRIMARY_LABEL_KEYS, TONE_COLOURS, badgeSignal } from '../logic/catalogue';
-import { stateLabel } from '../logic/format';
+import { gamesCount, stateLabel } from '../logic/format';
 import type { GameEntry } from '../logic/types';
+import { CatalogueState } from './CatalogueState';
 import { EmptyState } from './EmptyState';
 import { GameCard } from './GameCard';
 import { GameSection } from './GameGrid';
@@ -38,6 +39,7 @@ export function HomeScreen({ state, api, navigate, openDetail, live, displayName
   const sections = homeSections(games);
   const signal = badgeSignal(games);
   const dir = t('dir') === 'rtl' ? 'rtl' : 'ltr';
+  if (state.catalogueStatus !== 'ready') return <CatalogueState status={state.catalogueStatus} onRetry={() => void api.loadCatalogue()} />;
   const card = (game: GameEntry) => (
     <GameCard
       key={game.id}
@@ -60,7 +62,7 @@ export function HomeScreen({ state, api, navigate, openDetail, live, displayName
       {sections.featured.length > 0 && <GameSection title={t('featT')} sub={t('featS')}>{sections.featured.map(card)}</GameSection>}
       {sections.fresh.length > 0 && <GameSection title={t('freshT')} sub={t('freshS')}>{sections.fresh.map(card)}</GameSection>}
       {sections.all.length > 0 && (
-        <GameSection title={t('homeAllT')} sub={`${t('homeAllS')} · ${sections.all.length}${t('countGames')}`}>
+        <GameSection title={t('homeAllT')} sub={`${t('homeAllS')} · ${gamesCount(sections.all.length, t)}`}>
           {sections.all.map(card)}
         </GameSection>
       )}
@@ -118,7 +120,7 @@ function Hero({ game, title, api, navigate, live, displayName, dir }: HeroProps)
         {t(pill.key)}
       </span>
       <div style={{ maxWidth: 560 }}>
-        <h2 style={{ margin: 0, fontSize: 30, fontWeight: 800, color: THEME.text }}>{t('greetHi', { name: displayName })}</h2>
+        <h2 style={{ margin: 0, fontSize: 30, fontWeight: 800, color: THEME.text, overflowWrap: 'anywhere' }}>{t('greetHi', { name: displayName })}</h2>
         <p style={{ margin: '6px 0 0', fontSize: 14, color: THEME.dim }}>{t(heroSubKey(live))}</p>
       </div>
       <div style={{ display: 'flex', flexWrap: 'wrap', gap: 10 }}>
@@ -134,7 +136,7 @@ function Hero({ game, title, api, navigate, live, displayName, dir }: HeroProps)
             style={{ ...heroButtonStyle, background: `linear-gradient(180deg, ${THEME.accent}, #4A6BC8)`, color: '#fff' }}
           >
             <Icon name={button.icon} size={19} />
-            {`${t(PRIMARY_LABEL_KEYS[button.action])} ${title}`}
+            <span className="zl-clip" style={{ maxWidth: 420 }}>{`${t(PRIMARY_LABEL_KEYS[button.action])} ${title}`}</span>
           </button>
         )}
         <button

@@ -36,7 +36,7 @@ function buttonContent(button: RowButton, t: Translate) {
     case 'launching':
       return [<Icon key="i" name="progress_activity" size={16} style={{ animation: 'zl-spin 900ms linear infinite' }} />, t('libLaunching')];
     case 'action':
-      return [t(PRIMARY_LABEL_KEYS[button.action])];
+      return [t(button.retry ? 'qRetry' : PRIMARY_LABEL_KEYS[button.action])];
   }
 }
 
@@ -77,6 +77,7 @@ export function LibraryRow({ game, title, download, queueItem, launching, runnin
             event.stopPropagation();
             open();
           }}
+          className="zl-clip"
           style={{ alignSelf: 'flex-start', padding: 0, border: 'none', background: 'none', color: THEME.text, fontSize: 14, fontWeight: 700, cursor: 'pointer', textAlign: 'start' }}
         >
           {title}
@@ -84,10 +85,20 @@ export function LibraryRow({ game, title, download, queueItem, launching, runnin
         <div style={{ fontSize: 12, color: stateColour(game.st) }}>
           {libraryStateLine(game, t)}
         </div>
+        {game.folder !== undefined && (
+          <bdi data-testid="row-folder" style={{ fontSize: 11.5, color: THEME.faint, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
+            {game.folder}
+          </bdi>
+        )}
+        {game.updateFailure !== undefined && (
+          <div dir="auto" data-testid="row-update-failure" style={{ fontSize: 12, color: THEME.bad, overflowWrap: 'anywhere' }}>
+            {game.updateFailure}
+          </div>
+        )}
         {chips.length > 0 && (
           <div style={{ display: 'flex', flexWrap: 'wrap', gap: 5 }}>
             {chips.map((chip, i) => (
-              <span key={`${i}-${chip}`} style={{ padding: '2px 7px', borderRadius: 6, fontSize: 10.5, fontWeight: 700, background: THEME.raised, color: THEME.dim }}>
+              <span key={`${i}-${chip}`} className="zl-clip" style={{ maxWidth: 220, padding: '2px 7px', borderRadius: 6, fontSize: 10.5, fontWeight: 700, background: THEME.raised, color: THEME.dim }}>
                 {chip}
               </span>
             ))}

@@ -6,6 +6,7 @@ import { badgeSignal } from '../logic/catalogue';
 import { queueBusy } from '../logic/downloads';
 import { libraryList, libraryTabs, shownLibTab, showsAllBetaNote, type LibTab } from '../logic/library';
 import { pendingUpdates } from '../logic/updateQueue';
+import { CatalogueState } from './CatalogueState';
 import { EmptyState } from './EmptyState';
 import { LibraryRow } from './LibraryRow';
 import { QueueBar } from './QueueBar';
@@ -35,9 +36,10 @@ export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, fla
   const list = libraryList(shown, games, dls);
   const signal = badgeSignal(games);
   const empty = EMPTY[shown];
-  const stop = () => {
-    api.stopGame();
-    flash(t('tClosed'), 'stop_circle', THEME.warn);
+  // The toast names the game that closed: several games may run at once.
+  const stop = (id: string) => {
+    api.stopGame(id);
+    flash(`${titleOf(id)} · ${t('tClosed')}`, 'stop_circle', THEME.warn);
   };
 
   return (
@@ -84,7 +86,9 @@ export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, fla
           {t('libAllBeta')}
         </div>
       )}
-      {list.length === 0 ? (
+      {list.length === 0 && state.catalogueStatus === 'loading' ? (
+        <CatalogueState status="loading" onRetry={() => void api.loadCatalogue()} />
+      ) : list.length === 0 ? (
         <EmptyState
           icon={empty.icon}
           title={t(empty.title)}
@@ -101,11 +105,11 @@ export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, fla
               download={dls.find((d) => d.gid === game.id)}
               queueItem={updateQueue.find((i) => i.id === game.id)}
               launching={state.launching}
-              running={state.running}
+              running={state.runningIds.includes(game.id) || state.running === game.id ? game.id : null}
               signal={signal}
               onOpen={openDetail}
               onPrimary={(g) => api.primaryAction(g, titleOf(g.id), t)}
-              onStop={stop}
+              onStop={() => stop(game.id)}
             />
           ))}
         </div>

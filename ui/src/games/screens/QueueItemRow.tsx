@@ -47,7 +47,7 @@ export function QueueItemRow({ item, title, download, onRetry, onRemove }: Queue
           size={18}
           style={{ color: TONE_COLOURS[state.tone], animation: item.st === 'active' ? 'zl-pulse 1.6s ease-in-out infinite' : undefined }}
         />
-        <span style={{ flex: 1, minWidth: 0, fontSize: 13, fontWeight: 600, color: THEME.text }}>{title}</span>
+        <span className="zl-clip" style={{ flex: 1, minWidth: 0, fontSize: 13, fontWeight: 600, color: THEME.text }}>{title}</span>
         <span dir={texts ? 'ltr' : undefined} style={{ fontSize: 12, color: TONE_COLOURS[state.tone] }}>
           {status}
         </span>

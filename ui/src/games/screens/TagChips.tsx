@@ -1,6 +1,7 @@
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import type { TagChip } from '../logic/browse';
+import { gamesCount } from '../logic/format';
 
 export interface TagChipsProps {
   chips: readonly TagChip[];
@@ -40,14 +41,15 @@ export function TagChips({ chips, selected, shownCount, onSelect }: TagChipsProp
               color: on ? THEME.text : THEME.dim,
             }}
           >
-            {chip.label}
+            <span className="zl-clip" style={{ maxWidth: 200 }}>
+              {chip.label}
+            </span>
             <span style={{ fontSize: 11, color: THEME.faint }}>{chip.count}</span>
           </button>
         );
       })}
       <span style={{ marginInlineStart: 'auto', fontSize: 12, color: THEME.faint }}>
-        {shownCount}
-        {t('countGames')}
+        {gamesCount(shownCount, t)}
       </span>
     </div>
   );

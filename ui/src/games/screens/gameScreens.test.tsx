@@ -23,6 +23,7 @@ const fakeApi = () =>
     clearQueue: vi.fn(),
     retryQueued: vi.fn(),
     removeFromQueue: vi.fn(),
+    loadCatalogue: vi.fn(async () => true),
   }) as unknown as GamesApi;
 
 function stateOf(games: [string, Partial<GameEntry>, Record<string, unknown>?][], extra: Partial<GamesState> = {}): GamesState {
@@ -32,6 +33,7 @@ function stateOf(games: [string, Partial<GameEntry>, Record<string, unknown>?][]
     manifests: Object.fromEntries(manifests.map((m) => [m.id, m])),
     games: manifests.map((m, i) => ({ ...toGameEntry(m), ...games[i][1] })),
     catalogueSyncedAt: 1,
+    catalogueStatus: 'ready',
     ...extra,
   };
 }
@@ -112,6 +114,41 @@ describe('DownloadsScreen', () => {
   });
 });
 
+describe('a catalogue that has not loaded', () => {
+  const screens = {
+    home: (props: ReturnType<typeof base>) => <HomeScreen {...props} live="Ready" displayName="Ana" />,
+    games: (props: ReturnType<typeof base>) => <GamesScreen {...props} q="" setQ={vi.fn()} sort="popular" view="grid" tag="All" setTag={vi.fn()} />,
+  };
+  it.each([
+    { screen: 'home' as const, status: 'failed' as const },
+    { screen: 'games' as const, status: 'failed' as const },
+    { screen: 'home' as const, status: 'loading' as const },
+    { screen: 'games' as const, status: 'loading' as const },
+  ])('$screen shows the $status state and no game or filter text', ({ screen, status }) => {
+    const props = base(stateOf([['a', { st: 'installed', name: 'Alpha' }]], { catalogueSyncedAt: null, catalogueStatus: status, manifests: {} }));
+    const el = render(screens[screen](props));
+    expect(el.textContent).not.toContain('No games match your filters');
+    expect(el.textContent).not.toContain('Alpha');
+    if (status === 'loading') {
+      expect(el.querySelector('[role=status]')?.textContent).toContain('Loading games…');
+      return;
+    }
+    expect(el.querySelector('[role=alert]')?.textContent).toContain('The game catalogue could not be loaded. Check your connection.');
+    click(buttonNamed(el, 'Try again'));
+    expect(props.api.loadCatalogue).toHaveBeenCalledOnce();
+  });
+
+  it('the library lists the installed records with their name and folder', () => {
+    const props = base(
+      stateOf([], { catalogueSyncedAt: null, catalogueStatus: 'failed', games: [{ ...toGameEntry(catalogueGame('a')), name: 'Alpha', folder: '/games/Alpha', st: 'installed' }] }),
+    );
+    const el = render(<LibraryScreen {...props} setLibTab={vi.fn()} flash={vi.fn()} />);
+    expect(el.textContent).toContain('Alpha');
+    expect(el.querySelector('[data-testid=row-folder]')?.textContent).toBe('/games/Alpha');
+    expect(el.textContent).not.toContain('Your library is ready.');
+  });
+});
+
 describe('LibraryScreen', () => {
   it('shows installed for a recent tab without played games, and Stop game closes with the warning toast', () => {
     const flash = vi.fn();
@@ -124,7 +161,27 @@ describe('LibraryScreen', () => {
       ['Ready to install1', 'false'],
     ]);
     click(buttonNamed(el, 'stopStop game'));
-    expect(props.api.stopGame).toHaveBeenCalledOnce();
-    expect(flash).toHaveBeenCalledWith('Game closed — session saved', 'stop_circle', THEME.warn);
+    expect(props.api.stopGame).toHaveBeenCalledWith('a');
+    expect(flash).toHaveBeenCalledWith('Game a · Game closed — session saved', 'stop_circle', THEME.warn);
+  });
+
+  it('shows Stop on every running game; each stops its own game and the toast names it', () => {
+    const flash = vi.fn();
+    const props = base(stateOf([['a', { st: 'installed' }], ['b', { st: 'installed' }], ['c', { st: 'installed' }]], { running: 'b', runningIds: ['a', 'b'] }));
+    const el = render(<LibraryScreen {...props} setLibTab={vi.fn()} flash={flash} />);
+    const stops = buttons(el).filter((b) => b.textContent === 'stopStop game');
+    expect(stops).toHaveLength(2);
+    click(stops[0]);
+    expect(props.api.stopGame).toHaveBeenCalledWith('a');
+    expect(flash).toHaveBeenCalledWith('Game a · Game closed — session saved', 'stop_circle', THEME.warn);
+  });
+
+  it('a game whose update failed stays under Installed with the failure and Retry', () => {
+    const props = base(stateOf([['a', { st: 'update_available', ver: '0.9', updateFailure: 'Disk full.' }]]));
+    const el = render(<LibraryScreen {...props} setLibTab={vi.fn()} flash={vi.fn()} />);
+    expect(el.querySelector('[data-testid=row-update-failure]')?.textContent).toBe('Disk full.');
+    expect(el.querySelector('[data-testid=row-update-failure]')?.getAttribute('dir')).toBe('auto');
+    click(buttonNamed(el, 'Retry'));
+    expect(props.api.primaryAction).toHaveBeenCalled();
   });
 });

@@ -77,7 +77,7 @@ describe('TagChips', () => {
     const ru = makeTranslator('ru');
     const el = render(<TranslatorProvider value={ru}><TagChips chips={tagChips(games, ru, ru('locale'))} selected="All" shownCount={2} onSelect={() => {}} /></TranslatorProvider>);
     expect(el.textContent).toContain('Все2');
-    expect(el.textContent!.endsWith('2 игр')).toBe(true);
+    expect(el.textContent!.endsWith('2 игры')).toBe(true);
   });
 });
 

@@ -1,7 +1,7 @@
 // What every games screen gets from the frame: the games state, the games api, the translator
 // and the frame's navigation. The screens keep no store of their own.
 import type { GamesApi } from '../logic/gamesApi';
-import { titleOf, type GamesState } from '../logic/types';
+import { shownTitle, type GamesState } from '../logic/types';
 
 export interface GamesScreenBaseProps {
   state: GamesState;
@@ -12,5 +12,5 @@ export interface GamesScreenBaseProps {
   openDetail(id: string): void;
 }
 
-/** The title lookup of a state: catalogue name, else the id. */
-export const titles = (state: Pick<GamesState, 'manifests'>) => (id: string) => titleOf(state.manifests, id);
+/** The title lookup of a state: catalogue name, else the installed record's, else the id. */
+export const titles = (state: Pick<GamesState, 'manifests' | 'games'>) => (id: string) => shownTitle(state, id);

@@ -1,5 +1,6 @@
 // The bridge's address and access token. One slot for the life of the page, replaced by
 // every successful handshake and never stored.
+import { timedFetch } from '../../shared/timedFetch';
 
 export const DEFAULT_BRIDGE_PORT = 21211;
 
@@ -22,7 +23,7 @@ export function bridgeToken(): string | null {
 
 /** Asks the bridge for its port and token and keeps them for every later call. */
 export async function bridgeHandshake(port: number = DEFAULT_BRIDGE_PORT): Promise<BridgeHandshake> {
-  const answer = await fetch(`${bridgeBaseUrl(port)}/overlay/handshake`, { cache: 'no-store' });
+  const answer = await timedFetch(`${bridgeBaseUrl(port)}/overlay/handshake`, { cache: 'no-store' });
   if (!answer.ok) throw new Error(`bridge answered ${answer.status}`);
   const handshake = (await answer.json()) as BridgeHandshake;
   slot = handshake;

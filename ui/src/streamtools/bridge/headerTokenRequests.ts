@@ -1,4 +1,5 @@
 // The calls that carry the token in the x-zolvex-overlay-token header instead of the query.
+import { timedFetch } from '../../shared/timedFetch';
 import { bridgeBaseUrl, bridgeToken } from './handshake';
 
 export const TOKEN_HEADER = 'x-zolvex-overlay-token';
@@ -16,7 +17,7 @@ export class RehearsalError extends Error {
 
 function headerRequest(path: string, init: RequestInit = {}): Promise<Response> {
   const headers = { ...(init.headers as Record<string, string> | undefined), [TOKEN_HEADER]: bridgeToken() ?? '' };
-  return fetch(`${bridgeBaseUrl()}${path}`, { ...init, headers, cache: 'no-store' });
+  return timedFetch(`${bridgeBaseUrl()}${path}`, { ...init, headers, cache: 'no-store' });
 }
 
 export async function reliability(): Promise<Record<string, unknown>> {

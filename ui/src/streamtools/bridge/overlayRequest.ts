@@ -1,4 +1,5 @@
 // One call to the bridge with the token in the query; failures become OverlayErrors.
+import { timedFetch } from '../../shared/timedFetch';
 import { tokenedUrl } from './handshake';
 import { OverlayError, statusErrorKey, withoutToken } from './overlayError';
 
@@ -17,7 +18,7 @@ export async function answerErrorText(answer: Response): Promise<string | null> 
 export async function overlayRequest<T = unknown>(path: string, init: RequestInit = {}): Promise<T> {
   let answer: Response;
   try {
-    answer = await fetch(tokenedUrl(path), { ...init, cache: 'no-store' });
+    answer = await timedFetch(tokenedUrl(path), { ...init, cache: 'no-store' });
   } catch (failure) {
     const message = failure instanceof Error ? failure.message : String(failure);
     throw new OverlayError(withoutToken(message), 'errNotRunning');

@@ -32,68 +32,71 @@ export function LegalAcceptance({ onAccepted }: LegalAcceptanceProps) {
   return (
     <div style={{ display: 'flex', flexDirection: 'column', height: '100%', background: THEME.bg, color: THEME.text }}>
       <WindowStrip />
-      <main className="zl-stage" style={{ flex: 1, minHeight: 0, overflowY: 'auto', background: THEME.surface }}>
-        <div style={{ maxWidth: 640, margin: '0 auto', padding: '36px 28px', display: 'flex', flexDirection: 'column', gap: 18 }}>
-          <BrandLockup />
-          <h1 style={{ margin: 0, fontSize: 24, fontWeight: 800 }}>{t('legalTitle')}</h1>
-          <p style={{ margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim }}>{t('legalBody')}</p>
-          {LEGAL_DOCUMENTS.map((doc) => (
-            <section
-              key={doc.id}
-              style={{ background: THEME.card, border: `1px solid ${THEME.line}`, borderRadius: THEME.radius, padding: '16px 18px' }}
-            >
-              <div style={{ display: 'flex', alignItems: 'center', gap: 10 }}>
-                <Icon name={doc.icon} size={20} style={{ color: THEME.accent2 }} />
-                <h2 style={{ margin: 0, fontSize: 15, fontWeight: 700, flex: 1 }}>{t(doc.titleKey)}</h2>
-                <button
-                  type="button"
-                  title={t('legalOpenSite')}
-                  onClick={() => void openExternal(`${SITE_HOST}${doc.path}`)}
-                  style={{
-                    display: 'inline-flex',
-                    alignItems: 'center',
-                    gap: 5,
-                    background: 'transparent',
-                    border: 'none',
-                    color: THEME.accent2,
-                    fontSize: 13,
-                    fontWeight: 600,
-                    cursor: 'pointer',
-                  }}
-                >
-                  {t('legalRead')}
-                  <Icon name="open_in_new" size={15} />
-                </button>
-              </div>
-              <ul style={{ margin: '10px 0 0', paddingInlineStart: 22, display: 'flex', flexDirection: 'column', gap: 5 }}>
-                {doc.pointKeys.map((key) => (
-                  <li key={key} style={{ fontSize: 13, lineHeight: 1.5, color: THEME.dim }}>
-                    {t(key)}
-                  </li>
-                ))}
-              </ul>
-            </section>
-          ))}
-          <label style={{ display: 'flex', alignItems: 'flex-start', gap: 10, fontSize: 14, lineHeight: 1.45, cursor: 'pointer' }}>
-            <input
-              type="checkbox"
-              checked={ticked}
-              onChange={(event) => {
-                setTicked(event.target.checked);
-                if (event.target.checked) setMustAccept(false);
-              }}
-              style={{ width: 17, height: 17, marginTop: 2, accentColor: THEME.accent }}
-            />
-            {t('legalAcceptLabel')}
-          </label>
-          {mustAccept && (
-            <span role="alert" style={{ display: 'flex', alignItems: 'center', gap: 6, fontSize: 13, color: THEME.bad }}>
-              <Icon name="error" size={15} />
-              {t('legalMustAccept')}
-            </span>
-          )}
-          <div style={{ width: 240 }}>
-            <PrimaryButton label={t('legalAccept')} action={accept} />
+      {/* The stage stays put and its backdrop fills it; the text scrolls inside it. */}
+      <main className="zl-stage" style={{ flex: 1, minHeight: 0, background: THEME.surface }}>
+        <div data-legal-scroll style={{ height: '100%', overflowY: 'auto' }}>
+          <div style={{ maxWidth: 640, margin: '0 auto', padding: '36px 28px', display: 'flex', flexDirection: 'column', gap: 18 }}>
+            <BrandLockup />
+            <h1 style={{ margin: 0, fontSize: 24, fontWeight: 800 }}>{t('legalTitle')}</h1>
+            <p style={{ margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim }}>{t('legalBody')}</p>
+            {LEGAL_DOCUMENTS.map((doc) => (
+              <section
+                key={doc.id}
+                style={{ background: THEME.card, border: `1px solid ${THEME.line}`, borderRadius: THEME.radius, padding: '16px 18px' }}
+              >
+                <div style={{ display: 'flex', alignItems: 'center', gap: 10 }}>
+                  <Icon name={doc.icon} size={20} style={{ color: THEME.accent2 }} />
+                  <h2 style={{ margin: 0, fontSize: 15, fontWeight: 700, flex: 1 }}>{t(doc.titleKey)}</h2>
+                  <button
+                    type="button"
+                    title={t('legalOpenSite')}
+                    onClick={() => void openExternal(`${SITE_HOST}${doc.path}`)}
+                    style={{
+                      display: 'inline-flex',
+                      alignItems: 'center',
+                      gap: 5,
+                      background: 'transparent',
+                      border: 'none',
+                      color: THEME.accent2,
+                      fontSize: 13,
+                      fontWeight: 600,
+                      cursor: 'pointer',
+                    }}
+                  >
+                    {t('legalRead')}
+                    <Icon name="open_in_new" size={15} />
+                  </button>
+                </div>
+                <ul style={{ margin: '10px 0 0', paddingInlineStart: 22, display: 'flex', flexDirection: 'column', gap: 5 }}>
+                  {doc.pointKeys.map((key) => (
+                    <li key={key} style={{ fontSize: 13, lineHeight: 1.5, color: THEME.dim }}>
+                      {t(key)}
+                    </li>
+                  ))}
+                </ul>
+              </section>
+            ))}
+            <label style={{ display: 'flex', alignItems: 'flex-start', gap: 10, fontSize: 14, lineHeight: 1.45, cursor: 'pointer' }}>
+              <input
+                type="checkbox"
+                checked={ticked}
+                onChange={(event) => {
+                  setTicked(event.target.checked);
+                  if (event.target.checked) setMustAccept(false);
+                }}
+                style={{ width: 17, height: 17, marginTop: 2, accentColor: THEME.accent }}
+              />
+              {t('legalAcceptLabel')}
+            </label>
+            {mustAccept && (
+              <span role="alert" style={{ display: 'flex', alignItems: 'center', gap: 6, fontSize: 13, color: THEME.bad }}>
+                <Icon name="error" size={15} />
+                {t('legalMustAccept')}
+              </span>
+            )}
+            <div style={{ width: 240 }}>
+              <PrimaryButton label={t('legalAccept')} action={accept} />
+            </div>
           </div>
         </div>
       </main>
