@@ -34,10 +34,13 @@ function run(alter: string): { changed: string[]; smaller: boolean; post: number
   return JSON.parse(execFileSync(PYTHON, ['-c', DRIVER, script, font, alter], { encoding: 'utf8' }));
 }
 
+// Each row starts Python and re-encodes a whole font: seconds on a busy machine.
+const FONT_RUN_MS = 60_000;
+
 describe('re-encoding the text fonts', () => {
   it('is smaller, drops only the glyph names and passes its own comparison', () => {
     expect(run('')).toEqual({ changed: [], smaller: true, post: 3 });
-  });
+  }, FONT_RUN_MS);
 
   it.each([
     ['an advance width', "w, lsb = f['hmtx'][glyph]; f['hmtx'][glyph] = (w + 1, lsb)", ['hmtx']],
@@ -48,5 +51,5 @@ describe('re-encoding the text fonts', () => {
     ['the font revision', "f['head'].fontRevision += 1", ['head']],
   ])('stops when %s changes', (_, alter, expected) => {
     expect(run(alter).changed).toEqual(expected);
-  });
+  }, FONT_RUN_MS);
 });
