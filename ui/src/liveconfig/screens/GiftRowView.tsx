@@ -55,7 +55,7 @@ export function GiftRowView({ gameId, entry, gift, side, slot, first, last, open
         <div style={{ display: 'flex', flexDirection: 'column', alignItems: 'center', width: 26, flex: 'none' }}>
           <button type="button" disabled={first} title={t('giftOrderMoveUp', { name })} aria-label={t('giftOrderMoveUp', { name })} onClick={() => onMove(-1)}
             style={{ ...arrowButton, opacity: first ? 0.3 : 1 }}>
-            <Icon name="keyboard_arrow_up" size={16} />
+            <Icon name="expand_less" size={16} />
           </button>
           <span data-slot={slot.text} title={numberTitle} data-muted={slot.muted ? '1' : '0'}
             style={{ fontSize: 12, fontWeight: 800, fontVariantNumeric: 'tabular-nums', color: slot.muted ? THEME.faint : THEME.text }}>
@@ -63,7 +63,7 @@ export function GiftRowView({ gameId, entry, gift, side, slot, first, last, open
           </span>
           <button type="button" disabled={last} title={t('giftOrderMoveDown', { name })} aria-label={t('giftOrderMoveDown', { name })} onClick={() => onMove(1)}
             style={{ ...arrowButton, opacity: last ? 0.3 : 1 }}>
-            <Icon name="keyboard_arrow_down" size={16} />
+            <Icon name="expand_more" size={16} />
           </button>
         </div>
         <button type="button" aria-expanded={open} title={toggleText} aria-label={toggleText} onClick={onToggle} style={iconButton}>
