@@ -20,12 +20,13 @@ describe('the stream tools workspace', () => {
     await signInByPhone(s, journey);
     await openSidebar(s, 'Kelvara');
     await s.waitForText('What your stream does when something happens', { timeout: 30_000 });
-    await s.find('button', 'Test event');
+    // A button's text holds its icon's name first: match its end.
+    await s.find('button', /Test event$/);
     await s.waitForText('1 overlay connected');
     await s.waitForText('Live');
     await journey.shot(s, 'workspace-ready');
 
-    await s.clickOn('[role=tab]', /^Presets/);
+    await s.clickOn('[role=tab]', /Presets$/);
     await s.waitForText('Preset packs & game profiles');
     await journey.shot(s, 'workspace-presets');
     await s.click(await s.find('button', 'Apply', { near: 'Gift War' }));
@@ -41,17 +42,17 @@ describe('the stream tools workspace', () => {
     await s.waitForText('Applied');
     await journey.shot(s, 'workspace-pack-applied');
 
-    await s.clickOn('button', 'Test event');
-    await s.clickOn('[role=menuitem]', 'Test a gift');
+    await s.clickOn('button', /Test event$/);
+    await s.clickOn('[role=menuitem]', /Test a gift$/);
     await s.waitForText('Sent — watch your overlay');
     await s.waitForText('sent Lion (5000 diamonds)');
     const { tests } = await streamTools();
     assert.deepEqual(tests.at(-1).body, { kind: 'gift', giftName: 'Lion', diamonds: 5000 });
     await journey.shot(s, 'workspace-test-gift');
 
-    await s.clickOn('button', 'Test event');
-    await s.clickOn('[role=menuitem]', 'Reset counters');
-    await s.clickOn('[role=menuitem]', 'Press again to clear');
+    await s.clickOn('button', /Test event$/);
+    await s.clickOn('[role=menuitem]', /Reset counters$/);
+    await s.clickOn('[role=menuitem]', /Press again to clear$/);
     await s.waitForText('Clears the goals and leaderboards for this stream.');
     await s.until(async () => (await streamTools()).resets.length === 1, { what: 'one POST /overlay/reset' });
     await journey.shot(s, 'workspace-reset');
