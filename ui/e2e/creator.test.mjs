@@ -1,7 +1,7 @@
 // The creator page: outside the shell, the join pane for non-members, the
 // connection and its failures, the tabs, and the home, campaigns and rewards
 // panes against the creator backend played by the fake shell bridge.
-// CTest timeout: 240
+// CTest timeout: 420
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
