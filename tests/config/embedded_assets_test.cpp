@@ -20,7 +20,9 @@ namespace {
 // the start holds), the account client's translated sentences, the creator connection and
 // the game page's LIVE facts joined it; the later chunks' hashed names inside the first
 // chunk move the figure by about a hundred bytes from build to build, hence the round figure.
-constexpr std::size_t kStartBudget = 208500;
+// 209,522 once the games' catalogue states (loading, failed with "Try again", the retries),
+// the plural forms of a game count and the requests' time limit joined the start.
+constexpr std::size_t kStartBudget = 210000;
 constexpr std::size_t kPageBudget = 1200000;
 
 std::string sha256_csp_hash(const std::string& data) {
