@@ -127,7 +127,7 @@ describe('the window buttons', () => {
     try {
       const bar = s.page.locator('[data-frame="title-bar"]');
       for (const name of ['Minimise', 'Maximise', 'Close']) await bar.getByRole('button', { name }).click();
-      const calls = (await s.calls()).map((c) => c.cmd).filter((cmd) => cmd.startsWith('plugin:window|'));
+      const calls = (await s.calls()).map((c) => c.cmd).filter((cmd) => cmd.startsWith('plugin:window|') && cmd !== 'plugin:window|is_maximized');
       assert.deepEqual(calls, ['plugin:window|minimize', 'plugin:window|toggle_maximize', 'plugin:window|close']);
       assert.ok(await bar.locator('[data-zolvex-drag-region]').first().isVisible());
       s.assertClean();
@@ -196,6 +196,24 @@ describe('the account button', () => {
       await account.waitFor();
       assert.equal(await account.locator('[data-avatar-letter]').textContent(), 'MK');
       await s.shot('frame-account-initials');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
+describe('the window buttons', () => {
+  it('read Restore while the shell reports the window maximised, Maximise once it is not', async () => {
+    let maximized = true;
+    const s = await world.open('/', { storage: SIGNED_IN, bridge: { 'plugin:window|is_maximized': () => maximized } });
+    try {
+      const { page } = s;
+      await page.locator('[data-frame="title-bar"]').getByRole('button', { name: 'Restore', exact: true }).waitFor();
+      await s.shot('frame-maximised');
+      maximized = false;
+      await page.setViewportSize({ width: 1200, height: 760 });
+      await page.locator('[data-frame="title-bar"]').getByRole('button', { name: 'Maximise', exact: true }).waitFor();
       s.assertClean();
     } finally {
       await s.close();

@@ -12,7 +12,7 @@ after(async () => {
   await world?.close();
 });
 
-const STRIP = '📡 No internet connection · Installed games still play. Store, updates and sign-in need a connection.';
+const STRIP = 'wifi_off No internet connection · Installed games still play. Store, updates and sign-in need a connection.';
 // Going offline also cuts the test server, so the faces a screen uses are loaded before (the
 // shell serves them from the program itself).
 const loadFaces = (s) => s.page.evaluate(() => Promise.all(
@@ -59,7 +59,10 @@ describe('offline', () => {
       await page.getByText('The window renders.').waitFor();
       await breakRendering(s);
       await page.getByRole('heading', { name: 'Something went wrong' }).waitFor();
-      await page.getByText('⚠️').waitFor();
+      assert.equal(await page.locator('[data-error-icon] .zl-icon').textContent(), 'warning');
+      // The window keeps its strip: minimise, maximise and close, and a place to drag it by.
+      for (const name of ['Minimise', 'Maximise', 'Close']) await page.getByRole('button', { name, exact: true }).waitFor();
+      assert.ok((await page.locator('[data-frame=error-screen] [data-zolvex-drag-region]').count()) > 0);
       const details = page.getByText('Details');
       await details.waitFor();
       assert.equal(await page.getByText('Forced rendering error').isVisible(), false);
@@ -86,7 +89,7 @@ describe('offline', () => {
       await s.setOffline(true);
       await breakRendering(s);
       await page.getByRole('heading', { name: 'No internet connection' }).waitFor();
-      await page.getByText('📡').first().waitFor();
+      assert.equal(await page.locator('[data-error-icon] .zl-icon').textContent(), 'wifi_off');
       await page.getByRole('button', { name: 'Try again' }).waitFor();
       await s.shot('error-screen-offline');
       await disarm(s);

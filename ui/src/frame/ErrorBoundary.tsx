@@ -2,6 +2,9 @@ import { Component, type ErrorInfo, type ReactNode } from 'react';
 import { initialLanguage } from '../i18n/languages';
 import { makeTranslator, type TextKey } from '../i18n/translator';
 import { THEME } from '../theme/theme';
+import { Icon } from '../components/Icon';
+import { WindowStrip } from '../components/WindowStrip';
+import { TranslatorProvider } from '../i18n/TranslatorContext';
 
 /** The error screen's English texts, used when the stored language's lookup fails. */
 export const ERROR_SCREEN_ENGLISH = {
@@ -69,10 +72,17 @@ export class ErrorBoundary extends Component<{ children: ReactNode }, ErrorBound
     const offline = offlineAtError || offlineNow;
     const text = errorScreenText;
     return (
-      <div role="alert" data-frame="error-screen"
-        style={{ height: '100%', display: 'grid', placeItems: 'center', background: THEME.bg, color: THEME.text, padding: 24, boxSizing: 'border-box' }}>
+      <div data-frame="error-screen" style={{ height: '100%', display: 'flex', flexDirection: 'column', background: THEME.bg, color: THEME.text }}>
+        {/* The window stays movable and closable: the screen keeps its strip. */}
+        <TranslatorProvider value={makeTranslator(initialLanguage())}>
+          <WindowStrip />
+        </TranslatorProvider>
+      <div role="alert"
+        style={{ flex: 1, minHeight: 0, display: 'grid', placeItems: 'center', padding: 24, boxSizing: 'border-box' }}>
         <div style={{ maxWidth: 460, display: 'flex', flexDirection: 'column', alignItems: 'center', gap: 14, textAlign: 'center' }}>
-          <span aria-hidden="true" style={{ fontSize: 44 }}>{offline ? '📡' : '⚠️'}</span>
+          <span data-error-icon style={{ color: offline ? THEME.warn : THEME.bad }}>
+            <Icon name={offline ? 'wifi_off' : 'warning'} size={44} />
+          </span>
           <h1 style={{ margin: 0, fontSize: 22, fontWeight: 800 }}>{text(offline ? 'ebOfflineT' : 'ebFatalT')}</h1>
           <p style={{ margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim }}>{text(offline ? 'ebOfflineB' : 'ebFatalB')}</p>
           <button type="button" onClick={this.clear}
@@ -88,6 +98,7 @@ export class ErrorBoundary extends Component<{ children: ReactNode }, ErrorBound
             </details>
           )}
         </div>
+      </div>
       </div>
     );
   }
