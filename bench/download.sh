@@ -6,6 +6,8 @@
 # Target: ours <= 1.0x aria2c and <= 1.1x curl.
 #
 # Usage: bench/download.sh [build-dir]   (default: build; needs target zl-download-bench)
+# Environment: ZL_BENCH_BASELINE (another zl-download-bench, e.g. one built
+# before a change, timed in the same rotation).
 # Installs nginx-light and aria2 with apt-get when they are missing.
 set -euo pipefail
 # shellcheck source=bench/lib.sh
@@ -17,6 +19,8 @@ SIZE=$((1024 * 1024 * 1024))
 RUNS=3
 PORT="${ZL_BENCH_PORT:-18431}"
 
+BASELINE="${ZL_BENCH_BASELINE:-}"
+[ -z "$BASELINE" ] || [ -x "$BASELINE" ] || { echo "missing baseline $BASELINE" >&2; exit 1; }
 if [ ! -x "$BENCH_BIN" ]; then
   echo "missing $BENCH_BIN: cmake --build $BUILD_DIR --target zl-download-bench" >&2
   exit 1
@@ -51,6 +55,10 @@ run_ours() {
   ours+=("$(bench_time env HOME="$WORK/home" "$BENCH_BIN" "$URL" "$WORK/out/ours.bin" "$SIZE")")
   check "$WORK/out/ours.bin" ours
 }
+run_baseline() {
+  baseline+=("$(bench_time env HOME="$WORK/home" "$BASELINE" "$URL" "$WORK/out/baseline.bin" "$SIZE")")
+  check "$WORK/out/baseline.bin" baseline
+}
 run_aria() {
   aria+=("$(bench_time aria2c -q -x8 -s8 -k1M --allow-overwrite=true --auto-file-renaming=false \
              -d "$WORK/out" -o aria.bin "$URL")")
@@ -64,16 +72,22 @@ run_curl() {
 # One untimed fetch warms nginx and the page cache; then each round starts
 # with another tool, so none always runs first.
 curl -s -o /dev/null "$URL"
-ours=(); aria=(); plain=()
+ours=(); aria=(); plain=(); baseline=()
 order=(run_ours run_aria run_curl)
+[ -z "$BASELINE" ] || order+=(run_baseline)
 for run in $(seq "$RUNS"); do
-  for k in 0 1 2; do
+  for k in $(seq 0 $(( ${#order[@]} - 1 ))); do
     rm -f "$WORK/out/"*
-    "${order[$(( (run - 1 + k) % 3 ))]}"
+    "${order[$(( (run - 1 + k) % ${#order[@]} ))]}"
   done
 done
 
 m_ours=$(median "${ours[@]}"); m_aria=$(median "${aria[@]}"); m_curl=$(median "${plain[@]}")
 printf 'runs: ours %s | aria2c %s | curl %s\n' "${ours[*]}" "${aria[*]}" "${plain[*]}"
 printf 'median wall time (s): ours %.3f  aria2c %.3f  curl %.3f\n' "$m_ours" "$m_aria" "$m_curl"
+if [ -n "$BASELINE" ]; then
+  m_base=$(median "${baseline[@]}")
+  printf 'baseline %s: runs %s, median %.3f s\n' "$BASELINE" "${baseline[*]}" "$m_base"
+  awk -v o="$m_ours" -v b="$m_base" 'BEGIN { printf "ratio ours/baseline %.3f\n", o / b }'
+fi
 awk -v o="$m_ours" -v a="$m_aria" -v c="$m_curl" 'BEGIN { printf "ratio ours/aria2c %.3f  ours/curl %.3f\n", o / a, o / c }'
