@@ -100,11 +100,17 @@ describe('the setup guide', () => {
 });
 
 describe('the connection screen', () => {
-  it('hides the token in the token box and the links until "Show"; copies whole links', async () => {
-    const s = await openScreen('connection', { clock: true });
+  it('hides the token in the token box and the links until "Show"; copies whole links; offers the direct link', async () => {
+    const token = world.eventBridge.token();
+    const named = `http://overlay.zolvex.localhost:21211/overlay/scene?token=${token}`;
+    const direct = `http://127.0.0.1:21211/overlay/scene?token=${token}`;
+    const config = { version: 1, token, lang: 'en', scenes: [], activeSceneId: '', actions: [], media: [] };
+    const s = await openScreen('connection', {
+      clock: true,
+      eventBridge: { '/overlay/config': (request) => (request.method === 'GET' ? { json: { config, sceneUrl: named, directSceneUrl: direct } } : undefined) },
+    });
     try {
       const page = s.page;
-      const token = world.eventBridge.token();
       const dots = '•'.repeat(Math.min(24, token.length));
       await page.locator('[data-token]').getByText(dots, { exact: true }).waitFor();
       await page.locator('[data-scene-url]').getByText(`/overlay/scene?token=${dots}`).waitFor();
@@ -114,15 +120,27 @@ describe('the connection screen', () => {
       await page.locator('[data-token]').getByText(token, { exact: true }).waitFor();
       await page.locator('[data-scene-url]').getByText(`/overlay/scene?token=${token}`).waitFor();
       await page.getByRole('button', { name: 'Hide' }).click();
+      await page.getByRole('button', { name: 'The app says the link is wrong?' }).click();
+      await page.getByText('Some apps refuse a link that has no website name in it.', { exact: false }).waitFor();
+      await page.locator('[data-direct-url]').getByText(`127.0.0.1:21211/overlay/scene?token=${dots}`).waitFor();
 
       const copied = [];
       await page.exposeFunction('__copied', (text) => copied.push(text));
       await page.evaluate(() => { navigator.clipboard.writeText = async (text) => { await window.__copied(text); }; });
-      await page.getByRole('button', { name: 'Copy link' }).click();
+      await page.getByRole('button', { name: 'Copy link' }).first().click();
       await page.getByRole('button', { name: 'Copied' }).waitFor();
-      assert.match(copied[0], new RegExp(`token=${token}$`));
+      assert.deepEqual(copied, [named]);
       await s.page.clock.runFor(1_800);
-      await page.getByRole('button', { name: 'Copy link' }).waitFor();
+      assert.equal(await page.getByRole('button', { name: 'Copy link' }).count(), 2);
+      await page.getByRole('button', { name: 'Copy link' }).nth(1).click();
+      await page.getByRole('button', { name: 'Copied' }).waitFor();
+      assert.deepEqual(copied, [named, direct]);
+      await s.page.clock.runFor(1_800);
+
+      await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('denied')); });
+      await page.getByRole('button', { name: 'Copy link' }).first().click();
+      await toast(s, `overlay.zolvex.localhost:21211/overlay/scene?token=${dots}`).waitFor();
+      assert.equal(await page.getByText(token).count(), 0, 'a failed copy shows the link masked');
       s.assertClean();
     } finally {
       await s.close();
@@ -135,7 +153,7 @@ describe('the connection screen', () => {
       eventBridge: {
         '/overlay/config': (request) =>
           request.method === 'PUT'
-            ? { json: { config: request.body, sceneUrl: 'http://127.0.0.1:21211/overlay/scene?token=x', network: { lanAccess: request.body.lanAccess, urls } } }
+            ? { json: { config: request.body, sceneUrl: `http://127.0.0.1:21211/overlay/scene?token=${request.body.token}`, network: { lanAccess: request.body.lanAccess, urls } } }
             : undefined,
       },
     });
