@@ -72,6 +72,9 @@ describe('the setup guide', () => {
       await page.locator('[data-step="4"][data-current]').waitFor();
       await page.getByText('Watch your overlay while you press it.').waitFor();
 
+      await page.locator('section', { has: page.locator('[data-step="4"]') }).getByRole('button', { name: 'Test a gift' }).click();
+      await world.eventBridge.waitFor('/overlay/test', 1);
+      assert.deepEqual(world.eventBridge.requests('/overlay/test')[0].body, { kind: 'gift', giftName: 'Lion', diamonds: 5000 });
       await world.eventBridge.waitForClients('stream', 1);
       world.eventBridge.push('stream', { type: 'alert', alert: { kind: 'gift', text: 'sent a Lion', user: { name: 'rosa' } } });
       await page.getByText('It worked. You are ready to go live.').waitFor();
