@@ -94,6 +94,8 @@ describe('the setup guide', () => {
     try {
       await s.page.getByText('ما نوع هذا البث؟').waitFor();
       await s.page.getByText('استقبل طلبات الأغاني').waitFor();
+      assert.equal(await s.page.evaluate(() => document.documentElement.dir), 'rtl');
+      assert.equal(await s.page.getByRole('button', { name: /أغنّي/ }).getAttribute('aria-pressed'), 'true');
       await s.shot('setup-ar');
       s.assertClean();
     } finally {
