@@ -318,7 +318,7 @@ describe('event bridge', () => {
     assert.ok(status.provider.lastEventAt > 0);
   });
 
-  it('gives the stream tools a stored configuration, counters that follow the room, test events on the stream and a reset', async () => {
+  it('gives the stream tools a stored configuration, counters that follow the room, test events on the stream, a reset and a network address while open to it', async () => {
     const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
     const at = (path) => `${demo.urls.eventBridge}${path}?token=${token}`;
     const { config, sceneUrl } = await (await fetch(at('/overlay/config'))).json();
@@ -340,6 +340,14 @@ describe('event bridge', () => {
     assert.ok(state.totals.gift_diamonds >= 5000);
     assert.equal((await fetch(at('/overlay/reset'), { method: 'POST' })).status, 200);
     assert.equal((await (await fetch(at('/overlay/state'))).json()).totals.gift_diamonds < 5000, true);
+
+    assert.deepEqual(await (await fetch(at('/overlay/network'))).json(), { lanAccess: false, urls: [] });
+    const put = (record) => fetch(at('/overlay/config'), { method: 'PUT', headers: { 'content-type': 'application/json' }, body: JSON.stringify(record) });
+    const opened = await (await put({ ...config, lanAccess: true })).json();
+    assert.equal(opened.network.lanAccess, true);
+    assert.match(opened.network.urls[0], new RegExp(`^http://192\\.168\\.1\\.42:\\d+/overlay/scene\\?token=${token}$`));
+    assert.deepEqual((await (await fetch(at('/overlay/network'))).json()).urls, opened.network.urls);
+    assert.deepEqual((await (await put({ ...config, lanAccess: false })).json()).network, { lanAccess: false, urls: [] });
   });
 
   it('sends key actions on its desktop feed on demand, at the asked rate, and tells when it wrote each', async () => {

@@ -1,6 +1,7 @@
 // The demo bridge's stream-tools side: a believable stored configuration (a scene with its
 // alerts, goal, board and stage, two rules, the voice off), the counters that follow the
-// demo room's events, and test events that show up on the room's stream.
+// demo room's events, test events that show up on the room's stream, and a local-network
+// address while the overlay is open to the network.
 const TEXT = (en, ar) => ({ en, ar });
 
 export function demoOverlayConfig(token) {
@@ -63,6 +64,18 @@ export function demoStreamTools({ bridge, startedAt = Date.now() }) {
       bridge.push('stream', { type: 'alert', alert });
     }
     return { json: {} };
+  }));
+  // The local network: one address of this PC while the configuration opens the overlay to it.
+  const network = () => {
+    const lanAccess = bridge.config().lanAccess === true;
+    const port = new URL(bridge.url).port;
+    return { lanAccess, urls: lanAccess ? [`http://192.168.1.42:${port}/overlay/scene?token=${bridge.token()}`] : [] };
+  };
+  bridge.script('/overlay/network', tokened(() => ({ json: network() })));
+  bridge.script('/overlay/config', tokened((request) => {
+    if (request.method !== 'PUT') return undefined;
+    bridge.setConfig(request.body);
+    return { json: { config: bridge.config(), sceneUrl: `${bridge.url}/overlay/scene?token=${bridge.token()}`, network: network() } };
   }));
   bridge.script('/overlay/reset', tokened((request) => {
     if (request.method !== 'POST') return { status: 405, json: { error: 'POST only' } };

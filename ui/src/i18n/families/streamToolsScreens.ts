@@ -3,9 +3,11 @@
 // Each screen area adds its file (families/streamTools/<area>.ts) to this list.
 import { mergeFamilies } from './mergeFamilies';
 import { STREAM_TOOLS_PRESETS } from './streamTools/presets';
+import { STREAM_TOOLS_SETUP } from './streamTools/setup';
 import { STREAM_TOOLS_WORKSPACE } from './streamTools/workspace';
 
 export const STREAM_TOOLS_SCREENS = mergeFamilies(
   STREAM_TOOLS_WORKSPACE,
   STREAM_TOOLS_PRESETS,
+  STREAM_TOOLS_SETUP,
 );

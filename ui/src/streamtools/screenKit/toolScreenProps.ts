@@ -23,6 +23,10 @@ export interface ToolScreenProps {
   startedAt: number | null;
   /** Reads the pinned screens again (after the setup guide wrote them). */
   reloadPins(): void;
+  /** When the newest live-feed item arrived (ms), or none. */
+  newestFeedAt: number | null;
+  /** Sends the workspace's test gift. */
+  testGift(): void;
   /** A toast with the stream tools' icon and colour. */
   flash(message: string): void;
 }

@@ -2,13 +2,16 @@
 // screen without an entry is an empty place.
 import type { ComponentType } from 'react';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
+import { ConnectionScreen, SetupScreen } from '../../setup';
 import type { ToolScreenId } from '../logic/toolScreens';
 import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 
 const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
+  setup: SetupScreen,
   presets: PresetsScreen,
-  // setup, actions, tts, widgets, scenes, media, rehearsal, recap, moderation,
-  // connection, diagnostics: their places, filled by their screens.
+  connection: ConnectionScreen,
+  // actions, tts, widgets, scenes, media, rehearsal, recap, moderation,
+  // diagnostics: their places, filled by their screens.
 };
 
 export function ScreenPlace({ screen, ...props }: ToolScreenProps & { screen: ToolScreenId }) {

@@ -6,7 +6,7 @@ import { STORAGE_KEYS } from '../../../shared/storageKeys';
 import { readStored, writeStored } from '../../../shared/storage';
 import { useFlash } from '../../../shared/windowContext';
 import { THEME } from '../../../theme/theme';
-import { useLiveFeed } from '../../bridge';
+import { errorText, sendTestEvent, useLiveFeed } from '../../bridge';
 import { screenBadge } from '../logic/badges';
 import { showResumed } from '../logic/resumed';
 import {
@@ -28,7 +28,7 @@ import { FeedRail } from './FeedRail';
 import { ResumedBanner } from './ResumedBanner';
 import { ScreenPlace } from './ScreenPlace';
 import { SidebarFooter } from './SidebarFooter';
-import { SaveStateText, TestEventMenu } from './TestEventMenu';
+import { SaveStateText, TEST_GIFT, TestEventMenu } from './TestEventMenu';
 
 /** What the workspace puts in the frame's header and sidebar while it is shown. */
 export interface WorkspaceHeader {
@@ -102,6 +102,12 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
   };
 
   const feed = useLiveFeed(phase === 'ready');
+  const testGift = () => {
+    sendTestEvent(TEST_GIFT).then(
+      () => flash(t('wsSent')),
+      (failure: unknown) => flash(errorText(t, failure)),
+    );
+  };
   const current = TOOL_SCREENS.find((s) => s.id === screen) ?? TOOL_SCREENS[2];
   const ruleOpen = screen === 'actions' && editingRuleId !== null;
   const nav = useMemo(
@@ -172,6 +178,8 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
             totals={ws.totals}
             startedAt={ws.startedAt}
             reloadPins={reloadPins}
+            newestFeedAt={feed.feed[0]?.at ?? null}
+            testGift={testGift}
             flash={flash}
           />
         </div>

@@ -1,0 +1,119 @@
+// The setup guide: the path, the wants applied in one go, the overlay put into the streaming
+// software and a test gift seen arriving.
+import { useEffect, useState } from 'react';
+import { PrimaryButton } from '../../../components/PrimaryButton';
+import { useTranslator } from '../../../i18n/TranslatorContext';
+import { STORAGE_KEYS } from '../../../shared/storageKeys';
+import { readStored, writeStored } from '../../../shared/storage';
+import { THEME } from '../../../theme/theme';
+import { pathOf, STREAMER_PATHS, type StreamerPath } from '../../presets';
+import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import '../../screenKit/screenTexts';
+import { readPins, TOOL_SCREENS, type ToolScreenId } from '../../workspace/logic/toolScreens';
+import { applySetup, setupMessageParts } from '../logic/applySetup';
+import { currentStep, overlayAttached, testArrived } from '../logic/setupSteps';
+import { initialWants, PATH_WANTS, SETUP_WANTS, type WantId } from '../logic/setupWants';
+import { ChoiceCard } from './ChoiceCard';
+import { PlainButton, textStyle } from './ScreenBits';
+import { StepCard } from './StepCard';
+import { useCopy } from './useCopy';
+
+export const OVERLAY_COPIED_MS = 1_800;
+const REDRAW_MS = 1_000;
+
+const grid = { display: 'grid', gridTemplateColumns: 'repeat(2, minmax(0, 1fr))', gap: 10 } as const;
+
+export function SetupScreen({ config, editConfig, clients, sceneUrl, newestFeedAt, testGift, reloadPins, flash }: ToolScreenProps) {
+  const t = useTranslator();
+  const [path, setPath] = useState<StreamerPath | null>(() => pathOf(readStored(STORAGE_KEYS.streamToolsRole)));
+  const [wants, setWants] = useState<Set<WantId>>(() => initialWants(config, readPins(readStored(STORAGE_KEYS.streamToolsBasic))));
+  const [showRest, setShowRest] = useState(false);
+  const [message, setMessage] = useState<string | null>(null);
+  const { copied, copy } = useCopy(OVERLAY_COPIED_MS, flash);
+  // Redraws every second so the test step turns undone once its item is 20 s old.
+  const [now, setNow] = useState(() => Date.now());
+  useEffect(() => {
+    const timer = setInterval(() => setNow(Date.now()), REDRAW_MS);
+    return () => clearInterval(timer);
+  }, []);
+
+  const choose = (next: StreamerPath) => {
+    writeStored(STORAGE_KEYS.streamToolsRole, next.id);
+    setPath(next);
+    setShowRest(false);
+    setWants(new Set(PATH_WANTS[next.id]));
+  };
+  const toggle = (id: WantId) =>
+    setWants((current) => {
+      const next = new Set(current);
+      if (!next.delete(id)) next.add(id);
+      return next;
+    });
+  const titles = (screens: ToolScreenId[]) =>
+    screens.map((id) => t(TOOL_SCREENS.find((screen) => screen.id === id)!.label)).join(', ');
+  const setUp = () => {
+    const result = applySetup(config, wants);
+    writeStored(STORAGE_KEYS.streamToolsBasic, JSON.stringify(result.kept));
+    reloadPins();
+    editConfig(result.config);
+    const text = setupMessageParts(result, titles).map(({ key, vars }) => t(key, vars)).join(' ');
+    setMessage(text);
+    flash(text);
+  };
+
+  const tested = testArrived(newestFeedAt, Math.max(now, Date.now()));
+  const done = [path !== null, message !== null, overlayAttached(clients), tested];
+  const current = currentStep(done);
+  const step = (n: number) => ({ n, done: done[n - 1], current: current === n });
+  const shownWants = SETUP_WANTS.filter((want) => showRest || (path !== null && PATH_WANTS[path.id].includes(want.id)));
+
+  return (
+    <div data-screen-setup style={{ display: 'flex', flexDirection: 'column', gap: 14 }}>
+      <StepCard {...step(1)} title={t('suStep1')} text={t('suStep1Text')}>
+        <div style={grid}>
+          {STREAMER_PATHS.map((p) => (
+            <ChoiceCard key={p.id} icon={p.icon} title={t(p.title)} text={t(p.text)} on={path?.id === p.id} onPress={() => choose(p)} />
+          ))}
+        </div>
+      </StepCard>
+      {path && (
+        <>
+          <StepCard {...step(2)} title={t('suStep2')} text={t('suStep2Text')}>
+            <div style={grid}>
+              {shownWants.map((want) => (
+                <ChoiceCard key={want.id} icon={want.icon} title={t(want.title)} text={t(want.text)} on={wants.has(want.id)} onPress={() => toggle(want.id)} />
+              ))}
+            </div>
+            <div style={{ display: 'flex', gap: 10, alignItems: 'center' }}>
+              <PlainButton label={showRest ? t('suHideRest') : t('suShowRest')} icon={showRest ? 'expand_less' : 'expand_more'}
+                onClick={() => setShowRest((shown) => !shown)} expanded={showRest} />
+              <PrimaryButton label={t('suSetUp')} action={setUp} full={false} />
+            </div>
+            {message && <p data-setup-message role="status" style={{ ...textStyle, color: THEME.text }}>{message}</p>}
+          </StepCard>
+          <StepCard {...step(3)} title={t('suStep3')} text={t('suStep3Text')}>
+            <div style={{ display: 'flex', gap: 12, alignItems: 'center', flexWrap: 'wrap' }}>
+              <PlainButton label={copied ? t('wsCopied') : t('wsCopyLink')} icon={copied ? 'check' : 'content_copy'} onClick={() => copy(sceneUrl)} />
+              <span data-overlay-status style={{ ...textStyle, color: overlayAttached(clients) ? THEME.good : THEME.dim }}>
+                {overlayAttached(clients) ? t('suFound', { n: clients }) : t('suWaiting')}
+              </span>
+            </div>
+            <ol style={{ ...textStyle, paddingInlineStart: 20 }}>
+              <li>{t('suHowSource')}</li>
+              <li>{t('suHowPaste')}</li>
+              <li>{t('suHowSize')}</li>
+            </ol>
+          </StepCard>
+          <StepCard {...step(4)} title={t('suStep4')} text={t('suStep4Text')}>
+            <div style={{ display: 'flex', gap: 12, alignItems: 'center', flexWrap: 'wrap' }}>
+              <PlainButton label={t('wsTestGift')} icon="card_giftcard" onClick={testGift} />
+              <span data-test-status style={{ ...textStyle, color: tested ? THEME.good : THEME.dim }}>
+                {tested ? t('suWorked') : t('suWatch')}
+              </span>
+            </div>
+          </StepCard>
+        </>
+      )}
+    </div>
+  );
+}
