@@ -18,13 +18,14 @@ namespace {
 // What the start loads before its first paint was 193,741 compressed bytes when this
 // budget was first set, and 207,969 once the key actions' texts (part of the base texts
 // the start holds), the account client's translated sentences, the creator connection and
-// the game page's LIVE facts joined it, 211,444 once the stream tools' screen and
-// navigation icons joined the one icon font the start loads (3,368 of those bytes), and
-// about 213,000 once the games' catalogue states (loading, failed with "Try again", the
-// retries), the plural forms of a game count and the requests' time limit joined it; the
-// later chunks' hashed names inside the first chunk move the figure by about a hundred bytes
-// from build to build, hence the round figure.
-constexpr std::size_t kStartBudget = 214000;
+// the game page's LIVE facts joined it, and 219,802 once the games' catalogue states
+// (loading, failed with "Try again", the retries), the plural forms of a game count and the
+// requests' time limit joined the start, and the one icon font the start loads grew from
+// 22,164 to 30,568 bytes with the icons of the stream tools, the settings, the repair, the gift
+// table and the creator panes (every icon of the page is in that one font); the later chunks'
+// hashed names inside the first chunk move the figure by about a hundred bytes from build to
+// build, hence the round figure.
+constexpr std::size_t kStartBudget = 222000;
 constexpr std::size_t kPageBudget = 1200000;
 
 std::string sha256_csp_hash(const std::string& data) {
