@@ -2,10 +2,12 @@
 // its own, laid in by the workspace's chunk with addLaterFamily (never part of the start).
 // Each screen area adds its file (families/streamTools/<area>.ts) to this list.
 import { mergeFamilies } from './mergeFamilies';
+import { STREAM_TOOLS_ACTIONS } from './streamTools/actions';
 import { STREAM_TOOLS_PRESETS } from './streamTools/presets';
 import { STREAM_TOOLS_WORKSPACE } from './streamTools/workspace';
 
 export const STREAM_TOOLS_SCREENS = mergeFamilies(
   STREAM_TOOLS_WORKSPACE,
   STREAM_TOOLS_PRESETS,
+  STREAM_TOOLS_ACTIONS,
 );
