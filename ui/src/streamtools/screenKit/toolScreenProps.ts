@@ -23,6 +23,9 @@ export interface ToolScreenProps {
   startedAt: number | null;
   /** Reads the pinned screens again (after the setup guide wrote them). */
   reloadPins(): void;
+  /** The rule the live feed last reported firing, and when (ms since the epoch). */
+  firedRuleId: string | null;
+  firedAt: number;
   /** A toast with the stream tools' icon and colour. */
   flash(message: string): void;
 }

@@ -1,13 +1,15 @@
 // The place of the shown tool screen. Each screen fills its entry below when it lands; a
 // screen without an entry is an empty place.
 import type { ComponentType } from 'react';
+import { ActionsScreen } from '../../actions/screens/ActionsScreen';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
 import type { ToolScreenId } from '../logic/toolScreens';
 import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 
 const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   presets: PresetsScreen,
-  // setup, actions, tts, widgets, scenes, media, rehearsal, recap, moderation,
+  actions: ActionsScreen,
+  // setup, tts, widgets, scenes, media, rehearsal, recap, moderation,
   // connection, diagnostics: their places, filled by their screens.
 };
 

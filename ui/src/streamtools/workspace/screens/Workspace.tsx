@@ -172,6 +172,8 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
             totals={ws.totals}
             startedAt={ws.startedAt}
             reloadPins={reloadPins}
+            firedRuleId={feed.firedRuleId}
+            firedAt={feed.firedAt}
             flash={flash}
           />
         </div>
