@@ -144,4 +144,26 @@ describe('the actions screen', () => {
       await s.close();
     }
   });
+  it('shows no reminder after a rehearsal of these rules, and "changed" once the next poll says they changed', async () => {
+    let changed = false;
+    const s = await world.open('/', { clock: true, storage: SIGNED_IN });
+    try {
+      world.eventBridge.setConfig(configWith([rule('a_1', 'follow')]));
+      world.eventBridge.script('/overlay/rehearsal', () => ({
+        json: { running: false, phase: 'idle', progress: null, verdict: { outcome: 'passed' }, rulesChanged: { changed }, comparison: null },
+      }));
+      await s.page.locator('[data-nav="tools"]').click();
+      await s.page.locator('[data-rule-row="a_1"]').waitFor();
+      await s.advanceUntil(() => world.eventBridge.requests('/overlay/rehearsal').length >= 1);
+      assert.equal(await s.page.locator('[data-rehearsal-reminder]').count(), 0);
+      changed = true;
+      await s.advanceUntil(() => world.eventBridge.requests('/overlay/rehearsal').length >= 2);
+      await s.advanceUntil(() => s.page.getByText('These have changed since the last rehearsal.').isVisible());
+      await s.page.locator('[data-rehearsal-reminder]').getByRole('button', { name: /Rehearse$/ }).click();
+      await s.page.locator('[data-tool-screen="rehearsal"]').waitFor({ state: 'attached' });
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
 });

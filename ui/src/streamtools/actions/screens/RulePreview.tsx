@@ -19,7 +19,7 @@ export function RulePreview({ rule, lang }: { rule: ActionRule; lang: ContentLan
       <h3 style={{ margin: 0, fontSize: 14, color: THEME.text }}>{t('acPreview')}</h3>
       <p style={hintStyle}>{t('acPreviewHint')}</p>
       <div style={{ display: 'flex', gap: 16, flexWrap: 'wrap', alignItems: 'flex-start' }}>
-        <div data-preview-box style={{ width: 300, aspectRatio: '16 / 9', maxHeight: 300, borderRadius: 10, background: '#000', display: 'flex', alignItems: 'center', justifyContent: 'center', padding: 8, boxSizing: 'border-box', overflow: 'hidden' }}>
+        <div data-preview-box style={{ width: 300, aspectRatio: '9 / 16', maxHeight: 300, borderRadius: 10, background: '#000', display: 'flex', alignItems: 'center', justifyContent: 'center', padding: 8, boxSizing: 'border-box', overflow: 'hidden' }}>
           {text ? (
             <span data-preview-text style={{ color: VALID_COLOUR.test(text.color) ? text.color : '#ffffff', fontSize: Math.max(9, (text.fontSize * 300) / 1080), fontWeight: 800, textAlign: 'center' }}>
               {samplify(templateIn(text.template, lang))}
