@@ -26,7 +26,7 @@ export function KeysEffectEditor({ value, onChange }: { value: EffectRecord<'key
       <NumberField label={t('acRepeat')} value={value.repeat} min={1} max={20} onChange={(repeat) => onChange({ ...value, repeat })} />
       <TextField label={t('acTarget')} hint={t('acTargetHint')} value={value.targetProcess} onChange={(targetProcess) => onChange({ ...value, targetProcess })} />
       <div style={{ display: 'flex', alignItems: 'center', gap: 10 }}>
-        <Button icon="my_location" onClick={() => void takeFront()}>
+        <Button icon="desktop_windows" onClick={() => void takeFront()}>
           {t('acUseFront')}
         </Button>
         {front && <span role="status" style={hintStyle}>{front}</span>}
