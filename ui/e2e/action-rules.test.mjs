@@ -166,4 +166,21 @@ describe('the actions screen', () => {
       await s.close();
     }
   });
+  it('reads right to left in Arabic: the Arabic template in the preview and the row', async () => {
+    const s = await openActions({
+      actions: [rule('a_ar', 'gift_min', { name: '', trigger: { type: 'gift_min', minDiamonds: 5 }, effects: { text: { template: { en: 'Thank you {name}!', ar: 'شكراً {name}!' } } } })],
+      storage: { 'zolvex.lang.v1': 'ar' },
+    });
+    try {
+      const row = s.page.locator('[data-rule-row="a_ar"]');
+      await row.getByText('هدية قيمتها على الأقل 5', { exact: true }).waitFor();
+      await row.getByText('شكراً Layla!', { exact: true }).waitFor();
+      await row.getByRole('button', { name: /تعديل$/ }).click();
+      await s.page.locator('[data-preview-text]').getByText('شكراً Layla!', { exact: true }).waitFor();
+      await s.shot('actions-editor-arabic');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
 });
