@@ -44,7 +44,7 @@ export function RuleEditor({ rule, media, scene, lang, advanced, onChange, close
   return (
     <div data-rule-editor={rule.id} style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
       <header style={{ display: 'flex', alignItems: 'center', gap: 8 }}>
-        <Button icon="arrow_back" onClick={close}>
+        <Button icon="arrow_back" mirrored={lang === 'ar'} onClick={close}>
           {t('acAllRules')}
         </Button>
         <span style={{ flex: 1 }} />

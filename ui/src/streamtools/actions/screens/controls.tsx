@@ -103,13 +103,13 @@ export function Switch({ label, checked, onChange, visibleLabel }: { label: stri
   );
 }
 
-export function Button({ children, icon, onClick, tone = 'plain', dashed, label }: { children?: ReactNode; icon?: string; onClick(): void; tone?: 'plain' | 'accent' | 'bad'; dashed?: boolean; label?: string }) {
+export function Button({ children, icon, onClick, tone = 'plain', dashed, label, mirrored }: { children?: ReactNode; icon?: string; onClick(): void; tone?: 'plain' | 'accent' | 'bad'; dashed?: boolean; label?: string; mirrored?: boolean }) {
   const colour = tone === 'accent' ? THEME.accent : tone === 'bad' ? THEME.bad : THEME.lineStrong;
   return (
     <button type="button" onClick={onClick} aria-label={label}
       style={{ display: 'inline-flex', alignItems: 'center', gap: 6, height: 30, padding: '0 12px', borderRadius: 8, border: `1px ${dashed ? 'dashed' : 'solid'} ${colour}`,
         background: tone === 'accent' ? THEME.accent : 'transparent', color: tone === 'bad' ? '#ff8a80' : THEME.text, fontSize: 12, fontWeight: 700, cursor: 'pointer' }}>
-      {icon && <Icon name={icon} size={16} />}
+      {icon && <Icon name={icon} size={16} style={{ transform: mirrored ? 'scaleX(-1)' : undefined }} />}
       {children}
     </button>
   );
