@@ -2,6 +2,7 @@
 // its own, laid in by the workspace's chunk with addLaterFamily (never part of the start).
 // Each screen area adds its file (families/streamTools/<area>.ts) to this list.
 import { mergeFamilies } from './mergeFamilies';
+import { STREAM_TOOLS_ACTIONS } from './streamTools/actions';
 import { STREAM_TOOLS_PRESETS } from './streamTools/presets';
 import { STREAM_TOOLS_SETUP } from './streamTools/setup';
 import { STREAM_TOOLS_WORKSPACE } from './streamTools/workspace';
@@ -10,4 +11,5 @@ export const STREAM_TOOLS_SCREENS = mergeFamilies(
   STREAM_TOOLS_WORKSPACE,
   STREAM_TOOLS_PRESETS,
   STREAM_TOOLS_SETUP,
+  STREAM_TOOLS_ACTIONS,
 );

@@ -27,6 +27,9 @@ export interface ToolScreenProps {
   newestFeedAt: number | null;
   /** Sends the workspace's test gift. */
   testGift(): void;
+  /** The rule the live feed last reported firing, and when (ms since the epoch). */
+  firedRuleId: string | null;
+  firedAt: number;
   /** A toast with the stream tools' icon and colour. */
   flash(message: string): void;
 }

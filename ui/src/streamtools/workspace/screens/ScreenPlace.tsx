@@ -1,6 +1,7 @@
 // The place of the shown tool screen. Each screen fills its entry below when it lands; a
 // screen without an entry is an empty place.
 import type { ComponentType } from 'react';
+import { ActionsScreen } from '../../actions/screens/ActionsScreen';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
 import { ConnectionScreen, SetupScreen } from '../../setup';
 import type { ToolScreenId } from '../logic/toolScreens';
@@ -10,7 +11,8 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   setup: SetupScreen,
   presets: PresetsScreen,
   connection: ConnectionScreen,
-  // actions, tts, widgets, scenes, media, rehearsal, recap, moderation,
+  actions: ActionsScreen,
+  // tts, widgets, scenes, media, rehearsal, recap, moderation,
   // diagnostics: their places, filled by their screens.
 };
 

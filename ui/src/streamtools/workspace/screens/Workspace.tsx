@@ -180,6 +180,8 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
             reloadPins={reloadPins}
             newestFeedAt={feed.feed[0]?.at ?? null}
             testGift={testGift}
+            firedRuleId={feed.firedRuleId}
+            firedAt={feed.firedAt}
             flash={flash}
           />
         </div>

@@ -1,0 +1,186 @@
+// CTest timeout: 600
+// The actions screen against the fake event bridge: new rules and their names, the preview,
+// the remembered trigger, the test event, the game in front, the filter chips, the "fired"
+// badge, deleting with a second press, the rehearsal reminder and the public event feed.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { SIGNED_IN } from './support/signed-in.mjs';
+import { startWorld } from './support/world.mjs';
+
+let world;
+before(async () => {
+  world = await startWorld({ eventBridge: true });
+});
+after(async () => {
+  await world?.close();
+});
+
+const rule = (id, type, extra = {}) => ({ id, name: `Rule ${id}`, trigger: { type }, effects: {}, ...extra });
+const configWith = (actions) => ({
+  version: 1, token: world.eventBridge.token(), lang: 'en', activeSceneId: 'scene_main', actions, media: [],
+  scenes: [{ id: 'scene_main', name: 'Main', widgets: [] }],
+});
+
+async function openActions({ actions, storage = {}, bridge = {} } = {}) {
+  const s = await world.open('/', { storage: { ...SIGNED_IN, ...storage }, bridge });
+  if (actions) world.eventBridge.setConfig(configWith(actions));
+  await s.page.locator('[data-nav="tools"]').click();
+  await s.page.locator('[data-screen-actions], [data-rule-editor]').first().waitFor();
+  return s;
+}
+const button = (s, name) => s.page.getByRole('button', { name, exact: true }).or(s.page.getByRole('button', { name: new RegExp(`${name}$`) })).first();
+
+describe('the actions screen', () => {
+  it('makes "My rule" then "My rule 2", opens each in the editor with its preview', async () => {
+    const s = await openActions({ actions: [] });
+    try {
+      await s.page.getByText('No rules yet. A rule is: when this happens, do that.').waitFor();
+      await button(s, 'Start from a preset').waitFor();
+      await s.shot('actions-empty');
+      await button(s, 'New rule').click();
+      await s.page.locator('[data-rule-editor]').waitFor();
+      assert.equal(await s.page.getByLabel('Name', { exact: true }).inputValue(), 'My rule');
+      await s.page.locator('[data-preview-text]').getByText('Thank you Layla!', { exact: true }).waitFor();
+      await s.page.getByText('When A gift worth at least 100').waitFor();
+      await s.page.getByText('The words stay up for 5.0s.').waitFor();
+      await s.shot('actions-editor-new');
+      await button(s, 'All rules').click();
+      await button(s, 'New rule').click();
+      assert.equal(await s.page.getByLabel('Name', { exact: true }).inputValue(), 'My rule 2');
+      await button(s, 'Save').click();
+      await s.page.locator('[data-rule-row]').nth(1).waitFor();
+      await s.page.getByText('2 of 2 on').waitFor();
+      await s.shot('actions-two-rules');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('restores the keywords after comment_keyword → follow → back, and "Test" posts the mapped event', async () => {
+    const s = await openActions({
+      actions: [rule('a_kw', 'comment_keyword', { trigger: { type: 'comment_keyword', keywords: ['!hi', '!yo'], matchMode: 'startsWith' } })],
+    });
+    try {
+      await s.page.locator('[data-rule-row="a_kw"]').getByRole('button', { name: /Edit$/ }).click();
+      const type = s.page.getByLabel('What starts the rule');
+      await type.selectOption({ label: 'Someone follows' });
+      await s.page.getByText('When Someone follows').waitFor();
+      await type.selectOption({ label: 'A comment contains' });
+      assert.equal(await s.page.getByLabel('A comment contains').inputValue(), '!hi, !yo');
+      await button(s, 'Test').click();
+      await s.page.getByRole('status').filter({ hasText: 'Sent — watch your overlay' }).waitFor();
+      const tests = world.eventBridge.requests('/overlay/test');
+      assert.deepEqual(tests.at(-1).body, { kind: 'comment', text: '!hi' });
+      await s.shot('actions-editor-keywords');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('fills the game in front from the shell: "Set to notepad", or says it could not tell', async () => {
+    let front = 'notepad';
+    const s = await openActions({ actions: [rule('a_keys', 'follow')], bridge: { foreground_process: () => front } });
+    try {
+      await s.page.locator('[data-rule-row="a_keys"]').getByRole('button', { name: /Edit$/ }).click();
+      await button(s, 'Press keys in a game').click();
+      await s.page.getByText(/^Known keys: ctrl, shift, alt, a, b/).waitFor();
+      await button(s, 'Use what is in front').click();
+      await s.page.getByText('Set to notepad', { exact: true }).waitFor();
+      assert.equal(await s.page.getByLabel('Only when this game is in front').inputValue(), 'notepad');
+      await s.page.getByLabel('Keys', { exact: true }).fill('ctrl, nope');
+      await s.page.getByText('One of those is not a key Zolvex knows.').waitFor();
+      await s.shot('actions-keys-effect');
+      front = null;
+      await button(s, 'Use what is in front').click();
+      await s.page.getByText('Could not tell which window is in front.').waitFor();
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('shows the filter chips at six rules, "fired" for a pushed action, and deletes on a second press', async () => {
+    const types = ['gift_min', 'like_milestone', 'comment_keyword', 'emoji', 'follow', 'share'];
+    const s = await openActions({ actions: types.map((type, i) => rule(`a_${i}`, type)) });
+    try {
+      const chips = s.page.getByRole('group', { name: 'Filters' });
+      await chips.getByRole('button', { name: 'Everything else' }).waitFor();
+      await chips.getByRole('button', { name: 'Chat' }).click();
+      assert.equal(await s.page.locator('[data-rule-row]').count(), 2);
+      await s.page.getByText('2 of 6 on').waitFor();
+      await chips.getByRole('button', { name: 'All' }).click();
+      await world.eventBridge.waitForClients('stream', 1);
+      world.eventBridge.push('stream', { type: 'action', action: { ruleId: 'a_4', ruleName: 'Rule a_4' } });
+      const badge = s.page.locator('[data-rule-row="a_4"] [data-fired]');
+      await badge.waitFor();
+      await s.shot('actions-six-rules-fired');
+      await badge.waitFor({ state: 'detached', timeout: 5000 });
+      const row = s.page.locator('[data-rule-row="a_5"]');
+      await row.getByRole('button', { name: /Delete$/ }).click();
+      await row.getByRole('button', { name: /Press again to delete$/ }).click();
+      await row.waitFor({ state: 'detached' });
+      await s.page.getByText('5 of 5 on').waitFor();
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('reminds to rehearse and, in advanced mode, turns the public feed on with a 32-digit key and its address', async () => {
+    const s = await openActions({ actions: [rule('a_1', 'follow')], storage: { 'zolvex.streamtools.mode.v1': 'advanced' } });
+    try {
+      await s.page.getByText('These have never been rehearsed.').waitFor();
+      await button(s, 'Rehearse').waitFor();
+      await s.page.getByRole('switch', { name: 'Turn the feed on' }).click();
+      const key = await s.page.getByLabel('Key', { exact: true }).inputValue();
+      assert.match(key, /^[0-9a-f]{32}$/);
+      assert.match(await s.page.getByLabel('Address for the other app').inputValue(), new RegExp(`^http://127\\.0\\.0\\.1:\\d+/overlay/api/events\\?key=${key}$`));
+      await s.page.getByText('Anyone with this key can read every comment and gift in your room. Do not post it publicly.').waitFor();
+      await s.shot('actions-public-feed');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+  it('shows no reminder after a rehearsal of these rules, and "changed" once the next poll says they changed', async () => {
+    let changed = false;
+    const s = await world.open('/', { clock: true, storage: SIGNED_IN });
+    try {
+      world.eventBridge.setConfig(configWith([rule('a_1', 'follow')]));
+      world.eventBridge.script('/overlay/rehearsal', () => ({
+        json: { running: false, phase: 'idle', progress: null, verdict: { outcome: 'passed' }, rulesChanged: { changed }, comparison: null },
+      }));
+      await s.page.locator('[data-nav="tools"]').click();
+      await s.page.locator('[data-rule-row="a_1"]').waitFor();
+      await s.advanceUntil(() => world.eventBridge.requests('/overlay/rehearsal').length >= 1);
+      assert.equal(await s.page.locator('[data-rehearsal-reminder]').count(), 0);
+      changed = true;
+      await s.advanceUntil(() => world.eventBridge.requests('/overlay/rehearsal').length >= 2);
+      await s.advanceUntil(() => s.page.getByText('These have changed since the last rehearsal.').isVisible());
+      await s.page.locator('[data-rehearsal-reminder]').getByRole('button', { name: /Rehearse$/ }).click();
+      await s.page.locator('[data-tool-screen="rehearsal"]').waitFor({ state: 'attached' });
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+  it('reads right to left in Arabic: the Arabic template in the preview and the row', async () => {
+    const s = await openActions({
+      actions: [rule('a_ar', 'gift_min', { name: '', trigger: { type: 'gift_min', minDiamonds: 5 }, effects: { text: { template: { en: 'Thank you {name}!', ar: 'شكراً {name}!' } } } })],
+      storage: { 'zolvex.lang.v1': 'ar' },
+    });
+    try {
+      const row = s.page.locator('[data-rule-row="a_ar"]');
+      await row.getByText('هدية قيمتها على الأقل 5', { exact: true }).waitFor();
+      await row.getByText('شكراً Layla!', { exact: true }).waitFor();
+      await row.getByRole('button', { name: /تعديل$/ }).click();
+      await s.page.locator('[data-preview-text]').getByText('شكراً Layla!', { exact: true }).waitFor();
+      await s.shot('actions-editor-arabic');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});

@@ -1,0 +1,142 @@
+// The small form pieces of the actions screen: labelled fields, lists, numbers, switches, buttons.
+import { useEffect, useId, useState, type CSSProperties, type ReactNode } from 'react';
+import { Icon } from '../../../components/Icon';
+import { THEME } from '../../../theme/theme';
+import { parseList } from '../logic/ruleParts';
+
+export const inputStyle: CSSProperties = {
+  height: 32,
+  padding: '0 10px',
+  borderRadius: 8,
+  border: `1px solid ${THEME.lineStrong}`,
+  background: THEME.surface,
+  color: THEME.text,
+  fontSize: 13,
+  minWidth: 0,
+};
+
+export const hintStyle: CSSProperties = { margin: 0, fontSize: 12, color: THEME.dim, lineHeight: 1.5 };
+
+export function Field({ label, hint, children }: { label: string; hint?: string; children: (id: string) => ReactNode }) {
+  const id = useId();
+  return (
+    <div style={{ display: 'flex', flexDirection: 'column', gap: 4 }}>
+      <label htmlFor={id} style={{ fontSize: 12, fontWeight: 700, color: THEME.text }}>
+        {label}
+      </label>
+      {children(id)}
+      {hint && <p style={hintStyle}>{hint}</p>}
+    </div>
+  );
+}
+
+export function TextField(props: { label: string; value: string; onChange(value: string): void; hint?: string; placeholder?: string; readOnly?: boolean; dir?: 'ltr' | 'rtl' }) {
+  return (
+    <Field label={props.label} hint={props.hint}>
+      {(id) => (
+        <input id={id} type="text" value={props.value} placeholder={props.placeholder} readOnly={props.readOnly} dir={props.dir}
+          onChange={(e) => props.onChange(e.target.value)} style={inputStyle} />
+      )}
+    </Field>
+  );
+}
+
+/** A list typed comma-separated; the typed text stays as typed while it means the same list. */
+export function ListField(props: { label: string; value: readonly string[]; onChange(value: string[]): void; hint?: string; placeholder?: string }) {
+  const [typed, setTyped] = useState(props.value.join(', '));
+  const joined = props.value.join('\u0000');
+  useEffect(() => {
+    setTyped((now) => (parseList(now).join('\u0000') === joined ? now : joined.split('\u0000').filter(Boolean).join(', ')));
+  }, [joined]);
+  return (
+    <TextField label={props.label} hint={props.hint} placeholder={props.placeholder} value={typed}
+      onChange={(text) => {
+        setTyped(text);
+        props.onChange(parseList(text));
+      }} />
+  );
+}
+
+/** A number within its range; the stored value is `value × scale` (seconds shown, milliseconds kept). */
+export function NumberField(props: { label: string; value: number; min: number; max: number; step?: number; scale?: number; hint?: string; onChange(value: number): void }) {
+  const scale = props.scale ?? 1;
+  return (
+    <Field label={props.label} hint={props.hint}>
+      {(id) => (
+        <input id={id} type="number" min={props.min} max={props.max} step={props.step ?? 1} value={props.value / scale}
+          onChange={(e) => {
+            const n = Number(e.target.value);
+            if (e.target.value === '' || !Number.isFinite(n)) return;
+            props.onChange(Math.round(Math.min(props.max, Math.max(props.min, n)) * scale));
+          }}
+          style={{ ...inputStyle, width: 120 }} />
+      )}
+    </Field>
+  );
+}
+
+export function Choice<V extends string>(props: { label: string; value: V; options: readonly { value: V; label: string }[]; onChange(value: V): void; hint?: string }) {
+  return (
+    <Field label={props.label} hint={props.hint}>
+      {(id) => (
+        <select id={id} value={props.value} onChange={(e) => props.onChange(e.target.value as V)} style={inputStyle}>
+          {props.options.map((o) => (
+            <option key={o.value} value={o.value}>
+              {o.label}
+            </option>
+          ))}
+        </select>
+      )}
+    </Field>
+  );
+}
+
+export function Switch({ label, checked, onChange, visibleLabel }: { label: string; checked: boolean; onChange(on: boolean): void; visibleLabel?: string }) {
+  return (
+    <button type="button" role="switch" aria-checked={checked} aria-label={visibleLabel ? undefined : label} onClick={() => onChange(!checked)}
+      style={{ display: 'inline-flex', alignItems: 'center', gap: 8, background: 'transparent', border: 'none', color: THEME.text, cursor: 'pointer', padding: 0, fontSize: 13 }}>
+      <span aria-hidden="true" style={{ width: 34, height: 20, borderRadius: 10, background: checked ? THEME.accent : THEME.lineStrong, position: 'relative', flex: 'none' }}>
+        <span style={{ position: 'absolute', top: 3, insetInlineStart: checked ? 17 : 3, width: 14, height: 14, borderRadius: 7, background: '#fff' }} />
+      </span>
+      {visibleLabel}
+    </button>
+  );
+}
+
+export function Button({ children, icon, onClick, tone = 'plain', dashed, label, mirrored }: { children?: ReactNode; icon?: string; onClick(): void; tone?: 'plain' | 'accent' | 'bad'; dashed?: boolean; label?: string; mirrored?: boolean }) {
+  const colour = tone === 'accent' ? THEME.accent : tone === 'bad' ? THEME.bad : THEME.lineStrong;
+  return (
+    <button type="button" onClick={onClick} aria-label={label}
+      style={{ display: 'inline-flex', alignItems: 'center', gap: 6, height: 30, padding: '0 12px', borderRadius: 8, border: `1px ${dashed ? 'dashed' : 'solid'} ${colour}`,
+        background: tone === 'accent' ? THEME.accent : 'transparent', color: tone === 'bad' ? '#ff8a80' : THEME.text, fontSize: 12, fontWeight: 700, cursor: 'pointer' }}>
+      {icon && <Icon name={icon} size={16} style={{ transform: mirrored ? 'scaleX(-1)' : undefined }} />}
+      {children}
+    </button>
+  );
+}
+
+export function Chip({ icon, children }: { icon?: string; children: ReactNode }) {
+  return (
+    <span style={{ display: 'inline-flex', alignItems: 'center', gap: 4, padding: '2px 8px', borderRadius: 999, background: THEME.raised, color: THEME.dim, fontSize: 11 }}>
+      {icon && <Icon name={icon} size={13} />}
+      {children}
+    </span>
+  );
+}
+
+/** A press that asks once more: the first press arms it for 6 s, the second one acts. */
+export function useArmed(): [string | null, (key: string, act: () => void) => void] {
+  const [armed, setArmed] = useState<string | null>(null);
+  useEffect(() => {
+    if (armed === null) return;
+    const timer = setTimeout(() => setArmed(null), 6000);
+    return () => clearTimeout(timer);
+  }, [armed]);
+  const press = (key: string, act: () => void) => {
+    if (armed === key) {
+      setArmed(null);
+      act();
+    } else setArmed(key);
+  };
+  return [armed, press];
+}
