@@ -138,6 +138,7 @@ describe('the desktop key feed', () => {
       await s.shot('key-actions-desktop-feed');
 
       await s.page.locator('[data-frame="sidebar"]').getByRole('button', { name: 'Settings' }).click();
+      await s.page.locator('[data-section="account"]').click();
       await s.page.getByRole('button', { name: 'Sign out' }).click();
       await s.page.getByText('Play with your LIVE audience').waitFor();
       const deadline = Date.now() + 5000;
