@@ -3,7 +3,8 @@
 // CTest timeout: 480
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { answerOf, CONNECTED, HAPPY_ROUTES, LINK_PAGE, MORE_ROUTES, okData, SESSION_MEMBER } from './support/fake-creator.mjs';
+import { answerOf, LINK_PAGE, okData } from './support/fake-creator.mjs';
+import { ARABIC, creatorWindow, settle } from './support/creator-window.mjs';
 import { startWorld } from './support/world.mjs';
 
 let world;
@@ -14,32 +15,7 @@ after(async () => {
   await world?.close();
 });
 
-const signedIn = (extra = {}) => ({
-  'zolvex.legal.accepted.v1': '2026-08-16', 'zolvex.onboarded.v1': '1', 'zolvex.session.v1': SESSION_MEMBER, ...extra,
-});
-const ARABIC = { 'zolvex.lang.v1': 'ar' };
-const NO_NUDGE = { 'zolvex.assistant.nudged': String(Date.UTC(2026, 0, 5, 8)) };
-
-/** Opens the main window signed in on the creator page, at a tab when given. */
-async function openCreator({ storage = {}, routes = {}, tab, ...options } = {}) {
-  const s = await world.open('/', {
-    storage: signedIn({ ...NO_NUDGE, ...storage }), clock: { time: Date.UTC(2026, 0, 5, 9, 0, 0) },
-    creator: { connect: { value: CONNECTED }, routes: { ...HAPPY_ROUTES, ...MORE_ROUTES, ...routes } }, ...options,
-  });
-  await s.page.locator('[data-nav="creator"]').click();
-  if (tab) await s.page.locator(`#creator-tab-${tab}`).click();
-  return s;
-}
-const requests = (s) => s.page.evaluate(() => window.__fakeCreator.requests.filter((r) => r.cmd === 'creator_request'));
-const routeCalls = async (s, method, path) =>
-  (await requests(s)).filter((r) => r.args.method === method && r.args.path.split('?')[0] === path);
-/** Waits until the route was called at least n times. */
-const callsOf = async (s, method, path, n) => {
-  await s.page.waitForFunction(([m, p, count]) => window.__fakeCreator.requests
-    .filter((r) => r.args.method === m && String(r.args.path).split('?')[0] === p).length >= count, [method, path, n]);
-  return routeCalls(s, method, path);
-};
-const settle = () => new Promise((resolve) => setTimeout(resolve, 400));
+const { openCreator, requests, routeCalls, callsOf } = creatorWindow(() => world);
 
 describe('the news pane', () => {
   for (const language of ['en', 'ar']) {
