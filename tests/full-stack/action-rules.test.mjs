@@ -1,0 +1,50 @@
+// CTest timeout: 360
+// Journey: signed in, the stream tools open on the action rules with the demo bridge's stored
+// rules; "New rule" saves "My rule" into the bridge's stored configuration, its "Test" posts a
+// gift to the bridge, and a second press of "Delete" takes the rule out again.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { control, startJourney } from './support/journey.mjs';
+import { openSidebar, signInByPhone } from './support/steps.mjs';
+
+let journey;
+before(async () => { journey = await startJourney('action-rules'); });
+after(async () => { await journey?.close(); });
+
+const streamTools = () => control('/stream-tools');
+const storedRules = async () => (await streamTools()).config.actions;
+
+describe('the action rules', () => {
+  it('adds a rule that reaches the bridge, tests it and deletes it with a second press', async () => {
+    const s = await journey.launch();
+    await signInByPhone(s, journey);
+    await openSidebar(s, 'Kelvara');
+    await s.waitForText('What your stream does when something happens', { timeout: 30_000 });
+    await s.find('[data-rule-row="a_demo_thanks"]');
+    const before = (await storedRules()).map((rule) => rule.id);
+    await journey.shot(s, 'rules-list');
+
+    // A button's text holds its icon's name first: match its end.
+    await s.clickOn('button', /New rule$/);
+    await s.find('[data-rule-editor]');
+    const added = await s.until(async () => {
+      const rules = await storedRules();
+      return rules.length === before.length + 1 && rules.find((rule) => rule.name === 'My rule');
+    }, { timeout: 15_000, what: '"My rule" in the bridge\'s stored configuration' });
+    assert.equal(added.trigger.type, 'gift_min');
+    await s.clickOn('button', /Test$/);
+    await s.waitForText('Sent — watch your overlay');
+    assert.equal((await streamTools()).tests.at(-1).body.kind, 'gift');
+    await journey.shot(s, 'rules-editor');
+
+    await s.clickOn('button', /All rules$/);
+    await s.clickOn('button', /Delete$/, { near: 'My rule' });
+    await s.clickOn('button', /Press again to delete$/);
+    await s.until(async () => {
+      const ids = (await storedRules()).map((rule) => rule.id);
+      return ids.length === before.length && !ids.includes(added.id);
+    }, { timeout: 15_000, what: 'the rule gone from the bridge\'s stored configuration' });
+    assert.deepEqual((await storedRules()).map((rule) => rule.id), before);
+    await journey.shot(s, 'rules-deleted');
+  });
+});
