@@ -32,8 +32,9 @@ describe('Play and the catalogue', () => {
     await playOf('Ember Run', { timeout: 60_000 });
     const play = await playOf('Pocket Quiz', { timeout: 60_000 });
 
-    await s.click(play);
-    await s.click(play).catch(() => {}); // the second click lands on the same button while it launches
+    // Two clicks in one go, as a quick double click lands: the second reaches Play before the
+    // first launch has answered (two driver clicks could land after it, on Stop).
+    await s.execute((el) => { el.click(); el.click(); }, s.ref(play));
     await s.find('button', /Stop game$/, { near: 'Pocket Quiz' });
     await s.until(() => processCount() === 1, { what: 'one game process' });
     await new Promise((resolve) => setTimeout(resolve, 1500));
