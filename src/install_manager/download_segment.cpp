@@ -39,6 +39,7 @@ class SegmentRun {
       const std::optional<std::size_t> piece = pieces.take();
       if (!piece) return {};
       SegmentEnd end = fetch(*piece);
+      end.piece = *piece;
       if (end.kind != Kind::done) {
         pieces.release(*piece);
         pieces.stop_handing_out();

@@ -6,6 +6,7 @@
 // every attempt. Shared by game installs and the launcher update.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -42,6 +43,9 @@ struct SegmentEnd {
   enum class Kind { done, paused, cancelled, ranges_ignored, failed };
   Kind kind = Kind::done;
   Error error;  // failed: "{last error} (gave up after 6 attempts)"
+  // The piece the task held when it stopped (file order), so the download
+  // can answer with the failure furthest into the file whichever task met it.
+  std::size_t piece = 0;
 };
 
 // Runs the task until no piece is left for it. Before each retry of a piece

@@ -112,7 +112,8 @@ DownloadOutcome single_stream_after_ignored_ranges(const Download& download, std
 }
 
 // How the segments ended together: a pause wins, then ignored ranges, then
-// the last segment (in index order) that was cancelled or failed.
+// the cancelled or failed end of the highest piece. Tasks take pieces in
+// whatever order they get to them, so the task's own index says nothing.
 struct SegmentsEnd {
   bool paused = false;
   std::optional<SegmentEnd> stopped;
@@ -131,7 +132,9 @@ SegmentsEnd gather(std::vector<SegmentEnd>& ends, const std::vector<Status>& tas
         break;
       case SegmentEnd::Kind::cancelled:
       case SegmentEnd::Kind::failed:
-        gathered.stopped = ends[i];
+        if (!gathered.stopped || ends[i].piece >= gathered.stopped->piece) {
+          gathered.stopped = ends[i];
+        }
         break;
     }
   }
