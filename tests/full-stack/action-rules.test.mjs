@@ -32,14 +32,16 @@ describe('the action rules', () => {
       return rules.length === before.length + 1 && rules.find((rule) => rule.name === 'My rule');
     }, { timeout: 15_000, what: '"My rule" in the bridge\'s stored configuration' });
     assert.equal(added.trigger.type, 'gift_min');
+    // The answer is a toast of a few seconds: keep what appears while the click is answered.
+    await s.watchTexts();
     await s.clickOn('button', /Test$/);
-    await s.waitForText('Sent — watch your overlay');
+    await s.waitForTextSeen('Sent — watch your overlay');
     assert.equal((await streamTools()).tests.at(-1).body.kind, 'gift');
     await journey.shot(s, 'rules-editor');
 
     await s.clickOn('button', /All rules$/);
     await s.clickOn('button', /Delete$/, { near: 'My rule' });
-    await s.clickOn('button', /Press again to delete$/);
+    await s.clickInPage('button', 'Press again to delete');
     await s.until(async () => {
       const ids = (await storedRules()).map((rule) => rule.id);
       return ids.length === before.length && !ids.includes(added.id);

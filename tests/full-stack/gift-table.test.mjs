@@ -88,15 +88,17 @@ describe('the gift table of an installed game', () => {
     const restore = await s.find('button', 'Reset to default');
     await scrollTo(s, restore);
     await s.click(restore);
-    // The warning icon's name is part of the button's text here: match its end.
-    await s.clickOn('button', /Replace my setup\?$/);
+    // The warning icon's name is part of the button's text here: match its end. The question
+    // holds 4 s: the second press is found and clicked in one step.
+    await s.clickInPage('button', 'Replace my setup?');
     await s.until(() => giftNames().join() === 'Rose,Heart,Star,Crown' && config().removedGifts === undefined, { what: 'the default file' });
     assert.equal(config().resetRescue.giftName, 'Heart');
     await s.waitForText('4 of 4 live');
     await journey.shot(s, 'gift-table-restored');
     // A single press asks, and after 4 s the button is back as it was.
+    await s.watchTexts();
     await s.clickOn('button', 'Reset to default');
-    await s.waitForText('Replace my setup?');
+    await s.waitForTextSeen('Replace my setup?');
     await journey.shot(s, 'gift-replace-setup');
     await s.find('button', 'Reset to default', { timeout: 10_000 });
 

@@ -52,7 +52,7 @@ describe('the stream tools workspace', () => {
 
     await s.clickOn('button', /Test event$/);
     await s.clickOn('[role=menuitem]', /Reset counters$/);
-    await s.clickOn('[role=menuitem]', /Press again to clear$/);
+    await s.clickInPage('[role=menuitem]', 'Press again to clear');
     await s.waitForText('Clears the goals and leaderboards for this stream.');
     await s.until(async () => (await streamTools()).resets.length === 1, { what: 'one POST /overlay/reset' });
     await journey.shot(s, 'workspace-reset');

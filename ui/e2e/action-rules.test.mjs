@@ -43,8 +43,14 @@ describe('the actions screen', () => {
       await s.page.locator('[data-preview-text]').getByText('Thank you Layla!', { exact: true }).waitFor();
       await s.page.getByText('When A gift worth at least 100').waitFor();
       await s.page.getByText('The words stay up for 5.0s.').waitFor();
+      // While a rule is open the header names the editor, and the screen again once it closes.
+      const header = s.page.locator('[data-frame="header"]');
+      await header.getByRole('heading', { name: 'Do this', exact: true }).waitFor();
+      await header.getByText('One trigger, any number of effects', { exact: true }).waitFor();
       await s.shot('actions-editor-new');
       await button(s, 'All rules').click();
+      await header.getByRole('heading', { name: 'Actions', exact: true }).waitFor();
+      await header.getByText('What your stream does when something happens', { exact: true }).waitFor();
       await button(s, 'New rule').click();
       assert.equal(await s.page.getByLabel('Name', { exact: true }).inputValue(), 'My rule 2');
       await button(s, 'Save').click();
@@ -95,6 +101,25 @@ describe('the actions screen', () => {
       front = null;
       await button(s, 'Use what is in front').click();
       await s.page.getByText('Could not tell which window is in front.').waitFor();
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('opens Media from a sound effect in basic mode by turning advanced on, with its toast', async () => {
+    const s = await openActions({ actions: [rule('a_s', 'follow', { effects: { sound: { mediaId: '', volume: 0.9 } } })] });
+    try {
+      const header = s.page.locator('[data-frame="header"]');
+      assert.equal(await header.getByRole('button', { name: 'Basic' }).getAttribute('aria-pressed'), 'true');
+      await s.page.locator('[data-rule-row="a_s"]').getByRole('button', { name: /Edit$/ }).click();
+      await s.page.locator('[data-effect="sound"]').getByRole('button', { expanded: false }).first().click();
+      await s.page.getByText('You have no files yet. Sounds, videos and pictures are added on the Media screen.').waitFor();
+      await button(s, 'Open Media').click();
+      await s.page.getByText('Advanced is on — that screen lives there. Switch back at the top.').waitFor();
+      assert.equal(await header.getByRole('button', { name: 'Advanced' }).getAttribute('aria-pressed'), 'true');
+      await header.getByRole('heading', { name: 'Media', exact: true }).waitFor();
+      await s.shot('actions-open-media-basic');
       s.assertClean();
     } finally {
       await s.close();

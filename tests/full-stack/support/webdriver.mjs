@@ -199,6 +199,52 @@ export class Session {
     );
   }
 
+  /**
+   * Keeps every text that appears in the page from now on, so a short-lived toast is still
+   * seen when the machine is slow to answer the next poll (see waitForTextSeen).
+   */
+  watchTexts() {
+    return this.execute(() => {
+      const seen = (window.__zlSeenTexts = []);
+      const keep = (node) => {
+        const text = node.nodeType === Node.TEXT_NODE ? node.textContent : node.innerText;
+        if (text && text.trim()) seen.push(text);
+      };
+      window.__zlTextWatch?.disconnect();
+      window.__zlTextWatch = new MutationObserver((records) => {
+        for (const record of records) {
+          if (record.type === 'characterData') keep(record.target);
+          for (const node of record.addedNodes) keep(node);
+        }
+      });
+      window.__zlTextWatch.observe(document.body, { childList: true, subtree: true, characterData: true });
+    });
+  }
+
+  /** Waits until `text` is in the page or appeared since watchTexts(). */
+  waitForTextSeen(text, options = {}) {
+    return this.waitFor(
+      (needle) => document.body.innerText.includes(needle) || (window.__zlSeenTexts ?? []).some((t) => t.includes(needle)),
+      { args: [text], what: `the text ${text} (now or since watchTexts)`, ...options },
+    );
+  }
+
+  /**
+   * Finds a visible element of `selector` whose text ends with `ending` and clicks it inside the
+   * page in the same step: for the second press of a two-press button, whose first press holds only a few
+   * seconds, where a driver's find and click can take longer than that on a loaded machine.
+   */
+  clickInPage(selector, ending, options = {}) {
+    return this.waitFor((sel, end) => {
+      const button = [...document.querySelectorAll(sel)].find(
+        (el) => el.getClientRects().length > 0 && (el.innerText ?? '').replace(/\s+/g, ' ').trim().endsWith(end),
+      );
+      if (!button) return false;
+      button.click();
+      return true;
+    }, { args: [selector, ending], what: `${selector} ending with ${ending}`, ...options });
+  }
+
   /** The text of the closest ancestor of element `id` that holds the text `near`. */
   textAround(id, near) {
     return this.execute((el, needle) => {
