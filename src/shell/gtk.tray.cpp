@@ -1,6 +1,7 @@
 #include <gtk/gtk.h>
 #include <libayatana-appindicator/app-indicator.h>
 
+#include <string>
 #include <system_error>
 
 #include "shell/glib_handles.hpp"
@@ -41,9 +42,21 @@ class IndicatorTray final : public Tray {
       gtk_widget_show(widget);
     }
 
+    // Without a tray host on the session bus the indicator falls back to a
+    // status icon and looks for its icon folder in the default icon theme's
+    // search path; that look-up reads past the end of the path list unless
+    // the folder is in it. Putting it there first (which the fallback would
+    // do anyway) ends the look-up inside the list.
+    // The indicator compares the folder's resolved form.
+    std::string theme_path = std::filesystem::weakly_canonical(icon_dir, ec).string();
+    if (ec) theme_path = icon_dir.string();
+    GtkIconTheme* theme = gtk_icon_theme_get_default();
+    if (theme != nullptr && !in_search_path(theme, theme_path)) {
+      gtk_icon_theme_append_search_path(theme, theme_path.c_str());
+    }
     indicator_ = adopt(app_indicator_new_with_path(spec_.id.c_str(), spec_.id.c_str(),
                                                    APP_INDICATOR_CATEGORY_APPLICATION_STATUS,
-                                                   icon_dir.c_str()));
+                                                   theme_path.c_str()));
     if (!indicator_) return fail("could not build the tray icon");
     app_indicator_set_title(indicator_.get(), spec_.tooltip.c_str());
     app_indicator_set_icon_full(indicator_.get(), spec_.id.c_str(), spec_.tooltip.c_str());
@@ -53,6 +66,16 @@ class IndicatorTray final : public Tray {
   }
 
  private:
+  static bool in_search_path(GtkIconTheme* theme, const std::string& folder) {
+    gchar** paths = nullptr;
+    gint count = 0;
+    gtk_icon_theme_get_search_path(theme, &paths, &count);
+    bool found = false;
+    for (gint i = 0; i < count && !found; ++i) found = folder == paths[i];
+    g_strfreev(paths);
+    return found;
+  }
+
   static void on_activate(GtkMenuItem* item, gpointer self) {
     auto* tray = static_cast<IndicatorTray*>(self);
     const char* id = static_cast<const char*>(g_object_get_data(G_OBJECT(item), "zl-item-id"));
