@@ -215,6 +215,14 @@ TEST_F(DownloadPackage, SegmentsThatGiveUp) {
       return Reply{};
     });
     testing::FastRetries retries;
+    // A failing task stops the handing out of pieces: its retries wait until
+    // every task holds its first piece, however slowly the threads start.
+    retries.during_wait = [&server] {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (server.ranged_requests().size() < 8 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    };
     const testing::Fetched result =
         testing::fetch(id, server.url(), path, 0, nullptr, retries.options());
     ASSERT_FALSE(result);
