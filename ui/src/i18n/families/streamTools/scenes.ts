@@ -3,6 +3,7 @@ import { family } from '../../dictionary';
 
 export const STREAM_TOOLS_SCENES = family({
   en: {
+    scPickColour: "Choose: {label}",
     scKindAlerts: "Alerts",
     scKindGoal: "Goal",
     scKindLeaderboard: "Leaderboard",
@@ -140,6 +141,7 @@ export const STREAM_TOOLS_SCENES = family({
     scResize: "Resize {name}",
   },
   ar: {
+    scPickColour: "اختر: {label}",
     scKindAlerts: "التنبيهات",
     scKindGoal: "الهدف",
     scKindLeaderboard: "لوحة المتصدرين",
@@ -277,6 +279,7 @@ export const STREAM_TOOLS_SCENES = family({
     scResize: "غيّر حجم {name}",
   },
   tr: {
+    scPickColour: "Seç: {label}",
     scKindAlerts: "Uyarılar",
     scKindGoal: "Hedef",
     scKindLeaderboard: "Sıralama",
@@ -414,6 +417,7 @@ export const STREAM_TOOLS_SCENES = family({
     scResize: "{name} boyutlandır",
   },
   es: {
+    scPickColour: "Elegir: {label}",
     scKindAlerts: "Alertas",
     scKindGoal: "Meta",
     scKindLeaderboard: "Clasificación",
@@ -551,6 +555,7 @@ export const STREAM_TOOLS_SCENES = family({
     scResize: "Cambiar el tamaño de {name}",
   },
   ru: {
+    scPickColour: "Выбрать: {label}",
     scKindAlerts: "Оповещения",
     scKindGoal: "Цель",
     scKindLeaderboard: "Таблица лидеров",
@@ -688,6 +693,7 @@ export const STREAM_TOOLS_SCENES = family({
     scResize: "Изменить размер: {name}",
   },
   pt: {
+    scPickColour: "Escolher: {label}",
     scKindAlerts: "Alertas",
     scKindGoal: "Meta",
     scKindLeaderboard: "Classificação",
