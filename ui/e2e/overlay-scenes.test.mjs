@@ -5,7 +5,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { SIGNED_IN } from './support/signed-in.mjs';
-import { startWorld } from './support/world.mjs';
+import { join } from 'node:path';
+import { ARTIFACTS, startWorld } from './support/world.mjs';
 
 let world;
 before(async () => {
@@ -122,6 +123,86 @@ describe('the widgets screen', () => {
         return last.accent === '#12ab34' && last.fontSize === 120 && last.durationMs === 2500 && last.soundId === null;
       });
       assert.equal(await editor.getByLabel('Text size', { exact: true }).inputValue(), '120');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
+describe('the scenes screen', () => {
+  it('"New scene" makes "Main 2" active with copied widgets; delete asks "Delete?" and the only scene offers none', async () => {
+    const s = await openScreen('scenes');
+    try {
+      const page = s.page;
+      await page.getByText('Pick a box to change what it says and how it looks.').or(page.locator('[data-widget-editor]')).first().waitFor();
+      assert.equal(await page.getByRole('button', { name: /^Delete the scene/ }).count(), 0, 'the only scene offers no delete');
+      const before = saves();
+      await page.getByRole('button', { name: 'New scene' }).click();
+      await page.getByRole('button', { name: 'Main 2', pressed: true }).waitFor();
+      await page.getByText('The link below always shows the scene you have selected here — switch, and OBS switches with you. No second Browser Source needed.').waitFor();
+      const saved = await savedAfter(before);
+      const copy = saved.scenes[1];
+      assert.equal(saved.activeSceneId, copy.id);
+      assert.match(copy.id, /^scene_[0-9a-z]+$/);
+      assert.deepEqual(copy.widgets.map((w) => w.id), ['w_alerts', 'w_goal', 'w_top', 'w_stage'].map((id, i) => `${id}_${copy.id}_${i}`));
+      await page.locator(`[data-widget-editor="w_alerts_${copy.id}_0"]`).waitFor();
+      await s.shot('scenes-new-scene');
+
+      await page.getByRole('button', { name: 'Delete the scene Main 2' }).click();
+      await page.getByRole('button', { name: 'Delete?' }).waitFor();
+      await page.getByText('Press again to delete this scene and everything on it').waitFor();
+      // A plain picture: the question lasts 6 s, too short for the accessibility pass too.
+      await page.screenshot({ path: join(ARTIFACTS, 'scenes-delete-ask.png') });
+      await page.getByRole('button', { name: 'Delete?' }).click();
+      await page.getByRole('button', { name: 'Main', exact: true, pressed: true }).waitFor();
+      await page.locator('[data-scene]').nth(1).waitFor({ state: 'detached' });
+      assert.equal(await page.getByRole('button', { name: /^Delete the scene/ }).count(), 0);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('a snapped drag moves in steps of 10; "Landscape" rescales the widgets and the strips go', async () => {
+    const s = await openScreen('scenes', { viewport: { width: 1400, height: 1000 } });
+    try {
+      const page = s.page;
+      const canvas = page.locator('[data-canvas]');
+      await canvas.waitFor();
+      assert.equal(await page.locator('[data-safe-strip]').count(), 2, 'the strips on a portrait canvas');
+      const area = await canvas.boundingBox();
+      const scale = area.width / 1080;
+      const goal = await page.locator('[data-canvas-box="w_goal"]').boundingBox();
+      const from = { x: goal.x + 20, y: goal.y + goal.height / 2 };
+      const before = saves();
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      for (const units of [13, 26, 37]) await page.mouse.move(from.x + units * scale, from.y + 4 * scale);
+      await page.mouse.up();
+      await page.locator('[data-canvas-box="w_goal"][aria-pressed="true"]').waitFor();
+      await page.locator('[data-resize-handle]').waitFor();
+      await s.shot('scenes-dragged');
+      const moved = (await savedAfter(before)).scenes[0].widgets.find((w) => w.id === 'w_goal').rect;
+      assert.deepEqual(moved, { x: 100, y: 60, w: 860, h: 100 });
+
+      const next = saves();
+      await page.getByRole('button', { name: /^Landscape/ }).click();
+      await page.getByRole('button', { name: /^Landscape/, pressed: true }).waitFor();
+      assert.equal(await page.locator('[data-safe-strip]').count(), 0, 'no strips on a landscape canvas');
+      const saved = (await savedAfter(next)).scenes[0];
+      assert.deepEqual(saved.canvas, { w: 1920, h: 1080 });
+      assert.deepEqual(saved.widgets.find((w) => w.id === 'w_alerts').rect, { x: 107, y: 101, w: 860, h: 260 });
+      await s.shot('scenes-landscape');
+
+      const width = page.getByLabel('Canvas width');
+      await width.fill('');
+      await width.press('Enter');
+      assert.equal(await width.inputValue(), '1920', 'no number keeps the old width');
+      await width.fill('1280');
+      await page.getByLabel('Canvas height').fill('720');
+      await page.getByLabel('Canvas height').press('Enter');
+      await page.getByRole('button', { name: /^Stream/, pressed: true }).waitFor();
       s.assertClean();
     } finally {
       await s.close();

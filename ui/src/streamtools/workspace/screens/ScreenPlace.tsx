@@ -3,7 +3,7 @@
 import type { ComponentType } from 'react';
 import { ActionsScreen } from '../../actions/screens/ActionsScreen';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
-import { WidgetsScreen } from '../../scenes';
+import { ScenesScreen, WidgetsScreen } from '../../scenes';
 import { ConnectionScreen, SetupScreen } from '../../setup';
 import type { ToolScreenId } from '../logic/toolScreens';
 import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
@@ -14,6 +14,7 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   connection: ConnectionScreen,
   actions: ActionsScreen,
   widgets: WidgetsScreen,
+  scenes: ScenesScreen,
   // tts, widgets, scenes, media, rehearsal, recap, moderation,
   // diagnostics: their places, filled by their screens.
 };
