@@ -2,6 +2,7 @@
 // screen without an entry is an empty place.
 import type { ComponentType } from 'react';
 import { ActionsScreen } from '../../actions/screens/ActionsScreen';
+import { MediaScreen } from '../../media';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
 import { ScenesScreen, WidgetsScreen } from '../../scenes';
 import { ConnectionScreen, SetupScreen } from '../../setup';
@@ -15,6 +16,7 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   actions: ActionsScreen,
   widgets: WidgetsScreen,
   scenes: ScenesScreen,
+  media: MediaScreen,
   // tts, widgets, scenes, media, rehearsal, recap, moderation,
   // diagnostics: their places, filled by their screens.
 };
