@@ -180,7 +180,7 @@ export function MediaLibrary({ media, usedIds, onFlash, onChanged }: MediaLibrar
           <button type="button" disabled={uploading} onClick={() => fileField.current?.click()}
             style={{ display: 'inline-flex', alignItems: 'center', gap: 6, height: 34, padding: '0 14px', borderRadius: 9, border: `1px solid ${THEME.accent}`,
               background: THEME.accent, color: '#fff', fontSize: 13, fontWeight: 700, cursor: uploading ? 'default' : 'pointer', opacity: uploading ? 0.6 : 1 }}>
-            <Icon name="upload" size={17} />
+            <Icon name="add" size={17} />
             {t('mdAddFile')}
           </button>
         </div>

@@ -14,9 +14,9 @@ export const MIN_CANVAS_SIDE = 16;
 export const SAFE_AREA = { right: 160, bottom: 500 };
 
 export const CANVAS_PRESETS = [
-  { id: 'portrait', label: 'scPortrait', w: 1080, h: 1920 },
-  { id: 'landscape', label: 'scLandscape', w: 1920, h: 1080 },
-  { id: 'stream', label: 'scStream', w: 1280, h: 720 },
+  { label: 'scPortrait', w: 1080, h: 1920 },
+  { label: 'scLandscape', w: 1920, h: 1080 },
+  { label: 'scStream', w: 1280, h: 720 },
 ] as const;
 
 /** An enabled widget of the kind with its defaults, below the ones already on the scene. */

@@ -22,7 +22,7 @@ const FRAME_HEIGHT = 560;
 
 interface Drag {
   id: string;
-  mode: 'move' | 'resize';
+  resizing: boolean;
   pointer: number;
   startX: number;
   startY: number;
@@ -50,10 +50,10 @@ export function SceneCanvas({ scene, selectedId, onSelect, onWidgets, onCanvas, 
   }, []);
   const scale = frameWidth > 0 ? fitScale(canvas, { w: frameWidth, h: FRAME_HEIGHT }) : 0;
 
-  const start = (widget: Widget, mode: Drag['mode'], e: ReactPointerEvent<HTMLElement>) => {
+  const start = (widget: Widget, resizing: boolean, e: ReactPointerEvent<HTMLElement>) => {
     e.stopPropagation();
     e.currentTarget.setPointerCapture(e.pointerId);
-    drag.current = { id: widget.id, mode, pointer: e.pointerId, startX: e.clientX, startY: e.clientY, rect: { ...widget.rect } };
+    drag.current = { id: widget.id, resizing, pointer: e.pointerId, startX: e.clientX, startY: e.clientY, rect: { ...widget.rect } };
     onSelect(widget.id);
   };
   const move = (e: ReactPointerEvent<HTMLElement>) => {
@@ -61,9 +61,9 @@ export function SceneCanvas({ scene, selectedId, onSelect, onWidgets, onCanvas, 
     if (!d || d.pointer !== e.pointerId || scale <= 0) return;
     const dx = (e.clientX - d.startX) / scale;
     const dy = (e.clientY - d.startY) / scale;
-    const rect = d.mode === 'move'
-      ? movedRect(d.rect, d.rect.x + dx, d.rect.y + dy, canvas, snap)
-      : resizedRect(d.rect, d.rect.w + dx, d.rect.h + dy, canvas, snap);
+    const rect = d.resizing
+      ? resizedRect(d.rect, d.rect.w + dx, d.rect.h + dy, canvas, snap)
+      : movedRect(d.rect, d.rect.x + dx, d.rect.y + dy, canvas, snap);
     const current = scene.widgets.find((w) => w.id === d.id);
     if (!current || (current.rect.x === rect.x && current.rect.y === rect.y && current.rect.w === rect.w && current.rect.h === rect.h)) return;
     onWidgets(scene.widgets.map((w) => (w.id === d.id ? { ...w, rect } : w)));
@@ -107,10 +107,10 @@ export function SceneCanvas({ scene, selectedId, onSelect, onWidgets, onCanvas, 
               const on = widget.id === selectedId;
               return (
                 <div key={widget.id} role="button" tabIndex={0} aria-pressed={on} aria-label={widgetTitle(t, widget)} data-canvas-box={widget.id}
-                  onPointerDown={(e) => start(widget, 'move', e)} {...dragHandlers}
+                  onPointerDown={(e) => start(widget, false, e)} {...dragHandlers}
                   onKeyDown={(e) => (e.key === 'Enter' || e.key === ' ') && onSelect(widget.id)}
                   style={{ position: 'absolute', left: widget.rect.x * scale, top: widget.rect.y * scale, width: widget.rect.w * scale, height: widget.rect.h * scale,
-                    background: `${entry.colour}55`, border: `${on ? 2 : 1}px solid ${on ? '#ffffff' : entry.colour}`, borderRadius: 4, cursor: 'move',
+                    background: `${entry.colour}55`, border: `${on ? 2 : 1}px solid ${on ? '#ffffff' : entry.colour}`, borderRadius: 4, cursor: 'grab',
                     color: '#fff', fontSize: 12, fontWeight: 700, padding: 4, boxSizing: 'border-box', overflow: 'hidden', opacity: widget.enabled ? 1 : 0.5, zIndex: on ? 3 : 1 }}>
                   {widgetTitle(t, widget)}
                 </div>
@@ -118,7 +118,7 @@ export function SceneCanvas({ scene, selectedId, onSelect, onWidgets, onCanvas, 
             })}
             {selected && (
               <div data-resize-handle aria-label={t('scResize', { name: widgetTitle(t, selected) })} role="img"
-                onPointerDown={(e) => start(selected, 'resize', e)} {...dragHandlers}
+                onPointerDown={(e) => start(selected, true, e)} {...dragHandlers}
                 style={{ position: 'absolute', left: (selected.rect.x + selected.rect.w) * scale - 10, top: (selected.rect.y + selected.rect.h) * scale - 10,
                   width: 14, height: 14, borderRadius: 3, background: '#ffffff', border: `2px solid ${THEME.accent}`, cursor: 'nwse-resize', zIndex: 4, touchAction: 'none' }} />
             )}
@@ -160,7 +160,7 @@ function CanvasSize({ canvas, onCanvas }: { canvas: Size; onCanvas(size: Size): 
       {CANVAS_PRESETS.map((preset) => {
         const on = canvas.w === preset.w && canvas.h === preset.h;
         return (
-          <button key={preset.id} type="button" aria-pressed={on} onClick={() => choose(preset.w, preset.h)}
+          <button key={preset.label} type="button" aria-pressed={on} onClick={() => choose(preset.w, preset.h)}
             style={{ display: 'inline-flex', gap: 6, alignItems: 'baseline', height: 30, padding: '0 10px', borderRadius: 8, cursor: 'pointer', fontSize: 12, fontWeight: 700,
               border: `1px solid ${on ? THEME.accent : THEME.lineStrong}`, background: on ? 'rgba(91,127,224,0.18)' : 'transparent', color: THEME.text }}>
             {t(preset.label)}

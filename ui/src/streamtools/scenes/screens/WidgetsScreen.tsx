@@ -53,7 +53,7 @@ export function WidgetsScreen(props: ToolScreenProps) {
                   {widget.name && <span style={{ fontSize: 12, color: THEME.dim }}>{kindLabel(t, widget.kind)}</span>}
                   {widget.enabled && <span data-live-dot title={t('scLive')} style={{ width: 8, height: 8, borderRadius: 4, background: THEME.good, flex: 'none' }} />}
                 </button>
-                <Button icon="open_with" onClick={() => {
+                <Button icon="dashboard" onClick={() => {
                   props.setSelectedWidgetId(widget.id);
                   props.selectScreen('scenes');
                 }}>
