@@ -513,3 +513,32 @@ describe('the creator backend', () => {
     assert.equal((await creator('GET', '/applications/status.php')).body.data.stage, 1);
   });
 });
+
+describe('the event bridge\'s media library', () => {
+  it('lists twelve sounds that play, adds one as "<label>.mp3" with its bytes, uploads, and deletes', async () => {
+    const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
+    const at = (path, query = '') => `${demo.urls.eventBridge}${path}?token=${token}${query}`;
+    const { sounds } = await (await fetch(at('/overlay/sounds'))).json();
+    assert.equal(sounds.length, 12);
+    assert.deepEqual(sounds.find((s) => s.id === 'levelup').label, 'Level up');
+    const chime = await bytesOf(at('/overlay/sounds/chime'));
+    assert.deepEqual([chime.status, chime.headers.get('content-type'), chime.bytes.subarray(0, 4).toString()], [200, 'audio/wav', 'RIFF']);
+    assert.equal((await fetch(`${demo.urls.eventBridge}/overlay/sounds/chime?token=wrong`)).status, 401);
+
+    const start = (await (await fetch(at('/overlay/config'))).json()).config;
+    const own = start.media.find((item) => item.id === start.scenes[0].widgets[0].settings.soundId);
+    assert.equal(own.kind, 'audio');
+    assert.equal((await bytesOf(at(`/overlay/media/${own.id}`))).bytes.subarray(0, 4).toString(), 'RIFF');
+
+    assert.equal((await fetch(at('/overlay/sounds/chime/add'), { method: 'POST' })).status, 200);
+    const added = (await (await fetch(at('/overlay/config'))).json()).config.media.find((item) => item.name === 'Chime.mp3');
+    assert.deepEqual((await bytesOf(at(`/overlay/media/${added.id}`))).bytes, chime.bytes);
+
+    const upload = await fetch(at('/overlay/media', '&name=face.png&kind=image'), { method: 'POST', headers: { 'content-type': 'image/png' }, body: Buffer.alloc(2048, 7) });
+    const { item } = await upload.json();
+    assert.deepEqual([item.kind, item.sizeBytes], ['image', 2048]);
+    assert.equal((await fetch(at(`/overlay/media/${added.id}`), { method: 'DELETE' })).status, 200);
+    const names = (await (await fetch(at('/overlay/config'))).json()).config.media.map((m) => m.name);
+    assert.ok(names.includes('face.png') && !names.includes('Chime.mp3'), names.join());
+  });
+});

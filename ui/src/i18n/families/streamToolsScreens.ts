@@ -3,7 +3,9 @@
 // Each screen area adds its file (families/streamTools/<area>.ts) to this list.
 import { mergeFamilies } from './mergeFamilies';
 import { STREAM_TOOLS_ACTIONS } from './streamTools/actions';
+import { STREAM_TOOLS_MEDIA } from './streamTools/media';
 import { STREAM_TOOLS_PRESETS } from './streamTools/presets';
+import { STREAM_TOOLS_SCENES } from './streamTools/scenes';
 import { STREAM_TOOLS_SETUP } from './streamTools/setup';
 import { STREAM_TOOLS_WORKSPACE } from './streamTools/workspace';
 
@@ -12,4 +14,6 @@ export const STREAM_TOOLS_SCREENS = mergeFamilies(
   STREAM_TOOLS_PRESETS,
   STREAM_TOOLS_SETUP,
   STREAM_TOOLS_ACTIONS,
+  STREAM_TOOLS_SCENES,
+  STREAM_TOOLS_MEDIA,
 );

@@ -30,6 +30,8 @@ export interface ToolScreenProps {
   /** The rule the live feed last reported firing, and when (ms since the epoch). */
   firedRuleId: string | null;
   firedAt: number;
+  /** Reads the configuration again after a media change; with a removed item's id its references go. */
+  reloadConfig(removedId?: string): void;
   /** A toast with the stream tools' icon and colour. */
   flash(message: string): void;
 }

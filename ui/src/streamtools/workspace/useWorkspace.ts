@@ -13,6 +13,7 @@ import {
   type OverlayState,
 } from '../bridge';
 import type { OverlayConfig } from '../config';
+import { detachMedia } from '../media/logic/library';
 import { blockedToSave } from './logic/blockedSpeakers';
 import { saveErrorText } from './logic/saveError';
 
@@ -41,6 +42,11 @@ export interface WorkspaceConnection {
   editConfig(next: OverlayConfig): void;
   /** Loads again from the handshake on (the offline view's "Try again"). */
   load(): Promise<void>;
+  /**
+   * Reads the configuration again after the bridge changed its media list; with the id of a
+   * removed item, references to it are cleaned and that is saved.
+   */
+  reloadConfig(removedId?: string): void;
 }
 
 /**
@@ -110,7 +116,9 @@ export function useWorkspace(flash: (message: string) => void): WorkspaceConnect
       const blocked = stored.configReplaced
         ? record.tts.blockedUserIds
         : blockedToSave(stored.config.tts.blockedUserIds, loadedBlocked.current, record.tts.blockedUserIds);
-      const outgoing = { ...record, tts: { ...record.tts, blockedUserIds: blocked } };
+      // The media list is the bridge's own: the newest one read goes out, never the copy's.
+      const media = stored.configReplaced ? record.media : stored.config.media;
+      const outgoing = { ...record, media, tts: { ...record.tts, blockedUserIds: blocked } };
       const answer = await saveOverlayConfig(outgoing);
       loadedBlocked.current = blocked;
       if (!live.current) return;
@@ -152,6 +160,26 @@ export function useWorkspace(flash: (message: string) => void): WorkspaceConnect
       saveTimer.current = setTimeout(flush, SAVE_DELAY_MS);
     },
     [flush],
+  );
+
+  const reloadConfig = useCallback(
+    (removedId?: string) => {
+      loadOverlayConfig().then(
+        (answer) => {
+          if (!live.current || answer.configReplaced) return;
+          // A pending edit stays, with the bridge's new media list in it.
+          const base = pending.current ? { ...pending.current, media: answer.config.media } : answer.config;
+          const { config: next, changed } = removedId ? detachMedia(base, removedId) : { config: base, changed: false };
+          if (changed) editConfig(next);
+          else {
+            if (pending.current) pending.current = next;
+            setConfig(next);
+          }
+        },
+        () => {},
+      );
+    },
+    [editConfig],
   );
 
   // Open: load; leave: stop the timers and save what is pending.
@@ -198,6 +226,6 @@ export function useWorkspace(flash: (message: string) => void): WorkspaceConnect
   }, [phase]);
 
   return {
-    phase, config, sceneUrl, directSceneUrl, network, saveState, ...poll, selectedWidgetId, setSelectedWidgetId, editConfig, load,
+    phase, config, sceneUrl, directSceneUrl, network, saveState, ...poll, selectedWidgetId, setSelectedWidgetId, editConfig, load, reloadConfig,
   };
 }

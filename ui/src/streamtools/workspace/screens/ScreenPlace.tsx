@@ -2,7 +2,9 @@
 // screen without an entry is an empty place.
 import type { ComponentType } from 'react';
 import { ActionsScreen } from '../../actions/screens/ActionsScreen';
+import { MediaScreen } from '../../media';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
+import { ScenesScreen, WidgetsScreen } from '../../scenes';
 import { ConnectionScreen, SetupScreen } from '../../setup';
 import type { ToolScreenId } from '../logic/toolScreens';
 import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
@@ -12,6 +14,9 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   presets: PresetsScreen,
   connection: ConnectionScreen,
   actions: ActionsScreen,
+  widgets: WidgetsScreen,
+  scenes: ScenesScreen,
+  media: MediaScreen,
   // tts, widgets, scenes, media, rehearsal, recap, moderation,
   // diagnostics: their places, filled by their screens.
 };

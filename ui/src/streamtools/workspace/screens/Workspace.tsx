@@ -183,6 +183,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
             firedRuleId={feed.firedRuleId}
             firedAt={feed.firedAt}
             flash={flash}
+            reloadConfig={ws.reloadConfig}
           />
         </div>
         {screen !== 'scenes' && <FeedRail feed={feed} />}
