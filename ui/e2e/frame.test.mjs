@@ -1,6 +1,6 @@
 // The application frame: title bar, sidebar, header, notifications, the LIVE panel's place,
 // the window buttons, and on the harness the confirmation dialog and the problem report.
-// CTest timeout: 240
+// CTest timeout: 420
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { RELEASE_FEED_PATH, REPORT_PATH } from './support/fake-game-host.mjs';

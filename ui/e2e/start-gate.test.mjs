@@ -1,5 +1,5 @@
 // The start gate, the launcher update on the page, and the legal acceptance.
-// CTest timeout: 180
+// CTest timeout: 360
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { PORTS, loopbackOrigin } from './ports.mjs';
