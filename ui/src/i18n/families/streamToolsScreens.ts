@@ -4,7 +4,9 @@
 import { mergeFamilies } from './mergeFamilies';
 import { STREAM_TOOLS_ACTIONS } from './streamTools/actions';
 import { STREAM_TOOLS_PRESETS } from './streamTools/presets';
+import { STREAM_TOOLS_QUICK_PANEL } from './streamTools/quickpanel';
 import { STREAM_TOOLS_SETUP } from './streamTools/setup';
+import { STREAM_TOOLS_VOICE } from './streamTools/voice';
 import { STREAM_TOOLS_WORKSPACE } from './streamTools/workspace';
 
 export const STREAM_TOOLS_SCREENS = mergeFamilies(
@@ -12,4 +14,6 @@ export const STREAM_TOOLS_SCREENS = mergeFamilies(
   STREAM_TOOLS_PRESETS,
   STREAM_TOOLS_SETUP,
   STREAM_TOOLS_ACTIONS,
+  STREAM_TOOLS_VOICE,
+  STREAM_TOOLS_QUICK_PANEL,
 );
