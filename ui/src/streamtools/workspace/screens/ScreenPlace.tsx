@@ -4,6 +4,7 @@ import type { ComponentType } from 'react';
 import { ActionsScreen } from '../../actions/screens/ActionsScreen';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
 import { ConnectionScreen, SetupScreen } from '../../setup';
+import { ModerationScreen, VoiceScreen } from '../../voice';
 import type { ToolScreenId } from '../logic/toolScreens';
 import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 
@@ -12,6 +13,8 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   presets: PresetsScreen,
   connection: ConnectionScreen,
   actions: ActionsScreen,
+  tts: VoiceScreen,
+  moderation: ModerationScreen,
   // tts, widgets, scenes, media, rehearsal, recap, moderation,
   // diagnostics: their places, filled by their screens.
 };

@@ -166,6 +166,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
             config={config}
             editConfig={ws.editConfig}
             mode={mode}
+            setMode={onMode}
             selectScreen={selectScreen}
             editingRuleId={editingRuleId}
             setEditingRuleId={setEditingRuleId}
