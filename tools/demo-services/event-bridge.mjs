@@ -8,6 +8,7 @@
 import { start as startFakeBridge } from '../../ui/e2e/support/fake-event-bridge.mjs';
 import { desktopKeys } from './desktop-keys.mjs';
 import { demoStreamTools } from './stream-tools.mjs';
+import { demoVoice } from './voice.mjs';
 
 const EVENTS = [
   { kind: 'gift', text: 'sent a Rose', user: { name: 'demo_fan_rosa' } },
@@ -22,6 +23,7 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
   const bridge = await startFakeBridge({ port, allowOrigin });
   const keys = desktopKeys((data) => bridge.push('desktop', data));
   const tools = demoStreamTools({ bridge });
+  demoVoice({ bridge });
 
   const status = () => ({
     providerId: 'tiktok',
