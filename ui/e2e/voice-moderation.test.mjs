@@ -171,7 +171,6 @@ describe('the moderation screen', () => {
       await toast(s, '188 words blocked').waitFor();
       await s.page.getByText('188 words blocked. Whole words only, so "class" is safe.').waitFor();
       await s.page.getByRole('button', { name: "Add Zolvex's list" }).click();
-      await s.page.getByRole('button', { name: 'Show the 188 words' }).click();
       const list = s.page.getByRole('textbox', { name: 'Blocked words' });
       assert.match(await list.inputValue(), /^fuck, fucker, /);
       await s.shot('moderation-list');
@@ -182,6 +181,24 @@ describe('the moderation screen', () => {
       await s.page.getByText('0 words blocked. Whole words only, so "class" is safe.').waitFor();
       await eventually(() => assert.deepEqual(puts().at(-1).body.tts.blockWords, []));
       assert.deepEqual(puts().at(-1).body.tts.blockedUserIds, ['viewer_91', 'viewer_17']);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('keeps a list behind "Show the {n} words" and edits it as a comma-separated list', async () => {
+    const s = await openScreen('moderation', { mode: 'advanced', tts: { blockWords: ['noob', 'camper'] } });
+    try {
+      assert.equal(await s.page.getByRole('textbox', { name: 'Blocked words' }).count(), 0);
+      await s.page.getByRole('button', { name: 'Show the 2 words' }).click();
+      const list = s.page.getByRole('textbox', { name: 'Blocked words' });
+      assert.equal(await list.inputValue(), 'noob, camper');
+      await list.fill('noob, camper, lagger');
+      await s.page.getByText('3 words blocked. Whole words only, so "class" is safe.').waitFor();
+      await eventually(() => assert.deepEqual(puts().at(-1).body.tts.blockWords, ['noob', 'camper', 'lagger']));
+      await s.page.getByRole('button', { name: "Add Zolvex's list" }).click();
+      await toast(s, '191 words blocked').waitFor();
       s.assertClean();
     } finally {
       await s.close();

@@ -14,7 +14,8 @@ export function ModerationScreen({ config, editConfig, flash }: ToolScreenProps)
   const t = useTranslator();
   const tts = config.tts;
   const change = (next: VoiceSettings) => editConfig({ ...config, tts: next });
-  const [wordsShown, setWordsShown] = useState(false);
+  // An empty list has nothing to hide: its field stays open to type the first words.
+  const [wordsShown, setWordsShown] = useState(() => config.tts.blockWords.length === 0);
   const [armed, press] = useArmed();
   const words = tts.blockWords;
 
@@ -27,6 +28,7 @@ export function ModerationScreen({ config, editConfig, flash }: ToolScreenProps)
     press('clear', () => {
       const old = words.length;
       change({ ...tts, blockWords: [] });
+      setWordsShown(true);
       flash(t('mdCleared', { n: old }));
     });
 
@@ -38,14 +40,12 @@ export function ModerationScreen({ config, editConfig, flash }: ToolScreenProps)
         {wordsShown ? (
           <ListField label={t('mdBlockedWords')} value={words} onChange={(blockWords) => change({ ...tts, blockWords })} />
         ) : (
-          words.length > 0 && (
-            <div>
-              <Button icon="visibility" onClick={() => setWordsShown(true)}>{t('mdShowWords', { n: words.length })}</Button>
-            </div>
-          )
+          <div>
+            <Button icon="visibility" onClick={() => setWordsShown(true)}>{t('mdShowWords', { n: words.length })}</Button>
+          </div>
         )}
         <div style={{ display: 'flex', gap: 8, flexWrap: 'wrap' }}>
-          <Button icon="playlist_add" tone="accent" onClick={addList}>{t('mdAddList')}</Button>
+          <Button icon="add" tone="accent" onClick={addList}>{t('mdAddList')}</Button>
           <ClearButton disabled={words.length === 0} armed={armed === 'clear'} label={armed === 'clear' ? t('mdClearAgain') : t('mdClear')} onClick={clear} />
         </div>
       </Group>
