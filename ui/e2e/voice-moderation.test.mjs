@@ -67,6 +67,8 @@ describe('the voice screen', () => {
         'ar-SA-HamedNeural — not available on this engine');
       await s.page.getByLabel('Azure region').waitFor();
       assert.equal(await s.page.getByLabel('Azure region').getAttribute('placeholder'), 'westeurope');
+      // The account's key is typed, never shown.
+      assert.equal(await s.page.getByLabel('Azure key').getAttribute('type'), 'password');
       await s.page.getByLabel('Azure key').fill('k-1');
       await world.eventBridge.waitFor('/overlay/voices', 3);
       assert.deepEqual(voiceQueries(), ['edge', 'azure', 'azure']);

@@ -27,7 +27,7 @@ import {
   volumePercent,
   type VoiceEngine,
 } from '../logic/voiceLogic';
-import { Group, SkipSwitches, Slider, SwitchRow } from './voiceBits';
+import { Group, SecretField, SkipSwitches, Slider, SwitchRow } from './voiceBits';
 import { useTestVoice } from './useTestVoice';
 
 /** The engine's voices, read again whenever a setting that changes them changes; a failure empties the list. */
@@ -163,7 +163,7 @@ export function VoiceScreen({ config, editConfig, mode, setMode, selectScreen, f
               options={ENGINES.map((e) => ({ value: e.value, label: t(e.label) }))} />
             {tts.engine === 'azure' && (
               <>
-                <TextField label={t('vcAzureKey')} value={tts.azureKey} onChange={(azureKey) => change({ ...tts, azureKey })} />
+                <SecretField label={t('vcAzureKey')} value={tts.azureKey} onChange={(azureKey) => change({ ...tts, azureKey })} />
                 <TextField label={t('vcAzureRegion')} value={tts.azureRegion} placeholder="westeurope" onChange={(azureRegion) => change({ ...tts, azureRegion })} />
               </>
             )}

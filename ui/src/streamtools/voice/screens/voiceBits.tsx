@@ -4,7 +4,7 @@ import { useId, type ReactNode } from 'react';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import type { VoiceSettings } from '../../config';
-import { hintStyle, Switch } from '../../actions/screens/controls';
+import { Field, hintStyle, inputStyle, Switch } from '../../actions/screens/controls';
 import { Card, textStyle, titleStyle } from '../../setup/screens/ScreenBits';
 import '../../screenKit/screenTexts';
 
@@ -56,6 +56,18 @@ export function SkipSwitches({ tts, onChange }: { tts: VoiceSettings; onChange(n
         onChange={(skipArabizi) => onChange({ ...tts, skipArabizi })} />
       <SwitchRow label={t('vcSkipNonSpeech')} checked={tts.skipNonSpeech} onChange={(skipNonSpeech) => onChange({ ...tts, skipNonSpeech })} />
     </>
+  );
+}
+
+/** A key typed in but never shown on screen (it is a password of the user's Azure account). */
+export function SecretField({ label, value, onChange }: { label: string; value: string; onChange(value: string): void }) {
+  return (
+    <Field label={label}>
+      {(id) => (
+        <input id={id} type="password" autoComplete="off" spellCheck={false} value={value} dir="ltr"
+          onChange={(e) => onChange(e.target.value)} style={inputStyle} />
+      )}
+    </Field>
   );
 }
 
