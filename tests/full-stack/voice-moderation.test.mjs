@@ -3,7 +3,8 @@
 // sends the default test line with that voice; the voice's switch reaches the bridge's stored
 // configuration; "Show all 20 text-to-speech settings" and "Edit in Moderation" lead to the
 // blocked words, which "Clear" (twice) empties and "Add Zolvex's list" fills with 188 words;
-// the quick-panel toggle opens the mini window and closes it again without a complaint.
+// the quick-panel toggle opens the mini window, whose page loads the bridge's configuration,
+// and closes it again.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { control, startJourney } from './support/journey.mjs';
@@ -22,8 +23,8 @@ describe('voice and moderation', () => {
     await openSidebar(s, 'Kelvara');
     await s.waitForText('What your stream does when something happens', { timeout: 30_000 });
 
-    // A tab's text holds its icon's name first: match its end.
-    await s.clickOn('[role=tab]', /Voice$/);
+    // A tab's text holds its icon's name first and its badge last ("Off" while the voice is off).
+    await s.clickOn('[role=tab]', /Voice\s*(Off)?$/);
     await s.waitForText('Read my chat out loud');
     await s.find('[data-voice-row="ar-SA-HamedNeural"]');
     await journey.shot(s, 'voice');
@@ -59,10 +60,14 @@ describe('voice and moderation', () => {
     assert.equal(new Set(words).size, 188);
     await journey.shot(s, 'moderation-filled');
 
-    // The mini window: made by the shell, so the toggle turns on; the next press closes it.
+    // The mini window: made by the shell, so the toggle turns on, and its own page loads the
+    // bridge's configuration (the main window loads it only once); the next press closes it.
+    const loads = async () => (await streamTools()).configRequests.filter((call) => call.method === 'GET').length;
+    const loadsBefore = await loads();
     await s.clickOn('button', /Mini panel$/);
     await s.find('button', /Hide mini panel$/, { timeout: 15_000 });
     assert.equal((await s.text()).includes("Couldn't open the mini panel window."), false);
+    await s.until(async () => (await loads()) >= loadsBefore + 2, { timeout: 20_000, what: 'the mini window loading the configuration, at once and 5 s later' });
     await journey.shot(s, 'mini-panel-open');
     await s.clickOn('button', /Hide mini panel$/);
     await s.find('button', /Mini panel$/);
