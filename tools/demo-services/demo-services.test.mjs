@@ -350,6 +350,34 @@ describe('event bridge', () => {
     assert.deepEqual((await (await put({ ...config, lanAccess: false })).json()).network, { lanAccess: false, urls: [] });
   });
 
+  it('gives the voice screens voices per engine, a test sound, a reading queue that skip, block and clear act on, and a replay', async () => {
+    const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
+    const at = (path) => `${demo.urls.eventBridge}${path}${path.includes('?') ? '&' : '?'}token=${token}`;
+    const send = (path, body) => fetch(at(path), { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body ?? {}) });
+    const voices = async (engine) => (await (await fetch(at(`/overlay/voices?engine=${engine}`))).json()).voices.map((v) => v.label);
+    assert.ok((await voices('edge')).includes('Hamed'));
+    assert.deepEqual(await voices('azure'), ['Fatima', 'Guy']);
+    const { speakUrl } = await (await send('/overlay/test', { kind: 'tts', text: 'Zolvex Kelvara is working.', voice: 'ar-SA-HamedNeural' })).json();
+    const sound = await fetch(speakUrl);
+    assert.equal(sound.headers.get('content-type'), 'audio/wav');
+    assert.equal(Buffer.from(await sound.arrayBuffer()).toString('latin1', 0, 4), 'RIFF');
+
+    const { config } = await (await fetch(at('/overlay/config'))).json();
+    const state = async () => (await fetch(at('/overlay/tts/state'))).json();
+    assert.deepEqual(await state(), { current: null, queued: 0 });
+    await fetch(at('/overlay/config'), { method: 'PUT', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ ...config, tts: { enabled: true } }) });
+    await send('/overlay/tts/skip');
+    const reading = (await state()).current;
+    assert.match(reading.text, /^demo_fan_/);
+    await send('/overlay/tts/block', { userId: reading.userId });
+    assert.notEqual((await state()).current.userId, reading.userId);
+    assert.deepEqual((await (await fetch(at('/overlay/config'))).json()).config.tts.blockedUserIds, [reading.userId]);
+    await send('/overlay/tts/clear');
+    assert.equal((await state()).queued, 0);
+    assert.equal((await send('/overlay/alerts/replay')).status, 200);
+    await fetch(at('/overlay/config'), { method: 'PUT', headers: { 'content-type': 'application/json' }, body: JSON.stringify(config) });
+  });
+
   it('sends key actions on its desktop feed on demand, at the asked rate, and tells when it wrote each', async () => {
     const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
     const stream = await fetch(`${demo.urls.eventBridge}/overlay/desktop?token=${token}`);

@@ -9,6 +9,7 @@ import { start as startFakeBridge } from '../../ui/e2e/support/fake-event-bridge
 import { desktopKeys } from './desktop-keys.mjs';
 import { demoStreamTools } from './stream-tools.mjs';
 import { demoOverlayMedia } from './overlay-media.mjs';
+import { demoVoice } from './voice.mjs';
 
 const EVENTS = [
   { kind: 'gift', text: 'sent a Rose', user: { name: 'demo_fan_rosa' } },
@@ -24,6 +25,7 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
   const keys = desktopKeys((data) => bridge.push('desktop', data));
   const tools = demoStreamTools({ bridge });
   demoOverlayMedia({ bridge });
+  demoVoice({ bridge });
 
   const status = () => ({
     providerId: 'tiktok',

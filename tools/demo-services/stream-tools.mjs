@@ -58,6 +58,8 @@ export function demoStreamTools({ bridge, startedAt = Date.now() }) {
   bridge.script('/overlay/state', tokened(() => ({ json: { clients: 1, totals: { ...totals }, startedAt, resumed: null } })));
   bridge.script('/overlay/test', tokened((request) => {
     const body = request.body ?? {};
+    // A voice test goes on to the bridge's own route, which answers with the sound's address.
+    if (body.kind === 'tts') return undefined;
     const alert = TEST_ALERTS[body.kind]?.(body);
     if (alert) {
       count(body.kind, body.diamonds);

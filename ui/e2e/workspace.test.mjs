@@ -75,7 +75,7 @@ describe('the workspace', () => {
   });
 
   it('copies the overlay link, or shows it with its token masked, and flips the mini panel toggle', async () => {
-    const s = await openTools({ clock: true });
+    const s = await openTools({ clock: true, bridge: { 'plugin:window|get_all_windows': () => ['main'] } });
     try {
       await ready(s);
       const footer = s.page.locator('[data-frame="tools-footer"]');

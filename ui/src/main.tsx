@@ -9,14 +9,15 @@ import { followPageVisibility } from './theme/stageStill';
 import { watchToolsCards } from './theme/toolsCards';
 
 // The mini panel window's page is a chunk of its own: the main window never loads it.
-const MiniRoot = laterScreen(() => import('./frame/screens/MiniRoot').then((m) => m.MiniRoot)).Screen;
+const MiniPanelRoot = laterScreen(() => import('./streamtools/mini/screens/MiniPanelRoot').then((m) => m.MiniPanelRoot)).Screen;
 
 const root = createRoot(document.getElementById('root')!);
 if (new URLSearchParams(location.search).get('panel') === 'mini') {
   // The mini panel window: its language and direction, over a transparent body.
-  applyDocumentLanguage(initialLanguage());
+  const language = initialLanguage();
+  applyDocumentLanguage(language);
   document.body.style.background = 'transparent';
-  root.render(<MiniRoot />);
+  root.render(<MiniPanelRoot language={language} />);
 } else {
   followPageVisibility();
   watchToolsCards(document.body);

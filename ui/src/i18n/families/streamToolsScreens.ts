@@ -6,7 +6,9 @@ import { STREAM_TOOLS_ACTIONS } from './streamTools/actions';
 import { STREAM_TOOLS_MEDIA } from './streamTools/media';
 import { STREAM_TOOLS_PRESETS } from './streamTools/presets';
 import { STREAM_TOOLS_SCENES } from './streamTools/scenes';
+import { STREAM_TOOLS_QUICK_PANEL } from './streamTools/quickpanel';
 import { STREAM_TOOLS_SETUP } from './streamTools/setup';
+import { STREAM_TOOLS_VOICE } from './streamTools/voice';
 import { STREAM_TOOLS_WORKSPACE } from './streamTools/workspace';
 
 export const STREAM_TOOLS_SCREENS = mergeFamilies(
@@ -16,4 +18,6 @@ export const STREAM_TOOLS_SCREENS = mergeFamilies(
   STREAM_TOOLS_ACTIONS,
   STREAM_TOOLS_SCENES,
   STREAM_TOOLS_MEDIA,
+  STREAM_TOOLS_VOICE,
+  STREAM_TOOLS_QUICK_PANEL,
 );

@@ -9,6 +9,8 @@ export interface ToolScreenProps {
   /** The only way a screen changes the configuration; the workspace saves it. */
   editConfig(next: OverlayConfig): void;
   mode: ToolsMode;
+  /** Switches the workspace to basic or advanced mode (as the header's switch does). */
+  setMode(mode: ToolsMode): void;
   selectScreen(id: ToolScreenId): void;
   /** The rule open in the rule editor of the actions screen, or none. */
   editingRuleId: string | null;

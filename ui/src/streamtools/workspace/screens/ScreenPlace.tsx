@@ -6,6 +6,7 @@ import { MediaScreen } from '../../media';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
 import { ScenesScreen, WidgetsScreen } from '../../scenes';
 import { ConnectionScreen, SetupScreen } from '../../setup';
+import { ModerationScreen, VoiceScreen } from '../../voice';
 import type { ToolScreenId } from '../logic/toolScreens';
 import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 
@@ -17,8 +18,9 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   widgets: WidgetsScreen,
   scenes: ScenesScreen,
   media: MediaScreen,
-  // tts, widgets, scenes, media, rehearsal, recap, moderation,
-  // diagnostics: their places, filled by their screens.
+  tts: VoiceScreen,
+  moderation: ModerationScreen,
+  // rehearsal, recap, diagnostics: their places, filled by their screens.
 };
 
 export function ScreenPlace({ screen, ...props }: ToolScreenProps & { screen: ToolScreenId }) {

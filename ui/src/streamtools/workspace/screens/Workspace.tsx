@@ -6,6 +6,7 @@ import { STORAGE_KEYS } from '../../../shared/storageKeys';
 import { readStored, writeStored } from '../../../shared/storage';
 import { useFlash } from '../../../shared/windowContext';
 import { THEME } from '../../../theme/theme';
+import { isDesktopApp } from '../../../native';
 import { errorText, sendTestEvent, useLiveFeed } from '../../bridge';
 import { screenBadge } from '../logic/badges';
 import { showResumed } from '../logic/resumed';
@@ -22,6 +23,8 @@ import {
   type ToolsMode,
 } from '../logic/toolScreens';
 import { useWorkspace } from '../useWorkspace';
+import { closeMiniPanel, openMiniPanel } from '../../mini/miniWindow';
+import { QuickPanel } from '../../quickpanel/screens/QuickPanel';
 import '../../screenKit/screenTexts';
 import { ConnectingView, OfflineView } from './PhaseViews';
 import { FeedRail } from './FeedRail';
@@ -63,8 +66,18 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
   const [editingRuleId, setEditingRuleId] = useState<string | null>(null);
   const [resumedDismissed, setResumedDismissed] = useState(false);
   const [starting, setStarting] = useState(false);
-  // The quick control panel's place; its window and floating panel fill it later.
+  // The quick control panel: the mini window inside the shell, else floating in the page.
+  // The toggle keeps its last state until pressed, even after the window closed itself.
   const [quickPanelOn, setQuickPanelOn] = useState(false);
+  const inShell = isDesktopApp();
+  const toggleQuickPanel = async () => {
+    if (!inShell) setQuickPanelOn((on) => !on);
+    else if (quickPanelOn) {
+      await closeMiniPanel();
+      setQuickPanelOn(false);
+    } else if (await openMiniPanel()) setQuickPanelOn(true);
+    else flash(t('qpNoWindow'));
+  };
 
   const reloadPins = useCallback(() => setPins(readPins(readStored(STORAGE_KEYS.streamToolsBasic))), []);
   const storeMode = (next: ToolsMode) => {
@@ -142,7 +155,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
     ),
     footer: (
       <SidebarFooter clients={ws.clients} sceneUrl={ws.sceneUrl} quickPanelOn={quickPanelOn}
-        onQuickPanel={() => setQuickPanelOn((on) => !on)} flash={flash} />
+        onQuickPanel={() => void toggleQuickPanel()} flash={flash} />
     ),
   };
   useEffect(() => {
@@ -166,6 +179,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
             config={config}
             editConfig={ws.editConfig}
             mode={mode}
+            setMode={onMode}
             selectScreen={selectScreen}
             editingRuleId={editingRuleId}
             setEditingRuleId={setEditingRuleId}
@@ -188,7 +202,11 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
         </div>
         {screen !== 'scenes' && <FeedRail feed={feed} />}
       </div>
-      {quickPanelOn && <div data-place="quick-panel" />}
+      {quickPanelOn && !inShell && (
+        <div data-place="quick-panel" style={{ position: 'fixed', insetInlineEnd: 24, bottom: 24, width: 316, zIndex: 30, boxShadow: '0 18px 48px rgba(0,0,0,0.5)', borderRadius: 14 }}>
+          <QuickPanel config={config} connected={feed.connected} onChange={ws.editConfig} onClose={() => setQuickPanelOn(false)} failed={false} />
+        </div>
+      )}
     </div>
   );
 }
