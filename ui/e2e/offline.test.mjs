@@ -68,6 +68,8 @@ describe('offline', () => {
       assert.equal(await page.getByText('Forced rendering error').isVisible(), false);
       await details.click();
       await page.getByText('Forced rendering error').waitFor();
+      // The error's own text (English) keeps its direction inside a right-to-left page.
+      assert.equal(await page.getByText('Forced rendering error').getAttribute('dir'), 'auto');
       assert.ok(s.errors.some((e) => e.startsWith('[launcher] fatal render error')));
       await s.shot('error-screen-fatal');
       await disarm(s);
