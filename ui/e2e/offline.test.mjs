@@ -29,7 +29,7 @@ describe('offline', () => {
     const s = await world.open('/', { storage: { 'zolvex.lang.v1': 'es', 'zolvex.legal.accepted.v1': '2026-08-16' } });
     try {
       const strip = s.page.locator('[data-frame="offline-banner"]');
-      await s.page.getByRole('combobox').first().waitFor();
+      await s.page.getByRole('button', { name: /^Language: / }).waitFor();
       assert.equal(await strip.count(), 0);
       await loadFaces(s);
       await s.setOffline(true);
