@@ -56,8 +56,10 @@ describe('the sign-in screen', () => {
       await menu.waitFor();
       assert.equal(await menu.evaluate((el) => getComputedStyle(el).backgroundColor), 'rgb(23, 26, 33)');
       assert.equal(await page.getByRole('menuitemradio', { name: 'English' }).getAttribute('aria-checked'), 'true');
+      // The open menu gives the focus to its first item; the arrow moves it on.
+      await page.waitForFunction(() => document.activeElement?.getAttribute('lang') === 'en');
       await page.keyboard.press('ArrowDown');
-      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'العربية');
+      await page.waitForFunction(() => document.activeElement?.getAttribute('lang') === 'ar');
       await s.shot('signin-language-menu');
       await page.keyboard.press('Enter');
       await page.waitForFunction(() => document.documentElement.dir === 'rtl');
