@@ -5,7 +5,7 @@ import { render } from '../testing/render';
 import type { Notification } from './logic/notifications';
 import { NotificationCentre } from './NotificationCentre';
 
-const note = (tk: string, arg?: string | number): Notification => ({ id: `${tk}-${String(arg)}`, tk, arg, kind: 'done', unread: true, time: '10:00' }) as Notification;
+const note = (tk: string, arg?: string | number): Notification => ({ id: 1, tk, ...(arg === undefined ? {} : { arg }), kind: 'done', unread: true, time: '10:00' });
 
 describe('NotificationCentre', () => {
   // In Arabic a body such as "{name} محدّثة…" would take its direction from an English name
