@@ -1,11 +1,14 @@
 // CTest timeout: 600
 // Journey: Play and the catalogue as a user meets them. Two quick clicks on Play start one
-// process and Stop leaves none; with the catalogue host failing at start, Home and Games say so
+// process and Stop leaves none; a game that ends at once with exit code 3 (the services' switch)
+// leaves its row on Play and no process; with the catalogue host failing at start, Home and Games say so
 // with "Try again" while the Library lists the installed games, and the catalogue comes back
 // once the host answers again, without a restart; after the services publish Ember Run 1.1,
 // Play says the game is out of date, updates it and then starts the updated game.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { control, startJourney } from './support/journey.mjs';
 import { gameProcesses, installFromCatalogue, openLibrary, openSidebar, signInByPhone } from './support/steps.mjs';
 
@@ -20,6 +23,12 @@ const playOf = (title, options) => s.find('button', 'Play', { near: title, ...op
 
 /** How many game processes of this journey run. */
 const processCount = () => gameProcesses(journey).length;
+
+/** The lines of the launcher's games.log that hold `text`. */
+const gamesLogLines = (text) => {
+  const path = join(journey.profile.XDG_STATE_HOME, 'Zolvex Larkspin', 'logs', 'games.log');
+  return existsSync(path) ? readFileSync(path, 'utf8').split('\n').filter((line) => line.includes(text)) : [];
+};
 
 describe('Play and the catalogue', () => {
   it('a double click on Play starts one process, and Stop leaves none', async () => {
@@ -45,6 +54,23 @@ describe('Play and the catalogue', () => {
     await playOf('Pocket Quiz');
     await s.until(() => processCount() === 0, { what: 'no game process' });
     await journey.shot(s, 'stopped-none-left');
+  });
+
+  it('a game that ends at once with exit code 3 leaves its row on Play and no process', async () => {
+    const launches = gamesLogLines('launched demo-pocket-quiz').length;
+    const exits = gamesLogLines('game exited: demo-pocket-quiz').length;
+    assert.deepEqual(await control('/game-exit/3', 'POST'), { gameExitCode: 3 });
+    try {
+      await s.click(await playOf('Pocket Quiz'));
+      await s.until(() => gamesLogLines('launched demo-pocket-quiz').length > launches, { what: 'the launch in games.log' });
+      await s.until(() => gamesLogLines('game exited: demo-pocket-quiz').length > exits, { what: 'the exit in games.log' });
+      await playOf('Pocket Quiz');
+      assert.equal(await s.query('button', /Stop game$/, { near: 'Pocket Quiz' }), null, 'no Stop for a game that ended');
+      assert.equal(processCount(), 0);
+      await journey.shot(s, 'exit-code-3-play-again');
+    } finally {
+      await control('/game-exit/none', 'POST');
+    }
   });
 
   it('starts with the catalogue host failing: the failure with Try again, the installed games listed, and the catalogue back without a restart', async () => {

@@ -202,6 +202,35 @@ describe('game host', () => {
     assert.match(output, /Pocket Quiz 1\.0 is running[\s\S]*stopped/);
   });
 
+  it('ends every start of a game at once with the exit code it is told, and runs them again when told none', async (t) => {
+    const folder = mkdtempSync(join(tmpdir(), 'demo-game-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const [small] = await catalogue();
+    const program = join(folder, small.executable);
+    writeFileSync(program, readZip((await bytesOf(small.download.url)).bytes).get(small.executable).data, { mode: 0o755 });
+    const run = () => new Promise((resolve) => {
+      const game = spawn(program, { stdio: ['ignore', 'pipe', 'pipe'] });
+      let output = '';
+      game.stdout.on('data', (chunk) => { output += chunk; if (output.includes('running')) game.kill('SIGTERM'); });
+      game.stderr.on('data', (chunk) => { output += chunk; });
+      game.on('exit', (code) => resolve({ code, output }));
+    });
+    const exitWith = async (code) => (await post(demo.urls.control, `/game-exit/${code}`, {})).json();
+    try {
+      assert.deepEqual(await exitWith(3), { gameExitCode: 3 });
+      assert.equal((await (await fetch(`${demo.urls.control}/state`)).json()).gameExitCode, 3);
+      const failed = await run();
+      assert.equal(failed.code, 3);
+      assert.match(failed.output, /Pocket Quiz 1\.0 failed to start; exit code 3\./);
+      for (const wrong of ['0', '256', 'x']) assert.equal((await post(demo.urls.control, `/game-exit/${wrong}`, {})).status, 404, wrong);
+    } finally {
+      assert.deepEqual(await exitWith('none'), { gameExitCode: null });
+    }
+    const again = await run();
+    assert.equal(again.code, 0);
+    assert.match(again.output, /is running[\s\S]*stopped/);
+  });
+
   it('publishes the patch release: 1.1 with a patch from 1.0 that turns 1.0 into 1.1', async () => {
     const before = (await catalogue()).find((g) => g.id === GAME_IDS.patched);
     assert.equal(before.version, '1.0');

@@ -4,8 +4,10 @@
 //   - a large one (its payload of random bytes makes the download's progress,
 //     speed, pause and resume visible; the file server rate-limits it);
 //   - a patched one, offered as 1.0 until the patch release 1.1 is published.
+// While an exit code is set (setExitCode), every start of a game ends at once with that code,
+// as a game that fails: the script reads the code from a file in the games' folder.
 import { createHash, randomBytes } from 'node:crypto';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { liveFields } from './live-fields.mjs';
 import { zipArchive } from './zip.mjs';
@@ -13,29 +15,47 @@ import { zipArchive } from './zip.mjs';
 export const GAME_IDS = { small: 'demo-pocket-quiz', large: 'demo-sky-harbor', patched: 'demo-ember-run' };
 export const EXECUTABLE = 'play.sh';
 
-const playScript = (name, version) => `#!/bin/sh
+/** The file whose number makes a starting game end at once with that exit code. */
+export const EXIT_CODE_FILE = 'next-exit-code';
+
+const shellQuoted = (text) => `'${text.replaceAll("'", "'\\''")}'`;
+
+const playScript = (name, version, exitCodeFile) => `#!/bin/sh
 # ${name} ${version}: a demo game of the Zolvex demo services.
+if [ -f ${shellQuoted(exitCodeFile)} ]; then
+  code=$(cat ${shellQuoted(exitCodeFile)})
+  echo "${name} ${version} failed to start; exit code $code." >&2
+  exit "$code"
+fi
 echo "${name} ${version} is running (process $$); stop it from the launcher."
 trap 'echo "${name} stopped."; exit 0' TERM INT HUP
 while :; do sleep 1; done
 `;
 
-const gameFiles = (name, version) => [
-  { name: EXECUTABLE, data: playScript(name, version), mode: 0o755 },
-  { name: 'README.txt', data: `${name} ${version}\nA demo game: it prints a line and waits until it is stopped.\n` },
-];
-const gamePackage = (name, version, extra = []) => zipArchive([...gameFiles(name, version), ...extra]);
 
 const digest = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 /**
  * Writes the packages into `folder` and answers
- *   { files: Map(file name → { path, size, sha256, limited }), catalogue(published, downloadsUrl, gameHostUrl) }
+ *   { files: Map(file name → { path, size, sha256, limited }), catalogue(published, downloadsUrl, gameHostUrl),
+ *     setExitCode(code or null) }
  * where catalogue() gives the "/api/games" document: the patched game at 1.0, or
  * at 1.1 with its patch from 1.0 once `published` is true.
  */
 export function buildGames(folder, { largeBytes = 40 * 1024 * 1024 } = {}) {
   mkdirSync(folder, { recursive: true });
+  const exitCodeFile = join(folder, EXIT_CODE_FILE);
+  const gameFiles = (name, version) => [
+    { name: EXECUTABLE, data: playScript(name, version, exitCodeFile), mode: 0o755 },
+    { name: 'README.txt', data: `${name} ${version}\nA demo game: it prints a line and waits until it is stopped.\n` },
+  ];
+  const gamePackage = (name, version, extra = []) => zipArchive([...gameFiles(name, version), ...extra]);
+  /** Every later start of a game ends at once with `code` (1-255); null: the games run again. */
+  const setExitCode = (code) => {
+    if (code === null) rmSync(exitCodeFile, { force: true });
+    else writeFileSync(exitCodeFile, `${code}\n`);
+  };
+  setExitCode(null); // a folder used before starts with games that run
   const files = new Map();
   const put = (file, bytes, limited = false) => {
     const path = join(folder, file);
@@ -96,5 +116,5 @@ export function buildGames(folder, { largeBytes = 40 * 1024 * 1024 } = {}) {
       ],
     };
   }
-  return { files, catalogue };
+  return { files, catalogue, setExitCode };
 }

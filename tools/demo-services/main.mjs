@@ -54,6 +54,7 @@ console.log('Zolvex demo services (127.0.0.1 only):');
 for (const [name, url] of Object.entries(demo.urls)) console.log(`  ${name.padEnd(width)}  ${url}`);
 console.log('Phone sign-in: any number of 8 or more digits, code 123456.');
 console.log(`Publish Ember Run 1.1 with its patch: curl -X POST ${demo.urls.control}/publish-update`);
+console.log(`Make every game start end with exit code 3: curl -X POST ${demo.urls.control}/game-exit/3 (…/game-exit/none: run again)`);
 console.log('Ready.');
 
 let stopping = false;

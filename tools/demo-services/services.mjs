@@ -3,6 +3,8 @@
 //   demo.urls, demo.published(), demo.downloads, demo.reports, await demo.close()
 // Control address: POST /publish-update, GET /state, /downloads, /reports, /requests (with their bodies);
 // the catalogue's faults: POST /catalogue-fault/<500|html|drop|hang|none> (none: answering again);
+// a game that fails: POST /game-exit/<1-255|none> makes every later start of a demo game end at
+// once with that exit code (none: the games run again);
 // key actions on the bridge's desktop feed, for tests only: POST /desktop-keys
 // {messages, count, perSecond} sends them, GET /desktop-keys tells what was written when,
 // POST /desktop-keys/clear stops and forgets them; GET /stream-tools gives the stream tools'
@@ -81,6 +83,7 @@ export async function startDemoServices({
   const reports = [];
   let published = false;
   let catalogueFault = 'none';
+  let gameExitCode = null;
   const started = [];
 
   try {
@@ -154,8 +157,17 @@ export async function startDemoServices({
         log(`catalogue: ${fault === 'none' ? 'answering again' : `fault ${fault}`}`);
         return reply({ catalogueFault });
       }
+      const exit = /^POST \/game-exit\/([a-z0-9]+)$/.exec(route)?.[1];
+      if (exit !== undefined) {
+        const code = exit === 'none' ? null : /^[0-9]{1,3}$/.test(exit) ? Number(exit) : NaN;
+        if (code !== null && !(code >= 1 && code <= 255)) return reply({ error: `no exit code ${exit}` }, 404);
+        games.setExitCode(code);
+        gameExitCode = code;
+        log(code === null ? 'games: running again' : `games: every start ends with exit code ${code}`);
+        return reply({ gameExitCode });
+      }
       if (route === 'GET /state') {
-        return reply({ published, catalogueFault, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
+        return reply({ published, catalogueFault, gameExitCode, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
       }
       if (route === 'GET /stream-tools') {
         const calls = (path) => bridge.fake.requests(path).map(({ method, body, at }) => ({ method, body, at }));

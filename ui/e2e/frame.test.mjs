@@ -300,6 +300,8 @@ describe('on the harness', () => {
       const { page } = s;
       assert.deepEqual(await page.locator('[data-counter]').allTextContents(), ['0/500', '0/1000']);
       await page.getByText('0.8.15 · no game yet').waitFor();
+      // The version (and a game's name) keep their own direction in either page direction.
+      assert.equal(await page.locator('[data-frame=report-sends-with] bdi').first().textContent(), '0.8.15');
       const send = page.getByRole('button', { name: 'Send report' });
       assert.ok(await send.isDisabled());
       await page.getByLabel('What went wrong').fill('   ');

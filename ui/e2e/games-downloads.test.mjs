@@ -42,6 +42,8 @@ describe('the install question', () => {
       await dialog.getByText('Install Orbit Party?').waitFor();
       await dialog.getByText('Choose a drive').waitFor();
       assert.match(await dialog.textContent(), /Download 1\.1 GB {2}· {2}12\.0 GB on disk/);
+      // As drawn, not only as written: the two spaces on each side stay.
+      assert.match(await dialog.locator('p').first().innerText(), /^Download 1\.1 GB {2}· {2}12\.0 GB on disk\n/);
       await dialog.getByText('D:\\Zolvex Games\\orbit').waitFor();
       const drive = (path) => dialog.locator('li button', { hasText: path });
       await drive('C:').getByText('Not enough room').waitFor();

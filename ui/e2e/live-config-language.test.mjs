@@ -3,6 +3,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { CATALOGUE_PATH } from './support/fake-catalogue.mjs';
+import { chooseLanguage } from './support/language-menu.mjs';
 import { withLiveConfigFiles } from './support/live-config-files.mjs';
 import { startWorld } from './support/world.mjs';
 
@@ -34,7 +35,7 @@ describe('the sign-in screen\'s language menu', () => {
       await world.gameHost.waitFor(CATALOGUE_PATH, 1);
       await s.page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'list_installed_games'));
       const live = await withLiveConfigFiles(s, { files: { alpha: ALPHA, beta: BETA, gamma: GAMMA } });
-      await s.page.getByRole('combobox', { name: 'Language' }).selectOption({ label: 'العربية' });
+      await chooseLanguage(s.page, 'العربية');
       await s.page.waitForFunction(() => window.__fakeBridge.calls.filter((c) => c.cmd === 'write_game_live_config').length === 2);
 
       const files = await live.files();
@@ -66,7 +67,7 @@ describe('the sign-in screen\'s language menu', () => {
         files: { alpha: ALPHA, gamma: GAMMA },
         readErrors: { broken: 'That game is not installed.' },
       });
-      await s.page.getByRole('combobox', { name: 'Language' }).selectOption({ label: 'العربية' });
+      await chooseLanguage(s.page, 'العربية');
       await s.page.waitForFunction(() => window.__fakeBridge.calls.filter((c) => c.cmd === 'write_game_live_config').length === 2);
       const reads = (await s.calls('read_game_live_config')).map((c) => c.args.gameId);
       assert.deepEqual(reads, ['alpha', 'broken', 'gamma']);

@@ -29,7 +29,7 @@ describe('offline', () => {
     const s = await world.open('/', { storage: { 'zolvex.lang.v1': 'es', 'zolvex.legal.accepted.v1': '2026-08-16' } });
     try {
       const strip = s.page.locator('[data-frame="offline-banner"]');
-      await s.page.getByRole('combobox').first().waitFor();
+      await s.page.getByRole('button', { name: /^Language: / }).waitFor();
       assert.equal(await strip.count(), 0);
       await loadFaces(s);
       await s.setOffline(true);
@@ -68,6 +68,8 @@ describe('offline', () => {
       assert.equal(await page.getByText('Forced rendering error').isVisible(), false);
       await details.click();
       await page.getByText('Forced rendering error').waitFor();
+      // The error's own text (English) keeps its direction inside a right-to-left page.
+      assert.equal(await page.getByText('Forced rendering error').getAttribute('dir'), 'auto');
       assert.ok(s.errors.some((e) => e.startsWith('[launcher] fatal render error')));
       await s.shot('error-screen-fatal');
       await disarm(s);

@@ -2,6 +2,7 @@
 // own origin with every other request blocked and a fake shell bridge injected.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { chooseLanguage } from './support/language-menu.mjs';
 import { SIGNED_IN } from './support/signed-in.mjs';
 import { startWorld } from './support/world.mjs';
 
@@ -54,6 +55,7 @@ describe('the built page', () => {
       for (const family of ['Material Symbols Rounded', 'Archivo', 'JetBrains Mono']) {
         assert.ok(families[family], `${family} did not load`);
       }
+      assert.ok(!families['Golos Text'], 'the Cyrillic face loads only for Cyrillic text');
       // With the ligature each icon is one glyph about as wide as its size; as
       // plain text "backspace" would be several times wider.
       const icons = await page.$$eval('.zl-icon', (spans) =>
@@ -106,7 +108,7 @@ describe('the built page', () => {
   it('switches to Arabic: right to left, the Arabic font, and kept after a reload', async () => {
     const { page, close, assertClean, shot } = await openSettings('general');
     try {
-      await page.getByLabel('Language').selectOption('ar');
+      await chooseLanguage(page, 'العربية');
       await page.waitForFunction(() => document.documentElement.dir === 'rtl');
       assert.equal(await page.getAttribute('html', 'lang'), 'ar');
       assert.ok((await loadedFamilies(page))['IBM Plex Sans Arabic'], 'the Arabic text font did not load');
@@ -133,6 +135,24 @@ describe('the built page', () => {
       await page.reload();
       await page.locator('[data-frame="sidebar"]').waitFor();
       assert.equal(await page.getAttribute('html', 'dir'), 'rtl');
+      assertClean();
+    } finally {
+      await close();
+    }
+  });
+
+  it('switches to Russian: the Cyrillic text face of the page draws it, from its own origin', async () => {
+    const { page, fonts, close, assertClean, shot } = await openSettings('general');
+    try {
+      await chooseLanguage(page, 'Русский');
+      await page.waitForFunction(() => document.documentElement.lang === 'ru');
+      const families = await loadedFamilies(page);
+      assert.ok(families['Golos Text'], 'the Cyrillic text face did not load');
+      assert.ok(fonts.some((f) => /\/assets\/golos-text-cyrillic-\d00-normal-[\w-]+\.woff2$/.test(f.url) && f.status === 200), 'served from the page');
+      // The heading (800) and the body text (400) each have their own weight of the face.
+      const weights = await page.evaluate(() => [...document.fonts].filter((f) => f.family.replace(/["']/g, '') === 'Golos Text' && f.status === 'loaded').map((f) => f.weight));
+      assert.ok(weights.includes('400') && weights.some((w) => Number(w) >= 700), `weights ${weights}`);
+      await shot('page-ru');
       assertClean();
     } finally {
       await close();

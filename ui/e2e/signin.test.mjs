@@ -48,13 +48,28 @@ describe('the sign-in screen', () => {
       await page.mouse.move(600, 400);
       await s.shot('signin-en');
 
-      await page.getByLabel('Language').selectOption('ar');
+      // The language menu is the page's own, themed, and works from the keyboard.
+      const languageButton = page.getByRole('button', { name: 'Language: English' });
+      await languageButton.focus();
+      await page.keyboard.press('Enter');
+      const menu = page.getByRole('menu', { name: 'Language' });
+      await menu.waitFor();
+      assert.equal(await menu.evaluate((el) => getComputedStyle(el).backgroundColor), 'rgb(23, 26, 33)');
+      assert.equal(await page.getByRole('menuitemradio', { name: 'English' }).getAttribute('aria-checked'), 'true');
+      // The open menu gives the focus to its first item; the arrow moves it on.
+      await page.waitForFunction(() => document.activeElement?.getAttribute('lang') === 'en');
+      await page.keyboard.press('ArrowDown');
+      await page.waitForFunction(() => document.activeElement?.getAttribute('lang') === 'ar');
+      await s.shot('signin-language-menu');
+      await page.keyboard.press('Enter');
       await page.waitForFunction(() => document.documentElement.dir === 'rtl');
+      await menu.waitFor({ state: 'detached' });
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Language: العربية');
       assert.equal(await page.getAttribute('html', 'lang'), 'ar');
       assert.equal(await page.getByLabel('رقم الهاتف').evaluate((el) => getComputedStyle(el).direction), 'ltr');
       assert.equal(await s.stored('zolvex.lang.v1'), 'ar');
       // The menu keeps its English label for anyone who cannot read the chosen language.
-      assert.ok(await page.getByLabel('Language').isVisible());
+      assert.ok(await page.getByRole('button', { name: /^Language: / }).isVisible());
       await page.getByLabel('رقم الهاتف').fill('03 000 000');
       await s.shot('signin-ar');
       s.assertClean();

@@ -50,18 +50,25 @@ export async function openLibrary(s) {
 
 const slug = (text) => text.toLowerCase().replace(/[^a-z0-9]+/g, '-');
 
-/** The pids of processes running a game of the demo services' that started in this journey's profile. */
+/**
+ * The pids of processes running a game of the demo services' that started in this journey's
+ * profile. A game's shell forks for each command it runs, and until the fork has started that
+ * command it looks like the game itself: a process whose parent is a game is not another game.
+ */
 export function gameProcesses(journey) {
-  const pids = [];
+  const found = new Map();
   for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
     try {
       const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
       if (!args.some((arg) => arg.endsWith('/play.sh'))) continue;
       const env = readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0');
-      if (env.includes(`HOME=${journey.profile.HOME}`)) pids.push(Number(pid));
+      if (!env.includes(`HOME=${journey.profile.HOME}`)) continue;
+      // The parent is the field after the command's name, which ends at the last ")".
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      found.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
     } catch {
       // gone meanwhile
     }
   }
-  return pids;
+  return [...found].filter(([, parent]) => !found.has(parent)).map(([pid]) => pid);
 }

@@ -92,7 +92,7 @@ export class ErrorBoundary extends Component<{ children: ReactNode }, ErrorBound
           {!offline && (
             <details style={{ alignSelf: 'stretch', textAlign: 'start', fontSize: 12, color: THEME.faint }}>
               <summary style={{ cursor: 'pointer' }}>{text('ebDetails')}</summary>
-              <pre style={{ whiteSpace: 'pre-wrap', wordBreak: 'break-word', margin: '8px 0 0', padding: 10, borderRadius: 8, background: THEME.card, color: THEME.dim }}>
+              <pre dir="auto" style={{ whiteSpace: 'pre-wrap', wordBreak: 'break-word', margin: '8px 0 0', padding: 10, borderRadius: 8, background: THEME.card, color: THEME.dim }}>
                 {error.message}
               </pre>
             </details>

@@ -2,7 +2,7 @@ import { Icon } from '../components/Icon';
 import { useModalFocus } from '../components/useModalFocus';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
-import { notificationIcon, notificationTexts, type Notification } from './logic/notifications';
+import { notificationIcon, notificationParts, type Notification } from './logic/notifications';
 
 export interface NotificationCentreProps {
   notifs: Notification[];
@@ -43,14 +43,22 @@ export function NotificationCentre({ notifs, markAllRead, onClose }: Notificatio
           ) : (
             <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 6 }}>
               {notifs.map((note) => {
-                const { title, body } = notificationTexts(t, note);
+                const { title, body } = notificationParts(t, note);
+                const hasBody = body.before !== '' || body.name !== null || body.after !== '';
                 return (
                   <li key={note.id} data-notification={note.tk} data-unread={note.unread ? '1' : '0'}
                     style={{ display: 'flex', gap: 12, padding: '12px 12px', borderRadius: 12, background: note.unread ? THEME.card : 'transparent', border: `1px solid ${THEME.line}` }}>
                     <Icon name={notificationIcon(note.kind)} size={20} style={{ color: THEME.accent2, marginTop: 1 }} />
                     <div style={{ flex: 1, minWidth: 0, display: 'flex', flexDirection: 'column', gap: 3 }}>
                       <span dir="auto" style={{ fontSize: 14, fontWeight: 700 }}>{title}</span>
-                      {body && <span dir="auto" style={{ fontSize: 13, color: THEME.dim, lineHeight: 1.4 }}>{body}</span>}
+                      {/* The sentence takes its direction from its own words: the name inside it is set apart. */}
+                      {hasBody && (
+                        <span dir="auto" data-notification-body style={{ fontSize: 13, color: THEME.dim, lineHeight: 1.4 }}>
+                          {body.before}
+                          {body.name !== null && <bdi>{body.name}</bdi>}
+                          {body.after}
+                        </span>
+                      )}
                       <span style={{ fontSize: 11, color: THEME.faint, fontVariantNumeric: 'tabular-nums' }}>{note.time}</span>
                     </div>
                     {note.unread && <span aria-hidden="true" data-unread-dot style={{ width: 8, height: 8, borderRadius: '50%', background: THEME.accent, marginTop: 6, flex: 'none' }} />}

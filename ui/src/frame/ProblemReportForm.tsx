@@ -103,9 +103,9 @@ export function ProblemReportForm({ api, fetch: fetcher }: ProblemReportFormProp
       </Field>
       <Field label={t('rpSendsWith')} hint={t('rpSendsWithH')}>
         <span data-frame="report-sends-with" style={{ fontSize: 13, color: THEME.text }}>
-          {api.appVersion || '—'}
+          <bdi>{api.appVersion || '—'}</bdi>
           {' · '}
-          {gameId ? api.titleOf(gameId) : t('rpNoGame')}
+          {gameId ? <bdi>{api.titleOf(gameId)}</bdi> : t('rpNoGame')}
         </span>
       </Field>
       {state.kind === 'editing' && state.failed && (

@@ -20,8 +20,8 @@ export const THEME = {
 
 export type Theme = typeof THEME;
 
-/** The text font stack: Archivo, Arabic script from IBM Plex Sans Arabic, then system fallbacks. */
-export const FONT_TEXT = "'Archivo', 'IBM Plex Sans Arabic', 'Helvetica Neue', Helvetica, sans-serif";
+/** The text font stack: Archivo, Cyrillic from Golos Text, Arabic script from IBM Plex Sans Arabic, then system fallbacks. */
+export const FONT_TEXT = "'Archivo', 'Golos Text', 'IBM Plex Sans Arabic', 'Helvetica Neue', Helvetica, sans-serif";
 
 /** The monospaced stack most screens use. */
 export const FONT_MONO = "'JetBrains Mono', ui-monospace, monospace";

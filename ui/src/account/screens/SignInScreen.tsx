@@ -2,9 +2,9 @@ import { useState } from 'react';
 import logoMark from '../../assets/zolvex-mark.png';
 import { EventChips } from '../../components/EventChips';
 import { Icon } from '../../components/Icon';
-import { inputStyle } from '../../components/inputStyle';
+import { LanguageMenu } from '../../components/LanguageMenu';
 import { WindowStrip } from '../../components/WindowStrip';
-import { isLanguageCode, LANGUAGES, type LanguageCode } from '../../i18n/languages';
+import type { LanguageCode } from '../../i18n/languages';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import type { EmailMode } from '../logic/email';
@@ -70,20 +70,11 @@ export function SignInScreen({ language, onLanguage, onSignedIn }: SignInScreenP
             }}
           >
             {/* Always "Language", whatever the language, so that anyone can find the menu. */}
-            <label style={{ display: 'flex', alignItems: 'center', justifyContent: 'flex-end', gap: 10, fontSize: 12, color: THEME.dim }}>
+            <div style={{ display: 'flex', alignItems: 'center', justifyContent: 'flex-end', gap: 10, fontSize: 12, color: THEME.dim }}>
               <Icon name="language" size={16} />
-              {LANGUAGE_LABEL}
-              <select
-                aria-label={LANGUAGE_LABEL}
-                value={language}
-                onChange={(event) => isLanguageCode(event.target.value) && onLanguage(event.target.value)}
-                style={{ ...inputStyle, width: 'auto', height: 34, padding: '0 10px', background: THEME.raised, fontSize: 13 }}
-              >
-                {LANGUAGES.map((option) => (
-                  <option key={option.code} value={option.code}>{option.label}</option>
-                ))}
-              </select>
-            </label>
+              <span aria-hidden="true">{LANGUAGE_LABEL}</span>
+              <LanguageMenu label={LANGUAGE_LABEL} value={language} onChange={onLanguage} />
+            </div>
             <div role="group" style={{ display: 'flex', gap: 4, padding: 4, borderRadius: 10, background: 'rgba(255,255,255,0.04)' }}>
               <TabButton active={tab.kind === 'phone'} label={t('agencyTab')} onClick={() => setTab({ kind: 'phone' })} />
               <TabButton active={tab.kind === 'email'} label={t('publicTab')} onClick={() => setTab({ kind: 'email', mode: 'signin' })} />

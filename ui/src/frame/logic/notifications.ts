@@ -79,11 +79,30 @@ export function notificationIcon(kind: string): string {
 
 /** Title and body of a row in the translator's language: an unknown key gives the key and no body; the first "{name}" filled. */
 export function notificationTexts(t: Translate, note: Pick<Notification, 'tk' | 'arg'>): { title: string; body: string } {
+  const { title, body } = notificationParts(t, note);
+  return { title, body: body.before + (body.name ?? '') + body.after };
+}
+
+/** The body around its argument: the text before the first "{name}", the argument (null without one) and the rest. */
+export interface NotificationBody {
+  before: string;
+  name: string | null;
+  after: string;
+}
+
+/**
+ * Title and body as notificationTexts gives them, the body in its parts, so that the argument
+ * (a game's name, in its own language) can be set apart from the sentence around it.
+ */
+export function notificationParts(t: Translate, note: Pick<Notification, 'tk' | 'arg'>): { title: string; body: NotificationBody } {
   const entry: NotificationEntry | undefined = Object.hasOwn(NOTIFICATION_TEXTS, note.tk)
     ? NOTIFICATION_TEXTS[note.tk as keyof typeof NOTIFICATION_TEXTS]
     : undefined;
-  if (!entry) return { title: note.tk, body: '' };
+  if (!entry) return { title: note.tk, body: { before: '', name: null, after: '' } };
   const rawBody = t(entry.body);
-  const body = note.arg === undefined ? rawBody : rawBody.replace('{name}', () => String(note.arg));
+  const at = note.arg === undefined ? -1 : rawBody.indexOf('{name}');
+  const body = at < 0
+    ? { before: rawBody, name: null, after: '' }
+    : { before: rawBody.slice(0, at), name: String(note.arg), after: rawBody.slice(at + '{name}'.length) };
   return { title: t(entry.title), body };
 }

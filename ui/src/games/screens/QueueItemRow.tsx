@@ -73,7 +73,8 @@ export function QueueItemRow({ item, title, download, onRetry, onRemove }: Queue
         )}
       </div>
       {active && <ProgressBar pct={download.pct} height={4} label={title} />}
-      {reason && <div style={{ fontSize: 12, color: THEME.dim }}>{reason}</div>}
+      {/* A failure text may come from the native side in English: it keeps its own direction. */}
+      {reason && <div dir="auto" style={{ fontSize: 12, color: THEME.dim }}>{reason}</div>}
     </li>
   );
 }

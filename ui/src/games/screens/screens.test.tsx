@@ -198,6 +198,8 @@ describe('QueueItemRow', () => {
     const { el, li, onRetry } = row(item);
     expect(el.textContent).toContain(label);
     if (reason) expect(el.textContent).toContain(reason);
+    // The reason keeps its own direction inside a right-to-left page.
+    if (reason) expect([...el.querySelectorAll('div')].find((d) => d.textContent === reason)?.getAttribute('dir')).toBe('auto');
     expect(buttonNamed(el, 'Retry') !== null).toBe(retry);
     expect(el.querySelector('button[aria-label^="Remove from queue"]') !== null).toBe(remove);
     expect(li.style.opacity).toBe(opacity);

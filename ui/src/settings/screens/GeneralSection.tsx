@@ -1,6 +1,7 @@
 import { useTranslator } from '../../i18n/TranslatorContext';
-import { LANGUAGES, isLanguageCode, type LanguageCode } from '../../i18n/languages';
-import { Menu, SettingRow, SettingsCard, ToggleRow } from './rows';
+import type { LanguageCode } from '../../i18n/languages';
+import { LanguageMenu } from '../../components/LanguageMenu';
+import { SettingRow, SettingsCard, ToggleRow } from './rows';
 import type { SettingsEdit } from './sectionProps';
 
 export interface GeneralSectionProps extends SettingsEdit {
@@ -18,12 +19,7 @@ export function GeneralSection({ settings, setKey, language, onLanguage }: Gener
       <ToggleRow label={t('gTray')} checked={settings.tray} onChange={(on) => setKey('tray', on)} />
       <ToggleRow label={t('gClose')} checked={settings.closeTray} onChange={(on) => setKey('closeTray', on)} />
       <SettingRow label={t('gLang')}>
-        <Menu
-          label={t('gLang')}
-          value={language}
-          options={LANGUAGES.map((option) => ({ value: option.code, label: option.label }))}
-          onChange={(code) => isLanguageCode(code) && onLanguage(code)}
-        />
+        <LanguageMenu label={t('gLang')} value={language} onChange={onLanguage} width={190} height={38} />
       </SettingRow>
     </SettingsCard>
   );
