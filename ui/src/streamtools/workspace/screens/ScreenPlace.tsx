@@ -3,6 +3,7 @@
 import type { ComponentType } from 'react';
 import { ActionsScreen } from '../../actions/screens/ActionsScreen';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
+import { rehearsalScreen } from '../../rehearsal';
 import { ConnectionScreen, SetupScreen } from '../../setup';
 import type { ToolScreenId } from '../logic/toolScreens';
 import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
@@ -12,6 +13,7 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   presets: PresetsScreen,
   connection: ConnectionScreen,
   actions: ActionsScreen,
+  rehearsal: rehearsalScreen.Screen,
   // tts, widgets, scenes, media, rehearsal, recap, moderation,
   // diagnostics: their places, filled by their screens.
 };
