@@ -5,6 +5,7 @@ import { mergeFamilies } from './mergeFamilies';
 import { STREAM_TOOLS_ACTIONS } from './streamTools/actions';
 import { STREAM_TOOLS_PRESETS } from './streamTools/presets';
 import { STREAM_TOOLS_REHEARSAL } from './streamTools/rehearsal';
+import { STREAM_TOOLS_REPORTS } from './streamTools/reports';
 import { STREAM_TOOLS_SETUP } from './streamTools/setup';
 import { STREAM_TOOLS_WORKSPACE } from './streamTools/workspace';
 
@@ -14,4 +15,5 @@ export const STREAM_TOOLS_SCREENS = mergeFamilies(
   STREAM_TOOLS_SETUP,
   STREAM_TOOLS_ACTIONS,
   STREAM_TOOLS_REHEARSAL,
+  STREAM_TOOLS_REPORTS,
 );

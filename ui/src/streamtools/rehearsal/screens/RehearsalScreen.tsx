@@ -23,9 +23,10 @@ export function RehearsalScreen({ selectScreen, setEditingRuleId }: ToolScreenPr
   const t = useTranslator();
   const { state, bounds, busy, error, start, stop } = useRehearsal();
   const locale = pageLocale();
+  // Showing a screen closes any open rule, so the rule is opened after the switch.
   const openRule = (id: string) => {
-    setEditingRuleId(id);
     selectScreen('actions');
+    setEditingRuleId(id);
   };
   const running = state?.running === true;
   return (
