@@ -4,6 +4,7 @@ import type { ComponentType } from 'react';
 import { ActionsScreen } from '../../actions/screens/ActionsScreen';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
 import { rehearsalScreen } from '../../rehearsal';
+import { diagnosticsScreen, recapScreen } from '../../reports';
 import { ConnectionScreen, SetupScreen } from '../../setup';
 import type { ToolScreenId } from '../logic/toolScreens';
 import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
@@ -14,6 +15,8 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   connection: ConnectionScreen,
   actions: ActionsScreen,
   rehearsal: rehearsalScreen.Screen,
+  recap: recapScreen.Screen,
+  diagnostics: diagnosticsScreen.Screen,
   // tts, widgets, scenes, media, rehearsal, recap, moderation,
   // diagnostics: their places, filled by their screens.
 };
