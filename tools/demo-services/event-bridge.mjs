@@ -7,6 +7,7 @@
 // counters and test events (stream-tools.mjs).
 import { start as startFakeBridge } from '../../ui/e2e/support/fake-event-bridge.mjs';
 import { desktopKeys } from './desktop-keys.mjs';
+import { demoRehearsalAndReports } from './rehearsal-reports.mjs';
 import { demoStreamTools } from './stream-tools.mjs';
 
 const EVENTS = [
@@ -22,6 +23,7 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
   const bridge = await startFakeBridge({ port, allowOrigin });
   const keys = desktopKeys((data) => bridge.push('desktop', data));
   const tools = demoStreamTools({ bridge });
+  demoRehearsalAndReports({ bridge });
 
   const status = () => ({
     providerId: 'tiktok',
