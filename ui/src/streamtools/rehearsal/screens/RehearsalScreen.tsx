@@ -11,7 +11,7 @@ import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 import '../../screenKit/screenTexts';
 import { PlainButton } from '../../setup/screens/ScreenBits';
 import { groupNumber } from '../logic/codes';
-import { barFraction, DEFAULT_SEED, DURATION_STEP_S, randomSeed, secondsRange, seedOf, storedDuration } from '../logic/run';
+import { barFraction, DEFAULT_BOUNDS, DEFAULT_SEED, DURATION_STEP_S, randomSeed, secondsRange, seedOf, storedDuration } from '../logic/run';
 import type { RehearsalBounds, RehearsalProgress } from '../logic/shapes';
 import { useRehearsal, type RehearsalBusy } from '../useRehearsal';
 import { lineStyle, pageLocale, Section } from './bits';
@@ -29,6 +29,8 @@ export function RehearsalScreen({ selectScreen, setEditingRuleId }: ToolScreenPr
     setEditingRuleId(id);
   };
   const running = state?.running === true;
+  // The form's values live here, so they are still there when a run ends.
+  const form = useState<FormValues>(() => ({ typedSeconds: String(DEFAULT_BOUNDS.defaultMs / 1000), durationMs: DEFAULT_BOUNDS.defaultMs, typedSeed: String(DEFAULT_SEED) }));
   return (
     <div data-screen-rehearsal style={{ display: 'flex', flexDirection: 'column', gap: 14 }}>
       {error && (
@@ -39,18 +41,25 @@ export function RehearsalScreen({ selectScreen, setEditingRuleId }: ToolScreenPr
       {running ? (
         <RunProgress progress={state?.progress ?? null} busy={busy} stop={stop} locale={locale} />
       ) : (
-        <SetupForm bounds={bounds} busy={busy} start={start} />
+        <SetupForm bounds={bounds} busy={busy} start={start} values={form[0]} setValues={form[1]} />
       )}
       {!running && state?.verdict && <VerdictView state={state} verdict={state.verdict} locale={locale} openRule={openRule} />}
     </div>
   );
 }
 
-function SetupForm({ bounds, busy, start }: { bounds: RehearsalBounds; busy: RehearsalBusy; start(seed: number, durationMs: number): void }) {
+interface FormValues {
+  typedSeconds: string;
+  durationMs: number;
+  typedSeed: string;
+}
+
+function SetupForm({ bounds, busy, start, values, setValues }: {
+  bounds: RehearsalBounds; busy: RehearsalBusy; start(seed: number, durationMs: number): void; values: FormValues; setValues(next: FormValues): void;
+}) {
   const t = useTranslator();
-  const [durationMs, setDurationMs] = useState(bounds.defaultMs);
-  const [typedSeconds, setTypedSeconds] = useState(String(bounds.defaultMs / 1000));
-  const [typedSeed, setTypedSeed] = useState(String(DEFAULT_SEED));
+  const { typedSeconds, durationMs, typedSeed } = values;
+  const setTypedSeed = (text: string) => setValues({ ...values, typedSeed: text });
   const range = secondsRange(bounds);
   const seed = seedOf(typedSeed);
   const kept = Math.min(bounds.maxMs, Math.max(bounds.minMs, durationMs));
@@ -66,9 +75,8 @@ function SetupForm({ bounds, busy, start }: { bounds: RehearsalBounds; busy: Reh
           {(id) => (
             <input id={id} type="number" data-rehearsal-duration min={range.min} max={range.max} step={DURATION_STEP_S} value={typedSeconds}
               onChange={(e) => {
-                setTypedSeconds(e.target.value);
                 const stored = storedDuration(e.target.value, bounds);
-                if (stored !== null) setDurationMs(stored);
+                setValues({ ...values, typedSeconds: e.target.value, durationMs: stored ?? durationMs });
               }}
               style={{ ...inputStyle, width: 120 }} />
           )}
