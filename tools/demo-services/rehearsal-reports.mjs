@@ -109,7 +109,8 @@ export function demoRehearsalAndReports({ bridge, startedAt = Date.now() }) {
   bridge.script('/overlay/reliability', headered(() => {
     const answer = reliabilityConnected();
     const events = Math.floor((Date.now() - startedAt) / 3000);
-    answer.pipeline = { ...answer.pipeline, received: events, forwarded: events };
+    const likeEvents = Math.floor(events / 3);
+    answer.pipeline = { ...answer.pipeline, received: events, forwarded: events, likesAggregated: likeEvents * 15, likeBatchesForwarded: likeEvents };
     answer.connection = { ...answer.connection, roomId: 'demo-room-7301' };
     return { json: answer };
   }));

@@ -1,6 +1,6 @@
 // The rehearsal screen: the set-up form while no run is going, its progress while one is,
 // and the verdict of the last run.
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Icon } from '../../../components/Icon';
 import { PrimaryButton } from '../../../components/PrimaryButton';
 import { useTranslator } from '../../../i18n/TranslatorContext';
@@ -29,6 +29,13 @@ export function RehearsalScreen({ selectScreen, setEditingRuleId }: ToolScreenPr
     setEditingRuleId(id);
   };
   const running = state?.running === true;
+  // When a run ends, its verdict (below the form) is brought into view.
+  const verdictPlace = useRef<HTMLDivElement>(null);
+  const wasRunning = useRef(false);
+  useEffect(() => {
+    if (wasRunning.current && !running) verdictPlace.current?.scrollIntoView({ block: 'start', behavior: 'smooth' });
+    wasRunning.current = running;
+  }, [running]);
   // The form's values live here, so they are still there when a run ends.
   const form = useState<FormValues>(() => ({ typedSeconds: String(DEFAULT_BOUNDS.defaultMs / 1000), durationMs: DEFAULT_BOUNDS.defaultMs, typedSeed: String(DEFAULT_SEED) }));
   return (
@@ -43,7 +50,9 @@ export function RehearsalScreen({ selectScreen, setEditingRuleId }: ToolScreenPr
       ) : (
         <SetupForm bounds={bounds} busy={busy} start={start} values={form[0]} setValues={form[1]} />
       )}
-      {!running && state?.verdict && <VerdictView state={state} verdict={state.verdict} locale={locale} openRule={openRule} />}
+      <div ref={verdictPlace} style={{ scrollMarginTop: 12 }}>
+        {!running && state?.verdict && <VerdictView state={state} verdict={state.verdict} locale={locale} openRule={openRule} />}
+      </div>
     </div>
   );
 }
