@@ -7,6 +7,7 @@
 // counters and test events (stream-tools.mjs).
 import { start as startFakeBridge } from '../../ui/e2e/support/fake-event-bridge.mjs';
 import { desktopKeys } from './desktop-keys.mjs';
+import { demoRehearsalAndReports } from './rehearsal-reports.mjs';
 import { demoStreamTools } from './stream-tools.mjs';
 import { demoOverlayMedia } from './overlay-media.mjs';
 import { demoVoice } from './voice.mjs';
@@ -26,6 +27,7 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
   const tools = demoStreamTools({ bridge });
   demoOverlayMedia({ bridge });
   demoVoice({ bridge });
+  demoRehearsalAndReports({ bridge });
 
   const status = () => ({
     providerId: 'tiktok',

@@ -5,5 +5,6 @@ import * as voice from './voice.mjs';
 import * as media from './media.mjs';
 import * as streams from './streams.mjs';
 import * as reliability from './reliability.mjs';
+import * as rehearsal from './rehearsal.mjs';
 
-export const AREAS = [overlay, voice, media, streams, reliability];
+export const AREAS = [overlay, voice, media, streams, reliability, rehearsal];

@@ -7,6 +7,8 @@ import { STREAM_TOOLS_MEDIA } from './streamTools/media';
 import { STREAM_TOOLS_PRESETS } from './streamTools/presets';
 import { STREAM_TOOLS_SCENES } from './streamTools/scenes';
 import { STREAM_TOOLS_QUICK_PANEL } from './streamTools/quickpanel';
+import { STREAM_TOOLS_REHEARSAL } from './streamTools/rehearsal';
+import { STREAM_TOOLS_REPORTS } from './streamTools/reports';
 import { STREAM_TOOLS_SETUP } from './streamTools/setup';
 import { STREAM_TOOLS_VOICE } from './streamTools/voice';
 import { STREAM_TOOLS_WORKSPACE } from './streamTools/workspace';
@@ -20,4 +22,6 @@ export const STREAM_TOOLS_SCREENS = mergeFamilies(
   STREAM_TOOLS_MEDIA,
   STREAM_TOOLS_VOICE,
   STREAM_TOOLS_QUICK_PANEL,
+  STREAM_TOOLS_REHEARSAL,
+  STREAM_TOOLS_REPORTS,
 );

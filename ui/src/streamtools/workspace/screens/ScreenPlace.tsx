@@ -1,9 +1,10 @@
-// The place of the shown tool screen. Each screen fills its entry below when it lands; a
-// screen without an entry is an empty place.
+// The place of the shown tool screen: each screen of the stream tools in its own later chunk.
 import type { ComponentType } from 'react';
 import { ActionsScreen } from '../../actions/screens/ActionsScreen';
 import { MediaScreen } from '../../media';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
+import { rehearsalScreen } from '../../rehearsal';
+import { diagnosticsScreen, recapScreen } from '../../reports';
 import { ScenesScreen, WidgetsScreen } from '../../scenes';
 import { ConnectionScreen, SetupScreen } from '../../setup';
 import { ModerationScreen, VoiceScreen } from '../../voice';
@@ -20,7 +21,9 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   media: MediaScreen,
   tts: VoiceScreen,
   moderation: ModerationScreen,
-  // rehearsal, recap, diagnostics: their places, filled by their screens.
+  rehearsal: rehearsalScreen.Screen,
+  recap: recapScreen.Screen,
+  diagnostics: diagnosticsScreen.Screen,
 };
 
 export function ScreenPlace({ screen, ...props }: ToolScreenProps & { screen: ToolScreenId }) {
