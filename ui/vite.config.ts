@@ -3,6 +3,7 @@ import { resolve } from 'node:path';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { PORTS } from './e2e/ports.mjs';
+import { iconFonts } from './scripts/icon-fonts.mjs';
 import { reencodeFonts } from './scripts/reencode-fonts.mjs';
 
 // `vite build` is the shipped page (dist/, hosts from VITE_ZL_*_HOST, which the CMake
@@ -16,8 +17,11 @@ const pages = (e2e: boolean): Record<string, string> => ({
 export default defineConfig(({ mode }) => {
   const e2e = mode === 'e2e';
   return {
-    // The built page's text fonts are written again smaller (same glyphs and metrics).
-    plugins: [react(), reencodeFonts()],
+    // The built page's text fonts are written again smaller (same glyphs and metrics); the two
+    // icon fonts are cut from the chunks (the start's icons and the later screens').
+    plugins: [react(), reencodeFonts(), iconFonts({ root: import.meta.dirname, startEntry: pages(false).index })],
+    // Every file of the page comes from the build (the icon fonts too): no public folder.
+    publicDir: false,
     define: {
       __ZL_E2E_PORTS__: e2e ? JSON.stringify({ backend: PORTS.backend, gameHost: PORTS.gameHost, site: PORTS.site }) : 'null',
     },

@@ -72,6 +72,53 @@ describe('the built page', () => {
     }
   });
 
+  it("draws the start's icons from the start's font and a later screen's from the later font, each as one glyph", async () => {
+    // Held at "Checking for updates", the start shows only icons of its own font, and the later
+    // screens' font is not fetched, though their chunks are.
+    const gate = await world.open('/', { storage: SIGNED_IN, bridge: { 'plugin:updater|check': { never: true } } });
+    try {
+      await gate.page.getByText('Checking for updates').waitFor();
+      await gate.page.waitForFunction(() => performance.getEntriesByType('resource')
+        .some((entry) => new URL(entry.name).pathname.startsWith('/assets/AppFrame-')));
+      await gate.page.evaluate(() => document.fonts.ready);
+      const start = await gate.page.evaluate(() => ({
+        fonts: performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname).filter((path) => path.startsWith('/fonts/')),
+        icons: document.querySelectorAll('.zl-icon').length,
+        later: document.querySelectorAll('.zl-icon-later').length,
+      }));
+      assert.ok(start.icons >= 1, 'the start shows its icons');
+      assert.equal(start.later, 0, 'an icon of the start is drawn from the later font');
+      assert.deepEqual(start.fonts, ['/fonts/material-symbols-rounded.woff2']);
+      gate.assertClean();
+    } finally {
+      await gate.close();
+    }
+
+    const { page, fonts, close, assertClean, shot } = await openSettings('general');
+    try {
+      const icons = await page.$$eval('.zl-icon', (spans) => spans.map((s) => ({
+        name: s.textContent,
+        later: s.classList.contains('zl-icon-later'),
+        family: getComputedStyle(s).fontFamily,
+        width: s.getBoundingClientRect().width,
+        size: parseFloat(getComputedStyle(s).fontSize),
+      })));
+      const later = icons.filter((icon) => icon.later);
+      assert.ok(later.length >= 5, 'the settings screen shows icons of the later font');
+      assert.ok(icons.some((icon) => !icon.later), 'the window strip shows icons of the start font');
+      // As a glyph an icon is about as wide as its size; as the text of its name, several times that.
+      for (const icon of later) {
+        assert.match(icon.family, /Material Symbols Rounded Later/, icon.name);
+        assert.ok(icon.width <= icon.size * 1.25, `icon ${icon.name} is ${icon.width}px wide at ${icon.size}px`);
+      }
+      assert.ok(fonts.some((f) => f.url === `${world.origin}/fonts/material-symbols-later.woff2` && f.status === 200));
+      assertClean();
+      await shot('page-later-icons');
+    } finally {
+      await close();
+    }
+  });
+
   it('passes the settings to the native side at start', async () => {
     const { page, close } = await world.open('/');
     try {

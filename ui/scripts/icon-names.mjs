@@ -2,9 +2,9 @@
 // ('…', "…" or a `…` without substitutions) shaped like an icon's ligature
 // name (lower-case letters, digits and "_"). Icon names travel as props and
 // table values, so every literal counts; the subset step keeps those that
-// name a glyph of the icon font.
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+// name a glyph of the icon font. The page has two icon fonts: the start's,
+// with the names of the modules the start loads, and the later screens'
+// (splitIconNames, from the chunks of the real build).
 
 // Comments and template literals with substitutions are matched too, and skipped, so an
 // apostrophe in a comment or the text between two templates never pairs the wrong quotes.
@@ -21,12 +21,32 @@ export function iconNameLiterals(text) {
   return names;
 }
 
-/** The icon-shaped literals of every .ts/.tsx/.js/.jsx file under `folder`, tests excluded. */
-export function collectIconNames(folder) {
-  const names = new Set();
-  for (const entry of readdirSync(folder, { withFileTypes: true, recursive: true })) {
-    if (!entry.isFile() || !/\.(ts|tsx|js|jsx)$/.test(entry.name) || /\.test\./.test(entry.name)) continue;
-    for (const name of iconNameLiterals(readFileSync(join(entry.parentPath, entry.name), 'utf8'))) names.add(name);
+/**
+ * Splits the icon names of a built page between its two icon fonts. `chunks` are the build's
+ * chunks ({ fileName, isEntry, facadeModuleId, imports, moduleIds }, imports being the chunks it
+ * imports statically); the start is the chunk of `startEntry` (a module id) with every chunk it
+ * imports statically, directly or not. `namesOf(moduleId)` gives the candidate names of one
+ * module. A name of a start module is the start's; a name found only in other chunks (the later
+ * screens) is the later font's.
+ */
+export function splitIconNames(chunks, startEntry, namesOf) {
+  const byFile = new Map(chunks.map((chunk) => [chunk.fileName, chunk]));
+  const entry = chunks.find((chunk) => chunk.isEntry && chunk.facadeModuleId === startEntry);
+  if (!entry) throw new Error(`no entry chunk for ${startEntry}`);
+  const start = new Set();
+  const pending = [entry];
+  while (pending.length > 0) {
+    const chunk = pending.pop();
+    if (start.has(chunk.fileName)) continue;
+    start.add(chunk.fileName);
+    for (const file of chunk.imports) if (byFile.has(file)) pending.push(byFile.get(file));
   }
-  return [...names].sort();
+  const startNames = new Set();
+  const laterNames = new Set();
+  for (const chunk of chunks) {
+    const names = start.has(chunk.fileName) ? startNames : laterNames;
+    for (const id of chunk.moduleIds) for (const name of namesOf(id)) names.add(name);
+  }
+  for (const name of startNames) laterNames.delete(name);
+  return { start: [...startNames].sort(), later: [...laterNames].sort() };
 }

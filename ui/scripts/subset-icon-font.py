@@ -4,7 +4,8 @@
 
 Keeps the ligatures whose names are among the candidates (with the letters
 that spell them), drops every other icon, and checks that the written font
-still spells each kept name. Prints how many icons were kept.
+still spells each kept name. Prints the kept names, one a line, and how
+many were kept (on the error stream).
 """
 import sys
 
@@ -61,7 +62,9 @@ def main(source, target, candidates):
     missing = [name for name in wanted if name not in written]
     if missing:
         sys.exit("the icon subset lost: " + ", ".join(missing))
-    print(f"icon font: {len(wanted)} icons kept")
+    for name in wanted:
+        print(name)
+    print(f"icon font {target.rsplit('/', 1)[-1]}: {len(wanted)} icons kept", file=sys.stderr)
 
 
 if __name__ == "__main__":
