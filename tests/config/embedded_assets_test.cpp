@@ -22,10 +22,12 @@ namespace {
 // (loading, failed with "Try again", the retries), the plural forms of a game count and the
 // requests' time limit joined the start, and the one icon font the start loads grew from
 // 22,164 to 30,568 bytes with the icons of the stream tools, the settings, the repair, the gift
-// table and the creator panes (every icon of the page is in that one font); the later chunks'
-// hashed names inside the first chunk move the figure by about a hundred bytes from build to
-// build, hence the round figure.
-constexpr std::size_t kStartBudget = 222000;
+// table and the creator panes (every icon of the page was in that one font), and 200,970 once
+// the icons only later chunks use went into a font of their own (the start's icon font fell
+// from 31,436 to 11,584 bytes, its names chosen from the modules in the start's chunks); the
+// later chunks' hashed names inside the first chunk move the figure by about a hundred bytes
+// from build to build, hence the round figure.
+constexpr std::size_t kStartBudget = 204000;
 constexpr std::size_t kPageBudget = 1200000;
 
 std::string sha256_csp_hash(const std::string& data) {
@@ -87,8 +89,10 @@ std::vector<std::string> start_files(std::string_view document) {
   return files;
 }
 
-// The fonts the start screen uses (the window strip's icons, the brand lockup and the
-// update check's text in the default language), by the start of their file names.
+// The fonts the start screen uses (the start's icon font with the window strip's icons, the
+// brand lockup and the update check's text in the default language), by the start of their
+// file names. The later screens' icon font (/fonts/material-symbols-later.woff2) is fetched
+// only once a later screen shows one of its icons.
 constexpr std::array<std::string_view, 4> kStartFonts = {
     "/fonts/material-symbols-rounded", "/assets/archivo-latin-400-normal-",
     "/assets/archivo-latin-800-normal-", "/assets/archivo-latin-900-normal-"};
