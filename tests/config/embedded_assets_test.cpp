@@ -22,11 +22,12 @@ namespace {
 // (loading, failed with "Try again", the retries), the plural forms of a game count and the
 // requests' time limit joined the start, and the one icon font the start loads grew from
 // 22,164 to 30,568 bytes with the icons of the stream tools, the settings, the repair, the gift
-// table and the creator panes (every icon of the page was in that one font), 221,619 with the
-// voice screens' icons, and 201,194 once the icons only later chunks use went into a font of
-// their own (the start's icon font fell from 32,344 to 11,580 bytes, its names chosen from the
-// modules in the start's chunks); the later chunks' hashed names inside the first chunk move
-// the figure by about a hundred bytes from build to build, hence the round figure.
+// table and the creator panes (every icon of the page was in that one font), 222,295 with the
+// icons of the voice, rehearsal and report screens, and 201,388 once the icons only later
+// chunks use went into a font of their own (the start's icon font fell from 32,852 to 11,580
+// bytes, its names chosen from the modules in the start's chunks); the later chunks' hashed
+// names inside the first chunk move the figure by about a hundred bytes from build to build,
+// hence the round figure.
 constexpr std::size_t kStartBudget = 204000;
 constexpr std::size_t kPageBudget = 1200000;
 
