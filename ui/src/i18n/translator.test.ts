@@ -12,6 +12,16 @@ import { CREATOR_PANE_TEXTS } from './families/creatorPanes';
 import { CREATOR_ASSISTANT } from './families/creator/assistant';
 import { STREAM_TOOLS_SCREENS } from './families/streamToolsScreens';
 import { addLaterFamily, lookupTable, makeTranslator, runtimeKey } from './translator';
+import { STREAM_TOOLS_ACTIONS } from './families/streamTools/actions';
+import { STREAM_TOOLS_MEDIA } from './families/streamTools/media';
+import { STREAM_TOOLS_PRESETS } from './families/streamTools/presets';
+import { STREAM_TOOLS_QUICK_PANEL } from './families/streamTools/quickpanel';
+import { STREAM_TOOLS_REHEARSAL } from './families/streamTools/rehearsal';
+import { STREAM_TOOLS_REPORTS } from './families/streamTools/reports';
+import { STREAM_TOOLS_SCENES } from './families/streamTools/scenes';
+import { STREAM_TOOLS_SETUP } from './families/streamTools/setup';
+import { STREAM_TOOLS_VOICE } from './families/streamTools/voice';
+import { STREAM_TOOLS_WORKSPACE } from './families/streamTools/workspace';
 
 // A small set of families where every merge step leaves a visible trace.
 const FIXTURE: DictionaryFamilies = {
@@ -133,6 +143,29 @@ describe('the dictionaries', () => {
     }
     const start = lookupTable(code);
     expect(Object.keys(records.en).filter((key) => Object.hasOwn(start, key))).toEqual([]);
+  });
+
+  // Merged families keep the last text of a key given twice, so two areas that picked the same
+  // key would show one area's text on the other's screen.
+  it('no key of the stream tools is in two area files', () => {
+    const areas = {
+      workspace: STREAM_TOOLS_WORKSPACE, presets: STREAM_TOOLS_PRESETS, setup: STREAM_TOOLS_SETUP, actions: STREAM_TOOLS_ACTIONS,
+      scenes: STREAM_TOOLS_SCENES, media: STREAM_TOOLS_MEDIA, voice: STREAM_TOOLS_VOICE, quickpanel: STREAM_TOOLS_QUICK_PANEL,
+      rehearsal: STREAM_TOOLS_REHEARSAL, reports: STREAM_TOOLS_REPORTS,
+    };
+    const owners = new Map<string, string[]>();
+    for (const [area, records] of Object.entries(areas)) {
+      for (const key of Object.keys(records.en)) owners.set(key, [...(owners.get(key) ?? []), area]);
+    }
+    expect([...owners].filter(([, list]) => list.length > 1)).toEqual([]);
+  });
+
+  it('a key two later families both hold has the same English text in each', () => {
+    const texts = new Map<string, Set<string>>();
+    for (const records of Object.values(LATER)) {
+      for (const [key, text] of Object.entries(records.en as Record<string, string>)) texts.set(key, (texts.get(key) ?? new Set()).add(text));
+    }
+    expect([...texts].filter(([, set]) => set.size > 1).map(([key, set]) => [key, [...set]])).toEqual([]);
   });
 
   it('Arabic also holds every creator key', () => {

@@ -22,7 +22,7 @@ export function ModerationScreen({ config, editConfig, flash }: ToolScreenProps)
   const addList = () => {
     const merged = mergeBlockWords(words, DEFAULT_BLOCK_WORDS);
     change({ ...tts, blockWords: merged });
-    flash(t('mdAdded', { n: merged.length }));
+    flash(t('mdWordsAdded', { n: merged.length }));
   };
   const clear = () =>
     press('clear', () => {
