@@ -1,32 +1,18 @@
 // The demo bridge's media library: the twelve built-in sounds as short tones that really
 // play, adding one keeps its bytes under the item's id, and the library starts with one
 // sound of the streamer's own that the alerts play.
+import { monoWav } from '../../ui/e2e/support/wav.mjs';
+
 const RATE = 22_050;
 
 /** A mono 16-bit WAV of a few notes (Hz), each `noteMs` long, fading out. */
 export function toneWav(notes, noteMs = 140) {
   const perNote = Math.round((RATE * noteMs) / 1000);
-  const samples = perNote * notes.length;
-  const wav = Buffer.alloc(44 + samples * 2);
-  wav.write('RIFF', 0);
-  wav.writeUInt32LE(36 + samples * 2, 4);
-  wav.write('WAVEfmt ', 8);
-  wav.writeUInt32LE(16, 16);
-  wav.writeUInt16LE(1, 20);
-  wav.writeUInt16LE(1, 22);
-  wav.writeUInt32LE(RATE, 24);
-  wav.writeUInt32LE(RATE * 2, 28);
-  wav.writeUInt16LE(2, 32);
-  wav.writeUInt16LE(16, 34);
-  wav.write('data', 36);
-  wav.writeUInt32LE(samples * 2, 40);
-  for (let i = 0; i < samples; i += 1) {
+  return monoWav(RATE, perNote * notes.length, (i) => {
     const note = notes[Math.floor(i / perNote)];
     const within = (i % perNote) / perNote;
-    const value = Math.sin((2 * Math.PI * note * i) / RATE) * (1 - within) * 0.5;
-    wav.writeInt16LE(Math.round(value * 32_767), 44 + i * 2);
-  }
-  return wav;
+    return Math.sin((2 * Math.PI * note * i) / RATE) * (1 - within) * 0.5 * 32_767;
+  });
 }
 
 const SOUNDS = {

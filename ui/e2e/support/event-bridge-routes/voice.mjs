@@ -4,6 +4,8 @@
 // state.voices: { engine: [{ id, label, lang }] } (the answer of GET /overlay/voices?engine=…;
 // without an engine, edge's); state.voiceState: the answer of GET /overlay/tts/state. A test
 // may change either, or fault a path (e.g. /overlay/alerts/replay with { status: 404 }).
+import { monoWav } from '../wav.mjs';
+
 const json = (value, status = 200) => ({ status, json: value });
 
 export const VOICES = {
@@ -24,22 +26,7 @@ export const VOICES = {
 
 /** A short, quiet tone as a 16-bit mono WAV file. */
 export function speakWav(ms = 250, rate = 8000) {
-  const samples = Math.round((rate * ms) / 1000);
-  const wav = Buffer.alloc(44 + samples * 2);
-  wav.write('RIFF', 0);
-  wav.writeUInt32LE(36 + samples * 2, 4);
-  wav.write('WAVEfmt ', 8);
-  wav.writeUInt32LE(16, 16);
-  wav.writeUInt16LE(1, 20);
-  wav.writeUInt16LE(1, 22);
-  wav.writeUInt32LE(rate, 24);
-  wav.writeUInt32LE(rate * 2, 28);
-  wav.writeUInt16LE(2, 32);
-  wav.writeUInt16LE(16, 34);
-  wav.write('data', 36);
-  wav.writeUInt32LE(samples * 2, 40);
-  for (let i = 0; i < samples; i += 1) wav.writeInt16LE(Math.round(Math.sin((2 * Math.PI * 440 * i) / rate) * 1500), 44 + i * 2);
-  return wav;
+  return monoWav(rate, Math.round((rate * ms) / 1000), (i) => Math.sin((2 * Math.PI * 440 * i) / rate) * 1500);
 }
 
 export function reset(state) {
