@@ -2,17 +2,24 @@
 # Idle memory, idle CPU and cold start of the launcher against `chromium --app`
 # and against the engine's own floor (zl-webkit-floor: a bare WebKitGTK window
 # on the same page, same scheme and software rendering), all under one Xvfb.
-# Every contender paints the same first screen: chromium and the floor get a
-# stand-in for the shell (every command still on its way, as at our start), so
-# the page shows the start gate's first screen in each. Each run starts the
+# Every contender shows the same still screen, the start gate's "Can't reach
+# Zolvex": ours has its proxy on a closed local port, so its update check fails
+# at once; chromium and the floor get a stand-in for the shell whose update
+# check fails the same way (every other command stays on its way, as at our
+# start). Nothing on that screen moves but the stage's drift, so the idle CPU
+# is what a launcher at rest costs. Each run starts the
 # program with a fresh profile (a new HOME and cache, a new --user-data-dir for
 # chromium), takes the time from the process start to the first screen grab
 # of its window that shows the page's content (zl-first-paint: the same rule
-# for all), then after 10 s more at rest sums the PSS of every process the program started
-# (its process tree plus any process naming the run's folder, such as a
-# re-parented crash handler) and the CPU they used over the last 3 s of it (%
-# of one core); then the window is minimised (unmapped, as a window manager
-# does) and the CPU is taken again over 6 s, after 2 s to settle. Rounds
+# for all), lets it settle 10 s, then takes the CPU used by every process the
+# program started (its process tree plus any process naming the run's folder,
+# such as a re-parented crash handler) over one whole cycle of the stage's
+# drift (46 s, in which it changes 14 times: a shorter window would catch
+# some number of its changes by chance), as % of one core, and their summed
+# PSS at its end; then the window is minimised (unmapped, as a window manager
+# does) and the CPU is taken again over 20 s, after 5 s to settle (hiding
+# releases the window's buffers and the page's layers: seconds of work that
+# are the change, not the rest). Rounds
 # rotate the order. Prints the medians and, last, the ratios, one per line.
 # Targets: idle PSS <= 0.6x chromium's, first paint <= 0.7x chromium's and
 # <= 1.0x the floor's; idle CPU <= 2 % of one core, minimised <= 0.5 %.
@@ -21,7 +28,8 @@
 #        zl-first-paint, zl-webkit-floor and the built page in
 #        <build-dir>/ui-build/dist)
 # Environment: ZL_BENCH_RUNS (default 3); ZL_BENCH_IDLE_S (default 10, the
-#   time at rest after the first paint); ZL_BENCH_PAINT_TIMEOUT_S (default 30);
+#   time to settle after the first paint); ZL_BENCH_CPU_S (default 46, the
+#   time the idle CPU is taken over); ZL_BENCH_PAINT_TIMEOUT_S (default 30);
 #   ZL_BENCH_VARIANT="NAME=VALUE ..." adds a third contender: ours with those
 #   environment settings (for example ZOLVEX_WEBVIEW_ACCELERATION=default).
 # Runs itself under xvfb-run when DISPLAY is unset. Installs nginx-light and
@@ -44,9 +52,9 @@ IDLE_S="${ZL_BENCH_IDLE_S:-10}"
 PAINT_TIMEOUT_S="${ZL_BENCH_PAINT_TIMEOUT_S:-30}"
 PORT="${ZL_BENCH_PORT:-18433}"
 VARIANT="${ZL_BENCH_VARIANT:-}"
-CPU_S=3  # the idle CPU is taken over the last seconds of the idle time
-SETTLE_S=2  # after minimising, before the CPU is taken again
-MIN_CPU_S=6  # longer, as one clock tick is already 1/6 % of it
+CPU_S="${ZL_BENCH_CPU_S:-46}"  # the idle CPU is taken over this time after settling
+SETTLE_S=5  # after minimising, before the CPU is taken again
+MIN_CPU_S=20  # long, as one clock tick is already 1/20 % of it
 
 for bin in "$LAUNCHER" "$PROBE" "$FLOOR"; do
   [ -x "$bin" ] || { echo "missing $bin: cmake --build ${1:-build} --target $(basename "$bin")" >&2; exit 1; }
@@ -64,7 +72,12 @@ mkdir -p "$WORK/www"
 cp -r "$PAGE/." "$WORK/www/"
 # The stand-in for the shell, loaded before the page's own scripts.
 cat > "$WORK/www/zl-bench-shell.js" <<'JS'
-window.__ZOLVEX_IPC__ = { invoke: () => new Promise(() => {}), listen: () => () => {} };
+window.__ZOLVEX_IPC__ = {
+  invoke: (command) => command === 'plugin:updater|check'
+    ? Promise.reject('Could not connect to server')
+    : new Promise(() => {}),
+  listen: () => () => {},
+};
 JS
 sed -i 's|<head>|<head><script src="/zl-bench-shell.js"></script>|' "$WORK/www/index.html"
 grep -q zl-bench-shell "$WORK/www/index.html" || { echo "cannot add the shell stand-in to index.html" >&2; exit 1; }
@@ -121,6 +134,13 @@ stop_run() {
   wait "$1" 2>/dev/null || true
 }
 
+# sleep_until_ns <CLOCK_REALTIME ns>
+sleep_until_ns() {
+  local left=$(( $1 - $(date +%s%N) ))
+  [ "$left" -gt 0 ] && sleep "$(awk -v n="$left" 'BEGIN { printf "%.3f", n / 1e9 }')"
+  return 0
+}
+
 # cpu_percent <ticks-before> <ticks-after> <seconds>: % of one core.
 cpu_percent() {
   awk -v a="$1" -v b="$2" -v hz="$(getconf CLK_TCK)" -v s="$3" 'BEGIN { printf "%.1f", (b - a) * 100 / hz / s }'
@@ -150,20 +170,16 @@ measure() {
     HOME="$run/home" XDG_RUNTIME_DIR="$run/runtime" RUN_FOLDER="$run" "$@" >"$run/out.log" 2>&1 &
   pid=$!
   paint="$("$PROBE" "$pid" "$start" "$PAINT_TIMEOUT_S")" || { echo "$name: no first paint; its output:" >&2; tail -20 "$run/out.log" >&2; stop_run "$pid" "$run"; exit 1; }
-  # At rest for IDLE_S seconds with the first screen shown.
-  local idle_until=$((start + (paint + IDLE_S * 1000) * 1000000))
-  local cpu_from=$((idle_until - CPU_S * 1000000000)) ticks_from="" pids
-  while [ "$(date +%s%N)" -lt "$idle_until" ]; do
-    if [ -z "$ticks_from" ] && [ "$(date +%s%N)" -ge "$cpu_from" ]; then
-      mapfile -t pids < <(run_pids "$pid" "$run")
-      ticks_from="$(cpu_ticks "${pids[@]}")"
-    fi
-    sleep 0.2
-  done
+  # Settled for IDLE_S seconds with the first screen shown, then at rest for CPU_S.
+  local pids ticks_from
+  sleep_until_ns $((start + (paint + IDLE_S * 1000) * 1000000))
+  mapfile -t pids < <(run_pids "$pid" "$run")
+  ticks_from="$(cpu_ticks "${pids[@]}")"
+  sleep "$CPU_S"
   mapfile -t pids < <(run_pids "$pid" "$run")
   local pss cpu minimised
   pss="$(pss_mib "${pids[@]}")"
-  cpu="$(cpu_percent "${ticks_from:-0}" "$(cpu_ticks "${pids[@]}")" "$CPU_S")"
+  cpu="$(cpu_percent "$ticks_from" "$(cpu_ticks "${pids[@]}")" "$CPU_S")"
   minimise "$pid"
   sleep "$SETTLE_S"
   mapfile -t pids < <(run_pids "$pid" "$run")
@@ -176,7 +192,10 @@ measure() {
     "$name" "$paint" "$pss" "$cpu" "$minimised" "${#pids[@]}" "$(cut -d' ' -f1 /proc/loadavg)" >&2
 }
 
-run_ours() { measure ours "$LAUNCHER"; }
+# A proxy nobody listens on: every request of ours that would leave the machine
+# fails at once, as the stand-in's update check does.
+OFFLINE=(https_proxy=http://127.0.0.1:9 http_proxy=http://127.0.0.1:9 no_proxy=)
+run_ours() { measure ours env "${OFFLINE[@]}" "$LAUNCHER"; }
 run_chromium() {
   measure chromium sh -c 'exec chromium --no-sandbox --user-data-dir="$RUN_FOLDER/profile" --no-first-run \
     --no-default-browser-check --window-size=1180,780 --app="$0"' "$URL"
@@ -184,7 +203,7 @@ run_chromium() {
 run_floor() { measure floor "$FLOOR" "$WORK/www"; }
 run_variant() {
   # shellcheck disable=SC2086 # the variant is a list of NAME=VALUE words
-  measure variant env $VARIANT "$LAUNCHER"
+  measure variant env "${OFFLINE[@]}" $VARIANT "$LAUNCHER"
 }
 
 for who in ours chromium floor variant; do

@@ -1,9 +1,10 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 
-// The stage's drifting light is stepped so that a page painted without compositing is not
-// repainted on every frame. It must still follow the drift it replaces: translate(-3%, -2%)
-// scale(1) at 0 and 100 %, translate(3%, 2%) scale(1.08) at 50 %, ease-in-out each way.
+// The stage's drifting light is held on a few levels so that a page painted without
+// compositing is repainted only when the light moves by a level. It must still follow the
+// drift it replaces: translate(-3%, -2%) scale(1) at 0 and 100 %, translate(3%, 2%)
+// scale(1.08) at 50 %, ease-in-out each way.
 const css = readFileSync(resolve(import.meta.dirname, 'styles.css'), 'utf8');
 
 /** CSS's ease-in-out, cubic-bezier(.42, 0, .58, 1), at `x` in [0, 1]. */
@@ -42,40 +43,49 @@ function driftSamples(): Sample[] {
   return samples.sort((a, b) => a.offset - b.offset);
 }
 
+/** What the stepped animation shows at `offset`: the last keyframe at or before it. */
+function shownAt(samples: Sample[], offset: number): [number, number, number] {
+  let shown = samples[0].value;
+  for (const sample of samples) if (sample.offset <= offset) shown = sample.value;
+  return shown;
+}
+
 describe('the stage drift', () => {
   const samples = driftSamples();
 
-  it('samples the whole cycle at equal spacing, ends included', () => {
-    expect(samples.length).toBeGreaterThanOrEqual(13);
-    expect(samples[0].offset).toBe(0);
-    expect(samples.at(-1)!.offset).toBe(1);
-    const spacing = 1 / (samples.length - 1);
-    samples.forEach((sample, i) => expect(sample.offset).toBeCloseTo(i * spacing, 4));
+  it('starts and ends the cycle at rest', () => {
+    expect(samples[0]).toEqual({ offset: 0, value: [-3, -2, 1] });
+    expect(samples.at(-1)).toEqual({ offset: 1, value: [-3, -2, 1] });
   });
 
-  it('puts every sample on the ease-in-out drift', () => {
-    for (const { offset, value } of samples) {
+  it('stays within half a level of the ease-in-out drift all through the cycle', () => {
+    // A level is 6/7 % of the way in x, 4/7 % in y and 0.08/7 in scale.
+    for (let i = 0; i <= 4600; i++) {
+      const offset = i / 4600;
       const [x, y, scale] = drift(offset);
-      expect(value[0]).toBeCloseTo(x, 2);
-      expect(value[1]).toBeCloseTo(y, 2);
-      expect(value[2]).toBeCloseTo(scale, 3);
+      const [sx, sy, sScale] = shownAt(samples, offset);
+      expect(Math.abs(sx - x)).toBeLessThanOrEqual(3 / 7 + 0.002);
+      expect(Math.abs(sy - y)).toBeLessThanOrEqual(2 / 7 + 0.002);
+      expect(Math.abs(sScale - scale)).toBeLessThanOrEqual(0.04 / 7 + 0.0001);
     }
   });
 
-  it('steps between the samples, still over 46 s, at least every 2 s and in jumps too small to see', () => {
+  it('changes 14 times in 46 s, each change too small to see', () => {
     const animation = /\.zl-stage::before \{[^}]*animation: zl-drift (\d+)s steps\((\d+)\) infinite;/.exec(css);
     expect(animation).not.toBeNull();
     const [, seconds, steps] = animation!.map(Number);
     expect(seconds).toBe(46);
-    expect(((samples.length - 1) * steps) / seconds).toBeGreaterThanOrEqual(0.5);
+    expect(steps).toBe(1);
+    const changes = samples.filter((sample, i) => i > 0 && sample.offset < 1 && sample.value.join() !== samples[i - 1].value.join());
+    expect(changes).toHaveLength(14);
     // One change moves the light by at most 1 % of the layer (about 12 px in the main window)
     // and scales it by at most 1.2 %.
     for (let i = 1; i < samples.length; i++) {
       const [x0, y0, s0] = samples[i - 1].value;
       const [x1, y1, s1] = samples[i].value;
-      expect(Math.abs(x1 - x0) / steps).toBeLessThanOrEqual(1);
-      expect(Math.abs(y1 - y0) / steps).toBeLessThanOrEqual(1);
-      expect(Math.abs(s1 - s0) / steps).toBeLessThanOrEqual(0.012);
+      expect(Math.abs(x1 - x0)).toBeLessThanOrEqual(1);
+      expect(Math.abs(y1 - y0)).toBeLessThanOrEqual(1);
+      expect(Math.abs(s1 - s0)).toBeLessThanOrEqual(0.012);
     }
   });
 });
