@@ -182,7 +182,7 @@ Status prepare_full_install(std::string_view game_id, const GameDownload& packag
       !unpacked) {
     return unpacked;
   }
-  remove_quietly(temporaries.download);
+  // The verified package stays until the install is complete: the caller removes it then.
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "install_manager/install_game.hpp"
 
+#include <filesystem>
 #include <string>
 
 #include "core/log_writer.hpp"
@@ -8,6 +9,7 @@
 #include "install_manager/install_package.hpp"
 #include "install_manager/install_progress.hpp"
 #include "install_manager/running_games.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -41,13 +43,21 @@ Result<InstalledGame> install_game(const GameManifest& manifest, const DownloadO
   }
 
   Result<InstalledGame> outcome = fail("");
+  std::filesystem::path spent_package;
   {
     ActiveInstall active(id);
     unmark_cancelled(id);
-    outcome = install_package(manifest, options);
+    if (auto installed = install_package(manifest, options)) {
+      outcome = std::move(installed->record);
+      spent_package = std::move(installed->spent_package);
+    } else {
+      outcome = installed.error();
+    }
   }
   if (outcome) {
     emit_install_progress(InstallProgress{id, InstallProgress::Complete{}});
+    // After the page has heard: the package's removal is no part of the wait.
+    if (!spent_package.empty()) (void)platform::file_ops().remove_file(spent_package);
   } else if (is_paused_stop(outcome.error())) {
     emit_install_progress(InstallProgress{id, InstallProgress::Paused{}});
   } else {

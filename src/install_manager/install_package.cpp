@@ -54,8 +54,8 @@ InstalledGame new_record(const GameManifest& manifest, const fs::path& game_fold
 
 }  // namespace
 
-Result<InstalledGame> install_package(const GameManifest& manifest,
-                                      const DownloadOptions& options) {
+Result<PackageInstall> install_package(const GameManifest& manifest,
+                                       const DownloadOptions& options) {
   const std::string& id = manifest.id;
   auto library = library_folder_resolve();
   if (!library) return library.error();
@@ -101,7 +101,7 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
       if (auto written = store_installed_record(*game_folder, record); !written) {
         return written.error();
       }
-      return record;
+      return PackageInstall{std::move(record), {}};
     }
     if (is_paused_stop(applied.error())) return applied.error();
     append_games_log("patch failed for " + id + ", falling back to full: " + applied.message());
@@ -114,11 +114,15 @@ Result<InstalledGame> install_package(const GameManifest& manifest,
   make_owner_executable(temporaries.unpacked, manifest.executable);
   auto swapped = swap_install(id, *game_folder, temporaries, new_record(manifest, *game_folder));
   // A refused swap leaves the previous install as it was; its complete
-  // unpacked folder is no use to anyone and goes at once.
-  if (!swapped && path_exists(temporaries.unpacked)) {
-    (void)platform::file_ops().remove_tree(temporaries.unpacked);
+  // unpacked folder and package are no use to anyone and go at once.
+  if (!swapped) {
+    (void)platform::file_ops().remove_file(temporaries.download);
+    if (path_exists(temporaries.unpacked)) {
+      (void)platform::file_ops().remove_tree(temporaries.unpacked);
+    }
+    return swapped.error();
   }
-  return swapped;
+  return PackageInstall{std::move(*swapped), temporaries.download};
 }
 
 }  // namespace zl::install

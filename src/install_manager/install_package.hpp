@@ -6,9 +6,14 @@
 // offered from the installed version in place (falling back to the full
 // package on any failure but a pause), or downloads, unpacks and swaps in
 // the full package; the installed record goes into the game folder resolved
-// at the start and is answered. Progress goes to the page as
+// at the start and is answered, with the full package it no longer needs:
+// the caller removes that after it has reported the install complete, since
+// dropping a package of a few GiB from the page cache and the disk takes a
+// good part of a second. Progress goes to the page as
 // install-progress events. Runs under install_game's install mark; blocks
 // the calling runtime task.
+
+#include <filesystem>
 
 #include "install_manager/download_options.hpp"
 #include "model/game_manifest.hpp"
@@ -17,7 +22,12 @@
 
 namespace zl::install {
 
-Result<InstalledGame> install_package(const GameManifest& manifest,
-                                      const DownloadOptions& options = {});
+struct PackageInstall {
+  InstalledGame record;
+  std::filesystem::path spent_package;  // empty when a patch was applied in place
+};
+
+Result<PackageInstall> install_package(const GameManifest& manifest,
+                                       const DownloadOptions& options = {});
 
 }  // namespace zl::install

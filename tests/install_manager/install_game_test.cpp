@@ -80,6 +80,30 @@ TEST_F(InstallGameTest, FullInstallAgainstTheLoopbackServer) {
   EXPECT_TRUE(ACTIVE_INSTALLS().lock()->empty());
 }
 
+// The spent package goes after the page has heard "complete", so that its
+// removal is no part of the wait; it is gone when the install answers.
+TEST_F(InstallGameTest, ThePackageIsRemovedAfterCompleteIsReported) {
+  test::DownloadServer server(package());
+  const InstallTemporaries temporaries = install_temporaries(library(), "g1");
+  bool package_at_complete = false;
+  bool heard_complete = false;
+  core::EventSink recording = core::set_event_sink(nullptr);
+  core::set_event_sink([&](std::string_view name, const std::string& payload) {
+    if (name == kInstallProgressEvent && payload == phase("complete", "g1")) {
+      heard_complete = true;
+      package_at_complete = fs::exists(temporaries.download);
+    }
+    if (recording) recording(name, payload);
+  });
+  auto installed = install_game(manifest_for(server));
+  core::set_event_sink(recording);
+
+  ASSERT_TRUE(installed.ok()) << installed.message();
+  EXPECT_TRUE(heard_complete);
+  EXPECT_TRUE(package_at_complete);
+  EXPECT_FALSE(fs::exists(temporaries.download));
+}
+
 // The library moved to another file system (/dev/shm is tmpfs); a game left
 // on the first one is updated in place, its swap renaming beside it.
 TEST_F(InstallGameTest, AnUpdateOfAGameOnAnotherFileSystemThanTheLibrarySwapsBesideIt) {
