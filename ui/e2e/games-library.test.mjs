@@ -83,6 +83,29 @@ describe('Play from the library', () => {
       await s.close();
     }
   });
+
+  it("in Arabic the toasts keep an English game name in its own direction and the line in the page's", async () => {
+    const s = await openGames(world, {
+      page: 'library',
+      language: 'ar',
+      bridge: { list_installed_games: { value: installed({ orbit: '2.0' }) }, 'plugin:updater|check': { value: null } },
+    });
+    try {
+      const toast = s.page.locator('[role=status] span[dir=auto]');
+      await row(s, 'Orbit Party').getByRole('button', { name: 'العب' }).click();
+      await toast.getByText('Orbit Party').waitFor();
+      await row(s, 'Orbit Party').getByRole('button', { name: 'أوقف اللعبة' }).click();
+      await toast.filter({ hasText: 'أُغلقت اللعبة' }).waitFor();
+      // The name leads the line, yet the line reads right to left, its name left to right.
+      assert.equal(await toast.evaluate((el) => getComputedStyle(el).direction), 'rtl');
+      assert.equal(await toast.locator('bdi').textContent(), 'Orbit Party');
+      assert.equal(await toast.locator('bdi').evaluate((el) => getComputedStyle(el).direction), 'ltr');
+      await s.shot('library-stopped-arabic');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
 });
 
 describe('library tabs', () => {

@@ -1,4 +1,5 @@
 import * as Dialog from '@radix-ui/react-dialog';
+import { IsolatedText } from './IsolatedText';
 import { useRadixFocusReturn } from './useModalFocus';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
@@ -33,7 +34,9 @@ export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
             <Dialog.Title style={{ margin: 0, fontSize: 18, fontWeight: 800 }}>{confirm.title}</Dialog.Title>
             {/* Line breaks and runs of spaces are drawn as written (the install question's sizes stand two spaces apart). */}
             {confirm.body ? (
-              <Dialog.Description style={{ margin: 0, fontSize: 14, lineHeight: 1.5, color: THEME.dim, whiteSpace: 'pre-wrap' }}>{confirm.body}</Dialog.Description>
+              <Dialog.Description style={{ margin: 0, fontSize: 14, lineHeight: 1.5, color: THEME.dim, whiteSpace: 'pre-wrap' }}>
+                <IsolatedText text={confirm.body} />
+              </Dialog.Description>
             ) : (
               <Dialog.Description style={{ display: 'none' }} />
             )}

@@ -2,6 +2,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { THEME } from '../theme/theme';
 import type { ToastMessage } from '../shared/flash';
 import { Icon } from './Icon';
+import { IsolatedText } from './IsolatedText';
 
 export type { ToastMessage };
 
@@ -21,7 +22,8 @@ export function useToast() {
   return { toast, flash };
 }
 
-/** The toast at the bottom centre: its icon in its colour and the message. */
+/** The toast at the bottom centre: its icon in its colour and the message, each isolated name in a <bdi>
+ *  (the line takes its direction from the rest: a server's sentence its own, ours the page's). */
 export function Toast({ toast }: { toast: ToastMessage | null }) {
   if (!toast) return null;
   return (
@@ -48,7 +50,9 @@ export function Toast({ toast }: { toast: ToastMessage | null }) {
       }}
     >
       <Icon name={toast.icon} size={19} style={{ color: toast.color }} />
-      <span dir="auto">{toast.msg}</span>
+      <span dir="auto">
+        <IsolatedText text={toast.msg} />
+      </span>
     </div>
   );
 }

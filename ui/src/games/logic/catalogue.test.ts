@@ -338,7 +338,7 @@ describe('runPrimaryAction', () => {
     if (called === 'promptInstall') expect(deps.promptInstall).toHaveBeenCalledWith('a', 'install', en);
     if (called === 'launchGame') {
       deps.launchGame.mock.calls[0][1]();
-      expect(deps.flash).toHaveBeenCalledWith('Starting LIVE services for Alpha', 'rocket_launch', '#3FBF7F');
+      expect(deps.flash).toHaveBeenCalledWith('Starting LIVE services for \u2068Alpha\u2069', 'rocket_launch', '#3FBF7F');
     }
   });
 });

@@ -6,6 +6,7 @@ import type { InstalledGame } from '../../native/records';
 import { STORAGE_KEYS } from '../../shared/storageKeys';
 import { readStored, writeStored } from '../../shared/storage';
 import type { TextKey, Translate } from '../../i18n/translator';
+import { isolated } from '../../shared/isolatedText';
 import { THEME } from '../../theme/theme';
 import { parseCatalogue } from './catalogueSchema';
 import type { CatalogueGame, GameEntry, GamesFeedback, GamesState, GamesStore } from './types';
@@ -308,7 +309,7 @@ export interface PrimaryActionDeps {
 /** Runs a game's main action; a started game shows the starting toast with its title. */
 export function runPrimaryAction(game: GameEntry, title: string, t: Translate, deps: PrimaryActionDeps): void {
   const action = primaryActionOf(game);
-  if (action === 'play') deps.launchGame(game.id, () => deps.flash(`${t('tStarting')} ${title}`, 'rocket_launch', THEME.good));
+  if (action === 'play') deps.launchGame(game.id, () => deps.flash(`${t('tStarting')} ${isolated(title)}`, 'rocket_launch', THEME.good));
   else if (action === 'update') deps.updateAll([game.id]);
   else deps.promptInstall(game.id, 'install', t);
 }

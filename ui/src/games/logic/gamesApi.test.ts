@@ -88,7 +88,7 @@ describe('createGamesApi', () => {
     w.api.primaryAction(w.game('cur'), 'Current Game', en);
     await settle();
     expect(w.commands.launchGame).toHaveBeenCalledWith('cur');
-    expect(w.calls.toasts.at(-1)).toEqual({ message: 'Starting LIVE services for Current Game', icon: 'rocket_launch', colour: '#3FBF7F' });
+    expect(w.calls.toasts.at(-1)).toEqual({ message: 'Starting LIVE services for \u2068Current Game\u2069', icon: 'rocket_launch', colour: '#3FBF7F' });
     expect(w.store.state.running).toBe('cur');
     w.exit('cur');
     expect(w.store.state.running).toBeNull();

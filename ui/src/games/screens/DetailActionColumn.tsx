@@ -6,6 +6,7 @@ import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import type { ConfirmRequest } from '../../shared/confirm';
 import type { Flash } from '../../shared/flash';
+import { isolated } from '../../shared/isolatedText';
 import { THEME } from '../../theme/theme';
 import { primaryActionOf, PRIMARY_LABEL_KEYS } from '../logic/catalogue';
 import { infoRows, isInstalledState, verifyBody, type DetailFacts } from '../logic/detail';
@@ -101,10 +102,10 @@ export function DetailActionColumn({ game, title, facts, download, running, api,
   const askUninstall = () =>
     setConfirm({
       title: t('uninstall'),
-      body: `${t('uninstall')} ${title}?`,
+      body: `${t('uninstall')} ${isolated(title)}?`,
       onOk: () => {
         api.uninstall(game.id);
-        flash(`${title} ${t('tUninstalled')}`, 'delete', THEME.warn);
+        flash(`${isolated(title)} ${t('tUninstalled')}`, 'delete', THEME.warn);
       },
     });
 

@@ -1,6 +1,7 @@
 import { Icon } from '../../components/Icon';
 import type { TextKey } from '../../i18n/translator';
 import { useTranslator } from '../../i18n/TranslatorContext';
+import { isolated } from '../../shared/isolatedText';
 import { THEME } from '../../theme/theme';
 import { badgeSignal } from '../logic/catalogue';
 import { queueBusy } from '../logic/downloads';
@@ -39,7 +40,7 @@ export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, fla
   // The toast names the game that closed: several games may run at once.
   const stop = (id: string) => {
     api.stopGame(id);
-    flash(`${titleOf(id)} · ${t('tClosed')}`, 'stop_circle', THEME.warn);
+    flash(`${isolated(titleOf(id))} · ${t('tClosed')}`, 'stop_circle', THEME.warn);
   };
 
   return (

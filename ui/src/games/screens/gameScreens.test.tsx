@@ -162,7 +162,7 @@ describe('LibraryScreen', () => {
     ]);
     click(buttonNamed(el, 'stopStop game'));
     expect(props.api.stopGame).toHaveBeenCalledWith('a');
-    expect(flash).toHaveBeenCalledWith('Game a · Game closed — session saved', 'stop_circle', THEME.warn);
+    expect(flash).toHaveBeenCalledWith('\u2068Game a\u2069 · Game closed — session saved', 'stop_circle', THEME.warn);
   });
 
   it('shows Stop on every running game; each stops its own game and the toast names it', () => {
@@ -173,7 +173,7 @@ describe('LibraryScreen', () => {
     expect(stops).toHaveLength(2);
     click(stops[0]);
     expect(props.api.stopGame).toHaveBeenCalledWith('a');
-    expect(flash).toHaveBeenCalledWith('Game a · Game closed — session saved', 'stop_circle', THEME.warn);
+    expect(flash).toHaveBeenCalledWith('\u2068Game a\u2069 · Game closed — session saved', 'stop_circle', THEME.warn);
   });
 
   it('a game whose update failed stays under Installed with the failure and Retry', () => {
