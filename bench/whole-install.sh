@@ -8,7 +8,8 @@
 # untimed run. The package holds 10,000 files of random bytes,
 # 1 GiB in all, by default. Rounds alternate which runs first; the disk is
 # synced before each timed run. Prints the medians and, last, the ratio.
-# Target: ours <= 0.45x the pipeline's time.
+# Targets: ours <= 0.25x the pipeline's time; less than 0.1 s from the last
+# download progress to "verifying".
 #
 # Usage: bench/whole-install.sh [--tmpfs] [build-dir]   (default: build; needs
 # the target zolvex-invoke)
@@ -130,4 +131,4 @@ if [ -n "$BASELINE" ]; then
   awk -v o="$m_ours" -v b="$m_base" 'BEGIN { printf "ratio whole install ours/baseline %.3f\n", o / b }'
   awk -v b="$m_base" -v r="$m_ref" 'BEGIN { printf "ratio whole install baseline/curl+openssl+unzip %.3f\n", b / r }'
 fi
-awk -v o="$m_ours" -v r="$m_ref" 'BEGIN { printf "ratio whole install ours/curl+openssl+unzip %.3f (target <= 0.45)\n", o / r }'
+awk -v o="$m_ours" -v r="$m_ref" 'BEGIN { printf "ratio whole install ours/curl+openssl+unzip %.3f (target <= 0.25)\n", o / r }'
