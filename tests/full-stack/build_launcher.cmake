@@ -2,7 +2,10 @@
 # demo services' loopback origins (as scripts/run --demo builds it), and the
 # test-only automation switch is compiled in. Never the shipped build.
 #   cmake -DSOURCE_DIR=<repo> -DBUILD_DIR=<dir> -DPORTS_FILE=<tools/demo-services/ports.mjs>
-#         [-DPAGE_WORK=<the suite's ui-build>] [-DNODE_BIN_DIR=<dir>] -P build_launcher.cmake
+#         [-DPAGE_WORK=<the suite's ui-build>] [-DNODE_BIN_DIR=<dir>] [-DSANITIZE=ON]
+#         -P build_launcher.cmake
+# SANITIZE builds it under AddressSanitizer and UBSan, as scripts/test --sanitize
+# builds the suite.
 # The page's packages are taken from the suite's own page build (PAGE_WORK, hard
 # links) when its lock matches, so this build installs nothing from the network.
 if(NODE_BIN_DIR)
@@ -46,10 +49,15 @@ function(run)
   endif()
 endfunction()
 
+if(SANITIZE)
+  set(sanitize ON)
+else()
+  set(sanitize OFF)
+endif()
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -DZL_BUILD_TESTS=OFF -DZL_TEST_AUTOMATION=ON
   -DZL_BACKEND_HOST=http://127.0.0.1:${port_backend} -DZL_GAME_HOST=http://127.0.0.1:${port_gameHost}
   -DZL_SITE_HOST=http://127.0.0.1:${port_site} -DZL_CREATOR_BACKEND_BASE=http://127.0.0.1:${port_backend}
-  -DZL_DEV_WORKSPACE_BRIDGE=OFF)
+  -DZL_DEV_WORKSPACE_BRIDGE=OFF -DZL_SANITIZE=${sanitize})
 if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
   set(jobs $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
 else()

@@ -1,8 +1,8 @@
 # The full-stack journeys: WebKit's WebDriver (Debian's webkit2gtk-driver) drives
 # the real launcher window against the demo services. The launcher under test is
 # built by the fixture test full_stack_build in full-stack/ below this build
-# folder, with the demo hosts and the test-only automation switch; this build
-# stays the shipped configuration. One CTest test per tests/full-stack/*.test.mjs,
+# folder, with the demo hosts and the test-only automation switch (and the
+# sanitizers when this build has them); this build stays the shipped configuration. One CTest test per tests/full-stack/*.test.mjs,
 # named full_stack_<file>; screenshots land in test-artifacts/full-stack/.
 include(${PROJECT_SOURCE_DIR}/cmake/node_tools.cmake)
 find_program(ZL_FULL_STACK_NODE node HINTS ${ZL_NODE_BIN_DIR})
@@ -17,6 +17,7 @@ add_test(NAME full_stack_build
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${zl_full_stack_dir}
           -DPORTS_FILE=${PROJECT_SOURCE_DIR}/tools/demo-services/ports.mjs
           -DPAGE_WORK=${PROJECT_BINARY_DIR}/ui-build -DNODE_BIN_DIR=${ZL_NODE_BIN_DIR}
+          -DSANITIZE=${ZL_SANITIZE}
           -P ${CMAKE_CURRENT_LIST_DIR}/build_launcher.cmake)
 set_tests_properties(full_stack_build PROPERTIES FIXTURES_SETUP full_stack_launcher TIMEOUT 1800)
 
