@@ -197,6 +197,9 @@ describe('the mini window page', () => {
       await s.page.clock.runFor(5_000);
       await panel.waitFor();
       const loads = () => world.eventBridge.requests('/overlay/config').filter((r) => r.method === 'GET').length;
+      // The load at once and the one 5 s later have both reached the bridge (each waits on
+      // its handshake first), so the next request to the path can only be the write.
+      await world.eventBridge.waitFor('/overlay/config', 2);
       await panel.getByRole('button', { name: 'Mute TTS' }).click();
       await s.page.clock.runFor(100);
       await panel.getByRole('button', { name: 'Hide overlays' }).click();
@@ -208,8 +211,13 @@ describe('the mini window page', () => {
       assert.equal(puts().length, 1);
       assert.equal(puts()[0].body.tts.enabled, false);
       assert.deepEqual(switches(puts()[0].body), { A: false, B: false, C: false });
-      await s.page.clock.runFor(5_000);
-      await world.eventBridge.waitFor('/overlay/config', before + 2);
+      // Loads resume once the page has the write's answer; a load due while the write is
+      // still on its way is skipped, so on a slow machine the next one may come a tick later.
+      for (let tick = 0; tick < 5 && loads() === before; tick += 1) {
+        await s.page.clock.runFor(5_000);
+        await world.eventBridge.waitFor('/overlay/config', before + 2, 2_000).catch(() => {});
+      }
+      assert.equal(loads(), before + 1);
       assert.equal(puts().length, 1);
       s.assertClean();
     } finally {
