@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/events.hpp"
+#include "core/log_writer.hpp"
 #include "shell/bootstrap_script.hpp"
 #include "shell/event_hub.hpp"
 #include "shell/glib_handles.hpp"
@@ -424,6 +425,18 @@ struct Shell::Impl final : App, PluginHost {
   }
 
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+  // The page's process ended under its window (a crash, the memory limit): the launcher
+  // log says so, since the window alone shows nothing but a blank page.
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                        gpointer data) {
+    auto* w = static_cast<NativeWindow*>(data);
+    const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED                 ? "crashed"
+                      : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "memory limit"
+                                                                           : "ended";
+    core::append_log("launcher.log",
+                     std::string("page process ") + why + " in " + w->options.label);
+  }
 };
 
 Status Shell::Impl::create_window(const config::WindowConfig& o) {
@@ -522,6 +535,8 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
   w->signals.emplace_back(view_widget, "load-changed", G_CALLBACK(&Impl::on_load_changed), raw);
   w->signals.emplace_back(view_widget, "decide-policy", G_CALLBACK(&Impl::on_decide_policy), raw);
   w->signals.emplace_back(view_widget, "create", G_CALLBACK(&Impl::on_create), raw);
+  w->signals.emplace_back(view_widget, "web-process-terminated",
+                          G_CALLBACK(&Impl::on_web_process_terminated), raw);
 
   const std::string url =
       ctx.config.use_dev_server ? ctx.config.dev_url + o.url : page_prefix() + o.url;

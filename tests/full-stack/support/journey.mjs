@@ -34,18 +34,37 @@ const settle = (promise, ms) => {
   return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
 };
 
-/** Ends (SIGKILL) what is still running with this profile's HOME: a launcher the driver left, its games. */
-function killLeftovers(home, log) {
+/**
+ * Ends (SIGKILL) what is still running with this profile's HOME, but the processes in
+ * `spare`: a launcher the driver left, its games. Answers how many it ended.
+ */
+function killLeftovers(home, log, spare = []) {
+  let ended = 0;
   for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
     try {
+      if (spare.includes(Number(pid))) continue;
       if (!readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(`HOME=${home}`)) continue;
       log(`left running with the profile: ${pid} ${readFileSync(`/proc/${pid}/cmdline`, 'utf8').replaceAll('\0', ' ')}; killed`);
       process.kill(Number(pid), 'SIGKILL');
+      ended += 1;
     } catch {
       // gone meanwhile
     }
   }
+  return ended;
 }
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** Waits (up to 5 s) until nothing of the profile's HOME but `spare` runs any more. */
+async function waitForLeftoversGone(home, log, spare) {
+  for (let i = 0; i < 50 && killLeftovers(home, log, spare) > 0; i += 1) await sleep(100);
+}
+
+/** The launcher's first screen has drawn: the page's root holds something visible. */
+const pageDrawn = () => document.readyState === 'complete' && (document.body?.innerText ?? '').trim().length > 0;
+/** How many times a launcher's start may be lost to the driver before the journey fails. */
+const START_TRIES = 3;
 
 async function startServices(folder, log) {
   const child = spawn(process.execPath, [SERVICES, '--games', join(folder, 'games'), '--large-mib', '24', '--rate-kib', '2048'], {
@@ -124,16 +143,52 @@ export async function startJourney(name) {
   const services = await startServices(work, log);
   const driver = await startDriver({ env, log: (text) => log(`driver: ${text.trimEnd()}`) });
   let session = null;
+  let lostStarts = 0;  // launcher starts the driver lost before the first screen (see launch)
+  let drawn = false;  // a launcher of this journey has drawn its first screen
+  const launcherLog = () => {
+    try {
+      return readFileSync(join(env.XDG_STATE_HOME, 'Zolvex Larkspin', 'logs', 'launcher.log'), 'utf8');
+    } catch {
+      return '';
+    }
+  };
+  /** Empties the profile and the runtime folder, as before the journey's first start. */
+  const freshProfile = () => {
+    for (const folder of Object.values(folders)) {
+      rmSync(join(profile, folder), { recursive: true, force: true });
+      mkdirSync(join(profile, folder), { recursive: true });
+    }
+    for (const name of readdirSync(runtime)) rmSync(join(runtime, name), { recursive: true, force: true });
+  };
 
   const journey = {
     profile: env,
     work,
     services,
     log: logLines,
-    /** Starts the launcher (a new session); answers the session. */
+    /**
+     * Starts the launcher (a new session) and waits until its first screen has drawn;
+     * answers the session. On a loaded machine WebKit's driver now and then drops a session
+     * while the page is still coming up ("invalid session id", the launcher still running);
+     * that start is ended and made again, and not counted in launcherStarts().
+     */
     async launch() {
-      session = await driver.newSession({ binary: launcher, args: ['--automation'] });
-      return session;
+      for (let attempt = 1; ; attempt += 1) {
+        session = await driver.newSession({ binary: launcher, args: ['--automation'] });
+        try {
+          await session.waitFor(pageDrawn, { timeout: 90_000, what: 'the first screen' });
+          drawn = true;
+          return session;
+        } catch (error) {
+          if (error.code !== 'invalid session id' || attempt >= START_TRIES) throw error;
+          log(`launch ${attempt}: the driver lost the session before the first screen (${error.message}); starting again`);
+          session = null;
+          log(`launch ${attempt}: its launcher.log: ${launcherLog().trim().replaceAll('\n', ' | ')}`);
+          await waitForLeftoversGone(env.HOME, log, [process.pid, driver.pid]);
+          if (drawn) lostStarts += 1;
+          else freshProfile();  // the journey's first start: it starts from nothing again
+        }
+      }
     },
     /** Ends the launcher and starts it again with the same profile and services. */
     async relaunch() {
@@ -151,8 +206,7 @@ export async function startJourney(name) {
     },
     /** How many times the launcher started with this profile (its launcher.log). */
     launcherStarts() {
-      const log = readFileSync(join(env.XDG_STATE_HOME, 'Zolvex Larkspin', 'logs', 'launcher.log'), 'utf8');
-      return log.split('\n').filter((line) => line.includes('"launcher starting"')).length;
+      return launcherLog().split('\n').filter((line) => line.includes('"launcher starting"')).length - lostStarts;
     },
     /** The installed.json in a game's folder, parsed. */
     installedJson(gameFolder) {

@@ -80,6 +80,7 @@ export async function startDriver({ env = process.env, binary = 'WebKitWebDriver
   }
   return {
     url: base,
+    pid: child.pid,
     /** Starts `binary` with `args` under automation and opens a session on its main view. */
     async newSession({ binary: browser, args = [] }) {
       const value = await call(base, 'POST', '/session', {
