@@ -197,9 +197,15 @@ describe('the mini window page', () => {
       await s.page.clock.runFor(5_000);
       await panel.waitFor();
       const loads = () => world.eventBridge.requests('/overlay/config').filter((r) => r.method === 'GET').length;
-      // The load at once and the one 5 s later have both reached the bridge (each waits on
-      // its handshake first), so the next request to the path can only be the write.
-      await world.eventBridge.waitFor('/overlay/config', 2);
+      // The page holds the configuration set above (the bridge's empty one has no scene to
+      // hide), and every load so far (a handshake, then its GET) has reached the bridge, so
+      // the next request to the path can only be the write. How many loads that is depends
+      // on whether the page's chunk had mounted before the clock ran.
+      await panel.getByRole('button', { name: 'Hide overlays' }).waitFor();
+      const handshakes = () => world.eventBridge.requests('/overlay/handshake').length;
+      for (const deadline = Date.now() + 10_000; loads() < handshakes(); await new Promise((resolve) => setTimeout(resolve, 50))) {
+        if (Date.now() > deadline) assert.fail(`${handshakes()} handshakes but ${loads()} loads`);
+      }
       await panel.getByRole('button', { name: 'Mute TTS' }).click();
       await s.page.clock.runFor(100);
       await panel.getByRole('button', { name: 'Hide overlays' }).click();
@@ -207,7 +213,10 @@ describe('the mini window page', () => {
       await s.page.clock.runFor(299);
       assert.equal(puts().length, 0);
       await s.page.clock.runFor(1);
-      await world.eventBridge.waitFor('/overlay/config', before + 1);
+      await world.eventBridge.waitFor('/overlay/config', before + 1).catch((error) => {
+        const seen = world.eventBridge.log.map((r) => `${r.method} ${r.path}`).join(', ');
+        throw new Error(`${error.message}; the bridge saw: ${seen}`);
+      });
       assert.equal(puts().length, 1);
       assert.equal(puts()[0].body.tts.enabled, false);
       assert.deepEqual(switches(puts()[0].body), { A: false, B: false, C: false });
