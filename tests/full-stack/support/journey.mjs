@@ -61,8 +61,9 @@ async function waitForLeftoversGone(home, log, spare) {
   for (let i = 0; i < 50 && killLeftovers(home, log, spare) > 0; i += 1) await sleep(100);
 }
 
-/** The launcher's first screen has drawn: the page's root holds something visible. */
-const pageDrawn = () => document.readyState === 'complete' && (document.body?.innerText ?? '').trim().length > 0;
+/** The launcher's first screen past the start gate has drawn: something to press or fill is visible. */
+const pageDrawn = () => document.readyState === 'complete'
+  && [...document.querySelectorAll('button, input, [role=checkbox]')].some((el) => el.getClientRects().length > 0);
 /** How many times a launcher's start may be lost to the driver before the journey fails. */
 const START_TRIES = 3;
 
@@ -167,7 +168,8 @@ export async function startJourney(name) {
     services,
     log: logLines,
     /**
-     * Starts the launcher (a new session) and waits until its first screen has drawn;
+     * Starts the launcher (a new session) and waits until its first screen past the start
+     * gate has drawn;
      * answers the session. On a loaded machine WebKit's driver now and then drops a session
      * while the page is still coming up ("invalid session id", the launcher still running);
      * that start is ended and made again, and not counted in launcherStarts().
