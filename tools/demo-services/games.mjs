@@ -27,8 +27,9 @@ if [ -f ${shellQuoted(exitCodeFile)} ]; then
   echo "${name} ${version} failed to start; exit code $code." >&2
   exit "$code"
 fi
-echo "${name} ${version} is running (process $$); stop it from the launcher."
+# The stop handler is in place before the game says it runs, so a stop never finds it without one.
 trap 'echo "${name} stopped."; exit 0' TERM INT HUP
+echo "${name} ${version} is running (process $$); stop it from the launcher."
 while :; do sleep 1; done
 `;
 
