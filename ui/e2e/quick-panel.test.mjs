@@ -203,9 +203,7 @@ describe('the mini window page', () => {
       // on whether the page's chunk had mounted before the clock ran.
       await panel.getByRole('button', { name: 'Hide overlays' }).waitFor();
       const handshakes = () => world.eventBridge.requests('/overlay/handshake').length;
-      for (const deadline = Date.now() + 10_000; loads() < handshakes(); await new Promise((resolve) => setTimeout(resolve, 50))) {
-        if (Date.now() > deadline) assert.fail(`${handshakes()} handshakes but ${loads()} loads`);
-      }
+      await eventually(() => assert.equal(loads(), handshakes(), 'every handshake followed by its load'));
       await panel.getByRole('button', { name: 'Mute TTS' }).click();
       await s.page.clock.runFor(100);
       await panel.getByRole('button', { name: 'Hide overlays' }).click();

@@ -168,11 +168,10 @@ export async function startJourney(name) {
     services,
     log: logLines,
     /**
-     * Starts the launcher (a new session) and waits until its first screen past the start
-     * gate has drawn;
-     * answers the session. On a loaded machine WebKit's driver now and then drops a session
-     * while the page is still coming up ("invalid session id", the launcher still running);
-     * that start is ended and made again, and not counted in launcherStarts().
+     * Starts the launcher (a new session), waits until its first screen past the start gate
+     * has drawn and answers the session. On a loaded machine WebKit's driver now and then
+     * drops a session while the page is still coming up ("invalid session id", the launcher
+     * still running); that start is ended and made again, and not counted in launcherStarts().
      */
     async launch() {
       for (let attempt = 1; ; attempt += 1) {
@@ -186,7 +185,7 @@ export async function startJourney(name) {
           log(`launch ${attempt}: the driver lost the session before the first screen (${error.message}); starting again`);
           session = null;
           log(`launch ${attempt}: its launcher.log: ${launcherLog().trim().replaceAll('\n', ' | ')}`);
-          await waitForLeftoversGone(env.HOME, log, [process.pid, driver.pid]);
+          await waitForLeftoversGone(env.HOME, log, [driver.pid]);
           if (drawn) lostStarts += 1;
           else freshProfile();  // the journey's first start: it starts from nothing again
         }
