@@ -347,6 +347,25 @@ describe('event bridge', () => {
     assert.ok(status.provider.lastEventAt > 0);
   });
 
+  it('sends its live events at the pace POST /live-rate sets, none at 0', async () => {
+    const received = async () => (await (await fetch(`${demo.urls.eventBridge}/status`)).json()).pipeline.received;
+    const rate = (perSecond) => fetch(`${demo.urls.control}/live-rate/${perSecond}`, { method: 'POST' });
+    const settle = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    try {
+      assert.deepEqual(await (await rate(0)).json(), { eventsPerSecond: 0 });
+      const still = await received();
+      await settle(350);
+      assert.equal(await received(), still);
+
+      assert.equal((await rate(200)).status, 200);
+      while (await received() < still + 20) await settle(20);
+      assert.equal((await rate(-1)).status, 404);
+      assert.equal((await rate(5000)).status, 404);
+    } finally {
+      await rate(10);
+    }
+  });
+
   it('gives the stream tools a stored configuration, counters that follow the room, test events on the stream, a reset and a network address while open to it', async () => {
     const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
     const at = (path) => `${demo.urls.eventBridge}${path}?token=${token}`;

@@ -1,7 +1,7 @@
 // The demo's event bridge: the e2e fake bridge on its own port, plus the status
 // document the launcher reads (a TikTok provider with a connected room and the
 // count of events sent), a stream that sends a gift, a like and a follow in turn
-// every few seconds, and POST /shutdown, after which the listener closes and opens
+// every few seconds (setEventRate changes the pace: events a second, 0 for none), and POST /shutdown, after which the listener closes and opens
 // again about a second later, as a restarting bridge would. Key actions go out on its
 // desktop feed on demand (desktop-keys.mjs); the stream tools find a stored configuration,
 // counters and test events (stream-tools.mjs).
@@ -44,19 +44,25 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
     return { json: { ok: true } };
   });
 
-  const timer = setInterval(() => {
+  const sendNext = () => {
     const alert = EVENTS[received % EVENTS.length];
     received += 1;
     lastEventAt = Date.now();
     tools.count(alert.kind);
     bridge.push('stream', { type: 'alert', alert });
-  }, eventIntervalMs);
+  };
+  let timer = setInterval(sendNext, eventIntervalMs);
+  const setEventRate = (perSecond) => {
+    clearInterval(timer);
+    timer = perSecond > 0 ? setInterval(sendNext, 1000 / perSecond) : undefined;
+  };
 
   return {
     url: bridge.url,
     controlUrl: bridge.controlUrl,
     status,
     restarts: () => restarts,
+    setEventRate,
     desktopClients: () => bridge.clients('desktop'),
     keys,
     fake: bridge,

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // The demo services for `scripts/run --demo`: a backend, game host, site, game
 // downloads and event bridge on the fixed loopback ports of ports.mjs.
-//   node tools/demo-services/main.mjs [--games <folder>] [--large-mib <n>] [--rate-kib <n>] [--any-ports]
+//   node tools/demo-services/main.mjs [--games <folder>] [--large-mib <n>] [--rate-kib <n>] [--live-rate <n>] [--any-ports]
+// --live-rate: the event bridge's live events a second (default one every 3 s; 0: none)
 // --any-ports takes free ports instead of the fixed ones (a build whose hosts are
 // compiled in cannot reach them; for trying the services by hand). Stops on
 // SIGINT or SIGTERM.
@@ -27,6 +28,7 @@ const { values } = parseArgs({
     games: { type: 'string' },
     'large-mib': { type: 'string', default: '40' },
     'rate-kib': { type: 'string', default: '3072' },
+    'live-rate': { type: 'string' },
     'any-ports': { type: 'boolean', default: false },
   },
 });
@@ -41,6 +43,7 @@ try {
     gamesFolder: values.games,
     largeBytes: Number(values['large-mib']) * 1024 * 1024,
     rateBytesPerSecond: Number(values['rate-kib']) * 1024,
+    ...(values['live-rate'] !== undefined && { eventsPerSecond: Number(values['live-rate']) }),
     launcherVersion: launcherVersion(),
     log: (line) => console.log(`[${stamp()}] ${line}`),
   });

@@ -5,6 +5,7 @@
 // the catalogue's faults: POST /catalogue-fault/<500|html|drop|hang|none> (none: answering again);
 // a game that fails: POST /game-exit/<1-255|none> makes every later start of a demo game end at
 // once with that exit code (none: the games run again);
+// the pace of the bridge's live events: POST /live-rate/<events a second> (0: none, at most 1000);
 // key actions on the bridge's desktop feed, for tests only: POST /desktop-keys
 // {messages, count, perSecond} sends them, GET /desktop-keys tells what was written when,
 // POST /desktop-keys/clear stops and forgets them; GET /stream-tools gives the stream tools'
@@ -73,6 +74,7 @@ export async function startDemoServices({
   largeBytes,
   rateBytesPerSecond,
   eventIntervalMs,
+  eventsPerSecond,
   launcherVersion,
   allowOrigin = LAUNCHER_PAGE_ORIGIN,
   log = () => {},
@@ -130,6 +132,7 @@ export async function startDemoServices({
 
     const bridge = await startDemoBridge({ port: ports.eventBridge, allowOrigin, eventIntervalMs });
     started.push(bridge);
+    if (eventsPerSecond !== undefined) bridge.setEventRate(eventsPerSecond);
 
     const control = createServer(async (request, response) => {
       const route = `${request.method} ${new URL(request.url, `http://${LOOPBACK}`).pathname}`;
@@ -165,6 +168,14 @@ export async function startDemoServices({
         gameExitCode = code;
         log(code === null ? 'games: running again' : `games: every start ends with exit code ${code}`);
         return reply({ gameExitCode });
+      }
+      const rate = /^POST \/live-rate\/([0-9.]+)$/.exec(route)?.[1];
+      if (rate !== undefined) {
+        const perSecond = Number(rate);
+        if (!(perSecond >= 0 && perSecond <= 1000)) return reply({ error: `no rate ${rate}` }, 404);
+        bridge.setEventRate(perSecond);
+        log(`event bridge: ${perSecond} live event(s) a second`);
+        return reply({ eventsPerSecond: perSecond });
       }
       if (route === 'GET /state') {
         return reply({ published, catalogueFault, gameExitCode, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
