@@ -17,6 +17,7 @@ if (new URLSearchParams(location.search).get('panel') === 'mini') {
   const language = initialLanguage();
   applyDocumentLanguage(language);
   document.body.style.background = 'transparent';
+  followPageVisibility();
   root.render(<MiniPanelRoot language={language} />);
 } else {
   followPageVisibility();

@@ -1,6 +1,7 @@
 // The stage's drift stops while nobody looks at it: while the page is hidden (the window
 // minimised or put away in the tray) and while a game the launcher started runs. A still
-// stage costs no repaint at all; the drift goes on from where it stood.
+// stage costs no repaint at all; the drift goes on from where it stood. While the page is
+// hidden, every other animation of it stands still too (data-zl-hidden, styles.css).
 import { useEffect } from 'react';
 
 export type StillReason = 'hidden' | 'game';
@@ -12,8 +13,8 @@ export function holdStage(reason: StillReason, still: boolean): void {
   if (still) reasons.add(reason);
   else reasons.delete(reason);
   const root = document.documentElement;
-  if (reasons.size > 0) root.setAttribute('data-zl-still', '');
-  else root.removeAttribute('data-zl-still');
+  root.toggleAttribute('data-zl-still', reasons.size > 0);
+  root.toggleAttribute('data-zl-hidden', reasons.has('hidden'));
 }
 
 /** Follows the page's visibility from now on. */

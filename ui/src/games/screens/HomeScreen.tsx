@@ -116,7 +116,7 @@ function Hero({ game, title, api, navigate, live, displayName, dir }: HeroProps)
           border: `1px solid ${pillColour}`,
         }}
       >
-        <span className="zl-dot-live" style={{ width: 8, height: 8, borderRadius: 4, background: pillColour }} />
+        <span key={pill.tone} className="zl-dot-live" style={{ width: 8, height: 8, borderRadius: 4, background: pillColour }} />
         {t(pill.key)}
       </span>
       <div style={{ maxWidth: 560 }}>

@@ -111,7 +111,7 @@ export function QuickPanel({ config, connected, onChange, onClose, failed }: Qui
       style={{ display: 'flex', flexDirection: 'column', gap: 10, padding: 12, borderRadius: 14, background: 'rgba(15,18,24,0.98)',
         border: `1px solid ${THEME.lineStrong}`, color: THEME.text, width: '100%', height: '100%', boxSizing: 'border-box', overflow: 'auto' }}>
       <div {...{ [DRAG_REGION_ATTRIBUTE]: '' }} data-quick-header style={{ display: 'flex', alignItems: 'center', gap: 8, minHeight: 28, cursor: 'grab' }}>
-        {connected && <span data-live-dot aria-hidden="true" style={{ width: 8, height: 8, borderRadius: 4, background: THEME.good, flex: 'none', animation: 'zl-pulse 1.6s ease-in-out infinite' }} />}
+        {connected && <span data-live-dot aria-hidden="true" className="zl-live-pulse" style={{ width: 8, height: 8, borderRadius: 4, background: THEME.good, flex: 'none' }} />}
         <span role="status" data-quick-message style={{ flex: 1, minWidth: 0, fontSize: 13, fontWeight: 700, color: headerTone, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
           {headerText}
         </span>

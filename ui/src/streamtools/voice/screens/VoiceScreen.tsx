@@ -79,9 +79,8 @@ export function VoiceScreen({ config, editConfig, mode, setMode, selectScreen, f
     <div data-screen-voice style={{ display: 'flex', flexDirection: 'column', gap: 14 }}>
       <Card label={t('vcReadAloud')} highlighted={tts.enabled}>
         <div style={{ display: 'flex', alignItems: 'center', gap: 12, flexWrap: 'wrap' }}>
-          <span data-voice-dot={tts.enabled || undefined} aria-hidden="true"
-            style={{ width: 10, height: 10, borderRadius: 5, flex: 'none', background: tts.enabled ? THEME.good : THEME.faint,
-              animation: tts.enabled ? 'zl-pulse 1.6s ease-in-out infinite' : undefined }} />
+          <span data-voice-dot={tts.enabled || undefined} aria-hidden="true" className={tts.enabled ? 'zl-live-pulse' : undefined}
+            style={{ width: 10, height: 10, borderRadius: 5, flex: 'none', background: tts.enabled ? THEME.good : THEME.faint }} />
           <div style={{ flex: 1, minWidth: 180, display: 'flex', flexDirection: 'column', gap: 4 }}>
             <h2 style={{ ...titleStyle, fontSize: 17 }}>{t('vcReadAloud')}</h2>
             <p style={textStyle}>{t('vcReadAloudHint')}</p>

@@ -45,8 +45,8 @@ export function SidebarFooter({ clients, sceneUrl, quickPanelOn, onQuickPanel, f
         {quickPanelOn ? t('wsHideMiniPanel') : t('wsMiniPanel')}
       </button>
       <div data-overlay-clients={clients} role="status" style={{ display: 'flex', alignItems: 'center', gap: 8, padding: '2px 10px', fontSize: 12, color: connected ? THEME.good : THEME.warn }}>
-        <span aria-hidden="true"
-          style={{ width: 8, height: 8, borderRadius: '50%', background: connected ? THEME.good : THEME.warn, flex: 'none', animation: connected ? 'zl-pulse 1.6s ease-in-out infinite' : undefined }} />
+        <span aria-hidden="true" className={connected ? 'zl-live-pulse' : undefined}
+          style={{ width: 8, height: 8, borderRadius: '50%', background: connected ? THEME.good : THEME.warn, flex: 'none' }} />
         {status}
       </div>
       {sceneUrl && (
