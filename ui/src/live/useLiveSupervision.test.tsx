@@ -63,6 +63,16 @@ describe('useLiveSupervision', () => {
     expect(log).toEqual(['status', 'status']);
   });
 
+  it('keeps the status it holds while the bridge answers the same, so a quiet bridge redraws nothing', async () => {
+    const { render, advance } = rig();
+    await render({ token: null, autoBridge: false, repairFinished: false });
+    const first = latest?.liveStatus;
+    await advance(10_000);
+    expect(latest?.liveStatus).toBe(first);
+    await act(async () => void (await latest?.refreshLiveStatus()));
+    expect(latest?.liveStatus).toBe(first);
+  });
+
   it('keeps the bridge alive only while signed in with autoBridge on', async () => {
     const { log, render, advance } = rig();
     await render({ token: 'tok', autoBridge: true, repairFinished: false });

@@ -84,7 +84,8 @@ export function useLiveSupervision({
     } catch {
       status = null;
     }
-    setLiveStatus(status);
+    // The same status again keeps the held one, so a quiet bridge redraws nothing.
+    setLiveStatus((held) => (JSON.stringify(held) === JSON.stringify(status) ? held : status));
     setLive(liveStateOf(status));
     void upgrade(status);
     return status;

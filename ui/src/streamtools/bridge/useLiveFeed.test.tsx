@@ -1,8 +1,8 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { LiveFeed } from './liveFeed';
-import { useLiveFeed } from './useLiveFeed';
+import { FEED_LIMIT, type LiveFeed } from './liveFeed';
+import { useFeedConnected, useLiveFeed } from './useLiveFeed';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -68,5 +68,34 @@ describe('useLiveFeed', () => {
     act(() => root.unmount());
     expect(second.closed).toBe(true);
     root = createRoot(document.createElement('div'));
+  });
+
+  it('follows only whether the stream is open for a screen without items: a message redraws nothing', () => {
+    let renders = 0;
+    let connected: boolean | null = null;
+    function Dot() {
+      renders += 1;
+      connected = useFeedConnected(true);
+      return null;
+    }
+    act(() => root.render(<Dot />));
+    const [source] = FakeEventSource.made;
+    act(() => source.onopen?.());
+    const shown = renders;
+    for (let i = 0; i < 20; i += 1) act(() => source.push({ type: 'alert', alert: { kind: 'gift', text: 'sent a Rose' } }));
+    expect([connected, renders]).toEqual([true, shown]);
+    act(() => source.onerror?.());
+    expect(connected).toBe(false);
+  });
+
+  it('keeps at most FEED_LIMIT items, newest first, through 10,000 events', () => {
+    act(() => root.render(<Probe enabled />));
+    const [source] = FakeEventSource.made;
+    act(() => {
+      for (let i = 0; i < 10_000; i += 1) source.push({ type: 'chat', line: { user: { name: 'Sam' }, text: `line ${i}` } });
+    });
+    expect(seen.feed).toHaveLength(FEED_LIMIT);
+    expect([seen.feed[0].detail, seen.feed.at(-1)?.detail]).toEqual(['line 9999', `line ${10_000 - FEED_LIMIT}`]);
+    expect(new Set(seen.feed.map((item) => item.id)).size).toBe(FEED_LIMIT);
   });
 });

@@ -9,7 +9,7 @@ import { TranslatorProvider, useTranslator } from '../../../i18n/TranslatorConte
 import { isDesktopApp } from '../../../native';
 import { getCurrentWindow } from '../../../native/window';
 import { THEME } from '../../../theme/theme';
-import { useLiveFeed } from '../../bridge';
+import { useFeedConnected } from '../../bridge';
 import { QuickPanel } from '../../quickpanel/screens/QuickPanel';
 import '../../screenKit/screenTexts';
 import { useMiniConfig } from '../useMiniConfig';
@@ -33,9 +33,9 @@ export function MiniPanelRoot({ language }: { language: LanguageCode }) {
 
 function MiniPanel() {
   const { config, failed, handshakeDone, edit } = useMiniConfig();
-  const feed = useLiveFeed(handshakeDone);
+  const connected = useFeedConnected(handshakeDone);
   if (!config) return <OfflineCard />;
-  return <QuickPanel config={config} connected={feed.connected} onChange={edit} onClose={closeWindow} failed={failed} />;
+  return <QuickPanel config={config} connected={connected} onChange={edit} onClose={closeWindow} failed={failed} />;
 }
 
 function OfflineCard() {

@@ -9,3 +9,14 @@ export function feedAge(at: number, now: number): FeedAge {
   if (ms < 3_600_000) return { unit: 'm', n: Math.round(ms / 60_000) };
   return { unit: 'h', n: Math.round(ms / 3_600_000) };
 }
+
+/** Milliseconds from `now` until feedAge(at, …) next shows something else (at least 1). */
+export function nextAgeChange(at: number, now: number): number {
+  const ms = Math.max(0, now - at);
+  let next: number;
+  if (ms < 2_000) next = 2_000;
+  else if (ms < 60_000) next = (Math.floor(ms / 1000) + 1) * 1000;
+  else if (ms < 3_600_000) next = Math.min((Math.round(ms / 60_000) + 0.5) * 60_000, 3_600_000);
+  else next = (Math.round(ms / 3_600_000) + 0.5) * 3_600_000;
+  return Math.max(1, next - ms);
+}

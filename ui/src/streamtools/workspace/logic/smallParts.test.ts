@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { blockedToSave } from './blockedSpeakers';
-import { feedAge } from './feedAge';
+import { feedAge, nextAgeChange } from './feedAge';
 import { maskedLink } from './maskedLink';
 import { showResumed } from './resumed';
 import { saveErrorText } from './saveError';
@@ -49,6 +49,29 @@ describe('the feed ages', () => {
     [-5_000, { unit: 'now' }],
   ])('%i ms old', (ms, age) => {
     expect(feedAge(1_000_000_000 - ms, 1_000_000_000)).toEqual(age);
+  });
+
+  // The rail redraws only when an age it shows changes: the age holds until the wait is
+  // over and changes right then. Each row: how old, then the wait.
+  it.each([
+    [0, 2_000],
+    [1_999, 1],
+    [2_000, 1_000],
+    [2_400, 600],
+    [59_000, 1_000],
+    [60_000, 30_000],
+    [89_999, 1],
+    [90_000, 60_000],
+    [3_540_000, 30_000],
+    [3_570_000, 30_000],
+    [3_600_000, 1_800_000],
+    [5_400_000, 3_600_000],
+  ])('%i ms old: the next change in %i ms', (ms, wait) => {
+    const at = 1_000_000_000 - ms;
+    const now = 1_000_000_000;
+    expect(nextAgeChange(at, now)).toBe(wait);
+    if (wait > 1) expect(feedAge(at, now + wait - 1)).toEqual(feedAge(at, now));
+    expect(feedAge(at, now + wait)).not.toEqual(feedAge(at, now));
   });
 });
 

@@ -5,7 +5,7 @@ import type { TextKey } from '../../../i18n/translator';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import type { FeedItem, FeedKind, LiveFeed } from '../../bridge';
-import { feedAge } from '../logic/feedAge';
+import { feedAge, nextAgeChange } from '../logic/feedAge';
 import '../../screenKit/screenTexts';
 
 const KINDS: Record<FeedKind, { label: TextKey; icon: string }> = {
@@ -21,21 +21,22 @@ const KINDS: Record<FeedKind, { label: TextKey; icon: string }> = {
 
 const TONE_COLOURS: Record<string, string> = { good: THEME.good, warn: THEME.warn, accent: THEME.accent2 };
 
-/** The page's time, moved on every second while there are items to age. */
-function useNow(ticking: boolean): number {
+/** The page's time, moved on only when one of the items' ages would read differently. */
+function useAgeClock(items: readonly FeedItem[]): number {
   const [now, setNow] = useState(() => Date.now());
   useEffect(() => {
-    if (!ticking) return;
-    setNow(Date.now());
-    const timer = setInterval(() => setNow(Date.now()), 1000);
-    return () => clearInterval(timer);
-  }, [ticking]);
+    if (items.length === 0) return;
+    const current = Date.now();
+    const wait = Math.min(...items.map((item) => nextAgeChange(item.at, current)));
+    const timer = setTimeout(() => setNow(Date.now()), wait);
+    return () => clearTimeout(timer);
+  }, [items, now]);
   return now;
 }
 
 export function FeedRail({ feed }: { feed: LiveFeed }) {
   const t = useTranslator();
-  const now = useNow(feed.feed.length > 0);
+  const now = useAgeClock(feed.feed);
   const age = (item: FeedItem) => {
     const a = feedAge(item.at, Math.max(now, item.at));
     return a.unit === 'now' ? t('wsAgeNow') : t(a.unit === 's' ? 'wsAgeS' : a.unit === 'm' ? 'wsAgeM' : 'wsAgeH', { n: a.n });
@@ -44,8 +45,8 @@ export function FeedRail({ feed }: { feed: LiveFeed }) {
     <aside data-feed-rail aria-label={t('wsLive')}
       style={{ width: 270, flex: 'none', alignSelf: 'flex-start', position: 'sticky', top: 0, maxHeight: 'calc(100vh - 210px)', boxSizing: 'border-box', display: 'flex', flexDirection: 'column', gap: 8, padding: 14, borderRadius: 14, background: THEME.card, border: `1px solid ${THEME.line}`, minHeight: 0 }}>
       <h2 style={{ margin: 0, display: 'flex', alignItems: 'center', gap: 8, fontSize: 13, fontWeight: 800, letterSpacing: '0.04em', color: THEME.text }}>
-        <span aria-hidden="true" data-feed-connected={feed.connected ? '1' : '0'}
-          style={{ width: 8, height: 8, borderRadius: '50%', background: feed.connected ? THEME.good : THEME.bad, animation: feed.connected ? 'zl-toolsLive 2s ease-in-out infinite' : undefined }} />
+        <span aria-hidden="true" data-feed-connected={feed.connected ? '1' : '0'} className={feed.connected ? 'zl-tools-live-dot' : undefined}
+          style={{ width: 8, height: 8, borderRadius: '50%', background: feed.connected ? THEME.good : THEME.bad }} />
         {t('wsLive')}
       </h2>
       {feed.feed.length === 0 ? (
