@@ -21,8 +21,22 @@
 # releases the window's buffers and the page's layers: seconds of work that
 # are the change, not the rest). Rounds
 # rotate the order. Prints the medians and, last, the ratios, one per line.
-# Targets: idle PSS <= 0.6x chromium's, first paint <= 0.7x chromium's and
-# <= 1.0x the floor's; idle CPU <= 2 % of one core, minimised <= 0.5 %.
+# Targets: idle PSS <= 0.5x chromium's and <= 1.0x the floor's, first paint <=
+# 0.7x chromium's and <= 1.0x the floor's; idle CPU <= 2 % of one core,
+# minimised <= 0.5 %.
+#
+# The signed-in screens, when a launcher built against the demo services with
+# the automation switch is at hand (ZL_BENCH_DEMO_LAUNCHER, else
+# <build-dir>/full-stack/zolvex-launcher): the demo services start on their
+# fixed ports, the bench makes a signed-in profile with it (phone sign-in,
+# bench/signed-in-profile.mjs), and bench/signed-in-scenes.mjs takes, over
+# ZL_BENCH_CPU_S after settling, the CPU of the home at rest (shown and
+# minimised) and of the stream tools' workspace with the demo bridge
+# connected and quiet, then with one live event a second, and the PSS on each;
+# ZL_BENCH_STREAM_S (default 0: left out) adds the web and main processes'
+# PSS growth over that long a stream at ten events a second. Targets: 2 % of
+# one core at rest, 0.5 % minimised, 5 % above rest for a feed of one event a
+# second, under 10 MiB of growth through the stream.
 #
 # Usage: bench/idle.sh [build-dir]   (default: build; needs zolvex-launcher,
 #        zl-first-paint, zl-webkit-floor and the built page in
@@ -30,6 +44,7 @@
 # Environment: ZL_BENCH_RUNS (default 3); ZL_BENCH_IDLE_S (default 10, the
 #   time to settle after the first paint); ZL_BENCH_CPU_S (default 46, the
 #   time the idle CPU is taken over); ZL_BENCH_PAINT_TIMEOUT_S (default 30);
+#   ZL_BENCH_DEMO_LAUNCHER, ZL_BENCH_STREAM_S (the signed-in screens, above);
 #   ZL_BENCH_VARIANT="NAME=VALUE ..." adds a third contender: ours with those
 #   environment settings (for example ZOLVEX_WEBVIEW_ACCELERATION=default).
 # Runs itself under xvfb-run when DISPLAY is unset. Installs nginx-light and
@@ -192,6 +207,28 @@ measure() {
     "$name" "$paint" "$pss" "$cpu" "$minimised" "${#pids[@]}" "$(cut -d' ' -f1 /proc/loadavg)" >&2
 }
 
+# signed_in_scenes <launcher>: the demo services on their fixed ports, a fresh
+# signed-in profile, then the figures of bench/signed-in-scenes.mjs, one per line.
+signed_in_scenes() {
+  local run="$WORK/signed-in" repo services status=0
+  repo="$(cd "$(dirname "$0")/.." && pwd)"
+  mkdir -p "$run/home" "$run/config" "$run/data" "$run/cache" "$run/state" "$run/runtime" "$run/games"
+  chmod 700 "$run/runtime"
+  node "$repo/tools/demo-services/main.mjs" --games "$run/games" >"$run/services.log" 2>&1 &
+  services=$!
+  for _ in $(seq 300); do grep -q '^Ready\.' "$run/services.log" && break; kill -0 "$services" 2>/dev/null || break; sleep 0.1; done
+  grep -q '^Ready\.' "$run/services.log" || { cat "$run/services.log" >&2; kill "$services" 2>/dev/null; return 1; }
+  local control
+  control="$(awk '$1 == "control" { print $2 }' "$run/services.log")"
+  local profile=(env -u APPDATA -u LOCALAPPDATA HOME="$run/home" XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data"
+    XDG_CACHE_HOME="$run/cache" XDG_STATE_HOME="$run/state" XDG_RUNTIME_DIR="$run/runtime" GIO_USE_NETWORK_MONITOR=base)
+  "${profile[@]}" node "$repo/bench/signed-in-profile.mjs" "$1" >&2 &&
+    "${profile[@]}" node "$repo/bench/signed-in-scenes.mjs" "$1" "$control" || status=$?
+  kill "$services" 2>/dev/null || true
+  wait "$services" 2>/dev/null || true
+  return "$status"
+}
+
 # A proxy nobody listens on: every request of ours that would leave the machine
 # fails at once, as the stand-in's update check does.
 OFFLINE=(https_proxy=http://127.0.0.1:9 http_proxy=http://127.0.0.1:9 no_proxy=)
@@ -241,8 +278,29 @@ if [ -n "$VARIANT" ]; then
     'BEGIN { printf "variant/chromium: first paint %.3f  idle PSS %.3f\n", a / b, c / d }'
 fi
 for who in ours chromium floor; do medians_of "$who"; done
+
+# The signed-in screens of ours (above).
+DEMO_LAUNCHER="${ZL_BENCH_DEMO_LAUNCHER:-$BUILD_DIR/full-stack/zolvex-launcher}"
+scenes=""
+if [ -x "$DEMO_LAUNCHER" ]; then
+  scenes="$(signed_in_scenes "$DEMO_LAUNCHER")" || { echo "the signed-in screens could not be measured" >&2; scenes=""; }
+else
+  echo "no demo launcher with the automation switch at $DEMO_LAUNCHER: the signed-in screens are left out" >&2
+fi
+figure() { awk -v k="$1" '$1 == k { print $2 }' <<<"$scenes"; }
 printf 'load at the end %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
-awk -v o="$m_ours" -v c="$m_chr" 'BEGIN { printf "ratio idle PSS ours/chromium %.3f (target <= 0.6)\n", o / c }'
+if [ -n "$scenes" ]; then
+  printf 'signed-in home: idle CPU ours %s %% (target <= 2), minimised %s %% (target <= 0.5), PSS %s MiB\n' \
+    "$(figure home_cpu)" "$(figure home_minimised_cpu)" "$(figure home_pss)"
+  printf 'stream tools workspace: idle CPU ours %s %% (target <= 2), PSS %s MiB; one live event a second %s %% (target <= 5 above rest)\n' \
+    "$(figure workspace_cpu)" "$(figure workspace_pss)" "$(figure feed_cpu)"
+  if [ -n "$(figure stream_pss_start)" ]; then
+    awk -v a="$(figure stream_pss_start)" -v b="$(figure stream_pss_end)" -v s="${ZL_BENCH_STREAM_S}" \
+      'BEGIN { printf "long stream (%d s at 10 events a second): PSS %.1f -> %.1f MiB, growth %.1f MiB (target < 10)\n", s, a, b, b - a }'
+  fi
+fi
+awk -v o="$m_ours" -v c="$m_chr" 'BEGIN { printf "ratio idle PSS ours/chromium %.3f (target <= 0.5)\n", o / c }'
+awk -v o="$m_ours" -v f="$m_flo" 'BEGIN { printf "ratio idle PSS ours/floor %.3f (target <= 1.0)\n", o / f }'
 awk -v o="$p_ours" -v c="$p_chr" 'BEGIN { printf "ratio first paint ours/chromium %.3f (target <= 0.7)\n", o / c }'
 awk -v o="$p_ours" -v f="$p_flo" 'BEGIN { printf "ratio first paint ours/floor %.3f (target <= 1.0)\n", o / f }'
 printf 'idle CPU ours %s %% (target <= 2), minimised %s %% (target <= 0.5)\n' "$(median "${cpu_ours[@]}")" \
