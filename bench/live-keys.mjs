@@ -1,8 +1,8 @@
 // The key-press benchmark's driver (bench/live-keys.sh starts it): the demo services,
 // the X listener, then two runs of the same key actions on the event bridge's desktop
 // feed, each timed from the bridge's write to the key-down the listener sees:
-//   1. the reference: `curl -N` on the feed, one `xdotool key` per message (what a
-//      streamer would otherwise script), with no launcher running;
+//   1. the reference: `curl -N` on the feed into one `xdotool -` that presses each
+//      message's key (what a streamer would otherwise script), with no launcher running;
 //   2. ours: the real launcher window, signed in, its page's desktop feed → press_keys.
 // Prints p50, p99 and the number lost of each, and last the ratio of our p99 to the
 // reference's.
@@ -124,9 +124,11 @@ function report(label, { ms, lost }) {
 
 async function referenceRun(listener) {
   const { token } = await (await fetch(`${BRIDGE}/overlay/handshake`)).json();
+  // One xdotool reads its commands from standard input (`xdotool -`): a process started per
+  // message could not keep up at 50 a second.
   const script = `curl -sN '${BRIDGE}/overlay/desktop?token=${encodeURIComponent(token)}' | while IFS= read -r line; do
-    [[ $line =~ \\"combo\\":\\[\\"([a-z0-9]+)\\" ]] && xdotool key "\${BASH_REMATCH[1]}"
-  done`;
+    [[ $line =~ \\"combo\\":\\[\\"([a-z0-9]+)\\" ]] && echo "key \${BASH_REMATCH[1]}"
+  done | xdotool -`;
   const pipeline = spawn('bash', ['-c', script], { stdio: 'ignore', detached: true });
   try {
     await until(async () => (await controlJson('/state')).desktopClients === 1, 'curl on the desktop feed');
@@ -153,7 +155,7 @@ const listener = startListener();
 let failed = false;
 try {
   await listener.ready;
-  const reference = report('curl -N + xdotool key', await referenceRun(listener));
+  const reference = report('curl -N + xdotool -', await referenceRun(listener));
   const ours = report('launcher desktop feed', await launcherRun(journey, listener));
   writeFileSync(join(journey.work, 'figures.json'), JSON.stringify({ count: COUNT, rate: RATE, ours, reference }, null, 1));
   console.log(`ratio p99 ours/reference: ${(ours.p99 / reference.p99).toFixed(2)}`);

@@ -3,7 +3,7 @@
 # messages at 50 a second from the demo services' event bridge on "/overlay/desktop",
 # each timed from the bridge's write to the key-down that a small X client of the
 # benchmark (zl-key-listener, XInput2 raw events) sees. Run twice: the same messages
-# carried by `curl -N` into one `xdotool key` per message (what a streamer would
+# carried by `curl -N` into one `xdotool -` reading a key command per message (what a streamer would
 # otherwise script), then by the real launcher window, signed in, under Xvfb. Prints
 # p50, p99 and the number lost of each, and last the ratio of our p99 to curl's.
 # Target: 0 lost; ratio at most 1.0, aiming at 0.5.
