@@ -8,6 +8,7 @@
 //   node bench/signed-in-profile.mjs <launcher>
 import { startDriver } from '../tests/full-stack/support/webdriver.mjs';
 import { signInByPhone } from '../tests/full-stack/support/steps.mjs';
+import { profileLeft } from './profile-processes.mjs';
 
 const launcher = process.argv[2];
 if (!launcher) {
@@ -31,4 +32,5 @@ try {
 } finally {
   await driver.stop();
 }
+await profileLeft();
 process.exit(failed ? 1 : 0);

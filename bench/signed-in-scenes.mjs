@@ -14,6 +14,7 @@ import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startDriver } from '../tests/full-stack/support/webdriver.mjs';
+import { profileLeft } from './profile-processes.mjs';
 
 const [launcher, control] = process.argv.slice(2);
 const SETTLE_S = Number(process.env.ZL_BENCH_IDLE_S ?? 10);
@@ -131,5 +132,6 @@ try {
   failed = true;
 } finally {
   await driver.stop();
+  await profileLeft();
 }
 process.exit(failed ? 1 : 0);
