@@ -36,7 +36,9 @@
 # ZL_BENCH_STREAM_S (default 0: left out) adds the web and main processes'
 # PSS growth over that long a stream at ten events a second. Targets: 2 % of
 # one core at rest, 0.5 % minimised, 5 % above rest for a feed of one event a
-# second, under 10 MiB of growth through the stream.
+# second, under 10 MiB of growth through the stream. The demo services take their
+# fixed loopback ports (21211 among them): run it where nothing else holds them,
+# for example in a network namespace of its own.
 #
 # Usage: bench/idle.sh [build-dir]   (default: build; needs zolvex-launcher,
 #        zl-first-paint, zl-webkit-floor and the built page in
