@@ -14,6 +14,8 @@ set(embedded_cpp ${PROJECT_BINARY_DIR}/generated/config/embedded_assets.cpp)
 # Adding or removing ui/package.json or ui/dist re-runs the configuration.
 file(GLOB ui_top CONFIGURE_DEPENDS ${ui_dir}/*)
 
+set(page_work "")
+set(page_stamp "")
 if(ZL_BUILD_UI AND EXISTS ${ui_dir}/package.json)
   set(page_work ${PROJECT_BINARY_DIR}/ui-build)
   set(page_stamp ${PROJECT_BINARY_DIR}/ui-build.stamp)
@@ -52,3 +54,9 @@ add_custom_command(OUTPUT ${embedded_cpp}
   COMMENT "Embedding the page from ${page_dir}")
 set_source_files_properties(${embedded_cpp} PROPERTIES GENERATED TRUE COMPILE_OPTIONS "-Wno-overlength-strings")
 target_sources(zl_config PRIVATE ${embedded_cpp})
+
+# What the full-stack launcher (cmake/full_stack_launcher.cmake) builds its own page from.
+set(ZL_PAGE_WORK "${page_work}" CACHE INTERNAL "")
+set(ZL_PAGE_STAMP "${page_stamp}" CACHE INTERNAL "")
+set(ZL_PAGE_DIR "${page_dir}" CACHE INTERNAL "")
+set(ZL_PAGE_DEPS "${page_deps}" CACHE INTERNAL "")

@@ -6,9 +6,14 @@ if(EXISTS ${PROJECT_BINARY_DIR}/node/node_modules/.bin/node)
   set(ZL_NODE_BIN_DIR ${PROJECT_BINARY_DIR}/node/node_modules/.bin)
 endif()
 
+# A node:test file states the seconds it may take on a quiet machine; its CTest limit is
+# ZL_TEST_TIME_FACTOR times that, so that it holds on a two-core machine running two
+# tests at once (where a file takes up to about three times as long).
+set(ZL_TEST_TIME_FACTOR 3 CACHE STRING "CTest limit of a node:test file: its stated seconds times this")
+
 # zl_node_test_file(<file> <prefix> <default seconds> <name var> <timeout var>): the CTest
-# name <prefix><file without .test.mjs> of one node:test file, and its limit: a line
-# "// CTest timeout: <seconds>" in the file, else the default.
+# name <prefix><file without .test.mjs> of one node:test file, and its limit: the seconds
+# of a line "// CTest timeout: <seconds>" in the file (else the default) times ZL_TEST_TIME_FACTOR.
 function(zl_node_test_file file prefix default_timeout name_var timeout_var)
   get_filename_component(stem ${file} NAME)
   string(REGEX REPLACE "\\.test\\.mjs$" "" stem ${stem})
@@ -18,6 +23,7 @@ function(zl_node_test_file file prefix default_timeout name_var timeout_var)
   if(timeout_line MATCHES "CTest timeout: ([0-9]+)")
     set(timeout ${CMAKE_MATCH_1})
   endif()
+  math(EXPR timeout "${timeout} * ${ZL_TEST_TIME_FACTOR}")
   set(${name_var} ${prefix}${stem} PARENT_SCOPE)
   set(${timeout_var} ${timeout} PARENT_SCOPE)
 endfunction()

@@ -1,6 +1,6 @@
 #pragma once
-// The test-only automation switch. A build configured with
-// -DZL_TEST_AUTOMATION=ON (the full-stack tests' build, never the shipped one)
+// The test-only automation switch. The file compiled with ZL_TEST_AUTOMATION
+// (only in the full-stack launcher, build/full-stack/, never the shipped one)
 // lets WebKit's WebDriver drive the main window when the launcher is started
 // with the argument "--automation": the web context allows automation, the main
 // view is created as controlled by automation, and an automation session that

@@ -1,5 +1,6 @@
 # The build under test is the shipped configuration: it carries no demo origin
-# and no automation switch (the full-stack journeys' launcher is built apart, in full-stack/).
+# and no automation switch (only the full-stack launcher in full-stack/ has them,
+# which the test full_stack_build holds to this very check).
 add_test(NAME shipped_build_has_no_demo_origin
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
           -DPORTS_FILE=${PROJECT_SOURCE_DIR}/tools/demo-services/ports.mjs
@@ -15,4 +16,4 @@ endif()
 add_test(NAME demo_services
   COMMAND ${ZL_DEMO_NODE} --test ${PROJECT_SOURCE_DIR}/tools/demo-services/demo-services.test.mjs
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-set_tests_properties(demo_services PROPERTIES TIMEOUT 120)
+set_tests_properties(demo_services PROPERTIES TIMEOUT 360)

@@ -1,9 +1,10 @@
 # The full-stack journeys: WebKit's WebDriver (Debian's webkit2gtk-driver) drives
 # the real launcher window against the demo services. The launcher under test is
-# built by the fixture test full_stack_build in full-stack/ below this build
-# folder, with the demo hosts and the test-only automation switch (and the
-# sanitizers when this build has them); this build stays the shipped configuration. One CTest test per tests/full-stack/*.test.mjs,
-# named full_stack_<file>; screenshots land in test-artifacts/full-stack/.
+# this build's second launcher, full-stack/zolvex-launcher (cmake/full_stack_launcher.cmake:
+# the demo hosts and the test-only automation switch, under the sanitizers when this
+# build has them); the fixture test full_stack_build holds it to that. One CTest test
+# per tests/full-stack/*.test.mjs, named full_stack_<file>; screenshots land in
+# test-artifacts/full-stack/.
 include(${PROJECT_SOURCE_DIR}/cmake/node_tools.cmake)
 find_program(ZL_FULL_STACK_NODE node HINTS ${ZL_NODE_BIN_DIR})
 find_program(ZL_WEBDRIVER WebKitWebDriver)
@@ -12,14 +13,13 @@ if(NOT ZL_FULL_STACK_NODE OR NOT ZL_WEBDRIVER)
   return()
 endif()
 
-set(zl_full_stack_dir ${PROJECT_BINARY_DIR}/full-stack)
+set(zl_full_stack_launcher $<TARGET_FILE:zolvex-launcher-full-stack>)
 add_test(NAME full_stack_build
-  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${zl_full_stack_dir}
+  COMMAND ${CMAKE_COMMAND} -DFULL_STACK_DIR=${zl_full_stack_dir} -DLAUNCHER=${zl_full_stack_launcher}
           -DPORTS_FILE=${PROJECT_SOURCE_DIR}/tools/demo-services/ports.mjs
-          -DPAGE_WORK=${PROJECT_BINARY_DIR}/ui-build -DNODE_BIN_DIR=${ZL_NODE_BIN_DIR}
-          -DSANITIZE=${ZL_SANITIZE}
-          -P ${CMAKE_CURRENT_LIST_DIR}/build_launcher.cmake)
-set_tests_properties(full_stack_build PROPERTIES FIXTURES_SETUP full_stack_launcher TIMEOUT 1800)
+          -DCHECK=${PROJECT_SOURCE_DIR}/tests/demo/check_shipped_page.cmake
+          -P ${CMAKE_CURRENT_LIST_DIR}/check_launcher.cmake)
+set_tests_properties(full_stack_build PROPERTIES FIXTURES_SETUP full_stack_launcher TIMEOUT 120)
 
 # Every journey listens on the demo services' fixed ports (and the event bridge's),
 # and drives one window on the shared display.
@@ -33,5 +33,5 @@ foreach(journey IN LISTS zl_journeys)
     FIXTURES_REQUIRED full_stack_launcher
     RESOURCE_LOCK "demo_service_ports;bridge_port;x_input"
     TIMEOUT ${journey_timeout}
-    ENVIRONMENT "ZL_FULL_STACK_LAUNCHER=${zl_full_stack_dir}/zolvex-launcher;ZL_FULL_STACK_WORK=${PROJECT_BINARY_DIR}/test-artifacts/full-stack;ZL_KEY_LISTENER=$<TARGET_FILE:zl-key-listener>")
+    ENVIRONMENT "ZL_FULL_STACK_LAUNCHER=${zl_full_stack_launcher};ZL_FULL_STACK_WORK=${PROJECT_BINARY_DIR}/test-artifacts/full-stack;ZL_KEY_LISTENER=$<TARGET_FILE:zl-key-listener>")
 endforeach()

@@ -16,55 +16,68 @@ set(zl_page_test_args
   -DNODE_BIN_DIR=${ZL_NODE_BIN_DIR})
 set(zl_page_runner ${CMAKE_CURRENT_LIST_DIR}/run_page_test.cmake)
 
-add_test(NAME ui_deps COMMAND ${CMAKE_COMMAND} -DMODE=deps ${zl_page_test_args} -P ${zl_page_runner})
-set_tests_properties(ui_deps PROPERTIES FIXTURES_SETUP ui_deps TIMEOUT 600)
+# zl_page_test(<name> <mode> <seconds> [SETUP <fixture>] [NEEDS <fixture>...] [LOCKS <lock>...]
+#              [ARGS <-Dvar=value>...]): one CTest test running one step of run_page_test.cmake,
+# with its time limit. Every step but deps needs the installed page (fixture ui_deps).
+function(zl_page_test name mode seconds)
+  cmake_parse_arguments(ARG "" "SETUP" "NEEDS;LOCKS;ARGS" ${ARGN})
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${ARG_ARGS} ${zl_page_test_args} -P ${zl_page_runner})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${seconds})
+  if(NOT mode STREQUAL "deps")
+    set(needs ui_deps ${ARG_NEEDS})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${needs}")
+  endif()
+  if(ARG_SETUP)
+    set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${ARG_SETUP})
+  endif()
+  if(ARG_LOCKS)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_LOCKS}")
+  endif()
+endfunction()
 
-add_test(NAME ui_unit COMMAND ${CMAKE_COMMAND} -DMODE=unit ${zl_page_test_args} -P ${zl_page_runner})
-set_tests_properties(ui_unit PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 900)
+zl_page_test(ui_deps deps 600 SETUP ui_deps)
+
+# Vitest in shards ui_unit_<i> (of the test files, Vitest's --shard), so that CTest runs
+# them beside the other tests and no one of them holds the suite on two cores.
+set(zl_ui_unit_shards 6)
+foreach(shard RANGE 1 ${zl_ui_unit_shards})
+  zl_page_test(ui_unit_${shard} unit 900 ARGS -DSHARD=${shard}/${zl_ui_unit_shards})
+endforeach()
 
 # The page's floors: an upward or circular import between its folders fails.
-add_test(NAME ui_imports COMMAND ${CMAKE_COMMAND} -DMODE=imports ${zl_page_test_args} -P ${zl_page_runner})
-set_tests_properties(ui_imports PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+zl_page_test(ui_imports imports 600)
 
 # The page's lint: typescript-eslint and the rules of hooks over ui/src.
-add_test(NAME ui_lint COMMAND ${CMAKE_COMMAND} -DMODE=lint ${zl_page_test_args} -P ${zl_page_runner})
-set_tests_properties(ui_lint PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 600)
+zl_page_test(ui_lint lint 600)
 
 # The e2e build is made once per run; every e2e test needs it.
-add_test(NAME ui_e2e_build COMMAND ${CMAKE_COMMAND} -DMODE=e2e-build ${zl_page_test_args} -P ${zl_page_runner})
-set_tests_properties(ui_e2e_build PROPERTIES FIXTURES_REQUIRED ui_deps FIXTURES_SETUP ui_e2e_dist TIMEOUT 600)
+zl_page_test(ui_e2e_build e2e-build 600 SETUP ui_e2e_dist)
 
 # Each e2e file is its own test, named ui_e2e_<file>. They all listen on the fixed
 # ports of ui/e2e/ports.mjs, so they never run at the same time. A file may set its
-# own limit with a line "// CTest timeout: <seconds>" (else 180 s); a file that starts
+# own time with a line "// CTest timeout: <seconds>" (else 180 s; the limit is
+# ZL_TEST_TIME_FACTOR times that, cmake/node_tools.cmake); a file that starts
 # the fake event bridge (startWorld({ eventBridge: true })) also holds bridge_port.
 file(GLOB zl_e2e_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/e2e/*.test.mjs)
 foreach(test_file IN LISTS zl_e2e_tests)
   get_filename_component(test_name ${test_file} NAME)
   zl_node_test_file(${test_file} ui_e2e_ 180 test_id test_timeout)
   zl_e2e_test_locks(${test_file} test_locks)
-  add_test(NAME ${test_id}
-    COMMAND ${CMAKE_COMMAND} -DMODE=e2e -DTEST=${test_name} ${zl_page_test_args} -P ${zl_page_runner})
-  set_tests_properties(${test_id} PROPERTIES
-    FIXTURES_REQUIRED "ui_deps;ui_e2e_dist" RESOURCE_LOCK "${test_locks}" TIMEOUT ${test_timeout})
+  zl_page_test(${test_id} e2e ${test_timeout} NEEDS ui_e2e_dist LOCKS ${test_locks} ARGS -DTEST=${test_name})
 endforeach()
 
 # The page's command map against the native command table: the same names and
-# argument keys (the tool prints the table; the type check holds the map's
+# argument keys (the tool prints the table; the page build's type check holds the map's
 # interface to its key lists, the Vitest file compares the lists with the table).
 if(TARGET zolvex-command-table)
-  add_test(NAME ui_command_map COMMAND ${CMAKE_COMMAND} -DMODE=command_map ${zl_page_test_args}
-    -DCOMMAND_TABLE_TOOL=$<TARGET_FILE:zolvex-command-table>
-    -DCOMMAND_TABLE_JSON=${PROJECT_BINARY_DIR}/command-table.json -P ${zl_page_runner})
-  set_tests_properties(ui_command_map PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+  zl_page_test(ui_command_map command_map 300 ARGS -DCOMMAND_TABLE_TOOL=$<TARGET_FILE:zolvex-command-table>
+    -DCOMMAND_TABLE_JSON=${PROJECT_BINARY_DIR}/command-table.json)
 endif()
 
 # The answers' shapes: each command's answer as the native writers make it from
 # sample records (zolvex-answer-samples), read with the page's schema of that
 # command; a member renamed on either side fails it.
 if(TARGET zolvex-answer-samples)
-  add_test(NAME ui_answer_contract COMMAND ${CMAKE_COMMAND} -DMODE=answer_contract ${zl_page_test_args}
-    -DANSWER_SAMPLES_TOOL=$<TARGET_FILE:zolvex-answer-samples>
-    -DANSWER_SAMPLES_JSON=${PROJECT_BINARY_DIR}/answer-samples.jsonl -P ${zl_page_runner})
-  set_tests_properties(ui_answer_contract PROPERTIES FIXTURES_REQUIRED ui_deps TIMEOUT 300)
+  zl_page_test(ui_answer_contract answer_contract 300 ARGS -DANSWER_SAMPLES_TOOL=$<TARGET_FILE:zolvex-answer-samples>
+    -DANSWER_SAMPLES_JSON=${PROJECT_BINARY_DIR}/answer-samples.jsonl)
 endif()

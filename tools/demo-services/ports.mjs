@@ -1,6 +1,6 @@
-// The fixed loopback ports of the demo services. The build-demo/ configuration
-// compiles these origins in (scripts/run --demo passes them to CMake), so the
-// services listen exactly here. They differ from ui/e2e/ports.mjs, so a demo can
+// The fixed loopback ports of the demo services. The full-stack launcher
+// (build/full-stack/, which scripts/run --demo starts) compiles these origins in,
+// so the services listen exactly here. They differ from ui/e2e/ports.mjs, so a demo can
 // run beside the page's e2e tests, and lie below the kernel's ephemeral range
 // (32768 and up), so no outgoing connection of another program can hold one; the
 // event bridge keeps its own fixed port.

@@ -13,6 +13,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { fontCacheKey, readFontCache, writeFontCache } from './font-cache.mjs';
 import { iconNameLiterals, splitIconNames } from './icon-names.mjs';
 import { PYTHON } from './python.mjs';
 
@@ -36,8 +37,18 @@ function sourceNames(srcDir) {
   };
 }
 
-/** Subsets the icon font to `names`; answers the font and the names it kept. */
+/** Subsets the icon font to `names`; answers the font and the names it kept (made once per
+ * script, font and names: another build of the page takes the kept result). */
 function subset(work, file, names) {
+  const key = fontCacheKey(readFileSync(SUBSET), readFileSync(SOURCE), names.join('\n'));
+  const cached = readFontCache(key, ['.woff2', '.names']);
+  if (cached) return { source: cached['.woff2'], names: cached['.names'].toString('utf8').split('\n').filter(Boolean) };
+  const made = subsetNow(work, file, names);
+  writeFontCache(key, { '.woff2': made.source, '.names': made.names.join('\n') });
+  return made;
+}
+
+function subsetNow(work, file, names) {
   const target = join(work, file);
   const kept = execFileSync(PYTHON, [SUBSET, SOURCE, target, ...names], {
     encoding: 'utf8',

@@ -6,6 +6,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { fontCacheKey, readFontCache, writeFontCache } from './font-cache.mjs';
 import { PYTHON } from './python.mjs';
 
 const script = join(dirname(fileURLToPath(import.meta.url)), 'reencode-fonts.py');
@@ -16,18 +17,28 @@ export function reencodeFonts() {
     name: 'zl-reencode-fonts',
     apply: 'build',
     generateBundle(_options, bundle) {
-      const fonts = Object.values(bundle).filter((file) => file.type === 'asset' && file.fileName.endsWith('.woff2'));
+      const all = Object.values(bundle).filter((file) => file.type === 'asset' && file.fileName.endsWith('.woff2'));
+      // A font written before (by another build of the page) is taken as it was written.
+      const scriptText = readFileSync(script);
+      const fonts = [];
+      for (const font of all) {
+        const key = fontCacheKey(scriptText, Buffer.from(font.source));
+        const kept = readFontCache(key, ['.woff2']);
+        if (kept) font.source = kept['.woff2'];
+        else fonts.push({ font, key });
+      }
       if (fonts.length === 0) return;
       const work = mkdtempSync(join(tmpdir(), 'zl-fonts-'));
       try {
-        const paths = fonts.map((font, i) => {
+        const paths = fonts.map(({ font }, i) => {
           const path = join(work, `${i}.woff2`);
           writeFileSync(path, font.source);
           return path;
         });
         execFileSync(PYTHON, [script, ...paths], { stdio: 'inherit' });
-        fonts.forEach((font, i) => {
+        fonts.forEach(({ font, key }, i) => {
           font.source = readFileSync(paths[i]);
+          writeFontCache(key, { '.woff2': font.source });
         });
       } finally {
         rmSync(work, { recursive: true, force: true });
