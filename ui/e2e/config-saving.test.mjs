@@ -198,7 +198,7 @@ describe('saving the stream tools', () => {
     try {
       const field = await editRule(s, 'r1');
       await s.page.locator('[data-effect="text"]').getByRole('button', { expanded: false }).first().click();
-      const colour = s.page.locator('[data-effect="text"]').getByRole('textbox', { name: 'Text colour' });
+      const colour = s.page.locator('[data-effect="text"]').getByLabel('Text colour', { exact: true }).and(s.page.locator('input[type="text"]'));
       await colour.fill('#fff');
       await s.page.locator('[data-effect="text"] [data-field-error]').getByText('Write a colour as # and six hex digits').waitFor();
       await s.page.locator('[data-effect="effect"]').getByRole('button', { expanded: false }).first().click();
