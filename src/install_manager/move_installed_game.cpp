@@ -61,9 +61,8 @@ Status move_by_copy(const fs::path& source, const fs::path& target,
 // this target (the note is written before the copy starts).
 bool staging_is_ours(std::string_view game_id, const fs::path& target,
                      const MoveTemporaries& temporaries) {
-  if (const auto copied = own_installed_record(temporaries.staging); copied) {
-    if (copied->id == game_id) return true;
-  }
+  const StoredRecord copied = load_installed_record(temporaries.staging);
+  if (copied.record && copied.record->id == game_id) return true;
   const auto note = core::read_utf8_file(temporaries.note);
   return note.ok() &&
          same_folder(std::string(core::trim_unicode_space(*note)), core::path_text(target));

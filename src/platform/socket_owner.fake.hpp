@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/seam.hpp"
 #include "platform/socket_owner.hpp"
 
 namespace zl::platform {

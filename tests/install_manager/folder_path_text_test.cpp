@@ -107,7 +107,8 @@ TEST_F(FolderPathTextTest, a_leftover_moving_folder_of_the_users_is_kept_aside) 
   // The launcher's own copy (its record names the game) is removed.
   const fs::path back = home_.path() / "disk3";
   install(back / ".racer2.moving", record("racer.2", back / ".racer2.moving"));
-  ASSERT_TRUE(move_installed_game("racer.2", back.string()).ok());
+  const auto moved_back = move_installed_game("racer.2", back.string());
+  ASSERT_TRUE(moved_back.ok()) << moved_back.message();
   EXPECT_FALSE(fs::exists(back / ".racer2.moving"));
   EXPECT_FALSE(fs::exists(back / ".racer2.moving.kept"));
 }

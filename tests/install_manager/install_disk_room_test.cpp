@@ -32,14 +32,19 @@ class InstallDiskRoomTest : public test_support::InstallTest {
   }
   fs::path download() { return library() / ".g1.download"; }
   fs::path parts() { return library() / ".g1.parts"; }
-  // Starts the install with every reply stalled once some bytes are in, and
-  // answers once a request has arrived.
-  std::future<Result<InstalledGame>> start_stalled() {
-    server_.set_script([](const test::ServedRequest&) { return test::Reply::stall_after(4096); });
-    auto running = std::async(std::launch::async, [this] { return install_game(game()); });
-    for (int i = 0; i < 500 && server_.ranged_requests().empty(); ++i)
+  // Starts the install of the server's body with every segment stalled once
+  // some bytes are in, and answers once a segment request has arrived.
+  std::future<Result<InstalledGame>> start_stalled(test::DownloadServer& server) {
+    server.set_script([](const test::ServedRequest& request) {
+      if (request.range == "bytes=0-0") return test::Reply{};
+      return test::Reply::stall_after(4096);
+    });
+    const GameManifest big = manifest("g1", server.url("/pkg.zip"),
+                                      update::sha256_hex(server.body()), server.body().size());
+    auto running = std::async(std::launch::async, [big] { return install_game(big); });
+    for (int i = 0; i < 500 && server.ranged_requests().empty(); ++i)
       std::this_thread::sleep_for(10ms);
-    EXPECT_FALSE(server_.ranged_requests().empty());
+    EXPECT_FALSE(server.ranged_requests().empty());
     std::this_thread::sleep_for(200ms);
     return running;
   }
@@ -66,9 +71,11 @@ TEST_F(InstallDiskRoomTest, a_cancel_removes_the_partial_download_a_pause_keeps_
   };
   for (const Row& row : {Row{false, "__zolvex_paused__"}, Row{true, "Cancelled."}}) {
     SCOPED_TRACE(row.answer);
-    auto running = start_stalled();
+    test::DownloadServer segmented(std::string(8'000'000, 's'));  // resumable: in segments
+    auto running = start_stalled(segmented);
     row.cancel ? mark_cancelled("g1") : mark_paused("g1");
-    server_.release_stalls();
+    std::this_thread::sleep_for(500ms);  // seen while no bytes arrive
+    segmented.release_stalls();
     const auto installed = running.get();
     unmark_paused("g1");
     ASSERT_FALSE(installed.ok());
@@ -88,7 +95,8 @@ TEST_F(InstallDiskRoomTest, a_full_disk_leaves_bytes_the_cache_clear_frees) {
     EXPECT_EQ(installed.message(), "cannot write download: No space left on device (os error 28)");
   }
   ASSERT_TRUE(fs::exists(download()));
-  const std::uint64_t held = fs::file_size(download()) + fs::file_size(parts());
+  const std::uint64_t held =
+      fs::file_size(download()) + (fs::exists(parts()) ? fs::file_size(parts()) : 0);
   const auto freed = clear_install_cache();
   ASSERT_TRUE(freed.ok()) << freed.message();
   EXPECT_EQ(*freed, held);
