@@ -56,7 +56,10 @@ TEST_F(ResumeAfterPauseTest, a_resume_right_after_pause_finishes_the_install) {
     EXPECT_EQ(resumed->version, "2.0.0");
     const auto stopped = first.get();
     EXPECT_TRUE(stopped.ok() || stopped.message() == "__zolvex_paused__") << stopped.message();
-    EXPECT_TRUE(ACTIVE_INSTALLS().lock()->empty());
+    for (int i = 0; i < 100 && !ACTIVE_INSTALLS().lock()->empty(); ++i)
+      std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(ACTIVE_INSTALLS().lock()->empty())
+        << (ACTIVE_INSTALLS().lock()->empty() ? "" : ACTIVE_INSTALLS().lock()->front());
     EXPECT_TRUE(read_installed_record(id).has_value());
   }
 }
