@@ -6,6 +6,8 @@
 # It names each line under src/ (src/platform aside) that uses fopen, fwrite,
 # an ifstream, ofstream or fstream, ::open( or ::write(, and fails when there
 # is one. libzip's own calls (zip_fopen_index, ...) are not these names.
+# It also names each line outside src/platform and src/shell that starts a
+# thread with pthread_create or reads a variable with getenv.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -35,7 +37,33 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 
+# Threads and the environment are the operating system's too: outside
+# src/platform and the GTK shell they go through platform/sized_thread.hpp
+# and platform/environment.hpp.
+set(os_patterns
+  "${word_start}pthread_create[ \t]*\\("
+  "${word_start}getenv[ \t]*\\(")
+set(os_found 0)
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
+  if(relative MATCHES "^(platform|shell)/")
+    continue()
+  endif()
+  foreach(pattern IN LISTS os_patterns)
+    file(STRINGS ${file} lines REGEX "${pattern}")
+    foreach(line IN LISTS lines)
+      string(STRIP "${line}" shown)
+      message("src/${relative}: OS call outside src/platform and src/shell: ${shown}")
+      math(EXPR os_found "${os_found} + 1")
+    endforeach()
+  endforeach()
+endforeach()
+
 if(found GREATER 0)
   message(FATAL_ERROR "${found} line(s) do file I/O outside src/platform; use platform/file_ops.hpp")
+endif()
+if(os_found GREATER 0)
+  message(FATAL_ERROR "${os_found} line(s) make OS calls outside src/platform and src/shell; "
+                      "use platform/sized_thread.hpp and platform/environment.hpp")
 endif()
 message("no file I/O under src/ outside src/platform")

@@ -9,14 +9,14 @@
 #include <system_error>
 
 #include "bridge_manager/bridge_port.hpp"
+#include "platform/socket_owner.hpp"
 
 namespace zl::bridge {
 
 namespace {
 constexpr std::chrono::milliseconds kProbeTimeout{300};
-}  // namespace
 
-bool bridge_reachable() {
+bool port_connects() {
   try {
     asio::io_context io;
     asio::ip::tcp::socket socket(io);
@@ -40,6 +40,21 @@ bool bridge_reachable() {
   } catch (...) {
     return false;  // a socket that cannot be made counts as not reachable
   }
+}
+
+}  // namespace
+
+bool bridge_reachable() {
+  return port_connects() && platform::loopback_port_held_by_this_user(BRIDGE_PORT);
+}
+
+bool bridge_port_held_by_another_user() {
+  return port_connects() && !platform::loopback_port_held_by_this_user(BRIDGE_PORT);
+}
+
+std::string port_held_message() {
+  return "Port " + std::to_string(BRIDGE_PORT) +
+         " is held by another user's program; the Event Bridge cannot start.";
 }
 
 }  // namespace zl::bridge

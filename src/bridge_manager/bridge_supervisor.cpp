@@ -109,6 +109,9 @@ std::string bridge_reachable_message() {
 Result<std::string> start_event_bridge(const std::string& key, const std::string& user) {
   std::lock_guard start_lock(BRIDGE_START_LOCK());
   if (bridge_reachable()) return bridge_reachable_message();
+  // Another user's program on the port is no bridge of ours: it is neither
+  // taken for one nor started beside.
+  if (bridge_port_held_by_another_user()) return fail(port_held_message());
 
   const Held sidecar = examine_sidecar();
   if (sidecar == Held::starting) return std::string(kBridgeStarting);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/environment.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::bridge {
@@ -55,8 +56,8 @@ std::optional<std::filesystem::path> find_dev_workspace(const std::filesystem::p
 }
 
 Result<std::filesystem::path> find_on_absolute_path(const std::string& program) {
-  const char* path_value = std::getenv("PATH");
-  std::string_view entries = path_value != nullptr ? path_value : "";
+  const std::string path_value = platform::environment_variable("PATH").value_or("");
+  std::string_view entries = path_value;
   while (true) {
     const std::size_t colon = entries.find(':');
     const std::filesystem::path entry(std::string(entries.substr(0, colon)));

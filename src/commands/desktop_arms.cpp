@@ -81,13 +81,14 @@ Answer machine_fingerprint() {
 
 Answer press_keys(const std::vector<std::string>& combo, std::uint64_t hold_ms,
                   std::uint32_t repeat, std::uint64_t gap_ms, const std::string& target_process) {
-  auto& pool = core::runtime();
   Status pressed = fail("the key-press task did not complete");
   try {
-    pressed = pool.join(pool.spawn_blocking_future([=] {
+    // The press waits for its turn and holds its keys here; a stand-in
+    // serves the runtime meanwhile, and no pool thread is kept from another press.
+    pressed = core::runtime().block_in_place([&] {
       return keys::press_combo(combo, hold_ms, repeat, gap_ms, target_process,
                                keys::system_press_devices());
-    }));
+    });
   } catch (const std::exception&) {
     // answered with the sentence above
   }

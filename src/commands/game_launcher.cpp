@@ -10,6 +10,8 @@
 #include "core/log_writer.hpp"
 #include "core/path_text.hpp"
 #include "install_manager/installed_records.hpp"
+#include "install_manager/library_roots.hpp"
+#include "install_manager/running_game_guard.hpp"
 #include "install_manager/running_games.hpp"
 #include "model/shown_value.hpp"
 #include "platform/process.hpp"
@@ -65,6 +67,14 @@ Result<std::string> launch_game(std::string_view game_id) {
       break;
     case install::GameRun::not_tracked:
       break;
+  }
+
+  // An install swaps the game's files in under a launch.
+  if (const auto folder = install::game_dir(id); folder.ok()) {
+    if (auto updating = install::refuse_updating_game(id, *folder); !updating) {
+      log_games(updating.message());
+      return updating.error();
+    }
   }
 
   auto executable = install::installed_executable_path(id);

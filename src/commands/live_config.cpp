@@ -7,6 +7,7 @@
 #include "core/path_text.hpp"
 #include "core/text_file.hpp"
 #include "install_manager/installed_records.hpp"
+#include "model/shown_value.hpp"
 #include "platform/atomic_replace.hpp"
 #include "platform/known_folders.hpp"
 
@@ -57,7 +58,7 @@ Status write_game_live_config(std::string_view game_id, std::string_view json) {
 Result<std::string> read_log_file(std::string_view name) {
   constexpr std::array<std::string_view, 3> kLogNames{"launcher.log", "updater.log", "games.log"};
   if (std::find(kLogNames.begin(), kLogNames.end(), name) == kLogNames.end()) {
-    return fail("unknown log file: " + std::string(name));
+    return fail("unknown log file: " + shown_value(name));
   }
   auto text = core::read_utf8_file(core::logs_dir() / name);
   return text.ok() ? std::move(text).value() : std::string();

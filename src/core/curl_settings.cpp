@@ -1,13 +1,12 @@
 #include "core/curl_settings.hpp"
 
-#include <cstdlib>
+#include "platform/environment.hpp"
 
 namespace zl::core {
 
 std::string no_proxy_list() {
-  const char* env = std::getenv("no_proxy");
-  if (env == nullptr || *env == '\0') env = std::getenv("NO_PROXY");
-  const std::string from_env = env != nullptr ? env : "";
+  std::string from_env = platform::environment_variable("no_proxy").value_or("");
+  if (from_env.empty()) from_env = platform::environment_variable("NO_PROXY").value_or("");
   if (from_env == "*") return from_env;
   const std::string loopback = "127.0.0.1,localhost";
   return from_env.empty() ? loopback : from_env + "," + loopback;

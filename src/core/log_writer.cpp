@@ -23,6 +23,16 @@ std::filesystem::path logs_dir() {
   return own / "logs";
 }
 
+std::optional<std::filesystem::path> private_logs_dir() {
+  const std::filesystem::path base = platform::local_app_data();
+  if (base.empty()) return logs_dir();
+  const std::filesystem::path own = base / "Zolvex Larkspin";
+  if (!platform::make_private_folder(own) || !platform::make_private_folder(own / "logs")) {
+    return std::nullopt;
+  }
+  return own / "logs";
+}
+
 std::uint64_t log_timestamp(std::chrono::system_clock::time_point now) {
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
@@ -40,7 +50,9 @@ std::string log_line(std::uint64_t timestamp, std::string_view message) {
 }
 
 void append_log(std::string_view file_name, std::string_view message) {
-  const std::filesystem::path path = logs_dir() / file_name;
+  const auto dir = private_logs_dir();
+  if (!dir) return;
+  const std::filesystem::path path = *dir / file_name;
   const std::string line = log_line(log_timestamp(std::chrono::system_clock::now()), message);
   // Append mode puts every write at the end of the file, and the whole line
   // goes to the system in one write, so lines of concurrent writers never

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,14 @@ namespace zl::core {
 // ignored) on every call.
 std::filesystem::path logs_dir();
 
+// logs_dir when it and the folder above it are private folders of the
+// launcher's own (platform::make_private_folder: a link in their place is
+// refused); nothing otherwise.
+std::optional<std::filesystem::path> private_logs_dir();
+
 // Appends one whole line to `file_name` in the logs folder with one write;
-// every failure is ignored.
+// every failure is ignored, and so is the line when the logs folder cannot
+// be made private (a link in its place is never written through).
 void append_log(std::string_view file_name, std::string_view message);
 
 // The bytes of one line, line feed included.

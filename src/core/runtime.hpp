@@ -1,7 +1,7 @@
 #pragma once
 // The async runtime: a worker pool for task commands and download segments
 // (standalone Asio; timers and sockets bind to its io_context), a separate
-// blocking pool for long blocking jobs such as key presses, and timers.
+// blocking pool for long blocking jobs, and timers.
 //
 // Waiting inside a task: a task that waits for other tasks (a download
 // waiting for its segments) must wait through join / wait_all /

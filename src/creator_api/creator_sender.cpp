@@ -6,6 +6,7 @@
 #include "creator_api/creator_language.hpp"
 #include "creator_api/http_exchange.hpp"
 #include "model/json_parse.hpp"
+#include "model/shown_value.hpp"
 
 namespace zl::creator {
 namespace {
@@ -62,7 +63,7 @@ json::Value unreadable_answer_body() {
 }
 
 Result<CreatorResponse> creator_send(const CreatorBackend& backend, const CreatorRequest& request) {
-  if (!is_method_token(request.method)) return fail("bad method: " + request.method);
+  if (!is_method_token(request.method)) return fail("bad method: " + shown_value(request.method));
 
   HttpRequest http;
   http.method = request.method;

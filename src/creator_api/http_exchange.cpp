@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/runtime.hpp"
+
 namespace zl::creator {
 namespace {
 
@@ -107,7 +109,9 @@ ExchangeOutcome exchange(const HttpClient& client, const HttpRequest& request,
   }
   if (!set) return ExchangeFailure::not_built;
 
-  const CURLcode code = curl_easy_perform(h);
+  // The wait for the backend lends the worker's place in the shared runtime
+  // to a stand-in, so a backend that never answers holds up no other task.
+  const CURLcode code = core::runtime().block_in_place([h] { return curl_easy_perform(h); });
   if (code != CURLE_OK) {
     if (progress.too_large) return ExchangeFailure::too_large;
     if (progress.head_complete) return ExchangeFailure::read_failed;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/shown_value.hpp"
+
 namespace zl::creator {
 namespace {
 
@@ -41,7 +43,7 @@ Result<RequestPath> split_request_path(std::string_view text) {
   const std::string_view path = text.substr(0, question);
   if (path.empty() || !path.starts_with('/') || path.find("..") != std::string_view::npos ||
       path.find("//") != std::string_view::npos) {
-    return fail("bad path: " + std::string(path));
+    return fail("bad path: " + shown_value(path));
   }
   RequestPath split{std::string(path), {}};
   if (question == std::string_view::npos) return split;

@@ -20,10 +20,17 @@ bool resume_file_exists(const std::filesystem::path& download) {
   return !error && std::filesystem::exists(status);
 }
 
+bool resume_file_for_other_package(const std::filesystem::path& download, std::string_view sha256) {
+  if (sha256.empty()) return false;
+  const std::string stored = load_part_digest(download);
+  return !stored.empty() && stored != sha256;
+}
+
 void write_fresh_positions(const std::filesystem::path& download, std::uint64_t total,
-                           std::uint64_t count) {
+                           std::uint64_t count, std::string_view sha256) {
   (void)write_part_state(
-      download, PartState{total, std::vector<std::uint64_t>(static_cast<std::size_t>(count), 0)});
+      download, PartState{total, std::vector<std::uint64_t>(static_cast<std::size_t>(count), 0),
+                          std::string(sha256)});
 }
 
 void record_segment_positions(const std::filesystem::path& download,

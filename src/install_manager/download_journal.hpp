@@ -22,10 +22,15 @@ std::vector<std::uint64_t> load_segment_positions(const std::filesystem::path& d
 // True when the resume file's metadata can be read.
 bool resume_file_exists(const std::filesystem::path& download);
 
-// Writes a fresh state (total and `count` zeros), replacing any older one;
-// a failed write is ignored.
+// True when the resume file names a package digest and it is not `sha256`
+// (the positions belong to another package of the same size). A file
+// without a digest, or an unknown `sha256` (empty), never differs.
+bool resume_file_for_other_package(const std::filesystem::path& download, std::string_view sha256);
+
+// Writes a fresh state (total, `count` zeros and the package digest when
+// known), replacing any older one; a failed write is ignored.
 void write_fresh_positions(const std::filesystem::path& download, std::uint64_t total,
-                           std::uint64_t count);
+                           std::uint64_t count, std::string_view sha256 = {});
 
 // Records every segment's position (done[index] = positions()[index]) under
 // the resume-file lock; never fails.

@@ -72,8 +72,12 @@ class SegmentRun {
         job_.ranges_ignored->store(true);
       }
       if (outcome.kind != Kind::failed) return outcome;
-      // A full disk (or quota) stays full: it ends the download at once.
-      if (outcome.error.os_code == platform::win32::kDiskFull) return outcome;
+      // A full disk (or quota) stays full, a file-size limit stays in
+      // force: either ends the download at once.
+      if (outcome.error.os_code == platform::win32::kDiskFull ||
+          outcome.error.os_code == platform::win32::kFileTooLarge) {
+        return outcome;
+      }
       last_error = outcome.error;
     }
     return {Kind::failed, fail(gave_up_text(last_error.message), last_error.os_code)};
@@ -130,8 +134,17 @@ class SegmentRun {
     stop_.reset();
     TransferHooks hooks;
     hooks.on_head = [&](const ResponseHead& head) { return check_answer(head); };
-    hooks.on_chunk = [&](std::string_view chunk) -> Status {
+    hooks.on_chunk = [&](std::string_view body) -> Status {
       if (Status marks = check_marks(); !marks) return marks;
+      // Nothing past the range's end is written: a longer body has completed
+      // the range there, and its surplus would overwrite the next piece.
+      const std::uint64_t room = position_ <= last_ ? last_ + 1 - position_ : 0;
+      const bool surplus = body.size() > room;
+      const std::string_view chunk = surplus ? body.substr(0, room) : body;
+      if (surplus && chunk.empty()) {
+        stop_ = Kind::done;
+        return stopped();
+      }
       if (Status written = job_.file->write_at(position_, chunk); !written) {
         return fail(download_text::cannot_write(written.message()), written.error().os_code);
       }
@@ -140,6 +153,10 @@ class SegmentRun {
       unsaved_bytes_ += chunk.size();
       save_position_every_so_often();
       job_.counter->fetch_add(chunk.size(), std::memory_order_relaxed);
+      if (surplus) {
+        stop_ = Kind::done;
+        return stopped();
+      }
       return {};
     };
     hooks.on_check = [&] { return check_marks(); };

@@ -50,7 +50,12 @@ Result<PreparedFile> prepare_segments(const Download& download, std::uint64_t si
   std::vector<std::uint64_t> done = load_segment_positions(path, size, count);
   const bool has_progress =
       std::any_of(done.begin(), done.end(), [](std::uint64_t entry) { return entry != 0; });
-  const bool resumable = resume_file_exists(path) && has_progress;
+  bool resumable = resume_file_exists(path) && has_progress;
+  if (resumable && resume_file_for_other_package(path, download.plan.expected_sha256)) {
+    journal_line("download: " + download.plan.id +
+                 " resume file is for another package; starting clean");
+    resumable = false;
+  }
 
   auto opened = DownloadFile::open_keeping(path);
   if (!opened) {
@@ -71,7 +76,7 @@ Result<PreparedFile> prepare_segments(const Download& download, std::uint64_t si
   if (download.plan.size != 0 && size == download.plan.size) {
     (void)platform::file_ops().reserve(path, size);
   }
-  write_fresh_positions(path, size, count);
+  write_fresh_positions(path, size, count, download.plan.expected_sha256);
   return PreparedFile{std::move(file), std::vector<std::uint64_t>(count, 0)};
 }
 

@@ -75,6 +75,10 @@ struct DownloadPlan {
   std::filesystem::path target;
   // False: one stream, even where the server takes ranges.
   bool segments = true;
+  // The SHA-256 the file is published with (lower-case hexadecimal), kept in
+  // the resume file: positions kept for another digest are not resumed.
+  // Empty: unknown.
+  std::string expected_sha256 = {};
 };
 
 struct DownloadOutcome {

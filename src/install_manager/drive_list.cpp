@@ -7,6 +7,7 @@
 #include "core/path_text.hpp"
 #include "core/unicode_trim.hpp"
 #include "install_manager/write_probe.hpp"
+#include "platform/environment.hpp"
 #include "platform/mounted_volumes.hpp"
 
 namespace zl::install {
@@ -21,9 +22,9 @@ constexpr std::string_view kBaseFolderName = "Zolvex Games";
 // The user's profile folder: USERPROFILE when set, else HOME.
 std::optional<std::string> profile_folder() {
   for (const char* name : {"USERPROFILE", "HOME"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') {
-      const std::string text(value);
+    const auto value = platform::environment_variable(name);
+    if (value && !value->empty()) {
+      const std::string& text = *value;
       if (core::lossy_utf8(text) != text) return std::nullopt;  // not valid Unicode
       return text;
     }

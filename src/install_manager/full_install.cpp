@@ -7,16 +7,15 @@
 #include <thread>
 
 #include "install_manager/archive_entry.hpp"
-#include "install_manager/byte_size_text.hpp"
 #include "install_manager/extraction_plan.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/parallel_unpack.hpp"
+#include "install_manager/room_check.hpp"
 #include "install_manager/verified_download.hpp"
 #include "install_manager/zip_direct_reader.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "install_manager/zip_raw_names.hpp"
 #include "platform/file_ops.hpp"
-#include "platform/mounted_volumes.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -37,16 +36,6 @@ std::uint64_t declared_bytes(const std::vector<ZipDirectoryEntry>& directory) {
                 : bytes + entry.size;
   }
   return bytes;
-}
-
-// What the archive declares must fit before anything is written (each entry
-// is held to its declared size while it is written): the refusal when the
-// folder's volume has less free, nothing when it fits or its space is unknown.
-std::optional<Status> room_refusal(std::uint64_t declared, const std::filesystem::path& folder) {
-  auto space = platform::volume_table().space(folder.string());
-  if (!space || declared <= space->available) return std::nullopt;
-  return fail("not enough room: the game needs " + byte_size_text(declared) + ", " +
-              byte_size_text(space->available) + " is free");
 }
 
 // The unpacking through libzip's reading of the directory.

@@ -7,6 +7,7 @@
 #include "install_manager/dir_size.hpp"
 #include "install_manager/installed_records.hpp"
 #include "install_manager/library_roots.hpp"
+#include "model/shown_value.hpp"
 
 namespace zl::install {
 namespace {
@@ -33,9 +34,11 @@ Result<GameHealth> check_game_health(std::string_view game_id) {
   const auto folder = game_dir(game_id);
   if (!folder.ok()) return folder.error();
   const StoredRecord stored = load_installed_record(*folder);
-  if (!stored.readable) return fail(std::string(game_id) + " is not installed");
+  if (!stored.readable) return fail(shown_value(game_id) + " is not installed");
   const auto& record = stored.record;
   if (!record) return fail(std::string(kUnreadableRecordMessage));
+  // The folder of another id with the same folder name ("ab" for "a.b").
+  if (record->id != game_id) return fail(shown_value(game_id) + " is not installed");
 
   GameHealth health;
   health.id = std::string(game_id);

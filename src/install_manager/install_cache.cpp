@@ -70,8 +70,8 @@ std::set<std::string> names_with_temporaries(const std::vector<fs::directory_ent
 
 // The leftovers of one game that is not installing: the swap repair puts an
 // interrupted swap right (it may hold the only copy of the old install) and
-// removes the unpacked package; a package without its resume file can never
-// be resumed and goes, as does a resume file without a package.
+// removes the unpacked package; the package, the patch and their resume file
+// go too (a paused download starts again from the beginning).
 std::uint64_t clear_leftovers(const fs::path& library, const std::string& folder_name) {
   const InstallTemporaries temporaries = install_temporaries(library, folder_name);
   std::uint64_t freed = 0;
@@ -82,13 +82,9 @@ std::uint64_t clear_leftovers(const fs::path& library, const std::string& folder
   repair_interrupted_swap(library, folder_name, true);
   if (!anything_at(temporaries.unpacked)) freed += unpacked;
   if (game_whole && !anything_at(temporaries.old)) freed += old;
-  const bool resumable = anything_at(temporaries.parts);
-  if (!resumable) {
-    freed += remove_counted(temporaries.download);
-    freed += remove_counted(temporaries.patch);
-  } else if (!anything_at(temporaries.download) && !anything_at(temporaries.patch)) {
-    freed += remove_counted(temporaries.parts);
-  }
+  freed += remove_counted(temporaries.download);
+  freed += remove_counted(temporaries.patch);
+  freed += remove_counted(temporaries.parts);
   return freed;
 }
 

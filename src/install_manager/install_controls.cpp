@@ -59,7 +59,10 @@ Error paused_error() { return Error{std::string(kPausedMarker), 0, Halt::paused}
 Error cancelled_error() { return Error{std::string(kCancelledMarker), 0, Halt::cancelled}; }
 
 void mark_paused(std::string_view id) { add(PAUSED_INSTALLS(), id); }
-void unmark_paused(std::string_view id) { remove(PAUSED_INSTALLS(), id); }
+void unmark_paused(std::string_view id) {
+  remove(PAUSED_INSTALLS(), id);
+  if (is_installing(id)) add(LIFTED_PAUSES(), id);
+}
 bool is_paused(std::string_view id) { return has(PAUSED_INSTALLS(), id); }
 
 void mark_cancelled(std::string_view id) {
@@ -90,5 +93,12 @@ bool try_mark_installing(std::string_view id) {
 }
 void unmark_installing(std::string_view id) { remove(ACTIVE_INSTALLS(), id); }
 bool is_installing(std::string_view id) { return has(ACTIVE_INSTALLS(), id); }
+bool pause_lifted_while_installing(std::string_view id) { return has(LIFTED_PAUSES(), id); }
+void forget_lifted_pause(std::string_view id) { remove(LIFTED_PAUSES(), id); }
+bool is_installing_game_folder_of(std::string_view id) {
+  auto ids = ACTIVE_INSTALLS().lock();
+  return std::any_of(ids->begin(), ids->end(),
+                     [id](const std::string& other) { return same_install(id, other); });
+}
 
 }  // namespace zl::install

@@ -20,9 +20,14 @@ Error cancelled_error();
 inline bool is_paused_stop(const Error& error) { return error.halt == Halt::paused; }
 inline bool is_cancelled_stop(const Error& error) { return error.halt == Halt::cancelled; }
 
-// PAUSED_INSTALLS: added by pause_install, removed by resume_install.
+// PAUSED_INSTALLS: added by pause_install, removed by resume_install. A
+// pause lifted while the id's install still runs is noted (LIFTED_PAUSES):
+// that install may be stopping for it, and the install_game of the resume
+// waits for it instead of being refused.
 void mark_paused(std::string_view id);
 void unmark_paused(std::string_view id);
+bool pause_lifted_while_installing(std::string_view id);
+void forget_lifted_pause(std::string_view id);
 bool is_paused(std::string_view id);
 
 // CANCELLED_INSTALLS: added by cancel_install, cleared by install_game.
@@ -37,5 +42,8 @@ bool is_cancelled(std::string_view id);
 bool try_mark_installing(std::string_view id);
 void unmark_installing(std::string_view id);
 bool is_installing(std::string_view id);
+// True when an install under way writes this id's game folder (an equal id
+// or one with the same game folder name).
+bool is_installing_game_folder_of(std::string_view id);
 
 }  // namespace zl::install

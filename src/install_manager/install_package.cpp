@@ -18,6 +18,7 @@
 #include "install_manager/library_location.hpp"
 #include "install_manager/library_roots.hpp"
 #include "install_manager/patch_install.hpp"
+#include "install_manager/running_game_guard.hpp"
 #include "install_manager/swap_repair.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_ops.hpp"
@@ -50,6 +51,54 @@ InstalledGame new_record(const GameManifest& manifest, const fs::path& game_fold
                        core::path_text(game_folder),
                        0,
                        std::to_string(platform::clock().unix_seconds())};
+}
+
+// The patch when it applies (else the full package), unpacked and swapped in.
+Result<PackageInstall> install_into(const GameManifest& manifest, const DownloadOptions& options,
+                                    const InstallTemporaries& temporaries,
+                                    const fs::path& game_folder) {
+  const std::string& id = manifest.id;
+  if (patch_applies(manifest, game_folder)) {
+    auto applied = apply_patch(id, *manifest.patch, game_folder, temporaries,
+                               forward_install_progress, options);
+    if (applied) {
+      make_owner_executable(game_folder, manifest.executable);
+      InstalledGame record = new_record(manifest, game_folder);
+      record.size_on_disk = dir_size(game_folder);
+      if (auto written = store_installed_record(game_folder, record); !written) {
+        return written.error();
+      }
+      return PackageInstall{std::move(record), {}};
+    }
+    if (is_paused_stop(applied.error())) return applied.error();
+    // A game that runs now is not updated by the full package either.
+    if (game_runs_from(id, game_folder)) return applied.error();
+    append_games_log("patch failed for " + id + ", falling back to full: " + applied.message());
+  }
+  if (auto prepared = prepare_full_install(id, manifest.download, temporaries,
+                                           forward_install_progress, options);
+      !prepared) {
+    return prepared.error();
+  }
+  make_owner_executable(temporaries.unpacked, manifest.executable);
+  auto swapped = swap_install(id, game_folder, temporaries, new_record(manifest, game_folder));
+  // A refused swap leaves the previous install as it was; its complete
+  // unpacked folder and package are no use to anyone and go at once.
+  if (!swapped) {
+    (void)platform::file_ops().remove_file(temporaries.download);
+    if (path_exists(temporaries.unpacked)) {
+      (void)platform::file_ops().remove_tree(temporaries.unpacked);
+    }
+    return swapped.error();
+  }
+  return PackageInstall{std::move(*swapped), temporaries.download};
+}
+
+void discard_downloads(const InstallTemporaries& temporaries) {
+  auto& files = platform::file_ops();
+  for (const fs::path& file : {temporaries.download, temporaries.patch, temporaries.parts}) {
+    if (path_exists(file)) (void)files.remove_file(file);
+  }
 }
 
 }  // namespace
@@ -91,38 +140,11 @@ Result<PackageInstall> install_package(const GameManifest& manifest,
   // Installing must never replace a folder of the user's own.
   if (auto foreign = refuse_foreign_folder(*game_folder, id); !foreign) return foreign.error();
 
-  if (patch_applies(manifest, *game_folder)) {
-    auto applied = apply_patch(id, *manifest.patch, *game_folder, temporaries,
-                               forward_install_progress, options);
-    if (applied) {
-      make_owner_executable(*game_folder, manifest.executable);
-      InstalledGame record = new_record(manifest, *game_folder);
-      record.size_on_disk = dir_size(*game_folder);
-      if (auto written = store_installed_record(*game_folder, record); !written) {
-        return written.error();
-      }
-      return PackageInstall{std::move(record), {}};
-    }
-    if (is_paused_stop(applied.error())) return applied.error();
-    append_games_log("patch failed for " + id + ", falling back to full: " + applied.message());
-  }
-  if (auto prepared = prepare_full_install(id, manifest.download, temporaries,
-                                           forward_install_progress, options);
-      !prepared) {
-    return prepared.error();
-  }
-  make_owner_executable(temporaries.unpacked, manifest.executable);
-  auto swapped = swap_install(id, *game_folder, temporaries, new_record(manifest, *game_folder));
-  // A refused swap leaves the previous install as it was; its complete
-  // unpacked folder and package are no use to anyone and go at once.
-  if (!swapped) {
-    (void)platform::file_ops().remove_file(temporaries.download);
-    if (path_exists(temporaries.unpacked)) {
-      (void)platform::file_ops().remove_tree(temporaries.unpacked);
-    }
-    return swapped.error();
-  }
-  return PackageInstall{std::move(*swapped), temporaries.download};
+  auto installed = install_into(manifest, options, temporaries, *game_folder);
+  // A cancelled download is not resumed: its bytes and resume file go (a
+  // pause keeps them).
+  if (!installed && is_cancelled_stop(installed.error())) discard_downloads(temporaries);
+  return installed;
 }
 
 }  // namespace zl::install

@@ -21,4 +21,16 @@ core::BreakableLock<std::vector<std::string>>& ACTIVE_INSTALLS() {
   return *instance;
 }
 
+core::BreakableLock<std::vector<std::string>>& LIFTED_PAUSES() {
+  static auto* const instance = new core::BreakableLock<std::vector<std::string>>();
+  return *instance;
+}
+
+core::BreakableLock<std::vector<std::pair<std::string, Result<InstalledGame>>>>&
+HANDED_OVER_INSTALLS() {
+  static auto* const instance =
+      new core::BreakableLock<std::vector<std::pair<std::string, Result<InstalledGame>>>>();
+  return *instance;
+}
+
 }  // namespace zl::install

@@ -9,6 +9,7 @@
 #include "install_manager/foreign_folder.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/installed_record_file.hpp"
+#include "install_manager/running_game_guard.hpp"
 #include "install_manager/swap_repair.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/os_error.hpp"
@@ -97,6 +98,11 @@ Result<InstalledGame> swap_install(std::string_view game_id, const fs::path& gam
     repair_interrupted_swap(temporaries.old.parent_path(), temporaries.folder_name, false);
   }
   if (auto foreign = refuse_foreign_folder(game_folder, id); !foreign) return foreign.error();
+  // A launch may have started the old files while the package downloaded.
+  if (path_exists(game_folder) && game_runs_from(id, game_folder)) {
+    append_games_log("install for " + id + " refused before the swap: the game is running");
+    return fail("Close " + record.name + " before updating it.");
+  }
   if (path_exists(game_folder)) {
     if (auto moved = rename_with_retry(game_folder, temporaries.old); !moved) {
       const std::string& reason = moved.error().message;

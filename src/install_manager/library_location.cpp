@@ -11,6 +11,7 @@
 #include "install_manager/write_probe.hpp"
 #include "model/shown_value.hpp"
 #include "platform/known_folders.hpp"
+#include "platform/os_error.hpp"
 #include "platform/private_folder.hpp"
 
 namespace zl::install {
@@ -20,21 +21,42 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kAppIdentifier = "com.zolvex.larkspin";
 
+// The application-data folder is used only as a folder of its own: a link
+// or a file in its place is refused, naming it, and nothing goes through it.
+Status refuse_unusable(const fs::path& folder) {
+  std::error_code ec;
+  const auto status = fs::symlink_status(folder, ec);
+  if (ec || !fs::exists(status) || fs::is_directory(status)) return {};
+  return fail("cannot use " + core::path_text(folder) + ": " + platform::os_error_text(ENOTDIR),
+              platform::win32_code_from_errno(ENOTDIR));
+}
+
 Result<fs::path> in_app_data(std::string_view name) {
   auto dir = app_data_dir();
   if (!dir.ok()) return fail("no app data dir: " + dir.message());
+  if (auto usable = refuse_unusable(*dir); !usable) return usable.error();
   return *dir / name;
 }
 
+// True when the path names a regular file itself, not a link to one.
+bool is_plain_file(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(path, ec)) && !ec;
+}
+
 // The stored library, else the text of library.txt moved into the store.
+// Only a regular file is read, and a text that is no full folder path
+// (relative, or holding a control character) counts as unreadable.
 std::optional<std::string> configured_library() {
   if (auto stored = read_library_path()) return stored;
   const auto legacy = legacy_library_file_path();
-  if (!legacy.ok()) return std::nullopt;
+  if (!legacy.ok() || !is_plain_file(*legacy)) return std::nullopt;
   const auto text = core::read_utf8_file(*legacy);
   if (!text.ok()) return std::nullopt;
   const std::string trimmed(core::trim_unicode_space(*text));
-  if (trimmed.empty()) return std::nullopt;
+  if (trimmed.empty() || holds_control_character(trimmed) || !fs::path(trimmed).is_absolute()) {
+    return std::nullopt;
+  }
   const auto saved = save_library_path(trimmed);
   if (saved.ok()) {
     std::error_code ignored;
@@ -59,7 +81,12 @@ namespace {
 // private before anything is created in it.
 Result<fs::path> private_default_library() {
   auto dir = app_data_dir();
-  if (dir.ok()) (void)platform::make_private_folder(*dir);
+  if (dir.ok()) {
+    if (auto made = platform::make_private_folder(*dir); !made) {
+      return fail("cannot use " + core::path_text(*dir) + ": " + made.message(),
+                  made.error().os_code);
+    }
+  }
   return default_library_dir();
 }
 }  // namespace
@@ -102,6 +129,7 @@ Result<std::string> get_library_path() {
 Result<std::string> set_library_path(std::string_view path) {
   const std::string folder(core::trim_unicode_space(path));
   if (folder.empty()) return fail("Choose a folder for the library.");
+  if (holds_control_character(folder)) return fail(std::string(kControlCharacterPathMessage));
   // A relative path would name a folder below wherever the launcher runs.
   if (!fs::path(folder).is_absolute()) return fail(std::string(kFullLibraryPathMessage));
   // Uninstalling that game would delete the library with it.

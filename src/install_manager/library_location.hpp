@@ -38,4 +38,8 @@ Result<std::string> set_library_path(std::string_view path);
 inline constexpr std::string_view kFullLibraryPathMessage =
     "Choose a full folder path for the library.";
 
+// Refusal of a library folder or move target holding a control character.
+inline constexpr std::string_view kControlCharacterPathMessage =
+    "A folder path cannot hold control characters.";
+
 }  // namespace zl::install

@@ -56,6 +56,41 @@ Status move_by_copy(const fs::path& source, const fs::path& target,
   return {};
 }
 
+// True when the staging folder is provably a copy this launcher made of the
+// game: its own record names the game, or the note beside the source names
+// this target (the note is written before the copy starts).
+bool staging_is_ours(std::string_view game_id, const fs::path& target,
+                     const MoveTemporaries& temporaries) {
+  const StoredRecord copied = load_installed_record(temporaries.staging);
+  if (copied.record && copied.record->id == game_id) return true;
+  const auto note = core::read_utf8_file(temporaries.note);
+  return note.ok() &&
+         same_folder(std::string(core::trim_unicode_space(*note)), core::path_text(target));
+}
+
+// A copy an interrupted move left behind never blocks this one: the
+// launcher's own copy is removed; anything else at that name is the user's
+// and is moved aside (to the first free ".kept" name), with a log line.
+Status clear_staging(std::string_view game_id, const fs::path& target,
+                     const MoveTemporaries& temporaries) {
+  auto& files = platform::file_ops();
+  if (!anything_at(temporaries.staging)) return {};
+  if (staging_is_ours(game_id, target, temporaries)) {
+    (void)files.remove_tree(temporaries.staging);
+    return {};
+  }
+  for (int n = 1; n <= 100; ++n) {
+    fs::path aside = temporaries.staging;
+    aside += n == 1 ? ".kept" : ".kept-" + std::to_string(n);
+    if (anything_at(aside)) continue;
+    if (auto kept = files.move(temporaries.staging, aside, false); !kept) break;
+    append_games_log("moved " + core::path_text(temporaries.staging) +
+                     ", which the launcher did not make, aside to " + core::path_text(aside));
+    return {};
+  }
+  return fail(core::path_text(temporaries.staging) + " already exists.");
+}
+
 }  // namespace
 
 MoveTemporaries move_temporaries(const fs::path& source, const fs::path& target) {
@@ -127,11 +162,13 @@ Result<std::string> move_installed_game(std::string_view game_id, std::string_vi
   const auto current = game_dir(game_id);
   if (!current.ok()) return current.error();
   if (!record_of_game(*current, game_id)) return fail("That game is not installed.");
+  if (auto updating = refuse_updating_game(game_id, *current); !updating) return updating.error();
   if (auto running = refuse_running_game(game_id, *current, "moving"); !running) {
     return running.error();
   }
   const std::string folder(core::trim_unicode_space(destination));
   if (folder.empty()) return fail("Choose a folder to move it to.");
+  if (holds_control_character(folder)) return fail(std::string(kControlCharacterPathMessage));
   if (!fs::path(folder).is_absolute()) return fail(std::string(kFullLibraryPathMessage));
   // Copying a folder into itself would never end.
   if (folder_lies_inside(folder, *current)) return fail("cannot move a game into its own folder");
@@ -145,9 +182,8 @@ Result<std::string> move_installed_game(std::string_view game_id, std::string_vi
   if (same_folder(core::path_text(target), core::path_text(*current)))
     return core::path_text(*current);
   const MoveTemporaries temporaries = move_temporaries(*current, target);
-  // A copy an interrupted move left behind never blocks this one.
-  if (anything_at(temporaries.staging)) (void)platform::file_ops().remove_tree(temporaries.staging);
   if (anything_at(target)) return fail(core::path_text(target) + " already exists.");
+  if (auto cleared = clear_staging(game_id, target, temporaries); !cleared) return cleared.error();
 
   if (!platform::file_ops().move(*current, target, false)) {
     if (auto moved = move_by_copy(*current, target, temporaries); !moved) return moved.error();

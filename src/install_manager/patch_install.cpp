@@ -6,6 +6,7 @@
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/install_swap.hpp"
+#include "install_manager/running_game_guard.hpp"
 #include "install_manager/verified_download.hpp"
 #include "install_manager/zip_handles.hpp"
 #include "platform/file_ops.hpp"
@@ -87,6 +88,10 @@ Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::p
   auto archive = open_zip_archive(temporaries.patch);
   if (!archive) return fail("not a valid patch: " + archive.error().message);
 
+  // A launch may have started the files the patch writes while it downloaded.
+  if (auto running = refuse_running_game(game_id, game_folder, "updating"); !running) {
+    return running;
+  }
   const auto strip = strip_folder(game_id, game_folder, single_top_folder(archive->get()));
   const std::uint64_t total = zip_entry_count(archive->get());
   const std::vector<std::string> names = stored_entry_names(temporaries.patch, archive->get());

@@ -34,6 +34,11 @@ PartState load_part_state(const std::filesystem::path& download_file, std::uint6
   return PartState{total, std::vector<std::uint64_t>(count, 0)};
 }
 
+std::string load_part_digest(const std::filesystem::path& download_file) {
+  auto stored = read_state_file(part_state_path(download_file));
+  return stored ? stored->sha256 : std::string();
+}
+
 bool write_part_state(const std::filesystem::path& download_file, const PartState& state) {
   return core::replace_file_bytes(part_state_path(download_file), part_state_json(state)).ok();
 }

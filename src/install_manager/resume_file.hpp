@@ -22,6 +22,10 @@ namespace zl::install {
 PartState load_part_state(const std::filesystem::path& download_file, std::uint64_t total,
                           std::size_t count);
 
+// The package digest the resume file names; empty when it names none or
+// cannot be read.
+std::string load_part_digest(const std::filesystem::path& download_file);
+
 // Sets done[index] = position in the resume file (padding with zeros; an
 // unreadable file starts from total 0 and no entries), under the one
 // process-wide lock so concurrent segments never lose each other's entry.

@@ -18,4 +18,10 @@ bool game_runs_from(std::string_view game_id, const std::filesystem::path& game_
 Status refuse_running_game(std::string_view game_id, const std::filesystem::path& game_folder,
                            std::string_view doing);
 
+// Refuses a game whose folder an install is writing with "{name} is being
+// updated. Wait for it or cancel it first." (the record's name; the id when
+// the record cannot be read): the install's swap would undo an uninstall or
+// a move, and a launch would run files the swap replaces.
+Status refuse_updating_game(std::string_view game_id, const std::filesystem::path& game_folder);
+
 }  // namespace zl::install

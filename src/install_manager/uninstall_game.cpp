@@ -44,6 +44,7 @@ Status uninstall_game(std::string_view game_id) {
   if (fs::is_directory(status) && !fs::is_empty(*folder, ec) && !record_of_game(*folder, game_id)) {
     return fail("That game is not installed.");  // the folder holds another id's game
   }
+  if (auto updating = refuse_updating_game(game_id, *folder); !updating) return updating.error();
   if (auto running = refuse_running_game(game_id, *folder, "uninstalling"); !running) {
     return running.error();
   }

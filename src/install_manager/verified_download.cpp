@@ -7,10 +7,20 @@
 #include "install_manager/downloader.hpp"
 #include "install_manager/install_log.hpp"
 #include "install_manager/package_digest.hpp"
+#include "install_manager/room_check.hpp"
 #include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
+
+// The published SHA-256, trimmed and in lower case.
+std::string published_digest(const VerifiedDownload& download) {
+  std::string expected(core::trim_unicode_space(download.published_sha256));
+  for (char& c : expected) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return expected;
+}
 
 // True when the file is there at the announced size with no resume file
 // (so no download of it is half done) and its digest is the published one.
@@ -22,13 +32,19 @@ bool reusable_package(const VerifiedDownload& download) {
   if (!status || status->type != platform::FileType::regular || status->size != download.size) {
     return false;
   }
-  std::string expected(core::trim_unicode_space(download.published_sha256));
-  for (char& c : expected) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string expected = published_digest(download);
   if (expected.size() != 64) return false;
   const auto actual = sha256_file(download.file);
   return actual && *actual == expected;
+}
+
+// The bytes the download still has to write: the announced size less what
+// a paused or reserved file already holds.
+std::uint64_t missing_bytes(const VerifiedDownload& download) {
+  auto status = platform::file_ops().status(download.file);
+  const std::uint64_t held =
+      status && status->type == platform::FileType::regular ? status->size : 0;
+  return download.size > held ? download.size - held : 0;
 }
 
 }  // namespace
@@ -43,7 +59,12 @@ Status download_and_verify(std::string_view game_id, const VerifiedDownload& dow
                      core::path_text(download.file));
     return {};
   }
-  const DownloadPlan plan{std::string(game_id), download.url, download.size, true, download.file};
+  // A package that cannot fit is refused before its first byte fills the disk.
+  if (auto refused = room_refusal(missing_bytes(download), download.file.parent_path())) {
+    return *refused;
+  }
+  DownloadPlan plan{std::string(game_id), download.url, download.size, true, download.file};
+  plan.expected_sha256 = published_digest(download);
   const DownloadControl control = DownloadControl::following_marks(game_id);
   const DownloadOutcome downloaded = run_download(plan, control, progress, options);
   if (!downloaded.completed()) return outcome_status(downloaded);

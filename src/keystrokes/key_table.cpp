@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "model/shown_value.hpp"
+
 namespace zl::keys {
 namespace {
 
@@ -37,7 +39,7 @@ Result<std::uint16_t> scan_code_for_key(std::string_view name) {
   for (const auto& [key, code] : kKeys) {
     if (key == lower) return code;
   }
-  return fail("unknown key: " + std::string(name));
+  return fail("unknown key: " + shown_value(name));
 }
 
 Result<std::vector<std::uint16_t>> collect_scan_codes(const std::vector<std::string>& combo) {

@@ -5,6 +5,7 @@
 
 #include "keystrokes/foreground_process.hpp"
 #include "keystrokes/key_table.hpp"
+#include "keystrokes/press_turns.hpp"
 #include "keystrokes/process_name.hpp"
 
 namespace zl::keys {
@@ -24,6 +25,21 @@ KeyInputRecord record_for(std::uint16_t code, bool release) {
 bool send_all(platform::KeyboardInput& input, const std::vector<KeyInputRecord>& records) {
   return input.send(records) == records.size();
 }
+
+// The held keys' auto-repeat is off while this lives, however the press
+// ends, so a long hold arrives as one press.
+class RepeatSuspended {
+ public:
+  RepeatSuspended(platform::KeyboardInput& input, const std::vector<KeyInputRecord>& keys)
+      : input_(input), turned_off_(input.suspend_auto_repeat(keys)) {}
+  ~RepeatSuspended() { input_.restore_auto_repeat(turned_off_); }
+  RepeatSuspended(const RepeatSuspended&) = delete;
+  RepeatSuspended& operator=(const RepeatSuspended&) = delete;
+
+ private:
+  platform::KeyboardInput& input_;
+  std::vector<unsigned> turned_off_;
+};
 
 }  // namespace
 
@@ -64,10 +80,14 @@ Status press_combo(const std::vector<std::string>& combo, std::uint64_t hold_ms,
   for (auto it = codes->rbegin(); it != codes->rend(); ++it) ups.push_back(record_for(*it, true));
 
   const PressTiming timing = clamp_press_timing(hold_ms, repeat, gap_ms);
+  const PressTurn turn(*codes);
   for (std::uint32_t press = 0; press < timing.presses; ++press) {
-    if (!send_all(*devices.input, downs)) return fail(std::string(kRefusedKeystroke));
-    devices.sleep(timing.hold);
-    if (!send_all(*devices.input, ups)) return fail(std::string(kRefusedKeystroke));
+    {
+      const RepeatSuspended held(*devices.input, downs);
+      if (!send_all(*devices.input, downs)) return fail(std::string(kRefusedKeystroke));
+      devices.sleep(timing.hold);
+      if (!send_all(*devices.input, ups)) return fail(std::string(kRefusedKeystroke));
+    }
     if (press + 1 < timing.presses) devices.sleep(timing.gap);
   }
   return {};

@@ -37,7 +37,9 @@ PressTiming clamp_press_timing(std::uint64_t hold_ms, std::uint32_t repeat, std:
 // Presses `combo` (key names of key_table.hpp) `repeat` times: all key-downs
 // in one batch, hold, all key-ups in reverse order in one batch, gap between
 // presses. When `target` is not empty after normalising, the program in front
-// is checked once beforehand. Blocks for the whole run; safe from any thread.
+// is checked once beforehand. The run waits for its turn behind earlier
+// presses that share a key (press_turns.hpp); each hold has the keys'
+// auto-repeat off. Blocks for the whole run; safe from any thread.
 [[nodiscard]] Status press_combo(const std::vector<std::string>& combo, std::uint64_t hold_ms,
                                  std::uint32_t repeat, std::uint64_t gap_ms,
                                  std::string_view target, const PressDevices& devices);

@@ -6,6 +6,7 @@
 #include "bridge_manager/bridge_supervisor.hpp"
 #include "config/app_context.hpp"
 #include "core/log_writer.hpp"
+#include "core/path_text.hpp"
 #include "core/runtime.hpp"
 #include "install_manager/move_repair.hpp"
 #include "install_manager/swap_repair.hpp"
@@ -13,6 +14,7 @@
 #include "main/startup_config_thread.hpp"
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
+#include "platform/file_size_signal.hpp"
 #include "platform/known_folders.hpp"
 #include "platform/private_folder.hpp"
 #include "shell/shell.hpp"
@@ -30,6 +32,8 @@ int fatal(const std::string& text) {
 }  // namespace
 
 int launcher_main(const std::vector<std::string>& args) {
+  // A file-size limit fails the write that passes it instead of ending the launcher.
+  platform::ignore_file_size_signal();
   core::append_log("launcher.log", "launcher starting");
   // The tray's quit and the main window's destruction stop the event bridge.
   set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });
@@ -70,9 +74,12 @@ int launcher_main(const std::vector<std::string>& args) {
   options.data_dir = platform::roaming_app_data() / id / "webview";
   options.cache_dir = platform::app_cache() / id / "webview";
   // The web view keeps the session and the player's details there: owner only.
+  // A folder that cannot be made private (a link in its place) is not used.
   for (const auto& own : {options.data_dir.parent_path(), options.data_dir,
                           options.cache_dir.parent_path(), options.cache_dir}) {
-    (void)platform::make_private_folder(own);
+    if (auto made = platform::make_private_folder(own); !made) {
+      return fatal("cannot use " + core::path_text(own) + ": " + made.message());
+    }
   }
   options.instance_socket = shell::default_instance_socket();
 

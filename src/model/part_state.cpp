@@ -7,13 +7,19 @@
 namespace zl {
 namespace {
 
-constexpr std::array<std::string_view, 2> kKeys{"total", "done"};
+constexpr std::array<std::string_view, 3> kKeys{"total", "done", "sha256"};
 
 Status read_field(PartState& state, std::size_t field, json::TextReader& reader) {
   if (field == 0) {
     auto total = json::read_u64(reader);
     if (!total) return total.error();
     state.total = *total;
+    return {};
+  }
+  if (field == 2) {
+    auto digest = json::read_string(reader);
+    if (!digest) return digest.error();
+    state.sha256 = std::move(digest).value();
     return {};
   }
   auto done =
@@ -44,7 +50,9 @@ std::string part_state_json(const PartState& state) {
     if (i > 0) out.push_back(',');
     out += std::to_string(state.done[i]);
   }
-  out += "]}";
+  out += "]";
+  if (!state.sha256.empty()) out += ",\"sha256\":\"" + state.sha256 + "\"";
+  out += "}";
   return out;
 }
 

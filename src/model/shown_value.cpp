@@ -5,6 +5,11 @@
 #include "model/utf8.hpp"
 
 namespace zl {
+namespace {
+
+bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); }
+
+}  // namespace
 
 std::string cut_value(std::string_view text) {
   std::size_t position = 0;
@@ -29,7 +34,7 @@ std::string shown_value(std::string_view text) {
       shown += "\\r";
     } else if (c == U'\n') {
       shown += "\\n";
-    } else if (c < 0x20 || (c >= 0x7f && c < 0xa0)) {
+    } else if (is_control(c)) {
       char escaped[16];
       std::snprintf(escaped, sizeof escaped, "\\u{%x}", static_cast<unsigned>(c));
       shown += escaped;
@@ -38,6 +43,14 @@ std::string shown_value(std::string_view text) {
     }
   }
   return shown;
+}
+
+bool holds_control_character(std::string_view text) {
+  std::size_t position = 0;
+  while (position < text.size()) {
+    if (is_control(utf8::decode(text, position))) return true;
+  }
+  return false;
 }
 
 }  // namespace zl

@@ -20,4 +20,8 @@ std::string cut_value(std::string_view text);
 // sentence into lines or hides text behind terminal codes.
 std::string shown_value(std::string_view text);
 
+// True when the text holds a control character (C0, DEL, C1): such a text
+// is no folder path a user chose (a NUL would cut it short for the system).
+bool holds_control_character(std::string_view text);
+
 }  // namespace zl

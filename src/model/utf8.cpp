@@ -1,6 +1,46 @@
 #include "model/utf8.hpp"
 
 namespace zl::utf8 {
+namespace {
+
+// The sequence length a lead byte announces (0: no lead byte) and the range
+// its first continuation byte must lie in (no overlongs, no surrogates,
+// nothing above U+10FFFF).
+struct Lead {
+  std::size_t length;
+  unsigned char second_low, second_high;
+};
+
+Lead lead_of(unsigned char byte) {
+  if (byte < 0x80) return {1, 0, 0};
+  if (byte >= 0xC2 && byte <= 0xDF) return {2, 0x80, 0xBF};
+  if (byte == 0xE0) return {3, 0xA0, 0xBF};
+  if (byte == 0xED) return {3, 0x80, 0x9F};
+  if (byte >= 0xE1 && byte <= 0xEF) return {3, 0x80, 0xBF};
+  if (byte == 0xF0) return {4, 0x90, 0xBF};
+  if (byte >= 0xF1 && byte <= 0xF3) return {4, 0x80, 0xBF};
+  if (byte == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+}  // namespace
+
+std::optional<Fault> first_fault(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const Lead lead = lead_of(static_cast<unsigned char>(text[i]));
+    if (lead.length == 0) return Fault{i, 1, false};
+    for (std::size_t good = 1; good < lead.length; ++good) {
+      if (i + good >= text.size()) return Fault{i, good, true};
+      const auto next = static_cast<unsigned char>(text[i + good]);
+      const bool fits = good == 1 ? (next >= lead.second_low && next <= lead.second_high)
+                                  : (next >= 0x80 && next <= 0xBF);
+      if (!fits) return Fault{i, good, false};
+    }
+    i += lead.length;
+  }
+  return std::nullopt;
+}
 
 char32_t decode(std::string_view text, std::size_t& pos, bool* valid) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };

@@ -20,6 +20,26 @@ class FakeKeyboardInput final : public KeyboardInput {
     accept_left_ -= inserted;
     return inserted;
   }
+  // Every key given to suspend_auto_repeat is answered as turned off.
+  std::vector<unsigned> suspend_auto_repeat(std::span<const KeyInputRecord> records) override {
+    std::lock_guard lock(mutex_);
+    std::vector<unsigned> keys;
+    for (const auto& record : records) keys.push_back(record.scan);
+    repeat_changes_.push_back({false, keys});
+    return keys;
+  }
+  void restore_auto_repeat(const std::vector<unsigned>& keys) override {
+    std::lock_guard lock(mutex_);
+    repeat_changes_.push_back({true, keys});
+  }
+  struct RepeatChange {
+    bool on;
+    std::vector<unsigned> keys;
+  };
+  std::vector<RepeatChange> repeat_changes() const {
+    std::lock_guard lock(mutex_);
+    return repeat_changes_;
+  }
   // Records beyond the next `count` are refused.
   void accept_only(std::size_t count) {
     std::lock_guard lock(mutex_);
@@ -33,6 +53,7 @@ class FakeKeyboardInput final : public KeyboardInput {
  private:
   mutable std::mutex mutex_;
   std::vector<std::vector<KeyInputRecord>> batches_;
+  std::vector<RepeatChange> repeat_changes_;
   std::size_t accept_left_ = std::numeric_limits<std::size_t>::max();
 };
 

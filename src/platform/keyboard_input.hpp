@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace zl::platform {
 
@@ -27,9 +28,18 @@ class KeyboardInput {
   // inserted (fewer than given means the desktop refused some). Safe from
   // any thread; batches of concurrent callers do not interleave.
   virtual std::size_t send(std::span<const KeyInputRecord> records) = 0;
+  // Turns the desktop's auto-repeat off for the records' keys where it is on,
+  // so a synthetic hold arrives as one press; answers the keys turned off,
+  // for restore_auto_repeat to turn on again. Nothing by default.
+  virtual std::vector<unsigned> suspend_auto_repeat(std::span<const KeyInputRecord> records) {
+    (void)records;
+    return {};
+  }
+  virtual void restore_auto_repeat(const std::vector<unsigned>& keys) { (void)keys; }
 };
 
-// The desktop's input: XTest on $DISPLAY (opened on first use). With no
+// The desktop's input: XTest on $DISPLAY (opened on first use), unless a
+// test installed a double with ScopedOverride<KeyboardInput>. With no
 // display every send inserts nothing.
 KeyboardInput& system_keyboard_input();
 

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/seam.hpp"
+
 namespace zl::platform {
 namespace {
 
@@ -66,7 +68,42 @@ class XTestKeyboardInput final : public KeyboardInput {
     return inserted;
   }
 
+  std::vector<unsigned> suspend_auto_repeat(std::span<const KeyInputRecord> records) override {
+    std::lock_guard lock(mutex_);
+    std::vector<unsigned> turned_off;
+    if (!ensure_display()) return turned_off;
+    XKeyboardState state{};
+    XGetKeyboardControl(display_.get(), &state);
+    if (state.global_auto_repeat == AutoRepeatModeOff) return turned_off;
+    for (const auto& record : records) {
+      const unsigned keycode =
+          x_keycode_for_scan(record.scan, (record.flags & kKeyEventExtendedKey) != 0);
+      if (keycode == 0 || keycode >= 256) continue;
+      const bool repeats = (state.auto_repeats[keycode / 8] & (1 << (keycode % 8))) != 0;
+      if (!repeats) continue;
+      set_repeat(keycode, AutoRepeatModeOff);
+      turned_off.push_back(keycode);
+    }
+    XSync(display_.get(), False);
+    return turned_off;
+  }
+
+  void restore_auto_repeat(const std::vector<unsigned>& keys) override {
+    if (keys.empty()) return;
+    std::lock_guard lock(mutex_);
+    if (!ensure_display()) return;
+    for (unsigned keycode : keys) set_repeat(keycode, AutoRepeatModeOn);
+    XSync(display_.get(), False);
+  }
+
  private:
+  void set_repeat(unsigned keycode, int mode) {
+    XKeyboardControl control{};
+    control.key = static_cast<int>(keycode);
+    control.auto_repeat_mode = mode;
+    XChangeKeyboardControl(display_.get(), KBKey | KBAutoRepeatMode, &control);
+  }
+
   bool ensure_display() {
     if (display_) return true;
     DisplayHandle display(XOpenDisplay(nullptr));
@@ -101,7 +138,7 @@ unsigned x_keycode_for_scan(std::uint16_t scan, bool extended) {
 
 KeyboardInput& system_keyboard_input() {
   static auto* input = new XTestKeyboardInput();  // process-wide, never freed
-  return *input;
+  return detail::Seam<KeyboardInput>::current(*input);
 }
 
 }  // namespace zl::platform

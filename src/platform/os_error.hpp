@@ -31,6 +31,7 @@ inline constexpr int kDiskFull = 112;
 inline constexpr int kDirNotEmpty = 145;
 inline constexpr int kAlreadyExists = 183;
 inline constexpr int kFilenameTooLong = 206;
+inline constexpr int kFileTooLarge = 223;
 inline constexpr int kMoreData = 234;
 inline constexpr int kBadDb = 1009;
 inline constexpr int kUnsupportedType = 1630;

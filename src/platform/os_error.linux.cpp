@@ -4,12 +4,20 @@
 #include <string>
 
 namespace zl::platform {
+namespace {
+
+// The one composition of an OS error's sentence: "<message> (os error <code>)".
+std::string error_sentence(const char* message, int code) {
+  return std::string(message) + " (os error " + std::to_string(code) + ")";
+}
+
+}  // namespace
 
 std::string os_error_text(int errno_value) {
   char buffer[256];
   // GNU strerror_r: returns a pointer to the message (maybe not into buffer).
   const char* message = strerror_r(errno_value, buffer, sizeof buffer);
-  return std::string(message) + " (os error " + std::to_string(errno_value) + ")";
+  return error_sentence(message, errno_value);
 }
 
 std::string last_os_error_text() { return os_error_text(errno); }
@@ -47,6 +55,8 @@ int win32_code_from_errno(int errno_value) {
       return win32::kDirNotEmpty;
     case ENAMETOOLONG:
       return win32::kFilenameTooLong;
+    case EFBIG:
+      return win32::kFileTooLarge;
     default:
       return win32::kApplicationBit | errno_value;
   }
@@ -106,6 +116,9 @@ std::string win32_error_text(int win32_code) {
     case win32::kFilenameTooLong:
       message = "The filename or extension is too long.";
       break;
+    case win32::kFileTooLarge:
+      message = "The file size exceeds the limit allowed and cannot be saved.";
+      break;
     case win32::kMoreData:
       message = "More data is available.";
       break;
@@ -119,7 +132,7 @@ std::string win32_error_text(int win32_code) {
       message = "Unknown error";
       break;
   }
-  return std::string(message) + " (os error " + std::to_string(win32_code) + ")";
+  return error_sentence(message, win32_code);
 }
 
 Error os_failure(int errno_value) {

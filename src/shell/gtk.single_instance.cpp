@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/file_ops.hpp"
+#include "platform/os_error.hpp"
 #include "platform/unique_fd.hpp"
 #include "shell/single_instance.hpp"
 
@@ -22,7 +23,7 @@ namespace {
 constexpr std::size_t kMaxMessage = 64 * 1024;
 
 std::string os_error(const std::string& what) {
-  return what + ": " + std::strerror(errno) + " (os error " + std::to_string(errno) + ")";
+  return what + ": " + platform::last_os_error_text();
 }
 
 bool fill_address(const std::filesystem::path& path, sockaddr_un& addr) {

@@ -82,6 +82,15 @@ write_graph(file_io_outside_platform)
 expect_refusal(file_io_outside_platform ${file_io}
   "src/core/a.cpp: file I/O outside src/platform: auto\\* file = std::fopen.*  1 line\\(s\\) do file I/O")
 
+write_tree(os_calls_outside_platform
+  "src/main/a.cpp=int rc = pthread_create(&thread, &attr, run, nullptr)"
+  "src/core/b.cpp=const char* proxy = std::getenv(\"NO_PROXY\")"
+  "src/shell/c.cpp=const char* display = std::getenv(\"DISPLAY\")"
+  "src/platform/d.cpp=const char* home = getenv(\"HOME\")")
+write_graph(os_calls_outside_platform)
+expect_refusal(os_calls_outside_platform ${file_io}
+  "src/core/b.cpp: OS call outside src/platform and src/shell: const char\\* proxy = std::getenv.*src/main/a.cpp: OS call outside src/platform and src/shell: int rc = pthread_create.*2 line\\(s\\) make OS calls")
+
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} check(s) did not refuse")
 endif()

@@ -371,9 +371,11 @@ TEST_F(MaintenanceTest, clear_cache_deletes_part_and_tmp_entries_at_the_top_only
   const fs::path library = default_library();
   write_text(library / "a.tmp", std::string(100, 'a'));
   write_text(library / "b.part" / "inner", std::string(50, 'b'));
-  // racer2's download is paused (its resume file is there): it stays.
-  const std::array kept{".racer2.download", ".racer2.parts", "upper.TMP", "c.parts", "d.tmpx"};
+  const std::array kept{"upper.TMP", "c.parts", "d.tmpx"};
   for (const auto* name : kept) write_text(library / name, "keep");
+  // racer2's paused download and its resume file are freed too.
+  write_text(library / ".racer2.download", std::string(30, 'd'));
+  write_text(library / ".racer2.parts", std::string(20, 'p'));
   write_text(game_folder() / "inside.tmp", "keep");
   const fs::path outside = home_.path() / "outside";
   write_text(outside / "precious.bin", std::string(1000, 'x'));
@@ -381,10 +383,12 @@ TEST_F(MaintenanceTest, clear_cache_deletes_part_and_tmp_entries_at_the_top_only
 
   const auto freed = clear_install_cache();
   ASSERT_TRUE(freed.ok()) << freed.message();
-  EXPECT_EQ(*freed, 150u + outside.string().size());  // the link counts its own size
+  EXPECT_EQ(*freed, 150u + 50u + outside.string().size());  // the link counts its own size
   EXPECT_FALSE(fs::exists(library / "a.tmp"));
   EXPECT_FALSE(fs::exists(library / "b.part"));
   EXPECT_FALSE(fs::exists(fs::symlink_status(library / "link.part")));
+  EXPECT_FALSE(fs::exists(library / ".racer2.download"));
+  EXPECT_FALSE(fs::exists(library / ".racer2.parts"));
   EXPECT_TRUE(fs::exists(outside / "precious.bin"));
   for (const auto* name : kept) EXPECT_TRUE(fs::exists(library / name)) << name;
   EXPECT_TRUE(fs::exists(game_folder() / "inside.tmp"));

@@ -48,6 +48,27 @@ TEST_F(DesktopKeys, ForegroundIsTheActiveWindowsProgram) {
   EXPECT_EQ(foreground_process(), std::nullopt);
 }
 
+// The X server's auto-repeat would turn a synthetic hold into many presses:
+// it is off for the held key during the hold and as before after it.
+TEST_F(DesktopKeys, ALongHoldArrivesAsOnePressAndAutoRepeatStaysAsItWas) {
+  Display* display = window_->display();
+  const unsigned keycode = XKeysymToKeycode(display, XK_w);
+  const auto repeats = [&] {
+    XKeyboardState state{};
+    XGetKeyboardControl(display, &state);
+    return state.global_auto_repeat == AutoRepeatModeOn &&
+           (state.auto_repeats[keycode / 8] & (1 << (keycode % 8))) != 0;
+  };
+  const bool before = repeats();
+  const auto status = press_combo({"w"}, 2000, 1, 10, "", system_press_devices());
+  ASSERT_TRUE(status.ok()) << status.message();
+  const auto events = window_->key_events(100, std::chrono::milliseconds(500));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(events[0].press);
+  EXPECT_FALSE(events[1].press);
+  EXPECT_EQ(repeats(), before);
+}
+
 TEST_F(DesktopKeys, InjectedKeysArriveInTheWindowInFront) {
   const auto status = press_combo({"Ctrl", "Shift", "z", "up"}, 10, 2, 10,
                                   "  " + own_process_name() + ".exe ", system_press_devices());

@@ -129,8 +129,9 @@ bool DownloadServer::answer(int client, const ServedRequest& request) {
   } else {
     head = "HTTP/1.1 200 OK\r\n";
   }
+  const std::uint64_t surplus = reply.kind == Reply::Kind::surplus ? reply.after_bytes : 0;
   head += chunked_ ? std::string("Transfer-Encoding: chunked\r\n")
-                   : "Content-Length: " + std::to_string(length) + "\r\n";
+                   : "Content-Length: " + std::to_string(length + surplus) + "\r\n";
   head += "\r\n";
   if (!send_all(client, head)) return false;
   if (request.method == "HEAD") return true;
@@ -145,6 +146,10 @@ bool DownloadServer::answer(int client, const ServedRequest& request) {
     std::unique_lock lock(mutex_);
     stall_cv_.wait(lock, [this] { return stalls_released_ || stopping(); });
     return false;
+  }
+  if (surplus != 0) {
+    if (!send_body(client, request.number, offset, length, std::nullopt)) return false;
+    return send_all(client, std::string(static_cast<std::size_t>(surplus), '\xee'));
   }
   return send_body(client, request.number, offset, length, std::nullopt);
 }

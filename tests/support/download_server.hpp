@@ -40,6 +40,7 @@ struct Reply {
     whole_body,   // 200 with the whole body, whatever the Range
     other_range,  // 206 whose Content-Range names a range that starts one byte later
     redirect,     // 302 to `location`
+    surplus,      // normal 206 headers and range, then `after_bytes` more body bytes (0xEE)
   };
   Kind kind = Kind::normal;
   int status = 0;
@@ -52,6 +53,7 @@ struct Reply {
   static Reply whole() { return {Kind::whole_body, 0, 0, {}}; }
   static Reply shifted_range() { return {Kind::other_range, 0, 0, {}}; }
   static Reply redirect_to(std::string target) { return {Kind::redirect, 0, 0, std::move(target)}; }
+  static Reply with_surplus(std::uint64_t bytes) { return {Kind::surplus, 0, bytes, {}}; }
 };
 
 class DownloadServer {

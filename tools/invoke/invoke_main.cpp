@@ -22,6 +22,7 @@
 #include "call_runner.hpp"
 #include "core/events.hpp"
 #include "line_printer.hpp"
+#include "platform/file_size_signal.hpp"
 #include "script_runner.hpp"
 
 namespace {
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  // As the launcher: a file-size limit fails the write that passes it.
+  zl::platform::ignore_file_size_signal();
   zl::core::set_event_sink([](std::string_view name, const std::string& payload) {
     zl::invoke::print_event(name, payload);
   });
