@@ -1,5 +1,6 @@
 // Reading and writing a game's zolvex-live-config.json through the native commands.
 import { readGameLiveConfig, writeGameLiveConfig } from '../../native/commandCalls';
+import { webLock } from '../../shared/savedRecords';
 import { readStored } from '../../shared/storage';
 import { STORAGE_KEYS } from '../../shared/storageKeys';
 import { defaultLiveConfig } from './defaultLiveConfig';
@@ -7,6 +8,9 @@ import { mergeLiveConfig } from './mergeLiveConfig';
 import type { GameTuningTable } from './tuning';
 import type { LiveCatalogueEntry, LiveConfig } from './types';
 import { isPlainObject } from './values';
+
+/** The name of a game's saved record; its lock holds every read-apply-write of the file. */
+export const liveConfigRecordName = (gameId: string) => `liveConfig:${gameId}`;
 
 /** The file's text: the object with "language" set to the stored UI language, two-space indented. */
 export function liveConfigText(config: object): string {
@@ -109,25 +113,28 @@ export async function loadLiveConfig(
 
 /**
  * Rewrites each game's file with the current UI language and nothing else changed, one
- * game after another. Missing files, text that is not JSON, JSON that is not an object
- * and games whose read fails are skipped; the walk goes on to the next game.
+ * game after another, each under the lock of the game's saved record, so that it never
+ * crosses a write of the editor or a hotkey. Missing files, text that is not JSON, JSON that
+ * is not an object and games whose read fails are skipped; the walk goes on to the next game.
  */
 export async function restampLiveConfigLanguage(gameIds: readonly string[]): Promise<void> {
   for (const gameId of gameIds) {
-    let text: string | null;
-    try {
-      text = await readGameLiveConfig(gameId);
-    } catch {
-      // A game without a readable folder (a failed install) is passed over.
-      continue;
-    }
-    if (text === null) continue;
-    let parsed: unknown;
-    try {
-      parsed = JSON.parse(text);
-    } catch {
-      continue;
-    }
-    if (isPlainObject(parsed)) await saveLiveConfig(gameId, parsed).catch(() => false);
+    await webLock(liveConfigRecordName(gameId), async () => {
+      let text: string | null;
+      try {
+        text = await readGameLiveConfig(gameId);
+      } catch {
+        // A game without a readable folder (a failed install) is passed over.
+        return;
+      }
+      if (text === null) return;
+      let parsed: unknown;
+      try {
+        parsed = JSON.parse(text);
+      } catch {
+        return;
+      }
+      if (isPlainObject(parsed)) await saveLiveConfig(gameId, parsed).catch(() => false);
+    });
   }
 }
