@@ -2,7 +2,7 @@
 // The quick control panel and the mini window against the fake event bridge: the floating
 // panel outside the shell (hide and show the overlays, the voice line and its buttons with
 // the bridge stopped, a failed replay), the mini window's page (offline card, then the panel;
-// a failed write puts the switches back; two quick edits make one write) and the toggle that
+// a failed write keeps the switches and is sent again; two quick edits make one write) and the toggle that
 // opens and closes the window through the fake shell.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -169,20 +169,24 @@ describe('the mini window page', () => {
     }
   });
 
-  it('a failed write puts the switches back and the header shows the failure', async () => {
+  it('a failed write keeps the switch, the header shows the failure, and it is written once the bridge takes it', async () => {
     world.eventBridge.setConfig(configWith());
     const s = await world.open('/?panel=mini', { clock: true, viewport: MINI_SIZE, eventBridge: { '/overlay/config': (r) => (r.method === 'PUT' ? { status: 500, json: { error: 'disk full' } } : undefined) } });
     world.eventBridge.setConfig(configWith());
     try {
       const panel = s.page.locator('[data-quick-panel]');
       await panel.waitFor();
-      await panel.getByRole('button', { name: 'Mute TTS' }).click();
-      await panel.getByRole('button', { name: 'Unmute TTS' }).waitFor();
+      await panel.getByRole('button', { name: 'Mute TTS', exact: true }).click();
+      await panel.getByRole('button', { name: 'Unmute TTS', exact: true }).waitFor();
       await s.page.clock.runFor(300);
-      await world.eventBridge.waitFor('/overlay/config', 2);
-      await panel.getByRole('button', { name: 'Mute TTS' }).waitFor();
+      await eventually(() => assert.equal(puts().length, 1));
       await message(s).getByText(DEFAULT_FAILURE).waitFor();
+      assert.equal(await panel.getByRole('button', { name: 'Unmute TTS', exact: true }).count(), 1);
       await s.shot('mini-save-failed');
+      world.eventBridge.script('/overlay/config', undefined);
+      await s.page.clock.runFor(1_000);
+      await eventually(() => assert.equal(world.eventBridge.config().tts.enabled, false));
+      await message(s).getByText('Mini panel', { exact: true }).waitFor();
       s.assertClean();
     } finally {
       await s.close();
@@ -199,8 +203,8 @@ describe('the mini window page', () => {
       const loads = () => world.eventBridge.requests('/overlay/config').filter((r) => r.method === 'GET').length;
       // The page holds the configuration set above (the bridge's empty one has no scene to
       // hide), and every load so far (a handshake, then its GET) has reached the bridge, so
-      // the next request to the path can only be the write. How many loads that is depends
-      // on whether the page's chunk had mounted before the clock ran.
+      // the next two requests to the path can only be the write's read and the write. How
+      // many loads that is depends on whether the page's chunk had mounted before the clock ran.
       await panel.getByRole('button', { name: 'Hide overlays' }).waitFor();
       const handshakes = () => world.eventBridge.requests('/overlay/handshake').length;
       await eventually(() => assert.equal(loads(), handshakes(), 'every handshake followed by its load'));
@@ -211,20 +215,21 @@ describe('the mini window page', () => {
       await s.page.clock.runFor(299);
       assert.equal(puts().length, 0);
       await s.page.clock.runFor(1);
-      await world.eventBridge.waitFor('/overlay/config', before + 1).catch((error) => {
+      await world.eventBridge.waitFor('/overlay/config', before + 2).catch((error) => {
         const seen = world.eventBridge.log.map((r) => `${r.method} ${r.path}`).join(', ');
         throw new Error(`${error.message}; the bridge saw: ${seen}`);
       });
       assert.equal(puts().length, 1);
       assert.equal(puts()[0].body.tts.enabled, false);
       assert.deepEqual(switches(puts()[0].body), { A: false, B: false, C: false });
-      // Loads resume once the page has the write's answer; a load due while the write is
-      // still on its way is skipped, so on a slow machine the next one may come a tick later.
-      for (let tick = 0; tick < 5 && loads() === before; tick += 1) {
-        await s.page.clock.runFor(5_000);
-        await world.eventBridge.waitFor('/overlay/config', before + 2, 2_000).catch(() => {});
-      }
+      // The one read is the write's own: no load ran while the edits waited. Loads go on after
+      // it; on a slow machine the next one may come a tick later.
       assert.equal(loads(), before + 1);
+      for (let tick = 0; tick < 5 && loads() === before + 1; tick += 1) {
+        await s.page.clock.runFor(5_000);
+        await world.eventBridge.waitFor('/overlay/config', before + 3, 2_000).catch(() => {});
+      }
+      assert.equal(loads(), before + 2);
       assert.equal(puts().length, 1);
       s.assertClean();
     } finally {

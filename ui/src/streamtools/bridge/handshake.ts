@@ -30,6 +30,39 @@ export async function bridgeHandshake(port: number = DEFAULT_BRIDGE_PORT): Promi
   return handshake;
 }
 
+export const HANDSHAKE_BACKOFF_MS = [1_000, 2_000, 4_000, 8_000, 16_000, 30_000] as const;
+
+let again: Promise<BridgeHandshake> | null = null;
+let againFailures = 0;
+let againNotBefore = 0;
+
+/**
+ * The handshake made again after the bridge refused the token (it restarted with a new one) or
+ * a feed dropped: one at a time for every caller, and after a failure none before its back-off
+ * (1 s, 2 s, 4 s … 30 s) has passed; such a call fails at once.
+ */
+export function handshakeAgain(): Promise<BridgeHandshake> {
+  if (again) return again;
+  if (Date.now() < againNotBefore) return Promise.reject(new Error('handshake backing off'));
+  again = bridgeHandshake(slot?.httpPort ?? DEFAULT_BRIDGE_PORT)
+    .then(
+      (handshake) => {
+        againFailures = 0;
+        againNotBefore = 0;
+        return handshake;
+      },
+      (failure: unknown) => {
+        againFailures += 1;
+        againNotBefore = Date.now() + HANDSHAKE_BACKOFF_MS[Math.min(againFailures, HANDSHAKE_BACKOFF_MS.length) - 1];
+        throw failure;
+      },
+    )
+    .finally(() => {
+      again = null;
+    });
+  return again;
+}
+
 /** The address of a bridge path carrying the token as the query parameter "token". */
 export function tokenedUrl(path: string): string {
   const separator = path.includes('?') ? '&' : '?';

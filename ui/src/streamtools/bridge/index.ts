@@ -5,4 +5,5 @@ export * from './liveFeed';
 export * from './operations';
 export * from './overlayError';
 export * from './overlayRequest';
+export * from './savedConfig';
 export * from './useLiveFeed';

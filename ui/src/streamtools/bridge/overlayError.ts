@@ -7,12 +7,18 @@ export class OverlayError extends Error {
   override name = 'OverlayError';
   /** The dictionary text to show; absent when the message is the bridge's own sentence. */
   readonly key?: OverlayErrorKey;
+  /** The answer's HTTP status; absent when there was no answer. */
+  readonly status?: number;
 
-  constructor(message: string, key?: OverlayErrorKey) {
+  constructor(message: string, key?: OverlayErrorKey, status?: number) {
     super(message);
     if (key) this.key = key;
+    if (status !== undefined) this.status = status;
   }
 }
+
+/** Whether the bridge refused the token (it restarted with a new one). */
+export const isTokenRefused = (failure: unknown): boolean => failure instanceof OverlayError && failure.status === 401;
 
 /** The text of a failed answer's status class. */
 export function statusErrorKey(status: number): OverlayErrorKey {

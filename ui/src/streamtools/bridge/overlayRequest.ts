@@ -1,6 +1,6 @@
 // One call to the bridge with the token in the query; failures become OverlayErrors.
 import { timedFetch } from '../../shared/timedFetch';
-import { tokenedUrl } from './handshake';
+import { bridgeToken, handshakeAgain, tokenedUrl } from './handshake';
 import { OverlayError, statusErrorKey, withoutToken } from './overlayError';
 
 /** The `error` sentence of an error answer's JSON body, when it has a non-empty one. */
@@ -14,8 +14,22 @@ export async function answerErrorText(answer: Response): Promise<string | null> 
   }
 }
 
-/** The answer's JSON body, or an OverlayError naming what went wrong. */
-export async function overlayRequest<T = unknown>(path: string, init: RequestInit = {}): Promise<T> {
+/** Whether a new handshake brought a token other than the refused one. */
+async function newToken(refused: string | null): Promise<boolean> {
+  try {
+    await handshakeAgain();
+  } catch {
+    return false;
+  }
+  return bridgeToken() !== refused;
+}
+
+/**
+ * The answer's JSON body, or an OverlayError naming what went wrong. When the bridge refuses
+ * the token (it restarted with a new one) the handshake is made again and the call sent once more.
+ */
+export async function overlayRequest<T = unknown>(path: string, init: RequestInit = {}, again = true): Promise<T> {
+  const token = bridgeToken();
   let answer: Response;
   try {
     answer = await timedFetch(tokenedUrl(path), { ...init, cache: 'no-store' });
@@ -23,10 +37,11 @@ export async function overlayRequest<T = unknown>(path: string, init: RequestIni
     const message = failure instanceof Error ? failure.message : String(failure);
     throw new OverlayError(withoutToken(message), 'errNotRunning');
   }
+  if (answer.status === 401 && again && (await newToken(token))) return overlayRequest<T>(path, init, false);
   if (!answer.ok) {
     const sentence = await answerErrorText(answer);
-    if (sentence !== null) throw new OverlayError(sentence);
-    throw new OverlayError(`HTTP ${answer.status}`, statusErrorKey(answer.status));
+    if (sentence !== null) throw new OverlayError(sentence, undefined, answer.status);
+    throw new OverlayError(`HTTP ${answer.status}`, statusErrorKey(answer.status), answer.status);
   }
   return (await answer.json()) as T;
 }

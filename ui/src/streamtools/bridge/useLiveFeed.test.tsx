@@ -56,6 +56,26 @@ describe('useLiveFeed', () => {
     expect(FakeEventSource.made).toHaveLength(1);
   });
 
+  it('after a failure makes the handshake again and opens a new stream with its token, backing off', async () => {
+    vi.useFakeTimers();
+    let token = 0;
+    vi.stubGlobal('fetch', vi.fn(async () => new Response(JSON.stringify({ httpPort: 21211, token: `new-${++token}` }))));
+    act(() => root.render(<Probe enabled />));
+    act(() => FakeEventSource.made[0].onerror?.());
+    expect(FakeEventSource.made[0].closed).toBe(true);
+    await act(() => vi.advanceTimersByTimeAsync(999));
+    expect(FakeEventSource.made).toHaveLength(1);
+    await act(() => vi.advanceTimersByTimeAsync(1));
+    expect(FakeEventSource.made.map((s) => s.url.split('token=')[1])).toEqual(['', 'new-1']);
+    act(() => FakeEventSource.made[1].onerror?.());
+    await act(() => vi.advanceTimersByTimeAsync(1_999));
+    expect(FakeEventSource.made).toHaveLength(2);
+    await act(() => vi.advanceTimersByTimeAsync(1));
+    act(() => FakeEventSource.made[2].onopen?.());
+    expect([FakeEventSource.made.at(-1)?.url.split('token=')[1], seen.connected]).toEqual(['new-2', true]);
+    vi.useRealTimers();
+  });
+
   it('closes the stream when disabled or unmounted, keeping its items', () => {
     act(() => root.render(<Probe enabled />));
     const [first] = FakeEventSource.made;

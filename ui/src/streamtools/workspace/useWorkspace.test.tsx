@@ -6,6 +6,7 @@ import { makeTranslator } from '../../i18n/translator';
 import { fakeFetch, json, type SeenRequest } from '../bridge/fetchFake';
 import { defaultConfig, type MediaItem, type OverlayConfig } from '../config';
 import { useWorkspace, type WorkspaceConnection } from './useWorkspace';
+import { forgetSavedRecords } from '../../shared/savedRecords';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -15,6 +16,7 @@ const item = (id: string): MediaItem => ({ id, name: `${id}.mp3`, kind: 'audio',
 // The bridge as the page sees it: its stored record changes under the page (uploads, deletes).
 let stored: OverlayConfig;
 let seen: SeenRequest[];
+let down: boolean;
 let ws: WorkspaceConnection;
 let root: Root;
 
@@ -32,8 +34,10 @@ beforeEach(async () => {
   stored = { ...defaultConfig(TOKEN), media: [item('m_1')] };
   const alerts = stored.scenes[0].widgets[0];
   if (alerts.kind === 'alerts') alerts.settings.soundId = 'm_1';
+  down = false;
   seen = fakeFetch((request) => {
     const path = new URL(request.url).pathname;
+    if (down && path.startsWith('/overlay/config')) return new TypeError('Failed to fetch');
     if (path === '/overlay/handshake') return json({ httpPort: 21211, token: 'tok' });
     if (path === '/overlay/config' && request.method === 'PUT') {
       stored = JSON.parse(String(request.body)) as OverlayConfig;
@@ -50,6 +54,7 @@ beforeEach(async () => {
 });
 afterEach(() => {
   act(() => root.unmount());
+  forgetSavedRecords();
   vi.useRealTimers();
   vi.unstubAllGlobals();
 });
@@ -90,4 +95,21 @@ it('the reload after a delete cleans the alert and saves; with nothing to clean 
   await settle();
   const alerts = puts().at(-1)!.scenes[0].widgets[0];
   expect(alerts.kind === 'alerts' && alerts.settings.soundId).toBeNull();
+});
+
+it('a failed save stays pending through "Try again" and is written once the bridge answers', async () => {
+  down = true;
+  act(() => ws.editConfig({ ...ws.config!, lanAccess: true }));
+  await act(() => vi.advanceTimersByTimeAsync(600));
+  await settle();
+  expect(ws.saveState).toBe('failed');
+  await act(() => ws.load());
+  await settle();
+  expect([ws.phase, ws.config?.lanAccess]).toEqual(['offline', true]);
+  down = false;
+  await act(() => ws.load());
+  await settle();
+  expect([ws.phase, ws.config?.lanAccess]).toEqual(['ready', true]);
+  expect(puts().at(-1)).toMatchObject({ lanAccess: true });
+  expect(stored.lanAccess).toBe(true);
 });

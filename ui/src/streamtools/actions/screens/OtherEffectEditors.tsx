@@ -1,4 +1,5 @@
 // The editors of the text, voice, celebration, webhook, countdown and counter effects.
+import { useState } from 'react';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { FULL_FRAME_EFFECTS, type EffectRecord } from '../../config';
 import { FULL_FRAME_LABELS } from '../logic/tables';
@@ -13,19 +14,33 @@ const WEBHOOK_BODY_EXAMPLE = '{"content": "{name} sent {gift}"}';
 type Edit<S extends keyof EffectsEdited> = { value: EffectRecord<S>; onChange(value: EffectRecord<S>): void };
 type EffectsEdited = { text: 1; tts: 1; effect: 1; webhook: 1; countdown: 1; counter: 1 };
 
+const notColour = (entry: string) => !VALID_COLOUR.test(entry);
+
 export function TextEffectEditor({ value, onChange }: Edit<'text'>) {
   const t = useTranslator();
+  // The colour as typed: passed on only once it is one, else its fault shows under it.
+  const [typedColour, setTypedColour] = useState<string | null>(null);
+  const shownColour = typedColour ?? value.color;
+  const colourRefused = typedColour !== null && notColour(typedColour);
+  const typeColour = (text: string) => {
+    if (notColour(text)) setTypedColour(text);
+    else {
+      setTypedColour(null);
+      onChange({ ...value, color: text });
+    }
+  };
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
       <BilingualLines title={t('acAlertSays')} value={value.template} onChange={(template) => onChange({ ...value, template })} />
       <p style={hintStyle}>{t('acPlaceholders')}</p>
       <NumberField label={t('acShowFor')} value={value.durationMs} min={0.5} max={60} step={0.5} scale={1000} onChange={(durationMs) => onChange({ ...value, durationMs })} />
-      <Field label={t('acTextColour')}>
-        {(id) => (
+      <Field label={t('acTextColour')} error={colourRefused ? t('acColourInvalid') : null}>
+        {(id, errorId) => (
           <div style={{ display: 'flex', gap: 8, alignItems: 'center' }}>
-            <input type="color" aria-label={t('acTextColour')} value={VALID_COLOUR.test(value.color) ? value.color : '#ffffff'} onChange={(e) => onChange({ ...value, color: e.target.value })}
+            <input type="color" aria-label={t('acTextColour')} value={VALID_COLOUR.test(value.color) ? value.color : '#ffffff'} onChange={(e) => typeColour(e.target.value)}
               style={{ width: 40, height: 32, padding: 0, border: 'none', background: 'transparent' }} />
-            <input id={id} type="text" value={value.color} onChange={(e) => onChange({ ...value, color: e.target.value })} style={{ ...inputStyle, width: 110 }} />
+            <input id={id} type="text" value={shownColour} onChange={(e) => typeColour(e.target.value)} aria-invalid={colourRefused || undefined}
+              aria-describedby={colourRefused ? errorId : undefined} style={{ ...inputStyle, width: 110 }} />
           </div>
         )}
       </Field>
@@ -52,7 +67,8 @@ export function CelebrationEditor({ value, onChange }: Edit<'effect'>) {
         onChange={(kind) => onChange({ ...value, kind })} />
       <NumberField label={t('acShowFor')} value={value.durationMs} min={0.5} max={30} step={0.5} scale={1000} onChange={(durationMs) => onChange({ ...value, durationMs })} />
       <NumberField label={t('acHowMuch')} value={value.intensity} min={1} max={5} onChange={(intensity) => onChange({ ...value, intensity })} />
-      <ListField label={t('acColours')} hint={t('acColoursHint')} value={value.colors} onChange={(colors) => onChange({ ...value, colors })} />
+      <ListField label={t('acColours')} hint={t('acColoursHint')} value={value.colors} onChange={(colors) => onChange({ ...value, colors })}
+        invalid={notColour} invalidText={t('acColourInvalid')} />
     </div>
   );
 }

@@ -17,14 +17,16 @@ export const inputStyle: CSSProperties = {
 
 export const hintStyle: CSSProperties = { margin: 0, fontSize: 12, color: THEME.dim, lineHeight: 1.5 };
 
-export function Field({ label, hint, children }: { label: string; hint?: string; children: (id: string) => ReactNode }) {
+export function Field({ label, hint, error, children }: { label: string; hint?: string; error?: string | null; children: (id: string, errorId: string) => ReactNode }) {
   const id = useId();
+  const errorId = `${id}-error`;
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 4 }}>
       <label htmlFor={id} style={{ fontSize: 12, fontWeight: 700, color: THEME.text }}>
         {label}
       </label>
-      {children(id)}
+      {children(id, errorId)}
+      {error && <p id={errorId} role="alert" data-field-error style={{ ...hintStyle, color: THEME.warn }}>{error}</p>}
       {hint && <p style={hintStyle}>{hint}</p>}
     </div>
   );
@@ -41,19 +43,36 @@ export function TextField(props: { label: string; value: string; onChange(value:
   );
 }
 
-/** A list typed comma-separated; the typed text stays as typed while it means the same list. */
-export function ListField(props: { label: string; value: readonly string[]; onChange(value: string[]): void; hint?: string; placeholder?: string }) {
+/**
+ * A list typed comma-separated; the typed text stays as typed while it means the same list.
+ * With `invalid`, a list holding an entry it refuses is not passed on: `invalidText` shows
+ * under the field until the text is right.
+ */
+export function ListField(props: {
+  label: string; value: readonly string[]; onChange(value: string[]): void; hint?: string; placeholder?: string;
+  invalid?: (entry: string) => boolean; invalidText?: string;
+}) {
   const [typed, setTyped] = useState(props.value.join(', '));
+  const [refused, setRefused] = useState(false);
   const joined = props.value.join('\u0000');
   useEffect(() => {
     setTyped((now) => (parseList(now).join('\u0000') === joined ? now : joined.split('\u0000').filter(Boolean).join(', ')));
   }, [joined]);
   return (
-    <TextField label={props.label} hint={props.hint} placeholder={props.placeholder} value={typed}
-      onChange={(text) => {
-        setTyped(text);
-        props.onChange(parseList(text));
-      }} />
+    <Field label={props.label} hint={props.hint} error={refused ? props.invalidText : null}>
+      {(id, errorId) => (
+        <input id={id} type="text" value={typed} placeholder={props.placeholder} aria-invalid={refused || undefined} aria-describedby={refused ? errorId : undefined}
+          onChange={(e) => {
+            const text = e.target.value;
+            const list = parseList(text);
+            const bad = props.invalid ? list.some(props.invalid) : false;
+            setTyped(text);
+            setRefused(bad);
+            if (!bad) props.onChange(list);
+          }}
+          style={inputStyle} />
+      )}
+    </Field>
   );
 }
 

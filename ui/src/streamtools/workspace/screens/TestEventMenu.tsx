@@ -77,12 +77,21 @@ export function TestEventMenu({ flash }: { flash(message: string): void }) {
   );
 }
 
-/** "Saving…", "Saved" or nothing, beside the menu. */
-export function SaveStateText({ state }: { state: 'idle' | 'saving' | 'saved' }) {
+/** "Saving…", "Saved", "Not saved" with its "Try again", or nothing, beside the menu. */
+export function SaveStateText({ state, onRetry }: { state: 'idle' | 'saving' | 'saved' | 'failed'; onRetry(): void }) {
   const t = useTranslator();
+  const colour = state === 'saved' ? THEME.good : state === 'failed' ? THEME.warn : THEME.dim;
   return (
-    <span data-save-state={state} role="status" style={{ minWidth: 64, fontSize: 12, fontWeight: 600, color: state === 'saved' ? THEME.good : THEME.dim, textAlign: 'end' }}>
-      {state === 'saving' ? t('wsSaving') : state === 'saved' ? t('wsSaved') : ''}
+    <span style={{ display: 'inline-flex', alignItems: 'center', gap: 8 }}>
+      <span data-save-state={state} role="status" style={{ minWidth: 64, fontSize: 12, fontWeight: 600, color: colour, textAlign: 'end' }}>
+        {state === 'saving' ? t('wsSaving') : state === 'saved' ? t('wsSaved') : state === 'failed' ? t('wsNotSaved') : ''}
+      </span>
+      {state === 'failed' && (
+        <button type="button" data-save-retry onClick={onRetry}
+          style={{ height: 26, padding: '0 10px', borderRadius: 8, border: `1px solid ${THEME.lineStrong}`, background: THEME.raised, color: THEME.text, fontSize: 12, fontWeight: 700, cursor: 'pointer' }}>
+          {t('wsTryAgain')}
+        </button>
+      )}
     </span>
   );
 }

@@ -8,6 +8,7 @@ import { THEME } from '../../../theme/theme';
 import { fakeFetch, json } from '../../bridge/fetchFake';
 import { defaultConfig } from '../../config';
 import { ToolsWorkspace, type WorkspaceHeader } from './Workspace';
+import { forgetSavedRecords } from '../../../shared/savedRecords';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -61,6 +62,7 @@ beforeEach(() => {
 });
 afterEach(() => {
   act(() => root.unmount());
+  forgetSavedRecords();
   vi.unstubAllGlobals();
 });
 

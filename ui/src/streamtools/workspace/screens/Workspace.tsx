@@ -149,7 +149,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
     onMode,
     right: (
       <div style={{ display: 'flex', alignItems: 'center', gap: 10 }}>
-        <SaveStateText state={ws.saveState} />
+        <SaveStateText state={ws.saveState} onRetry={ws.retrySave} />
         <TestEventMenu flash={flash} />
       </div>
     ),
@@ -204,7 +204,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
       </div>
       {quickPanelOn && !inShell && (
         <div data-place="quick-panel" style={{ position: 'fixed', insetInlineEnd: 24, bottom: 24, width: 316, zIndex: 30, boxShadow: '0 18px 48px rgba(0,0,0,0.5)', borderRadius: 14 }}>
-          <QuickPanel config={config} connected={feed.connected} onChange={ws.editConfig} onClose={() => setQuickPanelOn(false)} failed={false} />
+          <QuickPanel config={config} connected={feed.connected} onChange={ws.editConfig} onClose={() => setQuickPanelOn(false)} failed={ws.saveState === 'failed'} />
         </div>
       )}
     </div>
