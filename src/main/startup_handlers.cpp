@@ -67,9 +67,12 @@ void handle_tray_menu_event(shell::App& app, const std::string& item_id) {
   if (item_id == "show") {
     show_main_window(app);
   } else if (item_id == "quit") {
-    shutdown_event_bridge_now();
-    core::append_log("launcher.log", "quit from tray - LIVE services stopped");
-    app.exit(0);
+    // The pages write what they still hold to the bridge first, so it is stopped after that.
+    app.finish_page_saves([&app] {
+      shutdown_event_bridge_now();
+      core::append_log("launcher.log", "quit from tray - LIVE services stopped");
+      app.exit(0);
+    });
   }
 }
 

@@ -73,8 +73,12 @@ class App {
   // Builds the tray icon; the shell owns it until the process ends.
   virtual Status build_tray(TraySpec spec) = 0;
 
-  // Ends the application with `exit_code`: every window is destroyed (their
-  // handlers run), then the event loop ends.
+  // Asks every window's page to finish the saves it still holds, then runs `then` once
+  // each has answered, its window has gone, or the wait's limit has passed.
+  virtual void finish_page_saves(std::function<void()> then) = 0;
+
+  // Ends the application with `exit_code`: the pages finish their saves (as above), every
+  // window is destroyed (their handlers run), then the event loop ends.
   virtual void exit(int exit_code) = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "shell/event_hub.hpp"
 #include "shell/glib_handles.hpp"
 #include "shell/message_router.hpp"
+#include "shell/page_save_wait.hpp"
 #include "shell/shell.hpp"
 #include "shell/single_instance.hpp"
 #include "shell/tray.hpp"
@@ -81,6 +82,39 @@ class PendingReply {
   GObjectPtr<JSCContext> context_;
 };
 
+// Run in a page before its window goes: the page's own handler finishes its pending saves
+// (a page without one, or still loading, answers at once).
+constexpr const char* kFinishSavesCall =
+    "const finish = window.__zolvexFinishSaves;"
+    "if (typeof finish === 'function') await finish();"
+    "return null;";
+
+struct SavesAsked {
+  std::function<void()> answered;
+};
+
+// The page's answer; a failure (the page went or navigated away) ends the wait for it too.
+void on_saves_finished(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<SavesAsked> asked(static_cast<SavesAsked*>(data));
+  GError* raw = nullptr;
+  JSCValue* value =
+      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &raw);
+  GErrorPtr err(raw);
+  if (value != nullptr) g_object_unref(value);
+  asked->answered();
+}
+
+void run_once_after(std::chrono::milliseconds delay, std::function<void()> fire) {
+  g_timeout_add_full(
+      G_PRIORITY_DEFAULT, static_cast<guint>(delay.count()),
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      new std::function<void()>(std::move(fire)),
+      [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
 struct ButtonPress {
   guint button = 0;
   gint x_root = 0, y_root = 0;
@@ -101,6 +135,8 @@ struct NativeWindow {
   std::vector<SignalConnection> signals;  // of the window and its view
   ButtonPress last_press;
   bool minimized = false;
+  bool closing = false;             // its page is finishing its saves before the window goes
+  bool reload_after_saves = false;  // the next reload is the one that waited for the saves
 };
 
 struct Shell::Impl final : App, PluginHost {
@@ -114,6 +150,8 @@ struct Shell::Impl final : App, PluginHost {
   std::unique_ptr<SingleInstance> instance;
   std::unique_ptr<MessageRouter> router;
   std::unique_ptr<RenderingEnvironment> rendering;  // until the windows exist
+  std::unique_ptr<PageSaveWait> save_wait;
+  bool saves_just_finished = false;  // while the continuation of a finished wait runs
   GMainLoopPtr loop;
   bool exiting = false, exited = false, tearing_down = false;
   bool automation = false;  // the test-only switch is on (see wk.automation.hpp)
@@ -125,7 +163,12 @@ struct Shell::Impl final : App, PluginHost {
   explicit Impl(ShellOptions o)
       : options(std::move(o)),
         ctx(*options.context),
-        router(std::make_unique<MessageRouter>(ctx, *this, options.hooks.command)) {}
+        router(std::make_unique<MessageRouter>(ctx, *this, options.hooks.command)),
+        save_wait(std::make_unique<PageSaveWait>(
+            [this](const std::string& label, std::function<void()> answered) {
+              ask_to_finish_saves(label, std::move(answered));
+            },
+            &run_once_after)) {}
 
   ~Impl() override {
     tearing_down = true;
@@ -184,15 +227,40 @@ struct Shell::Impl final : App, PluginHost {
     tray = std::move(built.value());
     return {};
   }
+  void finish_page_saves(std::function<void()> then) override {
+    save_wait->finish_saves(window_labels(),
+                            [token = std::weak_ptr<int>(alive), this, then = std::move(then)] {
+                              if (token.expired()) return;
+                              saves_just_finished = true;
+                              then();
+                              saves_just_finished = false;
+                            });
+  }
+
   void exit(int exit_code) override {
     if (exiting) return;
     exiting = true;
     code = exit_code;
-    std::vector<GtkWidget*> widgets;
-    for (auto& [label, w] : windows) widgets.push_back(w->window);
-    for (auto* widget : widgets) gtk_widget_destroy(widget);
-    exited = true;
-    if (loop) g_main_loop_quit(loop.get());
+    auto end = [this] {
+      std::vector<GtkWidget*> widgets;
+      for (auto& [label, w] : windows) widgets.push_back(w->window);
+      for (auto* widget : widgets) gtk_widget_destroy(widget);
+      exited = true;
+      if (loop) g_main_loop_quit(loop.get());
+    };
+    // Called by what runs right after the pages finished their saves: no second wait.
+    if (saves_just_finished) return end();
+    save_wait->finish_saves(window_labels(), [token = std::weak_ptr<int>(alive), end] {
+      if (!token.expired()) end();
+    });
+  }
+
+  void ask_to_finish_saves(const std::string& label, std::function<void()> answered) {
+    auto* w = find(label);
+    if (w == nullptr) return answered();
+    webkit_web_view_call_async_javascript_function(w->view, kFinishSavesCall, -1, nullptr, nullptr,
+                                                   nullptr, nullptr, on_saves_finished,
+                                                   new SavesAsked{std::move(answered)});
   }
 
   // ---- PluginHost ----
@@ -362,10 +430,21 @@ struct Shell::Impl final : App, PluginHost {
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
     auto* w = static_cast<NativeWindow*>(data);
     auto* self = w->owner;
-    if (self->exiting || self->tearing_down || !self->options.hooks.window_event) return FALSE;
-    WindowEvent event(WindowEventKind::close_requested, w->options.label);
-    self->options.hooks.window_event(*self, event);
-    return event.close_prevented() ? TRUE : FALSE;
+    if (self->exiting || self->tearing_down) return FALSE;
+    if (w->closing) return TRUE;  // already waiting for its page
+    if (self->options.hooks.window_event) {
+      WindowEvent event(WindowEventKind::close_requested, w->options.label);
+      self->options.hooks.window_event(*self, event);
+      if (event.close_prevented()) return TRUE;
+    }
+    // The window stays until its page has finished its saves (or the wait's limit passed).
+    w->closing = true;
+    self->save_wait->finish_saves({w->options.label}, [token = std::weak_ptr<int>(self->alive),
+                                                       self, label = w->options.label] {
+      if (token.expired()) return;
+      if (auto* closing = self->find(label)) gtk_widget_destroy(closing->window);
+    });
+    return TRUE;
   }
 
   static void on_destroy(GtkWidget*, gpointer data) {
@@ -376,6 +455,7 @@ struct Shell::Impl final : App, PluginHost {
     webkit_user_content_manager_unregister_script_message_handler(w->content.get(),
                                                                   kScriptMessageHandler.data());
     self->hub.forget(label);
+    self->save_wait->window_gone(label);
     if (!self->tearing_down && self->options.hooks.window_event) {
       WindowEvent event(WindowEventKind::destroyed, label);
       self->options.hooks.window_event(*self, event);
@@ -415,6 +495,24 @@ struct Shell::Impl final : App, PluginHost {
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
     auto* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_RELOAD) {
+      if (w->reload_after_saves) {
+        w->reload_after_saves = false;
+      } else {
+        // The page finishes its saves first; the reload then runs again and passes.
+        webkit_policy_decision_ignore(decision);
+        auto* self = w->owner;
+        self->save_wait->finish_saves({w->options.label}, [token = std::weak_ptr<int>(self->alive),
+                                                           self, label = w->options.label] {
+          if (token.expired()) return;
+          if (auto* reloading = self->find(label)) {
+            reloading->reload_after_saves = true;
+            webkit_web_view_reload(reloading->view);
+          }
+        });
+        return TRUE;
+      }
+    }
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const std::string target = uri == nullptr ? "" : uri;
     if (!is_own_page(target, w->owner->ctx.config) && target != "about:blank") {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -41,6 +42,10 @@ class FakeApp final : public shell::App {
     tray = std::move(spec);
     return tray_result;
   }
+  void finish_page_saves(std::function<void()> then) override {
+    calls.push_back("finish page saves");
+    saves_finished = std::move(then);
+  }
   void exit(int code) override { calls.push_back("exit " + std::to_string(code)); }
 
   config::AppContext context_;
@@ -49,6 +54,7 @@ class FakeApp final : public shell::App {
   std::vector<std::string> calls;
   shell::TraySpec tray;
   Status tray_result;
+  std::function<void()> saves_finished;  // held until the test lets the pages answer
 
  private:
   Status op(const char* name, std::string_view label) {
@@ -201,8 +207,13 @@ TEST_F(StartupHandlers, tray_menu_show_quit_and_unknown_items) {
   EXPECT_TRUE(calls_from_bridge.empty());
 
   handle_tray_menu_event(app, "quit");
+  // The bridge keeps running until the pages have written what they still held.
+  EXPECT_EQ(app.calls, Lines{"finish page saves"});
+  EXPECT_TRUE(calls_from_bridge.empty());
+  ASSERT_TRUE(app.saves_finished);
+  app.saves_finished();
   EXPECT_EQ(calls_from_bridge, Lines{"bridge stopped"});
-  EXPECT_EQ(app.calls, Lines{"exit 0"});
+  EXPECT_EQ(app.calls, (Lines{"finish page saves", "exit 0"}));
   EXPECT_EQ(log_messages(), Lines{"quit from tray - LIVE services stopped"});
 }
 

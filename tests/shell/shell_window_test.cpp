@@ -17,6 +17,7 @@
 #include "main/startup_commands.hpp"
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
+#include "shell/page_save_wait.hpp"
 #include "shell/shell.hpp"
 #include "support/download_server.hpp"
 #include "support/fake_bridge.hpp"
@@ -339,6 +340,44 @@ TEST_F(ShellWindow, close_to_tray_hides_and_otherwise_main_closes_and_stops_the_
   EXPECT_EQ(log.back(), "launcher closed \u2014 LIVE services stopped");
 }
 
+// A closed window stays until its page has finished its saves: a page that answers is
+// waited for, one that never answers holds the window only up to the limit.
+TEST_F(ShellWindow, a_closing_window_waits_for_its_page_to_finish_its_saves) {
+  struct Row {
+    const char* name;
+    const char* handler;
+    std::chrono::milliseconds at_least, at_most;
+    int writes;  // the page's writes that reached the shell before its window went
+  };
+  const Row rows[] = {
+      {"the page answers after its write",
+       "window.__zolvexFinishSaves = () => new Promise((done) => setTimeout(() =>"
+       "  window.__ZOLVEX_IPC__.invoke('echo', {saved: true}).then(done), 600));",
+       500ms, kPageSaveLimit, 1},
+      {"the page never answers", "window.__zolvexFinishSaves = () => new Promise(() => {});",
+       kPageSaveLimit - 200ms, kPageSaveLimit + 5s, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls_.clear();
+    start({"zolvex-launcher"}, true);
+    ASSERT_TRUE(wait_for_page("main"));
+    ASSERT_TRUE(eval("main", std::string(row.handler) + " return true;").ok());
+    const auto asked = std::chrono::steady_clock::now();
+    shell_->request_close("main");
+    EXPECT_TRUE(shell_->app().has_window("main"));
+    EXPECT_EQ(bridge_stops_, 0);
+    ASSERT_TRUE(shell_->pump_until([&] { return shell_->exited(); }, 15s));
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_GE(waited, row.at_least);
+    EXPECT_LE(waited, row.at_most);
+    EXPECT_EQ(bridge_stops_, 1);
+    EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "main echo"), row.writes);
+    shell_.reset();
+    bridge_stops_ = 0;
+  }
+}
+
 TEST_F(ShellWindow, minimized_argument_hides_main_and_logs) {
   start({"zolvex-launcher", "--minimized"}, true);
   EXPECT_TRUE(shell_->app().has_window("main"));
@@ -350,7 +389,7 @@ TEST_F(ShellWindow, minimized_argument_hides_main_and_logs) {
 TEST_F(ShellWindow, tray_quit_stops_the_bridge_then_exits_with_zero) {
   start({"zolvex-launcher"}, true);
   startup::handle_tray_menu_event(shell_->app(), "quit");
-  EXPECT_TRUE(shell_->exited());
+  EXPECT_TRUE(shell_->pump_until([&] { return shell_->exited(); }, 10s));
   EXPECT_EQ(shell_->exit_code(), 0);
   EXPECT_FALSE(shell_->app().has_window("main"));
   // Quit stops the bridge; the destruction of main that follows stops it again.
@@ -377,7 +416,7 @@ TEST_F(ShellWindow, tray_quit_asks_a_running_event_bridge_to_shut_down) {
   startup::set_bridge_shutdown([] { bridge::shutdown_event_bridge(); });
   start({"zolvex-launcher"}, true);
   startup::handle_tray_menu_event(shell_->app(), "quit");
-  EXPECT_TRUE(shell_->exited());
+  EXPECT_TRUE(shell_->pump_until([&] { return shell_->exited(); }, 10s));
   EXPECT_EQ(shell_->exit_code(), 0);
   EXPECT_TRUE(test::wait_until_port_closed(10s));
   int status = 0;

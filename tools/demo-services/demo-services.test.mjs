@@ -477,6 +477,25 @@ describe('event bridge', () => {
     }
     assert.ok(back, 'answers again');
   });
+
+  it('restarts with a new token on POST /bridge-restart/new-token: the old token gets 401, its desktop feed ends, a new handshake works', async () => {
+    const handshake = async () => (await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json()).token;
+    const old = await handshake();
+    const feed = await fetch(`${demo.urls.eventBridge}/overlay/desktop?token=${old}`);
+    const reader = feed.body.getReader();
+    await reader.read(); // the stream's opening comment
+    const before = (await (await fetch(`${demo.urls.control}/state`)).json()).bridgeRestarts;
+    const answer = await post(demo.urls.control, '/bridge-restart/new-token', {});
+    assert.equal(answer.status, 200);
+    assert.equal((await answer.json()).bridgeRestarts, before + 1);
+    const ended = await reader.read().then(({ done }) => done, () => true);
+    assert.ok(ended, 'the old desktop feed has ended');
+    const refused = await fetch(`${demo.urls.eventBridge}/overlay/config?token=${old}`);
+    assert.equal(refused.status, 401);
+    const fresh = await handshake();
+    assert.notEqual(fresh, old);
+    assert.equal((await fetch(`${demo.urls.eventBridge}/overlay/config?token=${fresh}`)).status, 200);
+  });
 });
 
 describe('start-up', () => {

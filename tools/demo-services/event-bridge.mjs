@@ -4,7 +4,9 @@
 // every few seconds (setEventRate changes the pace: events a second, 0 for none), and POST /shutdown, after which the listener closes and opens
 // again about a second later, as a restarting bridge would. Key actions go out on its
 // desktop feed on demand (desktop-keys.mjs); the stream tools find a stored configuration,
-// counters and test events (stream-tools.mjs).
+// counters and test events (stream-tools.mjs). restartWithNewToken() is the restart of a new
+// run of the bridge: the listener closes, and opens again with a new token, so that what
+// still holds the old one is answered 401 until it shakes hands again.
 import { start as startFakeBridge } from '../../ui/e2e/support/fake-event-bridge.mjs';
 import { desktopKeys } from './desktop-keys.mjs';
 import { demoRehearsalAndReports } from './rehearsal-reports.mjs';
@@ -64,6 +66,14 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
     restarts: () => restarts,
     setEventRate,
     desktopClients: () => bridge.clients('desktop'),
+    token: () => bridge.token(),
+    /** Closes, takes a new token and listens again after `afterMs`; resolves once it listens. */
+    async restartWithNewToken(afterMs = restartAfterMs) {
+      restarts += 1;
+      bridge.rotateToken();
+      await bridge.restart(afterMs);
+      return bridge.token();
+    },
     keys,
     fake: bridge,
     async close() {

@@ -8,7 +8,9 @@
 // the pace of the bridge's live events: POST /live-rate/<events a second> (0: none, at most 1000);
 // key actions on the bridge's desktop feed, for tests only: POST /desktop-keys
 // {messages, count, perSecond} sends them, GET /desktop-keys tells what was written when,
-// POST /desktop-keys/clear stops and forgets them; GET /stream-tools gives the stream tools'
+// POST /desktop-keys/clear stops and forgets them; POST /bridge-restart/new-token restarts the
+// event bridge as a new run of it, with a new token (answered once it listens again);
+// GET /stream-tools gives the stream tools'
 // stored configuration and the bridge's requests to /overlay/config, /overlay/test and /overlay/reset.
 // A port of 0 takes any free port (the tests do); a taken port rejects with an
 // error naming it, after closing what had started.
@@ -148,6 +150,11 @@ export async function startDemoServices({
       }
       if (route === 'GET /desktop-keys') return reply({ ...bridge.keys.log(), clients: bridge.desktopClients() });
       if (route === 'POST /desktop-keys/clear') return reply(bridge.keys.clear() ?? {});
+      if (route === 'POST /bridge-restart/new-token') {
+        await bridge.restartWithNewToken();
+        log('event bridge: restarted with a new token');
+        return reply({ restarted: true, bridgeRestarts: bridge.restarts() });
+      }
       if (route === 'POST /publish-update') {
         published = true;
         log('published Ember Run 1.1 with its patch from 1.0');

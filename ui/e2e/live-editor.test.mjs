@@ -110,7 +110,7 @@ describe('the LIVE settings editor', () => {
     }
   });
 
-  it('shows the could-not-save text for 4 s when the write fails', async () => {
+  it('keeps the could-not-save text while the write fails, and the edit on screen', async () => {
     const { s } = await openGamePage({ clock: true, writeFails: ['sky'] });
     try {
       await section(s).getByRole('switch', { name: 'Likes' }).click();
@@ -118,10 +118,9 @@ describe('the LIVE settings editor', () => {
       const failed = status(s).getByText('Could not save — is the game still installed?');
       await failed.waitFor();
       await s.shot('live-editor-could-not-save');
-      await s.page.clock.runFor(3990);
+      // The edit stays waiting to be written (tried again by itself), so the text stays.
+      await s.page.clock.runFor(4000);
       assert.equal(await failed.count(), 1);
-      await s.page.clock.runFor(10);
-      await failed.waitFor({ state: 'detached' });
       assert.equal(await section(s).getByRole('switch', { name: 'Likes' }).getAttribute('aria-checked'), 'false');
       // The command wrapper logs each failed write (the normalised file written back on
       // opening, then the edit); nothing else reaches the console.
@@ -197,6 +196,45 @@ describe('the LIVE settings editor', () => {
       await s.page.waitForFunction(() => document.querySelector('[data-value="rail"]').textContent === '160%');
       assert.equal(await section(s).getByRole('slider').getAttribute('aria-valuetext'), '160%');
       await s.shot('live-editor-rail-rewritten');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('a hotkey pressed while an edit waits: both land in the file, neither undoes the other', async () => {
+    const { s, live } = await openGamePage({ clock: true, storage: { 'zolvex.livePanel.tab.sky': 'run', 'zolvex.lastGame.v1': 'sky' } });
+    try {
+      await section(s).getByRole('switch', { name: 'Never lose' }).click();
+      await s.page.clock.runFor(100);
+      await s.emit('zolvex://hotkey', 'railUp');
+      await s.page.getByRole('status').filter({ hasText: 'Gift rail 110%' }).waitFor();
+      await s.page.clock.runFor(1000);
+      await fileUntil(live, 'sky', (config) => config.neverLose === true && config.railScale === 1.1);
+      const last = (await writes(s)).at(-1).json;
+      assert.deepEqual([last.neverLose, last.railScale], [true, 1.1]);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('opening a game\'s page keeps the keys the game wrote, and a default file it wrote is not written again', async () => {
+    const own = { bestRun: 4200, tutorial: { seen: true } };
+    const { s, live } = await openGamePage({ files: { sky: file({ likeGoal: 500, railScale: 9, ...own }), still: null } });
+    try {
+      await fileUntil(live, 'sky', (config) => config.railScale === 2.5);
+      assert.deepEqual((({ bestRun, tutorial }) => ({ bestRun, tutorial }))(JSON.parse((await live.files()).sky)), own);
+      await showGamePage(s, 'Still Life');
+      await s.page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'write_game_live_config' && c.args.gameId === 'still'));
+      const stillWrites = async () => (await s.calls('write_game_live_config')).filter((c) => c.args.gameId === 'still').length;
+      assert.equal(await stillWrites(), 1);
+      // The page's call log starts again with the reload; the file stays as written.
+      await s.page.reload({ waitUntil: 'load' });
+      await showGamePage(s, 'Still Life');
+      await section(s).getByText('EVENTS', { exact: true }).waitFor();
+      await new Promise((done) => setTimeout(done, 500));
+      assert.equal(await stillWrites(), 0);
       s.assertClean();
     } finally {
       await s.close();

@@ -7,7 +7,7 @@ import { onHotkey, raiseLiveConfigWritten } from '../shared/events';
 import { HOTKEY_ACTIONS, type Hotkeys } from '../shared/hotkeys';
 import { isDesktopApp } from '../native/invoke';
 import type { Translate } from '../i18n/translator';
-import { loadLiveConfig, saveLiveConfig } from '../liveconfig';
+import { liveConfigRecord } from '../liveconfig';
 import { createHotkeyRegistrar, type HotkeyFailures } from './logic/registration';
 import { runHotkeyAction, type HotkeyActionEffects, type HotkeyPageState } from './logic/runHotkeyAction';
 import { createSerialQueue } from './logic/serialQueue';
@@ -45,8 +45,13 @@ export function useHotkeyActions(api: HotkeyActionsApi, t: Translate): HotkeyAct
   useEffect(() => {
     if (!isDesktopApp()) return;
     const effects = (): HotkeyActionEffects => ({
-      loadLiveConfig,
-      saveLiveConfig,
+      // The game's saved record, shared with an open editor: both changes reach the file.
+      loadLiveConfig: (gameId, entry) => liveConfigRecord(gameId, entry).load(),
+      updateLiveConfig: async (gameId, entry, change) => {
+        const record = liveConfigRecord(gameId, entry);
+        record.edit(change);
+        return record.flush();
+      },
       flash: (message, icon, colour) => latest.current.api.flash(message, icon, colour),
       translate: (key, vars) => latest.current.t(key, vars),
       raiseLiveConfigWritten,

@@ -15,13 +15,13 @@ interface Props {
 let root: Root | null = null;
 let latest: LiveSupervision | null = null;
 
-function rig(answer: LiveKeyOutcome = { kind: 'key', key: 'k', username: 'u' }) {
+function rig(answer: LiveKeyOutcome = { kind: 'key', key: 'k', username: 'u' }, providerId = 'tiktok') {
   const log: string[] = [];
   const flash = vi.fn();
   const deps: LiveDeps = {
     bridgeRunning: vi.fn(async () => (log.push('probe'), false)),
     ensureBridge: vi.fn(async () => void log.push('ensure')),
-    queryLiveStatus: vi.fn(async () => (log.push('status'), { providerId: 'tiktok', provider: { state: 'connecting' } })),
+    queryLiveStatus: vi.fn(async () => (log.push('status'), { providerId, provider: { state: 'connecting' } })),
     restartBridge: vi.fn(async (account) => void log.push(account ? `restart ${account.tiktokKey}` : 'restart')),
     getLiveKey: vi.fn(async (token: string) => (log.push(`live-key ${token}`), answer)),
     sleep: async () => {},
@@ -98,6 +98,15 @@ describe('useLiveSupervision', () => {
       'live-key tok-2',
       'restart k',
     ]);
+  });
+
+  it('signed in over a bridge that runs the simulator: one LIVE-key request and one restart, not one each from the attach and the upgrade', async () => {
+    const { log, render, advance } = rig(undefined, 'simulator');
+    await render({ token: 'tok', autoBridge: false, repairFinished: false });
+    await advance(10_000);
+    expect(log.filter((e) => e.startsWith('live-key') || e.startsWith('restart'))).toEqual(['live-key tok', 'restart k']);
+    await advance(60_000);
+    expect(log.filter((e) => e.startsWith('restart'))).toEqual(['restart k', 'restart k']);
   });
 
   it('shows the TikTok hint with the person icon when the account has no TikTok username', async () => {

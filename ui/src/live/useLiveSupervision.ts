@@ -114,12 +114,13 @@ export function useLiveSupervision({
   useEffect(() => {
     if (!token) return;
     const { deps: d } = current.current;
+    upgrade.attached();
     void attachAccount(token, {
       getLiveKey: d.getLiveKey,
       restart: d.restartBridge,
       onNeedTikTok: () => current.current.flash(current.current.t('liveNeedTikTok'), 'person_add', THEME.warn),
     });
-  }, [token, repairFinished]);
+  }, [token, repairFinished, upgrade]);
 
   const restartLive = useCallback(
     () =>

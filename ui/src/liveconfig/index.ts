@@ -6,6 +6,7 @@ export const gameLiveSection = laterScreen(() => import('./screens/GameLiveSecti
 export { loadLiveConfig } from './logic/liveConfigFile';
 export type { LiveCatalogueEntry } from './logic/types';
 export { saveLiveConfig } from './logic/liveConfigFile';
+export { liveConfigRecord } from './liveConfigRecord';
 export { defaultLiveConfig } from './logic/defaultLiveConfig';
 export { supportsAutoplay } from './logic/catalogueEntry';
 export { clampRailScale } from './logic/scales';

@@ -30,7 +30,8 @@ function sharedChannel(): BroadcastChannel | null {
   return channel;
 }
 
-function webLock<R>(name: string, work: () => Promise<R>): Promise<R> {
+/** Runs `work` while no window of the page holds the read-apply-write of the record `name`. */
+export function webLock<R>(name: string, work: () => Promise<R>): Promise<R> {
   const locks = (globalThis.navigator as Navigator | undefined)?.locks;
   if (!locks?.request) return work();
   return locks.request(`zolvex-save:${name}`, work) as Promise<R>;

@@ -21,8 +21,9 @@ function rig({ files = {} as Record<string, Partial<LiveConfig>>, loadFails = fa
       if (loadFails) throw 'The game folder cannot be read.';
       return stored.get(gameId) ?? defaultLiveConfig(entry);
     },
-    async saveLiveConfig(gameId, config) {
+    async updateLiveConfig(gameId, entry, change) {
       if (saveFails) return false;
+      const config = change(stored.get(gameId) ?? defaultLiveConfig(entry));
       saves.push({ gameId, config });
       stored.set(gameId, config);
       return true;

@@ -1,5 +1,6 @@
 // One run of the hotkey action handler: find the game to change, read its LIVE
-// configuration, change one field, write the whole file, then tell the user and the page.
+// configuration, decide the change, write that one field onto the newest file, then tell
+// the user and the page.
 import type { Translate } from '../../i18n/translator';
 import type { LiveCatalogueEntry, LiveConfig } from '../../liveconfig';
 import { hotkeyChange, NO_GAME_TOAST, SAVE_FAILED_TOAST, type HotkeyToast } from './hotkeyChange';
@@ -13,7 +14,11 @@ export interface HotkeyPageState {
 
 export interface HotkeyActionEffects {
   loadLiveConfig(gameId: string, entry: LiveCatalogueEntry | undefined): Promise<LiveConfig>;
-  saveLiveConfig(gameId: string, config: LiveConfig): Promise<boolean>;
+  /**
+   * Writes `change` onto the newest file (read, apply, write, after any write of the game's
+   * file already on its way, with what the editor still holds); true when it was written.
+   */
+  updateLiveConfig(gameId: string, entry: LiveCatalogueEntry | undefined, change: (newest: LiveConfig) => LiveConfig): Promise<boolean>;
   /** Shows a toast whose text is already translated. */
   flash(message: string, icon: string, colour: string): void;
   translate: Translate;
@@ -39,7 +44,15 @@ export async function runHotkeyAction(action: string, state: HotkeyPageState, ef
   const outcome = hotkeyChange(action, config, entry);
   if (outcome.kind === 'ignore') return;
   if (outcome.kind === 'refuse') return show(outcome.toast);
-  if (!(await effects.saveLiveConfig(target, outcome.config))) return show(SAVE_FAILED_TOAST);
-  show(outcome.toast);
+  // Applied onto the newest file when it is written: an edit saved meanwhile stays.
+  let applied = outcome;
+  const written = await effects.updateLiveConfig(target, entry, (newest) => {
+    const onNewest = hotkeyChange(action, newest, entry);
+    if (onNewest.kind !== 'change') return newest;
+    applied = onNewest;
+    return onNewest.config;
+  });
+  if (!written) return show(SAVE_FAILED_TOAST);
+  show(applied.toast);
   effects.raiseLiveConfigWritten(target);
 }

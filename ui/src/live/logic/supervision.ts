@@ -68,13 +68,15 @@ export interface UpgradeDeps {
 /**
  * The upgrade of a bridge that runs the simulator: at most one LIVE-key request a minute
  * (the first is allowed at once), then a restart with the account when the answer names one.
+ * `attached()` tells it that the account is being attached already (at sign-in): that counts
+ * as its request of the minute, so one sign-in restarts the bridge once, not twice.
  */
 export function createSimulatorUpgrade({ now, readToken, getLiveKey, restart }: UpgradeDeps) {
-  let reattachedAt = 0;
-  return async (status: LiveStatusFields | null): Promise<void> => {
+  let reattachedAt: number | null = null;
+  const upgrade = async (status: LiveStatusFields | null): Promise<void> => {
     if (status?.providerId !== 'simulator') return;
     const token = readToken();
-    if (!token || now() - reattachedAt < UPGRADE_INTERVAL_MS) return;
+    if (!token || (reattachedAt !== null && now() - reattachedAt < UPGRADE_INTERVAL_MS)) return;
     reattachedAt = now();
     try {
       const account = accountOf(await getLiveKey(token));
@@ -83,6 +85,10 @@ export function createSimulatorUpgrade({ now, readToken, getLiveKey, restart }: 
       /* the next refresh tries again once the interval has passed */
     }
   };
+  const attached = () => {
+    reattachedAt = now();
+  };
+  return Object.assign(upgrade, { attached });
 }
 
 export type RestartReason = 'none' | 'need_tiktok' | 'offline';

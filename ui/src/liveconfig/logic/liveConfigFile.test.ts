@@ -62,6 +62,27 @@ describe('loadLiveConfig', () => {
     expect(fake.writes()).toEqual([]);
   });
 
+  it('leaves the default file it has just written alone on the next read', async () => {
+    const fake = gameFiles({ racer: null });
+    const first = await loadLiveConfig('racer', RACER);
+    expect(fake.writes()).toHaveLength(1);
+    await expect(loadLiveConfig('racer', RACER)).resolves.toMatchObject(first);
+    expect(fake.writes()).toHaveLength(1);
+  });
+
+  it.each<[string, Record<string, unknown>, boolean]>([
+    ['a normal file: kept, nothing written', {}, false],
+    ['a value out of range: written as normalised, the game\'s keys still in it', { railScale: 9 }, true],
+  ])('keeps the keys the game wrote into its file: %s', async (_name, change, written) => {
+    const gameOwn = { bestRun: 4200, tutorial: { seen: true } };
+    const stored = { ...defaultLiveConfig(RACER), ...gameOwn, ...change, language: 'en' };
+    const fake = gameFiles({ racer: JSON.stringify(stored, null, 2) });
+    const config = await loadLiveConfig('racer', RACER);
+    expect(config).toMatchObject(gameOwn);
+    expect(fake.writes()).toHaveLength(written ? 1 : 0);
+    expect(JSON.parse(fake.files.racer ?? '')).toMatchObject(gameOwn);
+  });
+
   it('rejects with the read command\'s text', async () => {
     gameFiles({ racer: '!That game is not installed.' });
     await expect(loadLiveConfig('racer', RACER)).rejects.toBe('That game is not installed.');

@@ -1,5 +1,6 @@
 // Reading and writing a game's zolvex-live-config.json through the native commands.
 import { readGameLiveConfig, writeGameLiveConfig } from '../../native/commandCalls';
+import { webLock } from '../../shared/savedRecords';
 import { readStored } from '../../shared/storage';
 import { STORAGE_KEYS } from '../../shared/storageKeys';
 import { defaultLiveConfig } from './defaultLiveConfig';
@@ -7,6 +8,9 @@ import { mergeLiveConfig } from './mergeLiveConfig';
 import type { GameTuningTable } from './tuning';
 import type { LiveCatalogueEntry, LiveConfig } from './types';
 import { isPlainObject } from './values';
+
+/** The name of a game's saved record; its lock holds every read-apply-write of the file. */
+export const liveConfigRecordName = (gameId: string) => `liveConfig:${gameId}`;
 
 /** The file's text: the object with "language" set to the stored UI language, two-space indented. */
 export function liveConfigText(config: object): string {
@@ -32,24 +36,48 @@ function sameJson(a: unknown, b: unknown): boolean {
   return a === b;
 }
 
-/** The object without its "language", which the write stamps anyway. */
-function withoutLanguage(value: unknown): unknown {
-  if (!isPlainObject(value)) return value;
-  const { language: _language, ...rest } = value;
-  return rest;
+/** The members the page writes; any other member of the file is the game's own. */
+const PAGE_KEYS = new Set([
+  'version', 'events', 'removedGifts', 'gifts', 'commands', 'resetRescue', 'likeReset', 'autoplay', 'neverLose',
+  'likeGoal', 'railScale', 'startScore', 'startWins', 'winGoal', 'unlistedGifts', 'death', 'language',
+]);
+
+/** The normalised configuration with the members the page does not know kept as the file had them. */
+function withGameKeys(parsed: unknown, merged: LiveConfig): LiveConfig {
+  if (!isPlainObject(parsed)) return merged;
+  const own = Object.entries(parsed).filter(([key]) => !PAGE_KEYS.has(key));
+  return own.length === 0 ? merged : { ...merged, ...Object.fromEntries(own) };
 }
 
 /**
- * The game's configuration, normalised. A missing or empty file, text that is not JSON
- * or a file that cannot be normalised gives the defaults, which are written; a readable
- * file whose values the normalising changed is written back as normalised, so the game
- * reads what the page shows. A failed read rejects with the command's text.
+ * The file as the normalising compares it: without "language" (every write stamps it) and
+ * without an empty removedGifts (a default file has none; the normalised one lists none).
  */
-export async function loadLiveConfig(
+function comparable(value: unknown): unknown {
+  if (!isPlainObject(value)) return value;
+  const { language: _language, ...rest } = value;
+  if (Array.isArray(rest.removedGifts) && rest.removedGifts.length === 0) delete rest.removedGifts;
+  return rest;
+}
+
+/** How a read of the file went: the configuration, and whether it had to be written. */
+export interface LiveConfigRead {
+  config: LiveConfig;
+  /** The defaults (no readable file) or a value the normalising changed: the file needs writing. */
+  rewrite: boolean;
+}
+
+/**
+ * Reads and normalises the game's file without writing it. A missing or empty file, text
+ * that is not JSON or a file that cannot be normalised gives the defaults (to be written);
+ * a file whose values the normalising changed is to be written as normalised. Members the
+ * page does not know are kept. A failed read rejects with the command's text.
+ */
+export async function readLiveConfig(
   gameId: string,
   entry: LiveCatalogueEntry | null | undefined,
   tuningTable?: GameTuningTable,
-): Promise<LiveConfig> {
+): Promise<LiveConfigRead> {
   const text = await readGameLiveConfig(gameId);
   if (text !== null && text !== '') {
     let parsed: unknown;
@@ -61,36 +89,52 @@ export async function loadLiveConfig(
       // Unreadable or malformed: replaced by the defaults below.
     }
     if (merged) {
-      if (parsed !== null && !sameJson(withoutLanguage(parsed), withoutLanguage(merged))) await saveLiveConfig(gameId, merged);
-      return merged;
+      const config = withGameKeys(parsed, merged);
+      return { config, rewrite: parsed !== null && !sameJson(comparable(parsed), comparable(config)) };
     }
   }
-  const fresh = defaultLiveConfig(entry, tuningTable);
-  await saveLiveConfig(gameId, fresh);
-  return fresh;
+  return { config: defaultLiveConfig(entry, tuningTable), rewrite: true };
+}
+
+/**
+ * The game's configuration, normalised; the file is written only when reading it normalised
+ * something (the defaults for a missing or unreadable file, a value out of range). A file
+ * that is normal already, one the page has just written included, is left as it is.
+ */
+export async function loadLiveConfig(
+  gameId: string,
+  entry: LiveCatalogueEntry | null | undefined,
+  tuningTable?: GameTuningTable,
+): Promise<LiveConfig> {
+  const { config, rewrite } = await readLiveConfig(gameId, entry, tuningTable);
+  if (rewrite) await saveLiveConfig(gameId, config);
+  return config;
 }
 
 /**
  * Rewrites each game's file with the current UI language and nothing else changed, one
- * game after another. Missing files, text that is not JSON, JSON that is not an object
- * and games whose read fails are skipped; the walk goes on to the next game.
+ * game after another, each under the lock of the game's saved record, so that it never
+ * crosses a write of the editor or a hotkey. Missing files, text that is not JSON, JSON that
+ * is not an object and games whose read fails are skipped; the walk goes on to the next game.
  */
 export async function restampLiveConfigLanguage(gameIds: readonly string[]): Promise<void> {
   for (const gameId of gameIds) {
-    let text: string | null;
-    try {
-      text = await readGameLiveConfig(gameId);
-    } catch {
-      // A game without a readable folder (a failed install) is passed over.
-      continue;
-    }
-    if (text === null) continue;
-    let parsed: unknown;
-    try {
-      parsed = JSON.parse(text);
-    } catch {
-      continue;
-    }
-    if (isPlainObject(parsed)) await saveLiveConfig(gameId, parsed).catch(() => false);
+    await webLock(liveConfigRecordName(gameId), async () => {
+      let text: string | null;
+      try {
+        text = await readGameLiveConfig(gameId);
+      } catch {
+        // A game without a readable folder (a failed install) is passed over.
+        return;
+      }
+      if (text === null) return;
+      let parsed: unknown;
+      try {
+        parsed = JSON.parse(text);
+      } catch {
+        return;
+      }
+      if (isPlainObject(parsed)) await saveLiveConfig(gameId, parsed).catch(() => false);
+    });
   }
 }

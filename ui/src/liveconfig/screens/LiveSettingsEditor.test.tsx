@@ -1,6 +1,7 @@
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { raiseLiveConfigWritten } from '../../shared/events';
+import { forgetSavedRecords } from '../../shared/savedRecords';
 import { render } from '../../testing/render';
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from '../../testing/fakeBridge';
 import type { LiveCatalogueEntry } from '../logic/types';
@@ -33,6 +34,7 @@ beforeEach(() => {
   });
 });
 afterEach(() => {
+  forgetSavedRecords();
   removeFakeBridge();
   vi.useRealTimers();
 });
@@ -95,7 +97,7 @@ describe('LiveSettingsEditor', { timeout: 20_000 }, () => {
     expect(status(el)).toBe('');
   });
 
-  it('a failed write shows the could-not-save text for 4 s and keeps the edit on screen', async () => {
+  it('a failed write shows the could-not-save text while it fails, keeps the edit on screen and writes it once the file can be written', async () => {
     writeFails = true;
     const el = await open();
     act(() => byText(el, '[role="switch"]', 'Likes').click());
@@ -103,7 +105,12 @@ describe('LiveSettingsEditor', { timeout: 20_000 }, () => {
     expect(status(el)).toBe('Could not save — is the game still installed?');
     expect(byText(el, '[role="switch"]', 'Likes').getAttribute('aria-checked')).toBe('false');
     await settle(4000);
-    expect(status(el)).toBe('');
+    expect(status(el)).toBe('Could not save — is the game still installed?');
+    writeFails = false;
+    const failedTries = writes().length;
+    await settle(8000); // the next try of the back-off
+    expect(writes().slice(failedTries).map((w) => w.events.like.enabled)).toEqual([false]);
+    expect(status(el)).not.toContain('Could not save');
   });
 
   it('writes a waiting save at once when the page hides, and on unmount', async () => {
@@ -112,8 +119,8 @@ describe('LiveSettingsEditor', { timeout: 20_000 }, () => {
     Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
     act(() => document.dispatchEvent(new Event('visibilitychange')));
     Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+    await settle();
     expect(writes()).toHaveLength(1);
-    expect(status(el)).toBe('');
     await settle(1000);
     expect(writes()).toHaveLength(1);
   });

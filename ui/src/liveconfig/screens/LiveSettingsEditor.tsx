@@ -5,7 +5,7 @@ import { THEME } from '../../theme/theme';
 import { supportedLiveEvents } from '../logic/catalogueEntry';
 import { enabledCount } from '../logic/configEdits';
 import { LIVE_TABS, type LiveTab } from '../logic/editorPrefs';
-import type { SaveStatus } from '../logic/autosave';
+import type { SaveStatus } from '../useLiveConfigEditor';
 import { effectLabel } from '../logic/effectText';
 import type { LiveCatalogueEntry } from '../logic/types';
 import { useEditorPrefs } from '../useEditorPrefs';
