@@ -14,6 +14,13 @@ describe('formatDetailDate', () => {
     { value: '2025-03-14', locale: 'tr', text: '14 Mar 2025' },
     { value: '2025-03-14', locale: 'pt-BR', text: '14 de mar. de 2025' },
     { value: '2025-13-40', locale: 'en', text: '2025-13-40' },
+    { value: '2025-02-30', locale: 'en', text: '2025-02-30' },
+    { value: '2025-02-29', locale: 'en', text: '2025-02-29' },
+    { value: '2024-02-29', locale: 'en', text: 'Feb 29, 2024' },
+    { value: '2025-04-31T10:00:00Z', locale: 'en', text: '2025-04-31T10:00:00Z' },
+    { value: '2025-03-14T12:00:00Z', locale: 'en', text: 'Mar 14, 2025' },
+    { value: 'Feb 30 2025', locale: 'en', text: 'Feb 30 2025' },
+    { value: 'yesterday', locale: 'en', text: 'yesterday' },
     { value: 'soon', locale: 'es', text: 'soon' },
     { value: '2025-03-14', locale: 'not a locale!', text: '2025-03-14' },
   ])('$value in $locale reads "$text"', ({ value, locale, text }) => {

@@ -47,16 +47,32 @@ export function detailFacts(m: CatalogueGame | undefined): DetailFacts {
 }
 
 const DATE_ONLY = /^\d{4}-\d{2}-\d{2}$/;
+// A calendar date, optionally with a time of day and a zone: the one form every engine reads alike.
+const ISO_DATE = /^(\d{4})-(\d{2})-(\d{2})(?:[T ]\d{2}:\d{2}(?::\d{2}(?:\.\d{1,9})?)?(?:Z|[+-]\d{2}:?\d{2})?)?$/;
+
+/** The day a text names when it is a real calendar date in the ISO form; null otherwise. */
+function realDate(value: string): Date | null {
+  const match = ISO_DATE.exec(value);
+  if (!match) return null;
+  const [year, month, day] = [Number(match[1]), Number(match[2]), Number(match[3])];
+  // Engines roll a day past the month's end into the next month (Feb 30 reads as Mar 2).
+  const calendar = new Date(Date.UTC(year, month - 1, day));
+  if (calendar.getUTCFullYear() !== year || calendar.getUTCMonth() !== month - 1 || calendar.getUTCDate() !== day) return null;
+  const date = new Date(value);
+  return Number.isNaN(date.getTime()) ? null : date;
+}
 
 /**
  * A release or note date in the medium style of the dictionary's locale. A date-only text is
- * a day, not a moment, so it is shown in UTC (else the day shifts west of Greenwich); an
- * unparseable text is shown as written; a locale that cannot format gives year-month-day.
+ * a day, not a moment, so it is shown in UTC (else the day shifts west of Greenwich); a text
+ * that is not a real calendar date is shown as written; a locale that cannot format gives
+ * year-month-day.
  */
 export function formatDetailDate(value: string, locale: string): string {
-  const date = new Date(value);
-  if (Number.isNaN(date.getTime())) return value;
-  const options: Intl.DateTimeFormatOptions = { dateStyle: 'medium', ...(DATE_ONLY.test(value.trim()) && { timeZone: 'UTC' }) };
+  const trimmed = value.trim();
+  const date = realDate(trimmed);
+  if (!date) return value;
+  const options: Intl.DateTimeFormatOptions = { dateStyle: 'medium', ...(DATE_ONLY.test(trimmed) && { timeZone: 'UTC' }) };
   try {
     return new Intl.DateTimeFormat(locale, options).format(date);
   } catch {
