@@ -24,12 +24,12 @@ const SKY_FILE = file({ likeGoal: 500 });
 const helping = (giftName, coins, extra = {}) => ({ giftName, coins, effect: 'boostUp', enabled: true, intensity: 2, ...extra });
 
 /** Opens the signed-in window with Sky Climb installed and shows its page on the given tab. */
-async function openSky({ files = { sky: SKY_FILE }, storage = {}, clock = false } = {}) {
+async function openSky({ files = { sky: SKY_FILE }, storage = {}, clock = false, gameHost = {} } = {}) {
   const s = await world.open('/', {
     clock,
     storage: { ...SIGNED_IN, ...storage },
     bridge: { list_installed_games: { value: installed({ sky: '1.3' }) } },
-    gameHost: { [CATALOGUE_PATH]: { json: CATALOGUES.live } },
+    gameHost: { [CATALOGUE_PATH]: { json: CATALOGUES.live }, ...gameHost },
   });
   const live = await withLiveConfigFiles(s, { files });
   await s.page.locator('[data-nav="games"]').click();
@@ -222,6 +222,99 @@ describe('the gift table', () => {
       await box.getByRole('switch', { name: 'Gifts you haven’t listed still help' }).click();
       await box.getByText('Only the gifts in the table above do anything. Everything else is ignored.').waitFor();
       await fileUntil(live, (f) => f.unlistedGifts.enabled === false);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('says the gift list could not be loaded, in the add picker and the rescue pickers, and tries again on request', async () => {
+    for (const [name, answer] of [['a 500', { status: 500, json: { error: 'down' } }], ['HTML', { body: '<!doctype html><p>Bad gateway</p>', type: 'text/html' }],
+      ['an empty list', { json: { gifts: [] } }]]) {
+      const { s } = await openSky({ storage: { 'zolvex.livePanel.tab.sky': 'run' }, gameHost: { [GIFT_LIST_PATH]: answer } });
+      try {
+        const hold = section(s).getByRole('spinbutton', { name: /^Hold the loss/ }).or(section(s).getByRole('textbox', { name: /^Hold the loss/ }));
+        await hold.fill('30');
+        await hold.press('Tab');
+        await section(s).locator('[data-row="saved-by"]').getByRole('button', { name: 'Choose gift' }).click();
+        await picker(s).getByRole('status').getByText("Couldn't load TikTok's gift list.").waitFor();
+        assert.equal(await picker(s).locator('[data-gift]').count(), 0, name);
+        assert.equal(await picker(s).getByText(/TikTok gifts$/).count(), 0, name);
+        if (name === 'a 500') await s.shot('gift-picker-failed');
+        world.gameHost.script(GIFT_LIST_PATH, { json: { gifts: [{ name: 'Rose', coins: 1 }, { name: 'Galaxy', coins: 1000 }] } });
+        await picker(s).getByRole('button', { name: 'Try again' }).click();
+        await picker(s).getByText('2 TikTok gifts').waitFor();
+        assert.equal(await picker(s).getByRole('button', { name: 'Try again' }).count(), 0);
+        assert.equal(world.gameHost.requests(GIFT_LIST_PATH).length, 2, name);
+        s.assertClean();
+      } finally {
+        await s.close();
+      }
+    }
+  });
+
+  it('stops waiting for a gift host that never answers: the failure after the request limit, then a new request', async () => {
+    const { s } = await openSky({ clock: true, gameHost: { [GIFT_LIST_PATH]: [{ hang: true }, { json: { gifts: [{ name: 'Rose', coins: 1 }] } }] } });
+    try {
+      await gifts(s).getByRole('button', { name: 'Add gift' }).click();
+      await picker(s).getByText("Loading TikTok's gift list…").waitFor();
+      const waited = await s.advanceUntil(() => picker(s).getByText("Couldn't load TikTok's gift list.").isVisible(), { stepMs: 1000, limitMs: 30_000 });
+      assert.ok(waited >= 14_000 && waited <= 16_000, `failed after ${waited} ms of page time`);
+      await s.page.keyboard.press('Escape');
+      await gifts(s).getByRole('button', { name: 'Add gift' }).click();
+      await s.advanceUntil(() => picker(s).getByText('1 TikTok gifts').isVisible());
+      assert.equal(world.gameHost.requests(GIFT_LIST_PATH).length, 2);
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('opens a 20,000-gift list at once: a few hundred drawn, the rest counted, a search narrows them', async () => {
+    const many = Array.from({ length: 20_000 }, (_, i) => ({ name: `Gift ${String(i).padStart(5, '0')} ${'sparkle '.repeat(8).trim()}`, coins: (i % 5000) + 1 }));
+    many[1] = { name: 'W'.repeat(10_000), coins: 2 };
+    many[2] = { name: '\u202EesoR', coins: 1 };
+    const { s } = await openSky({ gameHost: { [GIFT_LIST_PATH]: { json: { gifts: many } } } });
+    try {
+      // The list in memory first, so the times below are the picker's own.
+      await gifts(s).getByRole('button', { name: 'Add gift' }).click();
+      await picker(s).getByText('20,000 TikTok gifts').waitFor({ timeout: 60_000 });
+      await s.page.keyboard.press('Escape');
+      const openMs = await s.page.evaluate(async () => {
+        const started = performance.now();
+        [...document.querySelectorAll('button')].find((b) => b.textContent === 'Add gift').click();
+        while (!document.querySelector('[data-dialog="gift-picker"] [data-gift]')) await new Promise((done) => requestAnimationFrame(done));
+        return performance.now() - started;
+      });
+      const drawn = await picker(s).locator('[data-gift]').count();
+      assert.ok(drawn > 0 && drawn <= 200, `${drawn} drawn`);
+      await picker(s).locator('[data-value="gift-more"]').getByText(`${(20_000 - drawn).toLocaleString('en')} more match.`, { exact: false }).waitFor();
+      // The long name takes two lines at most, whole in its tooltip; the hostile one is drawn as written, not as "Rose".
+      const long = picker(s).locator(`[data-gift="${'W'.repeat(10_000)}"] [data-outside-text]`);
+      const box = await long.boundingBox();
+      assert.ok(box.height < 40, `the long name is ${box.height} px tall`);
+      assert.equal((await long.getAttribute('title')).length, 10_000);
+      assert.equal(await picker(s).locator('[data-gift="\u202EesoR"] [data-outside-text]').textContent(), 'esoR');
+      const grid = picker(s).locator('[data-grid="gifts"]');
+      assert.deepEqual(await grid.evaluate((g) => [g.scrollWidth <= g.clientWidth, document.documentElement.scrollWidth <= innerWidth]), [true, true]);
+      await s.shot('gift-picker-20000');
+      const keyMs = await s.page.evaluate(async () => {
+        const box = document.querySelector('[data-dialog="gift-picker"] input[type="search"]');
+        const started = performance.now();
+        box.focus();
+        const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+        set.call(box, '4');
+        box.dispatchEvent(new Event('input', { bubbles: true }));
+        while (box.value !== '4' || !document.querySelector('[data-value="gift-results"]')?.textContent?.match(/^\d[\d,]* gifts$/)
+          || document.querySelector('[data-dialog="gift-picker"] [data-gift]')?.dataset.gift.includes('00000')) {
+          await new Promise((done) => requestAnimationFrame(done));
+        }
+        return performance.now() - started;
+      });
+      console.log(`20,000-gift picker: opened in ${Math.round(openMs)} ms, a keystroke shown in ${Math.round(keyMs)} ms`);
+      await picker(s).getByRole('searchbox').fill('Gift 19999');
+      await picker(s).getByRole('status').getByText('1 gift', { exact: true }).waitFor();
+      assert.deepEqual(await picker(s).locator('[data-gift]').evaluateAll((b) => b.map((x) => x.dataset.gift.slice(0, 10))), ['Gift 19999']);
+      assert.equal(await picker(s).locator('[data-value="gift-more"]').count(), 0);
       s.assertClean();
     } finally {
       await s.close();

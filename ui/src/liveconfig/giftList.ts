@@ -2,7 +2,7 @@
 import { GAME_HOST } from '../shared/config';
 import { readStored, writeStored } from '../shared/storage';
 import { STORAGE_KEYS } from '../shared/storageKeys';
-import { giftListLoader } from './logic/giftList';
+import { giftListLoader, type GiftListResult } from './logic/giftList';
 import type { GiftListEntry } from './logic/giftSearch';
 
 const loader = giftListLoader(() => ({
@@ -15,6 +15,6 @@ const loader = giftListLoader(() => ({
   now: () => Date.now(),
 }));
 
-/** TikTok's gift list; never fails (an empty list at worst). */
-export const loadGiftList = (): Promise<GiftListEntry[]> => loader.load();
+/** TikTok's gift list; null when it could not be loaded and nothing is kept. */
+export const loadGiftList = (): Promise<GiftListResult> => loader.load();
 export const giftListNow = (): GiftListEntry[] | null => loader.peek();

@@ -6,9 +6,17 @@
 const FIRST_STRONG_ISOLATE = '\u2068';
 const POP_DIRECTIONAL_ISOLATE = '\u2069';
 
-/** `text` marked to keep its own direction wherever the message puts it. */
+// The embeddings, overrides and isolates (U+202A-U+202E, U+2066-U+2069). Inside a text from
+// outside they would turn our own text around it ("\u202Egnp.exe" draws as "exe.png"), or
+// end its isolation early; on screen such a text is drawn without them.
+const BIDI_CONTROLS = /[\u202A-\u202E\u2066-\u2069]/g;
+
+/** A text from outside as it is drawn: without bidi controls (the stored text keeps them). */
+export const withoutBidiControls = (text: string): string => text.replace(BIDI_CONTROLS, '');
+
+/** `text` marked to keep its own direction wherever the message puts it; its own bidi controls are dropped. */
 export function isolated(text: string): string {
-  return `${FIRST_STRONG_ISOLATE}${text}${POP_DIRECTIONAL_ISOLATE}`;
+  return `${FIRST_STRONG_ISOLATE}${withoutBidiControls(text)}${POP_DIRECTIONAL_ISOLATE}`;
 }
 
 /** One run of a message: its text, and whether it was marked with `isolated`. */

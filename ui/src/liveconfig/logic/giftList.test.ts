@@ -1,11 +1,12 @@
-import { describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { REQUEST_TIME_LIMIT_MS } from '../../shared/timedFetch';
 import { GIFT_CACHE_MAX_AGE_MS, giftListLoader, type GiftListSources } from './giftList';
 
 const NOW = 1_800_000_000_000;
 const ROSE = { name: 'Rose', coins: 1, icon: 'https://cdn.example/rose.png' };
 const LION = { name: 'Lion', coins: 29999 };
 
-type Answer = { status: number; body?: unknown } | 'network error' | Promise<{ status: number; body?: unknown }>;
+type Answer = { status: number; body?: unknown; text?: string } | 'network error' | 'silent' | Promise<{ status: number; body?: unknown }>;
 
 /** A loader over scripted answers and a storage in a variable. */
 function rig({ answers = [] as Answer[], cache = null as string | null, writeThrows = false } = {}) {
@@ -15,9 +16,12 @@ function rig({ answers = [] as Answer[], cache = null as string | null, writeThr
     gameHost: 'https://play.example',
     fetch: async (url, init) => {
       requests.push({ url, init });
-      const answer = await (answers.shift() ?? { status: 404 });
+      const next = answers.shift() ?? { status: 404 };
+      if (next === 'silent') return new Promise<Response>(() => undefined);
+      const answer = await next;
       if (answer === 'network error') throw new TypeError('Failed to fetch');
-      return new Response(JSON.stringify(answer.body ?? {}), { status: answer.status });
+      const text = 'text' in answer && answer.text !== undefined ? answer.text : JSON.stringify(answer.body ?? {});
+      return new Response(text, { status: answer.status });
     },
     readCache: () => state.cache,
     writeCache: (text) => {
@@ -72,14 +76,50 @@ describe('loadGiftList', () => {
   it.each([
     { name: 'a 500', answer: { status: 500, body: { gifts: [ROSE] } } },
     { name: 'a network error', answer: 'network error' as const },
+    { name: 'an HTML page', answer: { status: 200, text: '<!doctype html><p>Bad gateway</p>' } },
     { name: 'an empty list', answer: { status: 200, body: { gifts: [] } } },
     { name: 'an answer without a list', answer: { status: 200, body: { error: 'down' } } },
-  ])('answers empty after $name, and asks again next time', async ({ answer }) => {
+  ])('fails after $name with nothing kept, and asks again next time', async ({ answer }) => {
     const { loader, requests, state } = rig({ answers: [answer, { status: 200, body: { gifts: [LION] } }] });
-    expect(await loader.load()).toEqual([]);
+    expect(await loader.load()).toBeNull();
     expect(state.cache).toBeNull();
     expect(await loader.load()).toEqual([LION]);
     expect(requests).toHaveLength(2);
+  });
+
+  describe('a host that never answers', () => {
+    afterEach(() => {
+      vi.useRealTimers();
+    });
+
+    it('fails once the request limit has passed, and the next load asks again', async () => {
+      vi.useFakeTimers();
+      const { loader, requests } = rig({ answers: ['silent', { status: 200, body: { gifts: [ROSE] } }] });
+      let result: unknown = 'waiting';
+      void loader.load().then((r) => (result = r));
+      await vi.advanceTimersByTimeAsync(REQUEST_TIME_LIMIT_MS - 1);
+      expect(result).toBe('waiting');
+      // A second open meanwhile waits on the same request, not on a new one.
+      const second = loader.load();
+      await vi.advanceTimersByTimeAsync(1);
+      expect(result).toBeNull();
+      expect(await second).toBeNull();
+      expect(await loader.load()).toEqual([ROSE]);
+      expect(requests).toHaveLength(2);
+    });
+
+    it.each([
+      { name: 'memory', warm: true },
+      { name: 'the cache', warm: false },
+    ])('still shows the list from $name', async ({ warm }) => {
+      vi.useFakeTimers();
+      const answers: Answer[] = warm ? [{ status: 200, body: { gifts: [LION] } }, 'silent'] : ['silent'];
+      const { loader } = rig({ cache: warm ? null : cacheOf(NOW, [ROSE]), answers });
+      const kept = warm ? [LION] : [ROSE];
+      expect(await loader.load()).toEqual(kept);
+      await vi.advanceTimersByTimeAsync(REQUEST_TIME_LIMIT_MS * 2);
+      expect(await loader.load()).toEqual(kept);
+    });
   });
 
   it('keeps the list in memory when a background refresh fails', async () => {

@@ -1,5 +1,7 @@
 // TikTok's gift list from the game host: kept in memory once loaded, cached in local storage
-// for a week, and never a failure (an empty list at worst).
+// for a week. With neither and no usable answer within the request limit, the load fails, and
+// the next load asks the host again.
+import { REQUEST_TIME_LIMIT_MS, withinTimeLimit } from '../../shared/timedFetch';
 import type { GiftListEntry } from './giftSearch';
 import { isFiniteNumber, isPlainObject } from './values';
 
@@ -16,6 +18,9 @@ export interface GiftListSources {
   writeCache(text: string): void;
   now(): number;
 }
+
+/** A load's result: the list, or null when there is nothing to show (no answer, memory or cache). */
+export type GiftListResult = GiftListEntry[] | null;
 
 /** The well-formed entries of a list from the host or the cache: a name, a price, an optional picture. */
 export function giftEntries(value: unknown): GiftListEntry[] {
@@ -43,19 +48,23 @@ export function cachedGifts(text: string | null, now: number): GiftListEntry[] |
 }
 
 /** One loader with its own memory; the page uses the one below. */
-export function giftListLoader(sources: () => GiftListSources) {
+export function giftListLoader(sources: () => GiftListSources, limitMs: number = REQUEST_TIME_LIMIT_MS) {
   let memory: GiftListEntry[] | null = null;
-  let inFlight: Promise<GiftListEntry[]> | null = null;
+  let inFlight: Promise<GiftListResult> | null = null;
 
-  const kept = () => memory ?? [];
+  /** The host's list; an answer that is not a non-empty list counts as none. */
+  async function ask(s: GiftListSources): Promise<GiftListEntry[]> {
+    const response = await s.fetch(`${s.gameHost}${GIFT_LIST_PATH}`, { cache: 'no-cache' });
+    if (!response.ok) return [];
+    const body: unknown = await response.json();
+    return giftEntries(isPlainObject(body) ? body.gifts : undefined);
+  }
 
-  async function fetchList(): Promise<GiftListEntry[]> {
+  async function fetchList(): Promise<GiftListResult> {
     const s = sources();
     try {
-      const response = await s.fetch(`${s.gameHost}${GIFT_LIST_PATH}`, { cache: 'no-cache' });
-      if (!response.ok) return kept();
-      const body: unknown = await response.json();
-      const gifts = giftEntries(isPlainObject(body) ? body.gifts : undefined);
+      // The limit covers the body too: a host may send its headers and then stall.
+      const gifts = await withinTimeLimit(ask(s), limitMs);
       if (gifts.length > 0) {
         memory = gifts;
         try {
@@ -64,12 +73,12 @@ export function giftListLoader(sources: () => GiftListSources) {
           // A storage that refuses only loses the cache.
         }
       }
-      return kept();
     } catch {
-      return kept();
+      // A failed or late answer leaves what memory holds.
     } finally {
       inFlight = null;
     }
+    return memory;
   }
 
   const startFetch = () => {
@@ -78,7 +87,7 @@ export function giftListLoader(sources: () => GiftListSources) {
   };
 
   return {
-    load(): Promise<GiftListEntry[]> {
+    load(): Promise<GiftListResult> {
       if (memory) return Promise.resolve(memory);
       if (inFlight) return inFlight;
       const s = sources();

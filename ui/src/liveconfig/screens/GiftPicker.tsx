@@ -1,6 +1,7 @@
-import { useEffect, useState } from 'react';
+import { useDeferredValue, useEffect, useMemo, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { Icon } from '../../components/Icon';
+import { OutsideName } from '../../components/OutsideName';
 import { useModalFocus } from '../../components/useModalFocus';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { runtimeKey } from '../../i18n/translator';
@@ -14,6 +15,9 @@ import { numberBoxStyle, smallButtonStyle } from './look';
 import { GiftImage } from './GiftImage';
 import '../editorTexts';
 import '../giftTexts';
+
+/** The most results drawn at once; the rest are counted, and a search narrows them. */
+export const PICKER_RESULTS_SHOWN = 200;
 
 export interface GiftPickerProps {
   /** Names already in use: shown, but not offered again (ignoring case). */
@@ -32,6 +36,8 @@ export function pickedGift(entry: GiftListEntry, effect: string): LiveGift {
 export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }: GiftPickerProps) {
   const t = useTranslator();
   const [list, setList] = useState<GiftListEntry[] | null>(() => giftListNow());
+  const [failed, setFailed] = useState(false);
+  const [attempt, setAttempt] = useState(0);
   const [query, setQuery] = useState('');
   const [band, setBand] = useState<PriceBandId>('all');
   const focusRef = useModalFocus<HTMLDivElement>({ onEscape: onClose, initialFocus: 'input[type="search"]' });
@@ -39,21 +45,33 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
   useEffect(() => {
     let live = true;
     void loadGiftList().then((loaded) => {
-      if (live) setList(loaded);
+      if (!live) return;
+      setList(loaded);
+      setFailed(loaded === null);
     });
     return () => {
       live = false;
     };
-  }, []);
+  }, [attempt]);
 
-  const takenNames = new Set(taken.map((name) => name.toLowerCase()));
-  const counts = list ? bandCounts(list) : null;
-  const found = list ? searchGifts(list, query, band) : [];
+  const retry = () => {
+    setFailed(false);
+    setAttempt((n) => n + 1);
+  };
+
+  // A long list is searched behind the typing: the box shows each key at once.
+  const shownQuery = useDeferredValue(query);
+  const takenNames = useMemo(() => new Set(taken.map((name) => name.toLowerCase())), [taken]);
+  const counts = useMemo(() => (list ? bandCounts(list) : null), [list]);
+  const matches = useMemo(() => (list ? searchGifts(list, shownQuery, band) : []), [list, shownQuery, band]);
+  const found = matches.length > PICKER_RESULTS_SHOWN ? matches.slice(0, PICKER_RESULTS_SHOWN) : matches;
+  const more = matches.length - found.length;
   const resultsText =
-    list === null ? t('gpResultsLoading')
-    : found.length === 1 ? t('gpResultsOne', { n: 1 })
-    : found.length > 0 ? t('gpResultsMany', { n: found.length })
-    : query.trim() !== '' ? t('gpNoneQuery', { q: query })
+    failed ? t('gpFailed')
+    : list === null ? t('gpResultsLoading')
+    : matches.length === 1 ? t('gpResultsOne', { n: 1 })
+    : matches.length > 0 ? t('gpResultsMany', { n: matches.length })
+    : shownQuery.trim() !== '' ? t('gpNoneQuery', { q: shownQuery })
     : t('gpNonePrice');
 
   // On the body: the stage around the editor would otherwise be the dialog's frame.
@@ -77,7 +95,7 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
         <div style={{ display: 'flex', alignItems: 'center', gap: 12 }}>
           <h2 id="gift-picker-title" style={{ margin: 0, fontSize: 17, fontWeight: 800 }}>{t('gpTitle')}</h2>
           <span data-value="gift-count" style={{ fontSize: 12, color: THEME.dim }}>
-            {list === null ? t('gpLoading') : t('gpCount', { n: list.length.toLocaleString() })}
+            {failed ? null : list === null ? t('gpLoading') : t('gpCount', { n: list.length.toLocaleString() })}
           </span>
           <button type="button" aria-label={t('gpClose')} title={t('gpClose')} onClick={onClose}
             style={{ ...smallButtonStyle(false), minWidth: 32, marginInlineStart: 'auto', color: THEME.dim, display: 'inline-flex', alignItems: 'center', justifyContent: 'center' }}>
@@ -94,7 +112,14 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
             </button>
           ))}
         </div>
-        <div role="status" data-value="gift-results" style={{ fontSize: 12, color: THEME.dim }}>{resultsText}</div>
+        <div style={{ display: 'flex', alignItems: 'center', gap: 10, flexWrap: 'wrap' }}>
+          <div role="status" data-value="gift-results" style={{ fontSize: 12, color: failed ? THEME.text : THEME.dim }}>{resultsText}</div>
+          {failed && (
+            <button type="button" data-action="gift-list-retry" onClick={retry} style={smallButtonStyle(false)}>
+              {t('gpRetry')}
+            </button>
+          )}
+        </div>
         <div data-grid="gifts" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(108px, 1fr))', gap: 8, overflowY: 'auto', flex: 1, minHeight: 0, alignContent: 'start', paddingBottom: 4 }}>
           {found.map((entry, index) => {
             const added = takenNames.has(entry.name.toLowerCase());
@@ -108,11 +133,11 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
                 style={{
                   display: 'flex', flexDirection: 'column', alignItems: 'center', gap: 4, padding: '10px 6px', borderRadius: 10,
                   border: `1px solid ${added ? THEME.accent : THEME.line}`, background: added ? `${THEME.accent}26` : THEME.surface,
-                  color: THEME.text, cursor: added ? 'default' : 'pointer',
+                  color: THEME.text, cursor: added ? 'default' : 'pointer', minWidth: 0,
                 }}
               >
                 <GiftImage icon={entry.icon} size={34} />
-                <span dir="auto" style={{ fontSize: 12, fontWeight: 700, textAlign: 'center', overflowWrap: 'anywhere' }}>{entry.name}</span>
+                <OutsideName text={entry.name} lines={2} style={{ fontSize: 12, fontWeight: 700, textAlign: 'center', maxWidth: '100%' }} />
                 <span style={{ fontSize: 11, color: THEME.dim }}>
                   {coinsText(t, entry.coins)}
                   {added && ` · ${t('gpAdded')}`}
@@ -121,6 +146,9 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
             );
           })}
         </div>
+        {more > 0 && (
+          <div data-value="gift-more" style={{ fontSize: 12, color: THEME.dim }}>{t('gpMore', { n: more.toLocaleString() })}</div>
+        )}
       </div>
     </>,
     document.body,
