@@ -169,6 +169,88 @@ describe('the guided repair', () => {
     }
   });
 
+  it('cancelled while a game reinstalls: what was done, the error mark, Escape finishes, and Repair runs anew', async () => {
+    const s = await openWindow({ bridge: { install_game: { hold: true }, cancel_install: { value: null } } });
+    try {
+      await repairFromLivePanel(s);
+      await waitForCalls(s, 'install_game', 1);
+      // While it runs Escape does nothing.
+      await s.page.keyboard.press('Escape');
+      await dialog(s).getByText('6/10').waitFor();
+      await dialog(s).getByRole('button', { name: 'Cancel' }).click();
+      await dialog(s).getByRole('status').getByText('Repair was cancelled.').waitFor();
+      assert.deepEqual((await s.calls('cancel_install')).map((c) => c.args), [{ gameId: 'sky' }]);
+      assert.equal(await stepsIn(s, 'done').count(), 6);
+      assert.equal(await stepsIn(s, 'active').count(), 0);
+      assert.equal(await dialog(s).locator('header .zl-icon').first().textContent(), 'error');
+      assert.equal(await dialog(s).getByRole('button', { name: 'Cancel' }).count(), 0);
+      await s.shot('repair-cancelled');
+      await release(s, 'install_game', { reject: 'Cancelled.' });
+      await s.page.keyboard.press('Escape');
+      await dialog(s).waitFor({ state: 'detached' });
+      const checks = (await s.calls('check_game_health')).length;
+      await s.script('install_game', { value: null });
+      await repairFromLivePanel(s);
+      await dialog(s).getByText('Repaired 2. 1 still need attention.').waitFor();
+      assert.ok((await s.calls('check_game_health')).length > checks, 'a new run');
+      // Problems remain: the finished dialog shows the error mark, not the green check.
+      assert.equal(await dialog(s).locator('header .zl-icon').first().textContent(), 'error');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('leaves a running game running, and mends a game whose files fail their check though its health is fine', async () => {
+    const installed = [record('sky', 'Sky Climb', '1.3'), record('orbit', 'Orbit Party', '1.9')];
+    const s = await openWindow({
+      bridge: {
+        list_installed_games: { value: installed },
+        check_game_health: { value: { ok: true, detail: 'all files present' } },
+        running_game_ids: { value: ['orbit'] },
+        verify_game_files: ({ manifest }) => ({ game_id: manifest.id, checked: 24, ok: false, problems: [{ path: 'play.sh', kind: 'corrupt' }, { path: 'README.txt', kind: 'missing' }], unavailable: null }),
+      },
+    });
+    try {
+      await repairFromLivePanel(s);
+      await dialog(s).getByText('Repaired 1. 1 still need attention.').waitFor();
+      assert.deepEqual(await dialog(s).locator('[data-finding]').evaluateAll((rows) => rows.map((r) => r.querySelector('[dir]').textContent)), [
+        'Reinstalled Sky Climb.',
+        'Close Orbit Party, then run Repair again.',
+      ]);
+      assert.deepEqual((await s.calls('install_game')).map((c) => c.args.manifest.id), ['sky']);
+      assert.deepEqual((await s.calls('verify_game_files')).map((c) => c.args.manifest.id), ['sky']);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  for (const language of ['en', 'ar']) {
+    it(`keeps the chip out of the corner of the round assistant button (${language})`, async () => {
+      const s = await openWindow({ language, bridge: { install_game: { hold: true } } });
+      try {
+        await s.page.getByText(/LIVE/).first().click();
+        await s.page.getByRole('button', { name: language === 'ar' ? 'إصلاح' : 'Repair' }).click();
+        await dialog(s).waitFor();
+        await waitForCalls(s, 'install_game', 1);
+        await dialog(s).locator('[data-repair="finish"]').locator('xpath=preceding-sibling::button[1]').click();
+        const chip = s.page.locator('[data-repair="chip"]');
+        await chip.waitFor();
+        const box = await chip.boundingBox();
+        const { width, height } = s.page.viewportSize();
+        // The assistant's 52 px button at 22 px from the bottom end corner.
+        const slot = language === 'ar' ? { left: 22, right: 74 } : { left: width - 74, right: width - 22 };
+        const apart = box.x >= slot.right || box.x + box.width <= slot.left || box.y + box.height <= height - 74;
+        assert.ok(apart, `chip ${JSON.stringify(box)} over the corner ${JSON.stringify(slot)}`);
+        await s.shot(`repair-chip-corner-${language}`);
+        await release(s, 'install_game', { value: null });
+      } finally {
+        await s.close();
+      }
+    });
+  }
+
   it('in Arabic: the steps in Arabic, the findings in English', async () => {
     const s = await openWindow({ language: 'ar' });
     try {

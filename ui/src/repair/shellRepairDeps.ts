@@ -4,15 +4,19 @@ import { getLiveKey, loadSession } from '../account';
 import { isDownloadable, parseCatalogue, toInstallManifest } from '../games';
 import { ensureBridge, reattachBridge, waitForBridge } from '../live';
 import {
+  cancelInstall,
   checkGameHealth,
   clearInstallCache,
   eventBridgeStatus,
   installGame,
   listInstalledGames,
   liveStatus,
+  runningGameIds,
+  verifyGameFiles,
 } from '../native/commandCalls';
 import { isDesktopApp } from '../native/invoke';
 import { GAME_HOST } from '../shared/config';
+import { onInstallProgress } from '../shared/events';
 import { readStored, removeStored } from '../shared/storage';
 import { STORAGE_KEYS } from '../shared/storageKeys';
 import type { RepairDeps } from './logic/runRepair';
@@ -27,11 +31,15 @@ export const SHELL_REPAIR_DEPS: RepairDeps = {
   eventBridgeStatus,
   fetch: (url, init) => fetch(url, init),
   parseCatalogue,
+  runningGameIds,
   listInstalledGames,
   checkGameHealth,
+  verifyGameFiles,
   isDownloadable: (m) => isDownloadable(m),
   toInstallManifest,
   installGame,
+  cancelInstall,
+  onInstallProgress: (callback) => onInstallProgress((progress) => callback(progress.gameId)),
   clearInstallCache,
   ensureBridge,
   waitForBridge,

@@ -6,7 +6,7 @@ import type { Translate } from '../i18n/translator';
 import type { Flash } from '../shared/flash';
 import type { WindowStore } from '../shared/store';
 import { useWindowSelector } from '../shared/windowContext';
-import { startRepair, type RepairState, type RepairWindowState } from './logic/repairState';
+import { createRepairRunner, type RepairState, type RepairWindowState } from './logic/repairState';
 import { runRepair, type RepairDeps } from './logic/runRepair';
 import { REPAIR_REGISTRY_BASE, SHELL_REPAIR_DEPS } from './shellRepairDeps';
 
@@ -16,6 +16,8 @@ export interface RepairActions {
   setRepairMinimised(minimised: boolean): void;
   /** Starts the guided repair, or shows the running one again. */
   startRepair(): void;
+  /** Ends the running repair; it shows what it had done. */
+  cancelRepair(): void;
 }
 
 export interface RepairWiring {
@@ -31,15 +33,17 @@ export function useRepairApi<S extends RepairWindowState>(store: WindowStore<S>,
   now.current = { wiring, t };
   const [actions] = useState<RepairActions>(() => {
     const set = (change: (repair: RepairState | null) => RepairState | null) => store.update((s) => ({ ...s, repair: change(s.repair) }));
+    const runner = createRepairRunner();
     return {
       setRepair: (repair) => set(() => repair),
       setRepairMinimised: (minimised) => set((r) => (r ? { ...r, minimised } : r)),
+      cancelRepair: () => runner.cancel(),
       startRepair: () =>
-        void startRepair({
+        void runner.start({
           get: () => store.get().repair,
           set,
-          run: (onStep, onNote) =>
-            runRepair(now.current.wiring.registryBase ?? REPAIR_REGISTRY_BASE, onStep, onNote, now.current.wiring.deps ?? SHELL_REPAIR_DEPS),
+          run: (onStep, onNote, signal) =>
+            runRepair(now.current.wiring.registryBase ?? REPAIR_REGISTRY_BASE, onStep, onNote, now.current.wiring.deps ?? SHELL_REPAIR_DEPS, signal),
           flash: (message, icon, colour) => now.current.wiring.flash(message, icon, colour),
           t: () => now.current.t,
         }),

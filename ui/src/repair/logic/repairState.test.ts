@@ -2,7 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { makeTranslator } from '../../i18n/translator';
 import { addLaterFamily } from '../../i18n/translator';
 import { REPAIR } from '../../i18n/families/repair';
-import { repairSummary, startRepair, type RepairState } from './repairState';
+import { createRepairRunner, repairEndedBadly, repairSummary, startRepair, type RepairState } from './repairState';
 import { barPercent, downloadLine, visibleDownload } from './visibleDownload';
 import type { RepairReport } from './runRepair';
 import type { DownloadEntry } from '../../games';
@@ -18,6 +18,8 @@ describe('repairSummary', () => {
     { report: report(['a', 'b'], []), text: 'Repaired 2.' },
     { report: report([], ['x']), text: '1 still need attention.' },
     { report: report(['a'], ['x', 'y', 'z']), text: 'Repaired 1. 3 still need attention.' },
+    { report: { ...report(['a'], []), ok: false, cancelled: true }, text: 'Repair was cancelled. Repaired 1.' },
+    { report: { ...report([], []), ok: false, cancelled: true }, text: 'Repair was cancelled.' },
   ])('$text', ({ report: r, text }) => {
     expect(repairSummary(r, t)).toBe(text);
   });
@@ -29,8 +31,10 @@ function harness(initial: RepairState | null = null) {
   let finish: (r: RepairReport) => void = () => {};
   let fail: (e: unknown) => void = () => {};
   let hooks: { onStep: (i: number) => void; onNote: (n: string | null) => void } | null = null;
-  const run = vi.fn((onStep: (i: number) => void, onNote: (n: string | null) => void) => {
+  let signal: AbortSignal | null = null;
+  const run = vi.fn((onStep: (i: number) => void, onNote: (n: string | null) => void, given: AbortSignal) => {
     hooks = { onStep, onNote };
+    signal = given;
     return new Promise<RepairReport>((resolve, reject) => {
       finish = resolve;
       fail = reject;
@@ -38,7 +42,7 @@ function harness(initial: RepairState | null = null) {
   });
   const flash = vi.fn();
   const deps = { get: () => state, set: (change: (r: RepairState | null) => RepairState | null) => void (state = change(state)), run, flash, t: () => makeTranslator('es') };
-  return { deps, run, flash, state: () => state, hooks: () => hooks!, finish: (r: RepairReport) => finish(r), fail: (e: unknown) => fail(e) };
+  return { deps, run, flash, state: () => state, hooks: () => hooks!, signal: () => signal!, finish: (r: RepairReport) => finish(r), fail: (e: unknown) => fail(e) };
 }
 
 describe('startRepair', () => {
@@ -123,5 +127,39 @@ describe('the download a repair shows', () => {
     [Number.NaN, 2],
   ])('a bar at %s %% is %s %% wide', (pct, width) => {
     expect(barPercent(pct)).toBe(width);
+  });
+});
+
+describe('the window\'s repair runner', () => {
+  it('cancels the running repair: it ends on the step it reached, without a toast, and the next Repair starts anew', async () => {
+    const h = harness();
+    const runner = createRepairRunner();
+    const first = runner.start(h.deps);
+    h.hooks().onStep(3);
+    h.deps.set((r) => (r ? { ...r, minimised: true } : r));
+    runner.cancel();
+    expect(h.signal().aborted).toBe(true);
+    const cancelled = { ...report(['Reset corrupt launcher settings.'], []), ok: false, cancelled: true };
+    h.finish(cancelled);
+    await first;
+    expect(h.state()).toEqual({ step: 3, done: true, report: cancelled, note: null, minimised: true });
+    expect(h.flash).not.toHaveBeenCalled();
+    const second = runner.start(h.deps);
+    expect(h.run).toHaveBeenCalledTimes(2);
+    expect(h.signal().aborted).toBe(false);
+    expect(h.state()).toEqual({ step: 0, done: false, report: null, note: null, minimised: false });
+    h.finish(report([], []));
+    await second;
+    runner.cancel();
+    expect(h.signal().aborted).toBe(false);
+  });
+
+  it.each([
+    { state: { done: false, report: null }, bad: false },
+    { state: { done: true, report: report(['a'], []) }, bad: false },
+    { state: { done: true, report: report(['a', 'b'], new Array<string>(29).fill('x')) }, bad: true },
+    { state: { done: true, report: { ...report([], []), ok: false, cancelled: true } }, bad: true },
+  ])('a finished repair shows the error mark: $bad', ({ state, bad }) => {
+    expect(repairEndedBadly({ step: 10, note: null, minimised: false, ...state })).toBe(bad);
   });
 });

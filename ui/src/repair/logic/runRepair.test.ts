@@ -1,7 +1,8 @@
-import { describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { CatalogueGame } from '../../games';
 import type { LiveKeyOutcome } from '../../account';
-import { BROWSER_ONLY, runRepair, type RepairDeps } from './runRepair';
+import type { VerifyReport } from '../../native/records';
+import { BROWSER_ONLY, REPAIR_LIMITS_MS, UNREACHABLE_CATALOGUE, runRepair, type RepairDeps } from './runRepair';
 
 const entry = (id: string, name: string, version: string, url = `https://host.example/${id}.zip`): CatalogueGame =>
   ({ id, name, version, executable: `${id}.exe`, download: { url, size: 100 } }) as CatalogueGame;
@@ -21,11 +22,19 @@ interface World {
   session?: string | null;
   liveKey?: LiveKeyOutcome;
   listRejects?: unknown;
+  running?: string[];
+  /** verify_game_files answers by game id (an entry without one answers null). */
+  verify?: Record<string, Pick<VerifyReport, 'ok' | 'problems' | 'unavailable'> | undefined>;
+  /** The dependency that never answers. */
+  silent?: keyof RepairDeps;
 }
+
+const never = <T,>(): Promise<T> => new Promise<T>(() => undefined);
 
 function depsOf(w: World) {
   const statuses = [...(w.status ?? [true])];
   const providers = [...(w.providers ?? ['tiktok'])];
+  const progress = new Set<(gameId: string) => void>();
   const deps = {
     isDesktopApp: () => w.desktop ?? true,
     readSettings: () => (w.settings === undefined ? '{"autoBridge":true}' : w.settings),
@@ -38,6 +47,13 @@ function depsOf(w: World) {
       return { ok: true, status: 200, json: async () => ({ games: c }) };
     }),
     parseCatalogue: (answer: unknown) => (answer as { games: CatalogueGame[] }).games,
+    runningGameIds: vi.fn(async () => w.running ?? []),
+    verifyGameFiles: vi.fn(async (manifest: { id: string }) => w.verify?.[manifest.id] ?? null),
+    cancelInstall: vi.fn(async () => undefined),
+    onInstallProgress: (callback: (gameId: string) => void) => {
+      progress.add(callback);
+      return () => progress.delete(callback);
+    },
     listInstalledGames: vi.fn(async () => {
       if (w.listRejects !== undefined) throw w.listRejects;
       return w.installed ?? [];
@@ -60,15 +76,21 @@ function depsOf(w: World) {
     getLiveKey: vi.fn(async (): Promise<LiveKeyOutcome> => w.liveKey ?? { kind: 'key', key: 'k1', username: 'mira' }),
     reattachBridge: vi.fn(async () => undefined),
   } satisfies RepairDeps;
-  return deps;
+  if (w.silent) (deps as Record<string, unknown>)[w.silent] = vi.fn(never);
+  return Object.assign(deps, { progress: (gameId: string) => progress.forEach((callback) => callback(gameId)) });
 }
 
-async function run(w: World) {
+function started(w: World, signal?: AbortSignal) {
   const deps = depsOf(w);
   const steps: number[] = [];
   const notes: (string | null)[] = [];
-  const report = await runRepair('http://host.example/api', (i) => steps.push(i), (n) => notes.push(n), deps);
+  const report = runRepair('http://host.example/api', (i) => steps.push(i), (n) => notes.push(n), deps, signal);
   return { report, deps, steps, notes };
+}
+
+async function run(w: World) {
+  const { report, ...rest } = started(w);
+  return { report: await report, ...rest };
 }
 
 const SKY = entry('sky', 'Sky Climb', '1.3');
@@ -207,5 +229,133 @@ describe('runRepair', () => {
 
   it('lets a rejected list of installed games escape', async () => {
     await expect(run({ listRejects: 'disk gone' })).rejects.toBe('disk gone');
+  });
+
+  describe('the verdict on a game\'s files', () => {
+    const LISTED = { ...entry('sky', 'Sky Climb', '1.3'), files: { url: 'https://host.example/sky-files.json', sha256: 'ab', count: 3 } } as CatalogueGame;
+    const problem = { ok: false, problems: [{ path: 'play.sh', kind: 'corrupt' }, { path: 'README.txt', kind: 'missing' }], unavailable: null };
+    const clean = { ok: true, problems: [], unavailable: null };
+    const unavailable = { ok: false, problems: [], unavailable: 'That game is not installed.' };
+    it.each([
+      { health: true, list: 'with problems', catalogue: [LISTED], verify: problem, reinstalled: true },
+      { health: false, list: 'with problems', catalogue: [LISTED], verify: problem, reinstalled: true },
+      { health: true, list: 'without problems', catalogue: [LISTED], verify: clean, reinstalled: false },
+      { health: false, list: 'without problems', catalogue: [LISTED], verify: clean, reinstalled: false },
+      { health: true, list: 'none published', catalogue: [SKY], verify: undefined, reinstalled: false },
+      { health: false, list: 'none published', catalogue: [SKY], verify: undefined, reinstalled: true },
+      { health: true, list: 'unavailable', catalogue: [LISTED], verify: unavailable, reinstalled: false },
+      { health: false, list: 'unavailable', catalogue: [LISTED], verify: unavailable, reinstalled: true },
+      { health: true, list: 'unanswered', catalogue: [LISTED], verify: undefined, reinstalled: false },
+      { health: false, list: 'unanswered', catalogue: [LISTED], verify: undefined, reinstalled: true },
+    ])('health ok $health, a file list $list: reinstalled $reinstalled', async ({ health, catalogue, verify, reinstalled }) => {
+      const { report, deps } = await run({
+        catalogue, installed: [record('sky', 'Sky Climb', '1.3')], health: { sky: { ok: health, detail: 'missing sky.exe' } }, verify: { sky: verify },
+      });
+      expect(report.repaired).toEqual(reinstalled ? ['Reinstalled Sky Climb.'] : []);
+      expect(deps.verifyGameFiles).toHaveBeenCalledTimes(catalogue[0].files ? 1 : 0);
+    });
+
+    it('checks no file list of another version: the update follows anyway', async () => {
+      const { report, deps } = await run({ catalogue: [LISTED], installed: [record('sky', 'Sky Climb', '1.2')], verify: { sky: problem } });
+      expect(deps.verifyGameFiles).not.toHaveBeenCalled();
+      expect(report.repaired).toEqual(['Updated Sky Climb to 1.3.']);
+    });
+  });
+
+  it('leaves a running game running and names it instead of reinstalling it', async () => {
+    const { report, deps } = await run({
+      running: ['sky'], catalogue: [SKY, ORBIT], installed: [record('sky', 'Sky Climb', '1.3'), record('orbit', 'Orbit Party', '1.0')],
+      health: { sky: { ok: false, detail: 'missing sky.exe' } },
+    });
+    expect(report.problems).toEqual(['Close Sky Climb, then run Repair again.']);
+    expect(report.repaired).toEqual(['Updated Orbit Party to 2.0.']);
+    expect(deps.installGame.mock.calls.map(([m]) => (m as { id: string }).id)).toEqual(['orbit']);
+    expect(deps.runningGameIds).toHaveBeenCalledTimes(1);
+  });
+
+  describe('on a fake clock', () => {
+    afterEach(() => {
+      vi.useRealTimers();
+    });
+    const DAMAGED = { catalogue: [SKY], installed: [record('sky', 'Sky Climb', '1.3')], health: { sky: { ok: false, detail: 'x' } } };
+    const LISTED = { ...SKY, files: { url: 'https://host.example/f.json', sha256: 'ab', count: 3 } } as CatalogueGame;
+
+    it.each([
+      { silent: 'runningGameIds', world: {}, within: REPAIR_LIMITS_MS.command, problems: [] },
+      { silent: 'eventBridgeStatus', world: { waitAnswer: false }, within: REPAIR_LIMITS_MS.command * 2, problems: ['LIVE services are not responding.'] },
+      { silent: 'fetch', world: { installed: [record('sky', 'Sky Climb', '1.3')] }, within: REPAIR_LIMITS_MS.catalogue, problems: [UNREACHABLE_CATALOGUE] },
+      { silent: 'listInstalledGames', world: {}, within: REPAIR_LIMITS_MS.disk, problems: ['The installed games could not be listed: no answer within 30 s.'] },
+      { silent: 'checkGameHealth', world: { catalogue: [SKY], installed: [record('sky', 'Sky Climb', '1.3')] }, within: REPAIR_LIMITS_MS.disk, problems: ['Could not check Sky Climb: no answer within 30 s.'] },
+      { silent: 'verifyGameFiles', world: { ...DAMAGED, catalogue: [LISTED] }, within: REPAIR_LIMITS_MS.quiet, problems: [], repaired: ['Reinstalled Sky Climb.'] },
+      { silent: 'installGame', world: DAMAGED, within: REPAIR_LIMITS_MS.quiet, problems: ['Could not repair Sky Climb: no progress for 90 s.'] },
+      { silent: 'clearInstallCache', world: {}, within: REPAIR_LIMITS_MS.disk, problems: [] },
+      { silent: 'waitForBridge', world: { status: [false, false] }, within: REPAIR_LIMITS_MS.bridgeStart, problems: ['LIVE services are not responding.'] },
+      { silent: 'liveStatus', world: {}, within: REPAIR_LIMITS_MS.command, problems: [] },
+      { silent: 'getLiveKey', world: { providers: ['simulator'] }, within: REPAIR_LIMITS_MS.catalogue, problems: ['Could not fetch your LIVE key from Zolvex.'] },
+      { silent: 'reattachBridge', world: { providers: ['simulator', 'tiktok'] }, within: REPAIR_LIMITS_MS.bridgeStart, problems: [], repaired: ['Reconnected LIVE services to TikTok.'] },
+    ] as { silent: keyof RepairDeps; world: World; within: number; problems: string[]; repaired?: string[] }[])(
+      'ends with its finding when $silent never answers',
+      async ({ silent, world, within, problems, repaired }) => {
+        vi.useFakeTimers();
+        const { report, deps } = started({ ...world, silent });
+        let outcome: unknown = 'running';
+        report.then((r) => (outcome = r), (failure: unknown) => (outcome = { failure: String(failure) }));
+        await vi.advanceTimersByTimeAsync(within - 1);
+        expect(outcome).toBe('running');
+        await vi.advanceTimersByTimeAsync(within + 1);
+        if (silent === 'listInstalledGames') {
+          expect(outcome).toEqual({ failure: `Error: ${problems[0]}` });
+          return;
+        }
+        expect(outcome).toMatchObject({ problems, ...(repaired && { repaired }) });
+        if (silent === 'installGame' || silent === 'verifyGameFiles') expect(deps.cancelInstall).toHaveBeenCalledWith('sky');
+      },
+    );
+
+    it('times a reinstall from its last progress report', async () => {
+      vi.useFakeTimers();
+      const { report, deps } = started({ ...DAMAGED, silent: 'installGame' });
+      let outcome: unknown = 'running';
+      void report.then((r) => (outcome = r));
+      for (let i = 0; i < 5; i += 1) {
+        await vi.advanceTimersByTimeAsync(REPAIR_LIMITS_MS.quiet - 1000);
+        deps.progress('sky');
+        deps.progress('orbit');
+      }
+      expect(outcome).toBe('running');
+      await vi.advanceTimersByTimeAsync(REPAIR_LIMITS_MS.quiet);
+      expect(outcome).toMatchObject({ problems: ['Could not repair Sky Climb: no progress for 90 s.'] });
+    });
+  });
+
+  describe('a cancel', () => {
+    const cases = [
+      { step: 0, silent: 'runningGameIds' },
+      { step: 2, silent: 'eventBridgeStatus' },
+      { step: 3, silent: 'fetch' },
+      { step: 4, silent: 'listInstalledGames' },
+      { step: 5, silent: 'checkGameHealth' },
+      { step: 6, silent: 'installGame' },
+      { step: 7, silent: 'clearInstallCache' },
+      { step: 8, silent: 'ensureBridge' },
+      { step: 9, silent: 'liveStatus' },
+    ] as { step: number; silent: keyof RepairDeps }[];
+    it.each(cases)('at step $step ends the run there with what was done', async ({ step, silent }) => {
+      const controller = new AbortController();
+      const world: World = {
+        silent, settings: '{"bad', status: [false, true], catalogue: [SKY], installed: [record('sky', 'Sky Climb', '1.3')], health: { sky: { ok: false, detail: 'x' } },
+      };
+      const { report, deps, steps, notes } = started(world, controller.signal);
+      await vi.waitFor(() => expect(steps.at(-1)).toBe(step));
+      await new Promise((done) => setTimeout(done, 0));
+      controller.abort();
+      const answer = await report;
+      expect(answer).toMatchObject({ ok: false, cancelled: true });
+      const done = [[2, 'Reset corrupt launcher settings.'], [7, 'Reinstalled Sky Climb.'], [9, 'Restarted LIVE services.']] as const;
+      expect(answer.repaired).toEqual(done.filter(([from]) => step >= from).map(([, text]) => text));
+      expect(steps.at(-1)).toBe(step);
+      expect(deps.cancelInstall.mock.calls).toEqual(step === 6 ? [['sky']] : []);
+      if (step === 6) expect(notes).toEqual(['Sky Climb', null]);
+    });
   });
 });

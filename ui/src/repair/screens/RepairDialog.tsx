@@ -7,7 +7,7 @@ import type { DownloadEntry } from '../../games';
 import { runtimeKey, type Translate } from '../../i18n/translator';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
-import { REPAIR_STEPS, repairProgressLine, type RepairState } from '../logic/repairState';
+import { REPAIR_STEPS, repairEndedBadly, repairProgressLine, type RepairState } from '../logic/repairState';
 import { barPercent, downloadLine, visibleDownload } from '../logic/visibleDownload';
 
 export const REPAIR_DIALOG_WIDTH = 568;
@@ -18,13 +18,17 @@ export interface RepairDialogProps {
   dls: readonly DownloadEntry[];
   onFinish(): void;
   onMinimise(): void;
+  /** Ends the running repair. */
+  onCancel(): void;
 }
 
 const spin = { animation: 'zl-spin 900ms linear infinite' } as const;
 const STEP_KEYS = Array.from({ length: REPAIR_STEPS }, (_, i) => runtimeKey(`rp${i + 1}`));
 
 type Mark = 'done' | 'active' | 'waiting';
-const markOf = (index: number, step: number): Mark => (index < step ? 'done' : index === step ? 'active' : 'waiting');
+// A cancelled repair stays on the step it reached: that one did not finish.
+const markOf = (index: number, repair: Pick<RepairState, 'step' | 'done'>): Mark =>
+  index < repair.step ? 'done' : index === repair.step && !repair.done ? 'active' : 'waiting';
 
 function StepRow({ text, mark }: { text: string; mark: Mark }) {
   const icon =
@@ -86,9 +90,15 @@ function Findings({ repair }: { repair: RepairState }) {
 
 const footerButton = { height: 40, padding: '0 18px', borderRadius: 10, fontSize: 14, fontWeight: 700, display: 'inline-flex', alignItems: 'center', gap: 8 } as const;
 
-function Footer({ repair, onFinish, onMinimise, t }: { repair: RepairState; onFinish(): void; onMinimise(): void; t: Translate }) {
+function Footer({ repair, onFinish, onMinimise, onCancel, t }: { repair: RepairState; onFinish(): void; onMinimise(): void; onCancel(): void; t: Translate }) {
   return (
     <div style={{ display: 'flex', justifyContent: 'flex-end', gap: 10, flexWrap: 'wrap' }}>
+      {!repair.done && (
+        <button type="button" data-repair="cancel" onClick={onCancel}
+          style={{ ...footerButton, marginInlineEnd: 'auto', border: `1px solid ${THEME.lineStrong}`, background: 'transparent', color: THEME.text, cursor: 'pointer' }}>
+          {t('rpCancel')}
+        </button>
+      )}
       {!repair.done && (
         <button type="button" onClick={onMinimise}
           style={{ ...footerButton, border: `1px solid ${THEME.lineStrong}`, background: 'transparent', color: THEME.text, cursor: 'pointer' }}>
@@ -105,9 +115,10 @@ function Footer({ repair, onFinish, onMinimise, t }: { repair: RepairState; onFi
 }
 
 /** The repair's modal window, above everything but the confirmation dialog. */
-export function RepairDialog({ repair, dls, onFinish, onMinimise }: RepairDialogProps) {
+export function RepairDialog({ repair, dls, onFinish, onMinimise, onCancel }: RepairDialogProps) {
   const t = useTranslator();
-  const ref = useModalFocus<HTMLDivElement>();
+  // Escape on a finished repair is its Finish; while it runs, Escape does nothing (Cancel does).
+  const ref = useModalFocus<HTMLDivElement>({ onEscape: repair.done ? onFinish : undefined });
   const download = repair.note ? visibleDownload(dls) : undefined;
   return (
     <div data-layer="repair" style={{ position: 'fixed', inset: 0, zIndex: 60, display: 'grid', placeItems: 'center', background: 'rgba(4,5,8,0.55)', backdropFilter: 'blur(6px)', WebkitBackdropFilter: 'blur(6px)' }}>
@@ -119,7 +130,9 @@ export function RepairDialog({ repair, dls, onFinish, onMinimise }: RepairDialog
         }}>
         <header style={{ display: 'flex', alignItems: 'center', gap: 14 }}>
           <span style={{ width: 44, height: 44, borderRadius: '50%', display: 'grid', placeItems: 'center', background: THEME.raised, flex: 'none' }}>
-            {repair.done ? <Icon name="check_circle" size={24} style={{ color: THEME.good }} /> : <Icon name="progress_activity" size={24} style={{ color: THEME.accent2, ...spin }} />}
+            {!repair.done ? <Icon name="progress_activity" size={24} style={{ color: THEME.accent2, ...spin }} />
+              : repairEndedBadly(repair) ? <Icon name="error" size={24} style={{ color: THEME.bad }} />
+              : <Icon name="check_circle" size={24} style={{ color: THEME.good }} />}
           </span>
           <div>
             <h2 id="repair-title" style={{ margin: 0, fontSize: 18, fontWeight: 800 }}>{t('repairT')}</h2>
@@ -128,12 +141,12 @@ export function RepairDialog({ repair, dls, onFinish, onMinimise }: RepairDialog
         </header>
         <ol aria-label={t('rpSteps')} style={{ listStyle: 'none', margin: 0, padding: '0 4px', maxHeight: REPAIR_STEP_LIST_MAX, overflowY: 'auto' }}>
           {STEP_KEYS.map((key, index) => (
-            <StepRow key={key} text={t(key)} mark={markOf(index, repair.step)} />
+            <StepRow key={key} text={t(key)} mark={markOf(index, repair)} />
           ))}
         </ol>
         {!repair.done && repair.note && <ReinstallNote note={repair.note} download={download} />}
         {repair.done && <Findings repair={repair} />}
-        <Footer repair={repair} onFinish={onFinish} onMinimise={onMinimise} t={t} />
+        <Footer repair={repair} onFinish={onFinish} onMinimise={onMinimise} onCancel={onCancel} t={t} />
       </div>
     </div>
   );

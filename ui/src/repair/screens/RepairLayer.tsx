@@ -8,11 +8,11 @@ import { RepairChip } from './RepairChip';
 import { RepairDialog } from './RepairDialog';
 
 export function RepairLayer({ repair }: { repair: RepairState }) {
-  const { setRepair, setRepairMinimised } = useRepairActions();
+  const { setRepair, setRepairMinimised, cancelRepair } = useRepairActions();
   // The downloads are read only while the dialog shows a reinstall.
   const dls = useWindowSelector<GamesWindowState, GamesWindowState['dls']>((s) => (repair.note && !repair.minimised ? s.dls : NONE), shallowEqual);
   if (repair.minimised) return <RepairChip repair={repair} onOpen={() => setRepairMinimised(false)} />;
-  return <RepairDialog repair={repair} dls={dls} onFinish={() => setRepair(null)} onMinimise={() => setRepairMinimised(true)} />;
+  return <RepairDialog repair={repair} dls={dls} onFinish={() => setRepair(null)} onMinimise={() => setRepairMinimised(true)} onCancel={cancelRepair} />;
 }
 
 const NONE: GamesWindowState['dls'] = [];
