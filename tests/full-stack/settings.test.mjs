@@ -34,7 +34,7 @@ describe('the settings screen', () => {
     const s = await journey.launch();
     await signInByPhone(s, journey);
     await openSidebar(s, 'Settings');
-    await s.waitForText('Launch Zolvex when Windows starts');
+    await s.waitForText('Launch Zolvex when your computer starts');
     await journey.shot(s, 'general');
 
     const entry = join(journey.profile.XDG_CONFIG_HOME, 'autostart', 'ZolvexLarkspin.desktop');

@@ -50,7 +50,7 @@ describe('the modal layers', () => {
 
       const stops = await tabRound(s, dialog, 4);
       assert.deepEqual(stops.map((stop) => stop.name), [
-        'Keep games automatically updated', 'Launch Zolvex when Windows starts', 'Continue', 'Keep games automatically updated',
+        'Keep games automatically updated', 'Launch Zolvex when your computer starts', 'Continue', 'Keep games automatically updated',
       ]);
       assert.ok(stops.every((stop) => stop.inside && stop.ring), JSON.stringify(stops));
       assert.deepEqual((await tabRound(s, dialog, 1, 'Shift+Tab')).map((stop) => stop.name), ['Continue']);

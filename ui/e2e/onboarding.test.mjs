@@ -29,7 +29,7 @@ describe('the onboarding', () => {
       assert.equal(await autoGame.getAttribute('aria-checked'), 'false');
       await s.page.waitForFunction(() => JSON.parse(localStorage.getItem('zolvex.settings.v1')).autoGame === false);
       assert.equal((await s.stored('zolvex.settings.v1')).autostart, true);
-      await s.page.getByRole('switch', { name: 'Launch Zolvex when Windows starts' }).waitFor();
+      await s.page.getByRole('switch', { name: 'Launch Zolvex when your computer starts' }).waitFor();
       await s.shot('onboarding-2');
       await s.page.getByRole('button', { name: 'Continue' }).click();
 

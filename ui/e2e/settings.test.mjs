@@ -101,6 +101,33 @@ describe('the settings screen', () => {
     }
   });
 
+  it('hotkeys: refuses the keys that close or switch windows, and explains one stored before', async () => {
+    const s = await openSection('hotkeys', { storage: { 'zolvex.settings.v1': { hotkeys: { railDown: 'Alt+Tab' } } } });
+    try {
+      const { page } = s;
+      const row = (action) => page.locator(`[data-action="${action}"]`);
+      const systemLine = (k) => `${k} closes or switches windows in every program, so Zolvex does not take it. Pick another.`;
+      // The stored one is kept and shown with the line.
+      await row('railDown').getByText('Alt + Tab').waitFor();
+      await row('railDown').getByText(systemLine('Alt + Tab')).waitFor();
+      assert.equal((await s.stored('zolvex.settings.v1')).hotkeys.railDown, 'Alt+Tab');
+      await row('railUp').getByRole('button', { name: /^Change this hotkey: / }).click();
+      for (const [press, shown] of [['Alt+F4', 'Alt + F4'], ['Control+Tab', 'Ctrl + Tab'], ['Control+Escape', 'Ctrl + Esc']]) {
+        await page.keyboard.press(press);
+        await row('railUp').getByText(systemLine(shown)).waitFor();
+        await row('railUp').getByText('Press keys…').waitFor();
+      }
+      assert.equal((await s.stored('zolvex.settings.v1')).hotkeys?.railUp, undefined);
+      await s.shot('settings-hotkeys-system-key');
+      await page.keyboard.press('Control+Shift+KeyK');
+      await row('railUp').getByText('Ctrl + Shift + K').waitFor();
+      assert.equal(await row('railUp').locator('[data-hotkey-failure]').count(), 0);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('hotkeys: records a combination, refuses a repeat and a taken one in their rows, clears and restores', async () => {
     const s = await openSection('hotkeys');
     try {
@@ -109,7 +136,7 @@ describe('the settings screen', () => {
       const recorder = (action) => row(action).getByRole('button', { name: /^Change this hotkey: / });
       await page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'set_hotkeys' && c.args.bindings.length === 6));
       // Another program holds autoplay's default.
-      await row('autoplay').getByText('Windows would not give Zolvex Ctrl + Alt + F9 — another app already has it. Pick another.').waitFor();
+      await row('autoplay').getByText('Another app already holds Ctrl + Alt + F9, so Zolvex could not take it. Pick another.').waitFor();
       assert.equal(await row('autoplay').locator('[data-hotkey-failure]').getAttribute('title'), TAKEN);
       assert.equal(await colourOf(row('autoplay').locator('[data-hotkey-failure]')), 'rgb(196, 57, 47)');
       await s.shot('settings-hotkeys');

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { acceleratorFromKey, formatAccelerator, type KeyPress } from './accelerators';
+import { acceleratorFromKey, formatAccelerator, isSystemAccelerator, type KeyPress } from './accelerators';
 
 describe('formatAccelerator', () => {
   it.each([
@@ -66,5 +66,25 @@ describe('acceleratorFromKey', () => {
   it('records what formatAccelerator can show', () => {
     const recorded = acceleratorFromKey(press('PageUp', { ctrlKey: true, altKey: true }));
     expect(formatAccelerator(recorded!)).toBe('Ctrl + Alt + Page Up');
+  });
+});
+
+describe('isSystemAccelerator', () => {
+  it.each([
+    ['Alt+F4', true],
+    ['Control+Alt+F4', true],
+    ['Alt+Tab', true],
+    ['Alt+Shift+Tab', true],
+    ['Control+Tab', true],
+    ['Control+Shift+Tab', true],
+    ['Control+Escape', true],
+    ['Control+Shift+Escape', true],
+    ['Control+F4', false],
+    ['Alt+F5', false],
+    ['Control+Alt+PageUp', false],
+    ['Alt+Escape', false],
+    ['', false],
+  ])('%s: %s', (accelerator, refused) => {
+    expect(isSystemAccelerator(accelerator)).toBe(refused);
   });
 });

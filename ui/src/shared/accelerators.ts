@@ -44,6 +44,18 @@ export function acceleratorFromKey(press: KeyPress): string | null {
   return parts.join('+');
 }
 
+/**
+ * Whether an accelerator is one every program relies on to close or switch windows (Alt+F4,
+ * Alt+Tab, Ctrl+Tab, Ctrl+Esc, with or without more modifiers): held globally it would take
+ * that key from every program, so the recorder refuses it.
+ */
+export function isSystemAccelerator(accelerator: string): boolean {
+  const parts = accelerator.split('+');
+  const key = parts.at(-1);
+  const held = new Set(parts.slice(0, -1));
+  return (key === 'F4' && held.has('Alt')) || (key === 'Tab' && (held.has('Alt') || held.has('Control'))) || (key === 'Escape' && held.has('Control'));
+}
+
 const DISPLAY_NAMES: Record<string, string> = {
   Control: 'Ctrl',
   Super: 'Win',

@@ -1,9 +1,9 @@
-import { useEffect, useRef } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import type { TextKey } from '../../i18n/translator';
 import type { HotkeyFailure } from '../../keyactions';
-import { acceleratorFromKey, formatAccelerator } from '../../shared/accelerators';
+import { acceleratorFromKey, formatAccelerator, isSystemAccelerator } from '../../shared/accelerators';
 import { THEME } from '../../theme/theme';
 import { SettingRow, SmallButton } from './rows';
 
@@ -30,6 +30,8 @@ export function HotkeyRow({ action, label, hint, accelerator, failure, recording
   const t = useTranslator();
   const latest = useRef({ onCancel, onStore });
   latest.current = { onCancel, onStore };
+  // A system key pressed in the recorder: not stored, said below the row until the next press.
+  const [refused, setRefused] = useState<string | null>(null);
 
   // While recording every key press is the recorder's: nothing else on the page sees it.
   useEffect(() => {
@@ -42,14 +44,22 @@ export function HotkeyRow({ action, label, hint, accelerator, failure, recording
         return;
       }
       const recorded = acceleratorFromKey(event);
-      if (recorded) latest.current.onStore(recorded);
+      if (recorded && isSystemAccelerator(recorded)) setRefused(recorded);
+      else if (recorded) {
+        setRefused(null);
+        latest.current.onStore(recorded);
+      }
     };
     window.addEventListener('keydown', onKey, true);
     return () => window.removeEventListener('keydown', onKey, true);
   }, [recording]);
 
   const shown = recording ? t('hkRecording') : accelerator ? formatAccelerator(accelerator) : t('hkNone');
-  const refusal = failure && (failure.kind === 'duplicate' ? t('hkDup') : t('hkConflict', { k: formatAccelerator(accelerator) }));
+  // A system key, pressed now or stored before the recorder refused them, is kept and explained.
+  const systemKey = refused ?? (isSystemAccelerator(accelerator) ? accelerator : null);
+  const refusal =
+    systemKey !== null ? t('hkSystemKey', { k: formatAccelerator(systemKey) })
+    : failure && (failure.kind === 'duplicate' ? t('hkDup') : t('hkConflict', { k: formatAccelerator(accelerator) }));
 
   return (
     <SettingRow
@@ -58,7 +68,7 @@ export function HotkeyRow({ action, label, hint, accelerator, failure, recording
       hint={t(hint, RAIL_HINT_VARS)}
       below={
         refusal && (
-          <span data-hotkey-failure title={failure.detail} style={{ display: 'flex', alignItems: 'center', gap: 6, fontSize: 12, color: THEME.bad, paddingTop: 2 }}>
+          <span data-hotkey-failure title={systemKey === null ? failure?.detail : undefined} style={{ display: 'flex', alignItems: 'center', gap: 6, fontSize: 12, color: THEME.bad, paddingTop: 2 }}>
             <Icon name="error" size={14} />
             <bdi>{refusal}</bdi>
           </span>
