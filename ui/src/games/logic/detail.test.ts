@@ -3,7 +3,7 @@ import { GAME_DETAIL } from '../../i18n/families/gameDetail';
 import { addLaterFamily, makeTranslator } from '../../i18n/translator';
 import { chooseMoveFolder, moveGame, verifyGame } from './detailActions';
 import { detailFacts, formatDetailDate, infoRows, verifyBody } from './detail';
-import { createGamesStore, INITIAL_GAMES_STATE, type CatalogueGame, type GameEntry } from './types';
+import { createGamesStore, INITIAL_GAMES_STATE, shownTitle, titleOf, type CatalogueGame, type GameEntry } from './types';
 
 addLaterFamily(GAME_DETAIL);
 const en = makeTranslator('en');
@@ -37,6 +37,19 @@ describe('formatDetailDate', () => {
   it('keeps a date-only text on its day whatever the time zone', () => {
     // 00:00 UTC is the evening before west of Greenwich: formatted in UTC it stays the 1st.
     expect(formatDetailDate('2025-01-01', 'en')).toBe('Jan 1, 2025');
+  });
+});
+
+describe('a title from outside', () => {
+  it.each([
+    ['an override', 'Pic\u202Egnp.exe', 'Picgnp.exe'],
+    ['a stray isolate end', 'Sky\u2069 Climb', 'Sky Climb'],
+    ['an Arabic name', 'لعبة الفضاء', 'لعبة الفضاء'],
+  ])('%s is shown without bidi controls, the catalogue keeps it', (_, name, shown) => {
+    const manifests = { pic: { id: 'pic', name } as CatalogueGame };
+    expect(titleOf(manifests, 'pic')).toBe(shown);
+    expect(shownTitle({ manifests: {}, games: [{ id: 'pic', name } as GameEntry] }, 'pic')).toBe(shown);
+    expect(manifests.pic.name).toBe(name);
   });
 });
 

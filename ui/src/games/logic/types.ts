@@ -1,4 +1,5 @@
 // The game screens' shared records and the state they keep in the main window's store.
+import { withoutBidiControls } from '../../shared/isolatedText';
 import type { TextKey } from '../../i18n/translator';
 import type { CatalogueGame } from './catalogueSchema';
 
@@ -163,13 +164,16 @@ export function withGame(state: GamesState, id: string, change: (game: GameEntry
   return { ...state, games: state.games.map((g) => (g.id === id ? change(g) : g)) };
 }
 
-/** The catalogue name of a game, else its id. */
+// A title is drawn without the bidi controls a name from outside may carry ("\u202Egnp.exe"
+// would turn the line around it); the catalogue entry keeps its name as given.
+
+/** The catalogue name of a game, else its id, as shown. */
 export function titleOf(manifests: Record<string, CatalogueGame>, id: string): string {
-  return Object.hasOwn(manifests, id) ? manifests[id].name : id;
+  return withoutBidiControls(Object.hasOwn(manifests, id) ? manifests[id].name : id);
 }
 
 /** The catalogue name of a game, else the name of its installed record, else its id. */
 export function shownTitle(state: Pick<GamesState, 'manifests' | 'games'>, id: string): string {
-  if (Object.hasOwn(state.manifests, id)) return state.manifests[id].name;
-  return state.games.find((g) => g.id === id)?.name ?? id;
+  if (Object.hasOwn(state.manifests, id)) return withoutBidiControls(state.manifests[id].name);
+  return withoutBidiControls(state.games.find((g) => g.id === id)?.name ?? id);
 }

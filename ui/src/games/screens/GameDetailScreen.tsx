@@ -1,5 +1,6 @@
 // A game's own page: the top picture with the title, the catalogue's presentation of the game
 // with its LIVE settings, and the action column. Nothing for a game not in the list.
+import { withoutBidiControls } from '../../shared/isolatedText';
 import './detailTexts';
 import type { ReactNode } from 'react';
 import { Icon } from '../../components/Icon';
@@ -19,6 +20,9 @@ import { DetailActionColumn } from './DetailActionColumn';
 import { ReleaseNotes } from './ReleaseNotes';
 import { ScreenshotViewer } from './ScreenshotViewer';
 
+
+/** A name from outside takes two lines at most, cut with "…" (whole in its tooltip); a long word breaks inside the box. */
+const TWO_LINES = { display: '-webkit-box', WebkitBoxOrient: 'vertical', WebkitLineClamp: 2, overflow: 'hidden', overflowWrap: 'anywhere' } as const;
 export const HERO_HEIGHT = 268;
 
 export interface GameDetailScreenProps {
@@ -68,7 +72,7 @@ export function GameDetailScreen({ gameId, state, api, startRepair, setConfirm, 
       <div data-detail="hero" style={{ position: 'relative', height: HERO_HEIGHT, background: game.hero ?? game.art, overflow: 'hidden' }}>
         <div aria-hidden="true" style={{ position: 'absolute', inset: 0, background: `linear-gradient(180deg, rgba(14,16,21,0.05) 0%, rgba(14,16,21,0.55) 60%, ${THEME.surface} 100%)` }} />
         <div style={{ position: 'absolute', insetInline: 24, bottom: 22 }}>
-          <h1 dir="auto" style={{ margin: 0, fontSize: 32, fontWeight: 800, color: THEME.text }}>{title}</h1>
+          <h1 dir="auto" title={title} style={{ margin: 0, fontSize: 32, fontWeight: 800, color: THEME.text, ...TWO_LINES }}>{title}</h1>
           <div style={{ marginTop: 6, display: 'flex', alignItems: 'center', gap: 8, fontSize: 14, color: THEME.dim }}>
             <bdi>{game.dev}</bdi>
             <span aria-hidden="true">·</span>
@@ -85,7 +89,7 @@ export function GameDetailScreen({ gameId, state, api, startRepair, setConfirm, 
           )}
           <Section id="about" heading={t('about')}>
             {description ? (
-              <p dir="auto" style={{ margin: 0, maxWidth: '74ch', whiteSpace: 'pre-wrap', fontSize: 14, lineHeight: 1.6, color: THEME.text }}>{description}</p>
+              <p dir="auto" style={{ margin: 0, maxWidth: '74ch', whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', fontSize: 14, lineHeight: 1.6, color: THEME.text }}>{withoutBidiControls(description)}</p>
             ) : (
               <div style={{ display: 'flex', alignItems: 'center', gap: 10, color: THEME.dim, fontSize: 14 }}>
                 <Icon name="description" size={20} />

@@ -1,4 +1,5 @@
 // A game's release notes: the first five as published, the latest version's marked.
+import { withoutBidiControls } from '../../shared/isolatedText';
 import './detailTexts';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
@@ -26,8 +27,8 @@ export function ReleaseNotes({ notes, latest }: { notes: readonly ReleaseNote[];
               <span style={{ fontWeight: 800, fontSize: 14, color: isLatest ? THEME.text : THEME.dim }}>{t('notesVer', { v: note.version })}</span>
               {note.date && <span style={{ fontSize: 12, color: THEME.faint }}>{formatDetailDate(note.date, t('locale'))}</span>}
             </div>
-            {note.title && <div dir="auto" style={{ marginTop: 4, fontWeight: 700, fontSize: 14 }}>{note.title}</div>}
-            {note.body && <div dir="auto" style={{ marginTop: 4, fontSize: 13, lineHeight: 1.5, color: THEME.dim, whiteSpace: 'pre-line' }}>{note.body}</div>}
+            {note.title && <div dir="auto" style={{ marginTop: 4, fontWeight: 700, fontSize: 14, overflowWrap: 'anywhere' }}>{withoutBidiControls(note.title)}</div>}
+            {note.body && <div dir="auto" style={{ marginTop: 4, fontSize: 13, lineHeight: 1.5, color: THEME.dim, whiteSpace: 'pre-line', overflowWrap: 'anywhere' }}>{withoutBidiControls(note.body)}</div>}
           </li>
         );
       })}

@@ -1,3 +1,4 @@
+import { OutsideName } from '../../components/OutsideName';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
@@ -71,7 +72,7 @@ export function GiftRowView({ gameId, entry, gift, side, slot, first, last, open
         </button>
         <GiftImage icon={gift.icon} size={40} />
         <div style={{ flex: 1, minWidth: 0 }}>
-          <div dir="auto" style={{ fontSize: 13, fontWeight: 700 }}>{name}</div>
+          <OutsideName text={name} lines={2} style={{ fontSize: 13, fontWeight: 700 }} />
           <div style={captionStyle} data-subtitle>{subtitle}</div>
         </div>
         <DeliveryBadge gameId={gameId} label={label} effect={effect} intensity={gift.intensity} strength={gift.strength} amount={gift.amount} />
