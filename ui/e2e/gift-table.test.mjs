@@ -42,7 +42,7 @@ async function openSky({ files = { sky: SKY_FILE }, storage = {}, clock = false,
 
 const section = (s) => s.page.locator('[data-section="live-events"]');
 const gifts = (s) => s.page.locator('[data-section="gifts"]');
-const picker = (s) => s.page.getByRole('dialog', { name: 'Add a gift' });
+const picker = (s) => s.page.getByRole('dialog', { name: /^(Add a gift|Choose the rescue gift)$/ });
 const skyFile = async (live) => JSON.parse((await live.files()).sky);
 /** Waits until the fake's file of Sky Climb passes a check (the files live in this process). */
 async function fileUntil(live, check) {
@@ -330,6 +330,8 @@ describe('the gift table', () => {
       const savedBy = section(s).locator('[data-row="saved-by"]');
       await savedBy.getByRole('button', { name: 'Choose gift' }).click();
       await picker(s).getByText('40 TikTok gifts').waitFor();
+      // Nothing is added here: the picker is titled for what it does.
+      assert.equal(await picker(s).getByRole('heading').textContent(), 'Choose the rescue gift');
       await picker(s).getByRole('searchbox').fill('galaxy');
       await picker(s).locator('[data-gift="Galaxy"]').click();
       await picker(s).waitFor({ state: 'detached' });

@@ -20,6 +20,8 @@ import '../giftTexts';
 export const PICKER_RESULTS_SHOWN = 200;
 
 export interface GiftPickerProps {
+  /** The dialog's title; "Add a gift" unless given. */
+  title?: string;
   /** Names already in use: shown, but not offered again (ignoring case). */
   taken: readonly string[];
   defaultEffect?: string;
@@ -33,7 +35,7 @@ export function pickedGift(entry: GiftListEntry, effect: string): LiveGift {
 }
 
 /** The dialog that searches TikTok's gift list by name, price and price band. */
-export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }: GiftPickerProps) {
+export function GiftPicker({ title, taken, defaultEffect = 'boostUp', onPick, onClose }: GiftPickerProps) {
   const t = useTranslator();
   const [list, setList] = useState<GiftListEntry[] | null>(() => giftListNow());
   const [failed, setFailed] = useState(false);
@@ -93,7 +95,7 @@ export function GiftPicker({ taken, defaultEffect = 'boostUp', onPick, onClose }
         }}
       >
         <div style={{ display: 'flex', alignItems: 'center', gap: 12 }}>
-          <h2 id="gift-picker-title" style={{ margin: 0, fontSize: 17, fontWeight: 800 }}>{t('gpTitle')}</h2>
+          <h2 id="gift-picker-title" style={{ margin: 0, fontSize: 17, fontWeight: 800 }}>{title ?? t('gpTitle')}</h2>
           <span data-value="gift-count" style={{ fontSize: 12, color: THEME.dim }}>
             {failed ? null : list === null ? t('gpLoading') : t('gpCount', { n: list.length.toLocaleString() })}
           </span>

@@ -50,7 +50,7 @@ function Field({ label, unit, max, value, hint, onValue }: FieldProps) {
         value={value}
         min={0}
         max={max > 0 ? max : undefined}
-        label={t('lvSeedFieldAria', { label, unit: shownUnit.toLocaleLowerCase() })}
+        label={shownUnit.trim() === '' ? label : t('lvSeedFieldAria', { label, unit: shownUnit.toLocaleLowerCase() })}
         title={t('lvSeedFieldTitle', { max: max > 0 ? groupedNumber(max) : '∞' })}
         onText={(text) => {
           const next = fieldValueFromBox(text, max);
@@ -148,6 +148,7 @@ export function RunTab({ gameId, entry, config, edit }: EditorTabProps) {
       </div>
       {picking && (
         <GiftPicker
+          title={t('gpRescueTitle')}
           taken={[]}
           onClose={() => setPicking(null)}
           onPick={(gift) => {
