@@ -43,12 +43,12 @@ function bridge(over = {}) {
 }
 
 /** The signed-in window with the repair catalogue, once the account is attached to the bridge. */
-async function openWindow({ bridge: over = {}, storage = {}, language } = {}) {
+async function openWindow({ bridge: over = {}, storage = {}, language, catalogue = CATALOGUES.repair } = {}) {
   provider = 'tiktok';
   const s = await world.open('/', {
     storage: { ...SIGNED_IN, ...(language && { 'zolvex.lang.v1': language }), ...storage },
     bridge: bridge(over),
-    gameHost: { [CATALOGUE_PATH]: { json: CATALOGUES.repair } },
+    gameHost: { [CATALOGUE_PATH]: { json: catalogue } },
   });
   await s.page.locator('[data-nav="games"]').waitFor();
   await waitForCalls(s, 'restart_event_bridge', 1);
@@ -268,6 +268,42 @@ describe('the guided repair', () => {
 });
 
 describe("a game's page", () => {
+  for (const language of ['en', 'ar']) {
+    it(`draws a hostile name, an impossible date and long words from the catalogue as written, inside their boxes (${language})`, async () => {
+      const hostile = {
+        ...CATALOGUES.repair.games.find((g) => g.id === 'dash'),
+        name: 'Pic\u202Egnp.exe',
+        releaseDate: '2025-02-30',
+        description: `Starts here ${'W'.repeat(400)} and ends.`,
+        patchNotes: [{ version: '1.0', date: '2024-02-29', title: 'First', body: 'A'.repeat(10_000) }],
+      };
+      const catalogue = { games: [...CATALOGUES.repair.games.filter((g) => g.id !== 'dash'), hostile] };
+      const s = await openWindow({ language, catalogue });
+      try {
+        await showGamePage(s, 'Picgnp.exe');
+        const screen = s.page.locator('[data-detail="screen"]');
+        assert.equal(await screen.locator('h1').textContent(), 'Picgnp.exe');
+        const released = await screen.locator('aside dl > div').last().innerText();
+        assert.match(released, /2025-02-30$/);
+        const sentence = await screen.locator('[data-section="live-events"] p').textContent();
+        assert.ok(sentence.includes('Picgnp.exe') && !/[\u202A-\u202E\u2066-\u2069]/.test(sentence.replace(/\u2068Picgnp\.exe\u2069/, '')), sentence);
+        const overflow = await s.page.evaluate(() => {
+          const wide = [...document.querySelectorAll('[data-detail="screen"] *')].filter((el) => {
+            const parent = el.parentElement;
+            return parent && el.getBoundingClientRect().width > parent.getBoundingClientRect().width + 1 && getComputedStyle(parent).overflowX === 'visible';
+          }).map((el) => el.tagName);
+          return { page: document.documentElement.scrollWidth - innerWidth, wide };
+        });
+        assert.deepEqual(overflow, { page: 0, wide: [] });
+        await screen.locator('[data-note]').first().scrollIntoViewIfNeeded();
+        await s.shot(`detail-hostile-${language}`);
+        s.assertClean();
+      } finally {
+        await s.close();
+      }
+    });
+  }
+
   it('shows the loaded screenshots, the notes, the sizes and the dates; Version only when installed', async () => {
     const s = await openWindow({ bridge: { list_installed_games: { value: [record('sky', 'Sky Climb', '1.2')] } } });
     try {

@@ -1,3 +1,5 @@
+import { IsolatedText } from '../../components/IsolatedText';
+import { isolated } from '../../shared/isolatedText';
 import type { ReactNode } from 'react';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
@@ -58,7 +60,8 @@ export function LiveSettingsEditor({ gameId, entry, installed }: LiveSettingsEdi
   );
   if (!installed) {
     const name = typeof entry?.name === 'string' && entry.name !== '' ? entry.name : t('lvThisGame');
-    return frame(<p style={{ ...captionStyle, margin: 0 }}>{t('lvInstallFirst', { game: name })}</p>);
+    // The catalogue's name keeps its own direction and cannot turn the sentence around it.
+    return frame(<p style={{ ...captionStyle, margin: 0, overflowWrap: 'anywhere' }}><IsolatedText text={t('lvInstallFirst', { game: isolated(name) })} /></p>);
   }
   if (!config) return frame(<p style={{ ...captionStyle, margin: 0 }}>{t('lvLoading')}</p>);
 
