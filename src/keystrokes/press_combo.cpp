@@ -7,6 +7,8 @@
 #include "keystrokes/key_table.hpp"
 #include "keystrokes/press_turns.hpp"
 #include "keystrokes/process_name.hpp"
+#include "platform/foreground_window.hpp"
+#include "platform/process.hpp"
 
 namespace zl::keys {
 namespace {
@@ -47,6 +49,10 @@ PressDevices system_press_devices() {
   PressDevices devices;
   devices.input = &platform::system_keyboard_input();
   devices.foreground = [] { return foreground_process(); };
+  devices.own_window_in_front = [] {
+    const auto pid = platform::foreground_process_id();
+    return pid && static_cast<long long>(*pid) == platform::current_process_id();
+  };
   devices.sleep = [](std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); };
   return devices;
 }
@@ -66,6 +72,9 @@ Status press_combo(const std::vector<std::string>& combo, std::uint64_t hold_ms,
   auto codes = collect_scan_codes(combo);
   if (!codes) return codes.error();
 
+  if (devices.own_window_in_front && devices.own_window_in_front()) {
+    return fail(std::string(kOwnWindowInFront));
+  }
   const std::string wanted = normalise_target(target);
   if (!wanted.empty()) {
     const auto in_front = devices.foreground();

@@ -42,7 +42,7 @@ std::optional<std::string> executable_of(std::uint32_t pid) {
 
 }  // namespace
 
-std::optional<std::string> foreground_executable_path() {
+std::optional<std::uint32_t> foreground_process_id() {
   auto display = x11::connect_display();
   if (!display) return std::nullopt;
   xcb_connection_t* connection = display->connection.get();
@@ -53,6 +53,12 @@ std::optional<std::string> foreground_executable_path() {
   if (!window || *window == XCB_WINDOW_NONE) return std::nullopt;
   const auto pid = cardinal_property(connection, *window, wm_pid, XCB_ATOM_CARDINAL);
   if (!pid || *pid == 0) return std::nullopt;
+  return pid;
+}
+
+std::optional<std::string> foreground_executable_path() {
+  const auto pid = foreground_process_id();
+  if (!pid) return std::nullopt;
   return executable_of(*pid);
 }
 

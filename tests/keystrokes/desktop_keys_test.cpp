@@ -26,6 +26,15 @@ std::string own_process_name() {
   return process_name_from_path(std::string(buffer, length > 0 ? length : 0));
 }
 
+// The test's window stands for a game's window here, but it belongs to this
+// process, which the desktop's devices count as the launcher's own: these
+// devices leave that check out.
+PressDevices devices_for_a_game_window() {
+  auto devices = system_press_devices();
+  devices.own_window_in_front = nullptr;
+  return devices;
+}
+
 class DesktopKeys : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,7 +80,7 @@ TEST_F(DesktopKeys, ALongHoldArrivesAsOnePressAndAutoRepeatStaysAsItWas) {
 
 TEST_F(DesktopKeys, InjectedKeysArriveInTheWindowInFront) {
   const auto status = press_combo({"Ctrl", "Shift", "z", "up"}, 10, 2, 10,
-                                  "  " + own_process_name() + ".exe ", system_press_devices());
+                                  "  " + own_process_name() + ".exe ", devices_for_a_game_window());
   ASSERT_TRUE(status.ok()) << status.message();
   const auto events = window_->key_events(16);
   const std::vector<KeySym> downs{XK_Control_L, XK_Shift_L, XK_z, XK_Up};
@@ -89,13 +98,27 @@ TEST_F(DesktopKeys, InjectedKeysArriveInTheWindowInFront) {
   }
 }
 
+TEST_F(DesktopKeys, OwnWindowInFrontPressesNothingWhateverTheTarget) {
+  for (const std::string target : {std::string(), own_process_name(), std::string("notepad")}) {
+    SCOPED_TRACE(target);
+    const auto status = press_combo({"h"}, 10, 1, 10, target, system_press_devices());
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), kOwnWindowInFront);
+  }
+  EXPECT_TRUE(window_->key_events(1, std::chrono::milliseconds(200)).empty());
+
+  // Another program's window in front (here: none that belongs to this process).
+  window_->clear_active();
+  EXPECT_TRUE(press_combo({"h"}, 10, 1, 10, "", system_press_devices()).ok());
+}
+
 TEST_F(DesktopKeys, ForegroundMismatchPressesNothing) {
-  const auto status = press_combo({"a"}, 10, 1, 10, "notepad", system_press_devices());
+  const auto status = press_combo({"a"}, 10, 1, 10, "notepad", devices_for_a_game_window());
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.message(), "skipped: " + own_process_name() + " is in front, not notepad");
 
   window_->clear_active();
-  const auto unknown = press_combo({"a"}, 10, 1, 10, "notepad", system_press_devices());
+  const auto unknown = press_combo({"a"}, 10, 1, 10, "notepad", devices_for_a_game_window());
   ASSERT_FALSE(unknown.ok());
   EXPECT_EQ(unknown.message(), "skipped: could not tell which window is in front");
   EXPECT_TRUE(window_->key_events(1, std::chrono::milliseconds(200)).empty());

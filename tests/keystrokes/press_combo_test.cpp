@@ -19,6 +19,7 @@ struct Rig {
   platform::FakeKeyboardInput input;
   std::vector<std::string> timeline;
   std::optional<std::string> in_front = "game";
+  bool own_in_front = false;
   int foreground_checks = 0;
 
   PressDevices devices() {
@@ -28,6 +29,7 @@ struct Rig {
       ++foreground_checks;
       return in_front;
     };
+    d.own_window_in_front = [this] { return own_in_front; };
     d.sleep = [this](std::chrono::milliseconds ms) {
       timeline.push_back("S" + std::to_string(ms.count()));
     };
@@ -167,6 +169,40 @@ TEST(PressCombo, ShortBatchStopsAtOnce) {
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.message(), kRefusedKeystroke);
     EXPECT_EQ(rig.input.batches().size(), row.batches);
+  }
+}
+
+TEST(PressCombo, NothingIsPressedWhileTheLaunchersOwnWindowIsInFront) {
+  struct Row {
+    const char* label;
+    std::string target;
+    bool own_in_front;
+    std::optional<std::string> in_front;
+    std::string expected;
+  };
+  const std::array<Row, 5> rows{{
+      {"own window, no target", "", true, "zolvex-launcher", std::string(kOwnWindowInFront)},
+      {"own window, target naming it", "zolvex-launcher", true, "zolvex-launcher",
+       std::string(kOwnWindowInFront)},
+      {"own window, another target", "game", true, "zolvex-launcher",
+       std::string(kOwnWindowInFront)},
+      {"another program, no target", "", false, "notepad", ""},
+      {"the target in front", "game", false, "game", ""},
+  }};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    Rig rig;
+    rig.own_in_front = row.own_in_front;
+    rig.in_front = row.in_front;
+    const Status status = press_combo({"h"}, 10, 1, 10, row.target, rig.devices());
+    if (row.expected.empty()) {
+      EXPECT_TRUE(status.ok());
+      EXPECT_EQ(rig.input.batches().size(), 2u);
+    } else {
+      ASSERT_FALSE(status.ok());
+      EXPECT_EQ(status.message(), row.expected);
+      EXPECT_TRUE(rig.input.batches().empty());
+    }
   }
 }
 
