@@ -230,9 +230,13 @@ describe('the guided repair', () => {
     it(`keeps the chip out of the corner of the round assistant button (${language})`, async () => {
       const s = await openWindow({ language, bridge: { install_game: { hold: true } } });
       try {
-        await s.page.getByText(/LIVE/).first().click();
-        await s.page.getByRole('button', { name: language === 'ar' ? 'إصلاح' : 'Repair' }).click();
-        await dialog(s).waitFor();
+        if (language === 'ar') {
+          await s.page.getByText(/خدمات LIVE/).first().click();
+          await s.page.getByRole('button', { name: 'إصلاح' }).click();
+          await dialog(s).waitFor();
+        } else {
+          await repairFromLivePanel(s);
+        }
         await waitForCalls(s, 'install_game', 1);
         await dialog(s).locator('[data-repair="finish"]').locator('xpath=preceding-sibling::button[1]').click();
         const chip = s.page.locator('[data-repair="chip"]');
@@ -290,7 +294,9 @@ describe("a game's page", () => {
         const overflow = await s.page.evaluate(() => {
           const wide = [...document.querySelectorAll('[data-detail="screen"] *')].filter((el) => {
             const parent = el.parentElement;
-            return parent && el.getBoundingClientRect().width > parent.getBoundingClientRect().width + 1 && getComputedStyle(parent).overflowX === 'visible';
+            const style = parent && getComputedStyle(parent);
+            // A wrapper drawn as its children's (display: contents) has no box of its own.
+            return parent && style.display !== 'contents' && el.getBoundingClientRect().width > parent.getBoundingClientRect().width + 1 && style.overflowX === 'visible';
           }).map((el) => el.tagName);
           return { page: document.documentElement.scrollWidth - innerWidth, wide };
         });
