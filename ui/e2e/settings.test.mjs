@@ -108,7 +108,7 @@ describe('the settings screen', () => {
       const row = (action) => page.locator(`[data-action="${action}"]`);
       const systemLine = (k) => `${k} closes or switches windows in every program, so Zolvex does not take it. Pick another.`;
       // The stored one is kept and shown with the line.
-      await row('railDown').getByText('Alt + Tab').waitFor();
+      await row('railDown').getByText('Alt + Tab', { exact: true }).waitFor();
       await row('railDown').getByText(systemLine('Alt + Tab')).waitFor();
       assert.equal((await s.stored('zolvex.settings.v1')).hotkeys.railDown, 'Alt+Tab');
       await row('railUp').getByRole('button', { name: /^Change this hotkey: / }).click();
