@@ -1,4 +1,4 @@
-import { useDeferredValue, useEffect, useMemo, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { Icon } from '../../components/Icon';
 import { OutsideName } from '../../components/OutsideName';
@@ -61,8 +61,7 @@ export function GiftPicker({ title, taken, defaultEffect = 'boostUp', onPick, on
     setAttempt((n) => n + 1);
   };
 
-  // A long list is searched behind the typing: the box shows each key at once.
-  const shownQuery = useDeferredValue(query);
+  const shownQuery = query;
   const takenNames = useMemo(() => new Set(taken.map((name) => name.toLowerCase())), [taken]);
   const counts = useMemo(() => (list ? bandCounts(list) : null), [list]);
   const matches = useMemo(() => (list ? searchGifts(list, shownQuery, band) : []), [list, shownQuery, band]);
