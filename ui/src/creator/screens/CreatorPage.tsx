@@ -7,9 +7,11 @@ import { isDesktopApp } from '../../native/invoke';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { useCreatorConnection } from '../CreatorConnection';
+import { isFinalRefusal, nativeSentenceKey } from '../logic/nativeSentences';
 import { CREATOR_PANES, CREATOR_TABS, type CreatorTabId } from './creatorPanes';
 import { JoinPane } from './JoinPane';
 import { Banner, Card, SmallButton, Spinner } from './pieces';
+import { ScreenNoticeProvider, useScreenNotices } from './screenNotices';
 
 export interface CreatorPageProps {
   language: string;
@@ -21,6 +23,7 @@ export interface CreatorPageProps {
 export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps) {
   const t = useTranslator();
   const connection = useCreatorConnection();
+  const notices = useScreenNotices();
   if (!isDesktopApp()) {
     return (
       <div data-screen="creator" style={{ maxWidth: 620 }}>
@@ -39,7 +42,7 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
   if (!connection.agency || connection.status.not_agency) {
     return (
       <div data-screen="creator">
-        <JoinPane connected={connection.status.connected} language={language} />
+        <JoinPane status={connection.status} language={language} />
       </div>
     );
   }
@@ -53,8 +56,10 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
   if (connection.state === 'refused') {
     return (
       <div data-screen="creator" style={{ maxWidth: 720 }}>
-        <Banner tone="bad" action={<SmallButton label={t('crRetry')} action={connection.connect} icon="refresh" />}>
-          {connection.refusal ?? t('crConnectFailed')}
+        {/* A refusal of the phone or the session is the same on every try: it says what is wrong, without a retry. */}
+        <Banner tone="bad"
+          action={isFinalRefusal(connection.refusal) ? undefined : <SmallButton label={t('crRetry')} action={connection.connect} icon="refresh" />}>
+          {t(nativeSentenceKey(connection.refusal) ?? 'crConnectFailed')}
         </Banner>
       </div>
     );
@@ -97,19 +102,27 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
           );
         })}
       </div>
-      {!connection.status.has_key && (
-        <Banner tone="warn" action={<SmallButton label={t('crRetry')} action={connection.connect} icon="refresh" />}>
-          {t('crNoKey')}
+      {notices.shown.has('signedOut') ? (
+        <Banner tone="warn" action={<SmallButton label={t('crReconnect')} action={connection.reconnect} icon="sync" />}>
+          {t('crSessionEnded')}
         </Banner>
+      ) : (
+        (!connection.status.has_key || notices.shown.has('noKey')) && (
+          <Banner tone="warn" action={<SmallButton label={t('crRetry')} action={connection.reconnect} icon="refresh" />}>
+            {t('crNoKey')}
+          </Banner>
+        )
       )}
       <div role="tabpanel" id="creator-pane" aria-labelledby={`creator-tab-${active.id}`} data-pane={active.id}>
-        {Pane ? (
-          <Pane language={language} session={session} status={connection.status} reconnect={connection.connect} openTab={openTab} />
-        ) : (
-          <Card>
-            <span style={{ color: THEME.dim, fontSize: 13.5 }}>{t('crTabSoon')}</span>
-          </Card>
-        )}
+        <ScreenNoticeProvider value={notices.report}>
+          {Pane ? (
+            <Pane language={language} session={session} status={connection.status} reconnect={connection.reconnect} openTab={openTab} />
+          ) : (
+            <Card>
+              <span style={{ color: THEME.dim, fontSize: 13.5 }}>{t('crTabSoon')}</span>
+            </Card>
+          )}
+        </ScreenNoticeProvider>
       </div>
     </div>
   );
