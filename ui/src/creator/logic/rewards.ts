@@ -47,7 +47,7 @@ const textOf = (value: unknown): string | null => (typeof value === 'string' && 
 
 /** A catalogue item's title and description for the UI language: the Arabic texts for Arabic when present, else the English, else the other. */
 export function catalogTexts(item: BackendRecord, language: string): { title: string | null; description: string | null } {
-  const pick = (en: unknown, ar: unknown) =>
-    language === 'ar' ? (textOf(ar) ?? textOf(en)) : (textOf(en) ?? textOf(ar));
+  const arabic = language.trim().toLowerCase().split('-')[0] === 'ar';
+  const pick = (en: unknown, ar: unknown) => (arabic ? (textOf(ar) ?? textOf(en)) : (textOf(en) ?? textOf(ar)));
   return { title: pick(item.titleEn, item.titleAr), description: pick(item.descEn, item.descAr) };
 }

@@ -65,7 +65,7 @@ export const CREATOR_HOME = family({
     crHomeGreeting: 'أهلًا {name}',
     crHomeHint: 'وضعك هذا الشهر.',
     crStreakChip: 'سلسلة {days}',
-    crStreakNext: 'ابثّ مباشرةً {days} يومًا متتاليًا لتكسب {bonus} نقطة إضافية.',
+    crStreakNext: 'ابثّ مباشرةً {days} على التوالي لتكسب {bonus} نقطة إضافية.',
     crCampaigns: 'الحملات',
     crCampaignsHint: 'ما تقدّمه Zolvex الآن.',
     crCampaign: 'حملة',
