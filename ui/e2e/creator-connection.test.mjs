@@ -4,8 +4,9 @@
 // CTest timeout: 420
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { answerOf, CONNECTED_NO_KEY, okData, SESSION_MEMBER, STATS } from './support/fake-creator.mjs';
-import { creatorWindow } from './support/creator-window.mjs';
+import { answerOf, CONNECTED_NO_KEY, okData, SESSION_MEMBER, STATS, TICKETS } from './support/fake-creator.mjs';
+import { ARABIC, creatorWindow } from './support/creator-window.mjs';
+import { chooseLanguage } from './support/language-menu.mjs';
 import { startWorld } from './support/world.mjs';
 
 let world;
@@ -193,6 +194,114 @@ describe('the connection', () => {
       await page.waitForFunction(() => window.__fakeCreator.requests.some((r) => r.cmd === 'creator_disconnect'));
       const cmds = await commands(s);
       assert.ok(cmds.lastIndexOf('creator_disconnect') > cmds.lastIndexOf('creator_connect'));
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
+describe('the keyboard', () => {
+  for (const language of ['en', 'ar']) {
+    it(`the tab bar is one Tab stop; the arrows (mirrored in Arabic), Home and End move along it (${language})`, async () => {
+      const s = await openCreator({ storage: language === 'ar' ? ARABIC : {} });
+      try {
+        const { page } = s;
+        const home = page.locator('#creator-tab-home');
+        await home.waitFor();
+        assert.deepEqual(await page.getByRole('tab').evaluateAll((tabs) => tabs.map((tab) => tab.tabIndex)), [0, -1, -1, -1, -1, -1, -1, -1]);
+        await home.focus();
+        const forward = language === 'ar' ? 'ArrowLeft' : 'ArrowRight';
+        const back = language === 'ar' ? 'ArrowRight' : 'ArrowLeft';
+        const focused = () => page.evaluate(() => document.activeElement?.id);
+        await page.keyboard.press(forward);
+        assert.equal(await focused(), 'creator-tab-campaigns');
+        assert.equal(await page.locator('#creator-tab-campaigns').getAttribute('aria-selected'), 'true');
+        await page.keyboard.press('End');
+        assert.equal(await focused(), 'creator-tab-account');
+        await page.keyboard.press(forward);
+        assert.equal(await focused(), 'creator-tab-home');
+        await page.keyboard.press(back);
+        assert.equal(await focused(), 'creator-tab-account');
+        await page.keyboard.press('Home');
+        assert.equal(await focused(), 'creator-tab-home');
+        await s.shot(`creator-tabs-keyboard-${language}`);
+        s.assertClean();
+      } finally {
+        await s.close();
+      }
+    });
+  }
+
+  it('Escape and the close button hand focus back to the assistant\'s round button', async () => {
+    const s = await openCreator();
+    try {
+      const { page } = s;
+      const round = page.locator('[data-assistant-button]');
+      await round.waitFor();
+      await round.focus();
+      await page.keyboard.press('Enter');
+      await page.locator('[data-assistant-panel]').waitFor();
+      await s.shot('creator-assistant-open');
+      await page.keyboard.press('Escape');
+      await page.locator('[data-assistant-panel]').waitFor({ state: 'detached' });
+      assert.equal(await page.evaluate(() => document.activeElement?.hasAttribute('data-assistant-button')), true);
+      await page.keyboard.press('Enter');
+      await page.locator('[data-assistant-panel]').waitFor();
+      await page.locator('[data-assistant-panel]').getByRole('button', { name: 'Close' }).click();
+      await page.locator('[data-assistant-panel]').waitFor({ state: 'detached' });
+      assert.equal(await page.evaluate(() => document.activeElement?.hasAttribute('data-assistant-button')), true);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
+describe('long words and other languages', () => {
+  const WORD = 'W'.repeat(300);
+  it('a 300-character word breaks inside its card; the badges keep their room', async () => {
+    const s = await openCreator({
+      tab: 'appeals',
+      routes: {
+        'GET /appeals/index.php': answerOf(200, { success: true, penalties: [], data: [{ ...TICKETS[0], description: WORD }] }),
+        'GET /points/catalog.php': okData([{ id: 101, cost: 50, titleEn: WORD, descEn: WORD }]),
+      },
+    });
+    try {
+      const { page } = s;
+      await page.getByText(WORD).first().waitFor();
+      const spill = () => page.evaluate(() => [...document.querySelectorAll('[data-pane] *')]
+        .filter((el) => el.getBoundingClientRect().right > document.querySelector('[data-pane]').getBoundingClientRect().right + 1).length);
+      assert.equal(await spill(), 0);
+      await s.shot('creator-appeals-long-word');
+      await page.locator('#creator-tab-rewards').click();
+      await page.locator('[data-item="101"]').getByText(WORD).first().waitFor();
+      assert.equal(await spill(), 0);
+      await s.shot('creator-rewards-long-word');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('after a change to Russian the tabs and panes are Russian, and the reloads it starts already carry the language', async () => {
+    const s = await openCreator({ tab: 'rewards' });
+    try {
+      const { page } = s;
+      await page.locator('[data-item="102"]').waitFor();
+      await chooseLanguage(page, 'Русский');
+      await page.getByRole('tab', { name: 'Награды' }).waitFor();
+      await page.getByText('Что можно получить').first().waitFor();
+      await callsOf(s, 'GET', '/points/catalog.php', 2);
+      const log = await page.evaluate(() => window.__fakeCreator.requests.map((r) => `${r.cmd} ${r.args.lang ?? r.args.path ?? ''}`));
+      const switched = log.indexOf('creator_set_language ru');
+      assert.ok(switched > 0);
+      assert.ok(log.indexOf('creator_request /points/catalog.php?lang=ru') > switched, log.join('\n'));
+      await s.shot('creator-rewards-ru');
+      await page.locator('#creator-tab-home').click();
+      await page.getByText('Привет, Lina Haddad').waitFor();
+      await s.shot('creator-home-ru');
       s.assertClean();
     } finally {
       await s.close();

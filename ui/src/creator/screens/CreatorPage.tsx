@@ -8,6 +8,7 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { useCreatorConnection } from '../CreatorConnection';
 import { isFinalRefusal, nativeSentenceKey } from '../logic/nativeSentences';
+import { tabAfterKey } from '../logic/tabKeys';
 import { CREATOR_PANES, CREATOR_TABS, type CreatorTabId } from './creatorPanes';
 import { JoinPane } from './JoinPane';
 import { Banner, Card, SmallButton, Spinner } from './pieces';
@@ -73,6 +74,15 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
       <div
         role="tablist"
         aria-label={t('crTitle')}
+        onKeyDown={(event) => {
+          const index = CREATOR_TABS.findIndex((entry) => entry.id === active.id);
+          const rightToLeft = getComputedStyle(event.currentTarget).direction === 'rtl';
+          const next = tabAfterKey(event.key, index, CREATOR_TABS.length, rightToLeft);
+          if (next === null) return;
+          event.preventDefault();
+          onTab(CREATOR_TABS[next].id);
+          document.getElementById(`creator-tab-${CREATOR_TABS[next].id}`)?.focus();
+        }}
         style={{
           display: 'flex', gap: 4, padding: 4, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}`,
           overflowX: 'auto', scrollbarWidth: 'none',
@@ -87,6 +97,7 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
               role="tab"
               id={`creator-tab-${entry.id}`}
               aria-selected={selected}
+              tabIndex={selected ? 0 : -1}
               aria-controls="creator-pane"
               onClick={() => onTab(entry.id)}
               style={{
@@ -113,7 +124,8 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
           </Banner>
         )
       )}
-      <div role="tabpanel" id="creator-pane" aria-labelledby={`creator-tab-${active.id}`} data-pane={active.id}>
+      {/* Room at the end so that the assistant's round button never covers a pane's last row. */}
+      <div role="tabpanel" id="creator-pane" aria-labelledby={`creator-tab-${active.id}`} data-pane={active.id} style={{ paddingBottom: 72 }}>
         <ScreenNoticeProvider value={notices.report}>
           {Pane ? (
             <Pane language={language} session={session} status={connection.status} reconnect={connection.reconnect} openTab={openTab} />
