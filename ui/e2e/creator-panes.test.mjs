@@ -256,7 +256,7 @@ describe('the promote pane', () => {
         assert.deepEqual((await callsOf(s, 'POST', '/links/save.php', 1)).map((r) => r.args.body), [{ lang: language, links: [] }]);
         await page.locator('[data-link-row="instagram"]').waitFor({ state: 'detached' });
         await page.locator('[data-link-row="tiktok"][data-auto]').waitFor();
-        await page.getByText(language === 'ar' ? 'لا شيء في صفحتك بعد' : 'Nothing on your page yet').waitFor();
+        await page.getByText(language === 'ar' ? 'لا حسابات أخرى في صفحتك بعد' : 'No other accounts on your page yet').waitFor();
         s.assertClean();
       } finally {
         await s.close();

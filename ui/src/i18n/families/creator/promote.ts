@@ -57,6 +57,7 @@ export const CREATOR_PROMOTE = family({
     crLinkPlatform: 'Where',
     crLinkAccount: 'Username',
     crLinkNone: 'Nothing on your page yet',
+    crLinkNoOthers: 'No other accounts on your page yet',
     crLinkNoneHint: 'Add your accounts on other apps so your viewers find you everywhere.',
   },
   ar: {
@@ -114,6 +115,7 @@ export const CREATOR_PROMOTE = family({
     crLinkPlatform: 'أين',
     crLinkAccount: 'اسم المستخدم',
     crLinkNone: 'لا شيء في صفحتك بعد',
+    crLinkNoOthers: 'لا حسابات أخرى في صفحتك بعد',
     crLinkNoneHint: 'أضف حساباتك على التطبيقات الأخرى ليجدك مشاهدوك في كل مكان.',
   },
   tr: {
@@ -171,6 +173,7 @@ export const CREATOR_PROMOTE = family({
     crLinkPlatform: 'Nerede',
     crLinkAccount: 'Kullanıcı adı',
     crLinkNone: 'Sayfanda henüz bir şey yok',
+    crLinkNoOthers: 'Sayfanda henüz başka hesap yok',
     crLinkNoneHint: 'İzleyicilerin seni her yerde bulsun diye diğer uygulamalardaki hesaplarını ekle.',
   },
   es: {
@@ -228,6 +231,7 @@ export const CREATOR_PROMOTE = family({
     crLinkPlatform: 'Dónde',
     crLinkAccount: 'Usuario',
     crLinkNone: 'Aún no hay nada en tu página',
+    crLinkNoOthers: 'Aún no hay otras cuentas en tu página',
     crLinkNoneHint: 'Añade tus cuentas en otras apps para que tu público te encuentre en todas partes.',
   },
   ru: {
@@ -285,6 +289,7 @@ export const CREATOR_PROMOTE = family({
     crLinkPlatform: 'Где',
     crLinkAccount: 'Имя пользователя',
     crLinkNone: 'На странице пока ничего нет',
+    crLinkNoOthers: 'Других аккаунтов на странице пока нет',
     crLinkNoneHint: 'Добавьте аккаунты в других приложениях, чтобы зрители находили вас везде.',
   },
   pt: {
@@ -342,6 +347,7 @@ export const CREATOR_PROMOTE = family({
     crLinkPlatform: 'Onde',
     crLinkAccount: 'Usuário',
     crLinkNone: 'Nada na sua página ainda',
+    crLinkNoOthers: 'Ainda não há outras contas na sua página',
     crLinkNoneHint: 'Adicione suas contas em outros apps para seus espectadores acharem você em todo lugar.',
   },
 });
