@@ -1,5 +1,7 @@
 #include "creator_api/creator_connection.hpp"
 
+#include <cstdint>
+
 #include "core/unicode_trim.hpp"
 #include "creator_api/creator_state.hpp"
 #include "creator_api/key_request.hpp"
@@ -9,6 +11,13 @@ namespace zl::creator {
 namespace {
 
 constexpr std::size_t kMaxSessionTokenBytes = 512;
+
+// Counts the disconnects, changed only under the connection lock: a connect
+// whose key request was under way during one stores nothing.
+std::uint64_t& disconnects() {
+  static std::uint64_t count = 0;
+  return count;
+}
 
 CreatorStatus status_of(const CreatorConnection& connection) {
   return CreatorStatus{true, connection.application_key.has_value(), connection.key_error,
@@ -26,12 +35,14 @@ Result<CreatorStatus> creator_connect(const CreatorBackend& backend, std::string
     return fail(std::string(kSessionUnusable));
   }
 
+  std::uint64_t disconnects_before = 0;
   if (auto guard = CREATOR_CONNECTION().lock_unless_broken()) {
     const auto& held = **guard;
     if (held && held->phone == validated.value() && held->session_token == token &&
         held->application_key) {
       return CreatorStatus{true, true, std::nullopt, false};
     }
+    disconnects_before = disconnects();
   }
 
   KeyOutcome outcome = request_application_key(backend, token);
@@ -39,6 +50,8 @@ Result<CreatorStatus> creator_connect(const CreatorBackend& backend, std::string
                                std::move(outcome.key_error), outcome.not_agency};
   const CreatorStatus answer = status_of(connection);
   if (auto guard = CREATOR_CONNECTION().lock_unless_broken()) {
+    // A disconnect while the key request was under way wins: the session it ended stays ended.
+    if (disconnects() != disconnects_before) return CreatorStatus{};
     **guard = std::move(connection);
   }
   return answer;
@@ -52,7 +65,10 @@ CreatorStatus creator_status() {
 }
 
 CreatorStatus creator_disconnect() {
-  if (auto guard = CREATOR_CONNECTION().lock_unless_broken()) (*guard)->reset();
+  if (auto guard = CREATOR_CONNECTION().lock_unless_broken()) {
+    (*guard)->reset();
+    ++disconnects();
+  }
   return CreatorStatus{};
 }
 

@@ -20,7 +20,9 @@ inline constexpr std::string_view kConnectionLockPoisoned = "connection lock poi
 // Validates the phone and the trimmed token (1 to 512 bytes), reuses a held
 // connection with the same phone and token that has a key, else asks the
 // backend for a key and stores the new connection (with a key or with the
-// reason there is none). Fails only on the phone and token rules. Blocks on
+// reason there is none). A disconnect while the key request is under way wins:
+// nothing is stored and the answer is the all-false status. Fails only on the
+// phone and token rules. Blocks on
 // the network; run it on a worker thread.
 Result<CreatorStatus> creator_connect(const CreatorBackend& backend, std::string_view phone,
                                       std::string_view session_token);

@@ -8,7 +8,7 @@
 namespace zl::creator {
 namespace {
 
-constexpr std::array<std::string_view, 4> kAcceptedLanguages = {"en", "ar", "tr", "es"};
+constexpr std::array<std::string_view, 6> kAcceptedLanguages = {"en", "ar", "tr", "es", "ru", "pt"};
 
 }  // namespace
 

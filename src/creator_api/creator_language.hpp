@@ -7,7 +7,8 @@
 
 namespace zl::creator {
 
-// Stores `lang` when it is exactly "en", "ar", "tr" or "es" (byte for byte);
+// Stores `lang` when it is exactly "en", "ar", "tr", "es", "ru" or "pt" (byte
+// for byte);
 // any other value, and a broken lock, leave the language unchanged.
 void creator_set_language(std::string_view lang);
 

@@ -1,5 +1,7 @@
 #include "creator_api/key_request.hpp"
 
+#include <algorithm>
+
 #include "creator_api/http_exchange.hpp"
 #include "model/json_parse.hpp"
 #include "model/utf8.hpp"
@@ -8,6 +10,15 @@ namespace zl::creator {
 namespace {
 
 constexpr std::size_t kMaxAnswerBytes = 4 * 1024 * 1024;
+
+// A key goes out as the X-API-Key header value: one with a control character
+// (other than HTAB) could never be sent, so it counts as no key.
+bool sendable_as_header(std::string_view value) {
+  return std::none_of(value.begin(), value.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+  });
+}
 
 KeyOutcome key_error(std::string reason) {
   return KeyOutcome{std::nullopt, std::move(reason), false};
@@ -19,7 +30,9 @@ KeyOutcome judge_key_answer(std::uint16_t status, const json::Value& answer) {
   const json::Value* data = answer.find("data");
   const json::Value* key = data != nullptr ? data->find("key") : nullptr;
   if (key != nullptr && key->is_string() && !key->as_string().empty()) {
-    return KeyOutcome{key->as_string(), std::nullopt, false};
+    if (sendable_as_header(key->as_string()))
+      return KeyOutcome{key->as_string(), std::nullopt, false};
+    return key_error("the key cannot be sent");
   }
   KeyOutcome outcome;
   const json::Value* code = answer.find("code");

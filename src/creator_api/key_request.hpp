@@ -22,7 +22,9 @@ struct KeyOutcome {
 // Content-Type (both application/json) and the body {"sessionToken": token}.
 KeyOutcome request_application_key(const CreatorBackend& backend, std::string_view session_token);
 
-// Reads the backend's answer: a non-empty text at /data/key is the key; else
+// Reads the backend's answer: a non-empty text at /data/key is the key (one
+// holding a control character other than HTAB is none: "the key cannot be
+// sent"); else
 // not_agency is code == "not_agency" and the error is the member "error" when
 // it is a text, else "no application key ({status})". `answer` is null for an
 // empty body or one that is not JSON.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,6 +109,14 @@ TEST_F(CreatorConnectionTest, AnswerWithoutKeyStillConnectsWithTheReason) {
           "key that is null", BackendReply::json(200, R"j({"data":{"key":null}})j"),
           R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
       Case{
+          "key holding CR LF cannot be sent as a header",
+          BackendReply::json(200, R"j({"data":{"key":"app-key\r\nX-Evil: 1"}})j"),
+          R"j({"connected":true,"has_key":false,"key_error":"the key cannot be sent","not_agency":false})j"},
+      Case{
+          "key holding a DEL cannot be sent either",
+          BackendReply::json(200, R"j({"data":{"key":"app\u007fkey"}})j"),
+          R"j({"connected":true,"has_key":false,"key_error":"the key cannot be sent","not_agency":false})j"},
+      Case{
           "data that is an array", BackendReply::json(200, R"j({"data":[{"key":"k"}]})j"),
           R"j({"connected":true,"has_key":false,"key_error":"no application key (200)","not_agency":false})j"},
       Case{
@@ -130,6 +139,34 @@ TEST_F(CreatorConnectionTest, AnswerWithoutKeyStillConnectsWithTheReason) {
     EXPECT_EQ(connect(kPhone, "tok"), row.status);
     EXPECT_EQ(status(), row.status);
   }
+}
+
+TEST_F(CreatorConnectionTest, AKeyThatCannotBeSentIsNotReusedByTheNextConnect) {
+  backend_.set_reply(BackendReply::json(200, R"j({"data":{"key":"app-key\r\n"}})j"));
+  connect(kPhone, "tok");
+  EXPECT_FALSE(zl::creator::stored_application_key().ok());
+  backend_.set_reply(BackendReply::json(200, kKeyAnswer));
+  EXPECT_EQ(connect(kPhone, "tok"),
+            R"j({"connected":true,"has_key":true,"key_error":null,"not_agency":false})j");
+  EXPECT_EQ(backend_.requests().size(), 2u);
+}
+
+TEST_F(CreatorConnectionTest, ADisconnectDuringTheKeyRequestWins) {
+  std::promise<void> asked;
+  std::promise<void> answer;
+  std::shared_future<void> gate = answer.get_future().share();
+  backend_.set_script([&asked, gate](const zl::test::BackendRequest&) {
+    asked.set_value();
+    gate.wait();
+    return BackendReply::json(200, kKeyAnswer);
+  });
+  auto pending = std::async(std::launch::async, [this] { return connect(kPhone, "tok"); });
+  asked.get_future().wait();
+  EXPECT_EQ(zl::creator_status_json(zl::creator::creator_disconnect()), kAllFalse);
+  answer.set_value();
+  EXPECT_EQ(pending.get(), kAllFalse);
+  EXPECT_EQ(status(), kAllFalse);
+  EXPECT_FALSE(zl::creator::stored_application_key().ok());
 }
 
 TEST_F(CreatorConnectionTest, KeyRequestTimeOutIsCouldNotReachTheServer) {

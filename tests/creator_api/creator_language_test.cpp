@@ -12,15 +12,16 @@ namespace {
 
 class CreatorLanguageTest : public zl::test::CreatorFixture {};
 
-TEST_F(CreatorLanguageTest, OnlyTheFourLanguagesAreTaken) {
+TEST_F(CreatorLanguageTest, OnlyTheSixLanguagesAreTaken) {
   EXPECT_EQ(zl::creator::current_language(), "en");
   struct Case {
     const char* lang;
     const char* after;
   };
   const std::array cases{
-      Case{"ar", "ar"}, Case{"EN", "ar"}, Case{" en", "ar"}, Case{"ru", "ar"}, Case{"pt", "ar"},
-      Case{"tr", "tr"}, Case{"es", "es"}, Case{"", "es"},    Case{"en", "en"},
+      Case{"ar", "ar"},    Case{"EN", "ar"}, Case{" en", "ar"}, Case{"ru", "ru"},
+      Case{"pt-BR", "ru"}, Case{"pt", "pt"}, Case{"RU", "pt"},  Case{"tr", "tr"},
+      Case{"es", "es"},    Case{"", "es"},   Case{"de", "es"},  Case{"en", "en"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.lang);

@@ -53,6 +53,35 @@ describe('the news pane', () => {
   }
 });
 
+describe('a news list of 4,000 announcements', () => {
+  it('draws the first 50 with a button for 50 more, and the window answers a click meanwhile', async () => {
+    const many = Array.from({ length: 4000 }, (_, index) => ({
+      id: 10000 + index, title: `Announcement ${index + 1}`, body: `Body ${index + 1} `.repeat(90), popup: false, seen: true,
+      createdAt: '2026-01-04 10:00:00',
+    }));
+    const s = await openCreator({ routes: { 'GET /announcements/index.php': okData(many) } });
+    try {
+      const { page } = s;
+      await page.getByText('Hey Lina Haddad').waitFor();
+      const started = Date.now();
+      await page.locator('#creator-tab-news').click();
+      await page.locator('[data-announcement="10000"]').waitFor();
+      console.log(`news: first cards ${Date.now() - started} ms after the click`);
+      assert.equal(await page.locator('[data-announcement]').count(), 50);
+      await page.getByRole('button', { name: 'Show 50 more' }).click();
+      await page.locator('[data-announcement="10099"]').waitFor();
+      assert.equal(await page.locator('[data-announcement]').count(), 100);
+      const clicked = Date.now();
+      await page.locator('#creator-tab-home').click();
+      await page.getByText('Hey Lina Haddad').waitFor();
+      assert.ok(Date.now() - clicked < 3000, `Home took ${Date.now() - clicked} ms`);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
 describe('the appeals pane', () => {
   for (const language of ['en', 'ar']) {
     it(`shows the penalties with their time left, and sends an appeal only from 20 characters (${language})`, async () => {
@@ -227,7 +256,7 @@ describe('the promote pane', () => {
         assert.deepEqual((await callsOf(s, 'POST', '/links/save.php', 1)).map((r) => r.args.body), [{ lang: language, links: [] }]);
         await page.locator('[data-link-row="instagram"]').waitFor({ state: 'detached' });
         await page.locator('[data-link-row="tiktok"][data-auto]').waitFor();
-        await page.getByText(language === 'ar' ? 'لا شيء في صفحتك بعد' : 'Nothing on your page yet').waitFor();
+        await page.getByText(language === 'ar' ? 'لا حسابات أخرى في صفحتك بعد' : 'No other accounts on your page yet').waitFor();
         s.assertClean();
       } finally {
         await s.close();

@@ -5,7 +5,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  answerOf, CONNECTED, CONNECTED_NO_KEY, HAPPY_ROUTES, NOT_AGENCY, okData, SESSION_MEMBER, SESSION_NON_MEMBER,
+  answerOf, CONNECTED, CONNECTED_NO_KEY, HAPPY_ROUTES, NOT_AGENCY, NOT_AGENCY_KEYED, okData, SESSION_MEMBER, SESSION_NON_MEMBER,
 } from './support/fake-creator.mjs';
 import { startWorld } from './support/world.mjs';
 
@@ -50,13 +50,31 @@ describe('the creator page outside the shell and for non-members', () => {
   });
 
   for (const language of ['en', 'ar']) {
-    it(`a non-member sees the join pane; Apply needs a handle and a number, then says it was sent (${language})`, async () => {
+    it(`a non-member sees the join pane without the form: nothing can be applied for without a key (${language})`, async () => {
       const s = await openCreator({ session: SESSION_NON_MEMBER, storage: language === 'ar' ? ARABIC : {} });
+      try {
+        const { page } = s;
+        await page.getByText(language === 'ar' ? 'لا يمكن التقديم من هذا المشغّل لهذا الحساب.'
+          : 'Applying cannot be done from this launcher for this account.', { exact: true }).waitFor();
+        await page.getByText(language === 'ar' ? 'ما تحصل عليه' : 'What you get', { exact: true }).first().waitFor();
+        assert.equal(await page.locator('#creator-apply-handle').count(), 0);
+        assert.equal((await requests(s, 'creator_connect')).length, 0);
+        // Whatever the native side held from an earlier member is dropped; no standing is asked for without a key.
+        assert.equal((await requests(s, 'creator_disconnect')).length, 1);
+        assert.equal((await routeCalls(s, 'GET', '/applications/status.php')).length, 0);
+        await s.shot(`creator-join-no-key-${language}`);
+        s.assertClean();
+      } finally {
+        await s.close();
+      }
+    });
+
+    it(`with a key of its own the join pane's Apply needs a handle and a number, then says it was sent (${language})`, async () => {
+      const s = await openCreator({ storage: language === 'ar' ? ARABIC : {}, creator: { connect: { value: NOT_AGENCY_KEYED } } });
       try {
         const { page } = s;
         const apply = page.getByRole('button', { name: language === 'ar' ? 'تقديم' : 'Apply', exact: true });
         await apply.waitFor();
-        assert.equal((await requests(s, 'creator_connect')).length, 0);
         assert.equal(await apply.isDisabled(), true);
         await page.locator('#creator-apply-handle').fill('  @newface ');
         assert.equal(await apply.isDisabled(), true);
@@ -80,17 +98,20 @@ describe('the creator page outside the shell and for non-members', () => {
 
   it('a failed application shows the backend message, else the page’s own text', async () => {
     const s = await openCreator({
-      session: SESSION_NON_MEMBER,
-      creator: { apply: [answerOf(200, { success: false, error: 'handle_taken', message: 'That handle already applied.' }), { reject: 'this launcher has no application key yet' }] },
+      creator: {
+        connect: { value: NOT_AGENCY_KEYED },
+        apply: [answerOf(200, { success: false, error: 'handle_taken', message: 'That handle already applied.' }), { reject: 'the request failed' }],
+      },
     });
     try {
       const { page } = s;
       await page.locator('#creator-apply-handle').fill('taken');
       await page.locator('#creator-apply-phone').fill('+966500000000');
       await page.getByRole('button', { name: 'Apply', exact: true }).click();
-      await page.getByText('handle_taken').waitFor();
+      await page.getByText('That handle already applied.').waitFor();
+      assert.equal(await page.getByText('handle_taken').count(), 0);
       await page.getByRole('button', { name: 'Apply', exact: true }).click();
-      await page.getByText('That did not go through. Try again in a moment.').waitFor();
+      await page.getByText('That request could not be sent from this launcher.').waitFor();
       s.assertClean();
     } finally {
       await s.close();
@@ -100,7 +121,7 @@ describe('the creator page outside the shell and for non-members', () => {
   it('a member the backend calls not_agency sees the join pane with the standing', async () => {
     const s = await openCreator({
       creator: {
-        connect: { value: NOT_AGENCY },
+        connect: { value: { ...NOT_AGENCY, has_key: true } },
         routes: { 'GET /applications/status.php': okData({ stage: 3, review: 'failed', review_reason: 'below_region_bar', region: 'SA',
           reason: 'Recent LIVE hours are too low.', requirement: { hours: 20, yourHours: 12, diamonds: 30000, yourDiamonds: 41000 } }) },
       },
@@ -138,10 +159,10 @@ describe('the creator connection', () => {
   });
 
   it('a refused connection shows the red banner, and Try again connects again', async () => {
-    const s = await openCreator({ creator: { connect: [{ reject: 'that session cannot be used here' }, { value: CONNECTED }] } });
+    const s = await openCreator({ creator: { connect: [{ reject: 'connection lock poisoned' }, { value: CONNECTED }] } });
     try {
       const { page } = s;
-      await page.getByText('that session cannot be used here').waitFor();
+      await page.getByText('Could not open your dashboard. Try again in a moment.').waitFor();
       await s.shot('creator-refused');
       await page.getByRole('button', { name: 'Try again' }).click();
       await page.getByRole('tab', { name: 'Home' }).waitFor();
@@ -275,7 +296,8 @@ describe('answers the panes cannot use', () => {
       await page.getByRole('tab', { name: 'Campaigns' }).click();
       await page.getByText('This is for Zolvex agency creators').waitFor();
       await page.getByRole('tab', { name: 'Rewards' }).click();
-      await page.getByText('catalog_closed').waitFor();
+      await page.getByText('The catalogue is closed today.').waitFor();
+      assert.equal(await page.getByText('catalog_closed').count(), 0);
       await page.getByText('Zolvex refused that request (500).').waitFor();
       await page.getByText('Could not reach Zolvex. Check your connection and try again.').first().waitFor();
       await s.shot('creator-rewards-failures');

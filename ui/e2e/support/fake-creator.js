@@ -2,7 +2,9 @@
 // window.__fakeCreatorScript = { connect, apply, routes: { 'GET /path': answer | [answers] } }
 // (see fake-creator.mjs). creator_request is answered by its method and path
 // (the query left off); every creator call is logged with its arguments in
-// window.__fakeCreator.requests. An unscripted route answers 404.
+// window.__fakeCreator.requests. An unscripted route answers 404. As on the
+// native side, a connect that answers a status with a key holds that key until
+// creator_disconnect, and creator_apply fails without one.
 (() => {
   const script = window.__fakeCreatorScript ?? {};
   const used = new Map();
@@ -20,10 +22,23 @@
     if ('reject' in answer) return Promise.reject(answer.reject);
     return Promise.resolve(answer.value ?? null);
   };
+  const EMPTY = { connected: false, has_key: false, key_error: null, not_agency: false };
+  let keyHeld = false;
   const answerOf = (cmd, args) => {
     if (cmd === 'creator_set_language') return { value: null };
-    if (cmd === 'creator_connect') return pick('connect', script.connect ?? { value: { connected: true, has_key: true, key_error: null, not_agency: false } });
-    if (cmd === 'creator_apply') return pick('apply', script.apply ?? { value: { status: 200, body: { success: true } } });
+    if (cmd === 'creator_disconnect') {
+      keyHeld = false;
+      return { value: EMPTY };
+    }
+    if (cmd === 'creator_connect') {
+      const answer = pick('connect', script.connect ?? { value: { connected: true, has_key: true, key_error: null, not_agency: false } });
+      if (answer && !answer.hold && !('reject' in answer)) keyHeld = answer.value?.has_key === true;
+      return answer;
+    }
+    if (cmd === 'creator_apply') {
+      if (!keyHeld) return { reject: 'this launcher has no application key yet' };
+      return pick('apply', script.apply ?? { value: { status: 200, body: { success: true } } });
+    }
     const route = `${args.method} ${String(args.path).split('?')[0]}`;
     return pick(route, (script.routes ?? {})[route] ?? { value: { status: 404, body: { success: false, error: `nothing at ${route}` } } });
   };

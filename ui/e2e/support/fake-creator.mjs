@@ -9,6 +9,8 @@
 export const CONNECTED = { connected: true, has_key: true, key_error: null, not_agency: false };
 export const CONNECTED_NO_KEY = { connected: true, has_key: false, key_error: 'no application key (503)', not_agency: false };
 export const NOT_AGENCY = { connected: true, has_key: false, key_error: 'not_agency', not_agency: true };
+/** A connection outside the agency that still holds a key of its own: the join pane's form can be sent. */
+export const NOT_AGENCY_KEYED = { connected: true, has_key: true, key_error: null, not_agency: true };
 
 /** A 2xx answer with the body { success: true, data }. */
 export const okData = (data, extra = {}) => ({ value: { status: 200, body: { success: true, data, ...extra } } });

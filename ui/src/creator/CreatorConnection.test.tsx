@@ -29,6 +29,7 @@ describe('isAgencyMember', () => {
 function rig(connect: CreatorCommands['connect']) {
   const commands: CreatorCommands = {
     inApp: () => true, request: vi.fn(), connect: vi.fn(connect), apply: vi.fn(), setLanguage: vi.fn(async () => {}),
+    disconnect: vi.fn(async () => null),
   };
   const api = makeCreatorApi(commands);
   let state: CreatorConnectionState | null = null;
@@ -49,7 +50,7 @@ function rig(connect: CreatorCommands['connect']) {
           </CreatorConnectionProvider>
         </CreatorApiProvider>,
       ));
-  return { commands, root, render, get state() { return state!; } };
+  return { commands, api, root, render, get state() { return state!; } };
 }
 
 describe('CreatorConnectionProvider', () => {
@@ -89,6 +90,83 @@ describe('CreatorConnectionProvider', () => {
     expect(r.state.status).toEqual(STATUS);
     await r.render(null);
     expect(r.state).toMatchObject({ agency: false, state: 'ready', status: { connected: false } });
+    act(() => r.root.unmount());
+  });
+
+  it.each([
+    ['a start as a non-member drops what the shell may hold', [{ ...MEMBER, tier: 'registered' as const }], 1],
+    ['a start as a member keeps the held key for reuse', [MEMBER], 0],
+    ['sign-out', [MEMBER, null], 1],
+    ['a change to another member', [MEMBER, { ...MEMBER, phone: '+966500000000' }], 1],
+    ['a change to a non-member', [MEMBER, { ...MEMBER, tier: 'registered' as const }], 1],
+    ['a new render of the same member', [MEMBER, { ...MEMBER, displayName: 'Other' }], 0],
+  ])('disconnects on %s', async (_, sessions, disconnects) => {
+    const r = rig(async () => STATUS);
+    for (const session of sessions) await r.render(session);
+    expect(r.commands.disconnect).toHaveBeenCalledTimes(disconnects);
+    act(() => r.root.unmount());
+  });
+
+  it('a change to another member connects only once the disconnect has answered', async () => {
+    const r = rig(async () => STATUS);
+    let answer: () => void = () => {};
+    r.commands.disconnect = vi.fn(() => new Promise<null>((resolve) => {
+      answer = () => resolve(null);
+    }));
+    await r.render(MEMBER);
+    await r.render({ ...MEMBER, sessionToken: 'tok2' });
+    expect(r.commands.connect).toHaveBeenCalledTimes(1);
+    await act(async () => answer());
+    expect(r.commands.connect).toHaveBeenLastCalledWith('+966501234567', 'tok2');
+    act(() => r.root.unmount());
+  });
+
+  it('reconnect drops the held connection before it connects, so a new key is asked for', async () => {
+    const r = rig(async () => STATUS);
+    await r.render(MEMBER);
+    const order: string[] = [];
+    r.commands.disconnect = vi.fn(async () => {
+      order.push('disconnect');
+      return null;
+    });
+    r.commands.connect = vi.fn(async () => {
+      order.push('connect');
+      return STATUS;
+    });
+    await act(async () => r.state.reconnect());
+    expect(order).toEqual(['disconnect', 'connect']);
+    act(() => r.root.unmount());
+  });
+
+  it('connects with the phone as digits after one "+"', async () => {
+    const r = rig(async () => STATUS);
+    await r.render({ ...MEMBER, phone: '+966 50 123 4567' });
+    expect(r.commands.connect).toHaveBeenCalledWith('+966501234567', 'tok');
+    act(() => r.root.unmount());
+  });
+
+  it('a request made with a language change waits for the shell to take the language', async () => {
+    const r = rig(async () => STATUS);
+    const order: string[] = [];
+    r.commands.setLanguage = vi.fn(async (lang: string) => {
+      await Promise.resolve();
+      order.push(`language ${lang}`);
+    });
+    r.commands.request = vi.fn(async () => {
+      order.push('request');
+      return { status: 200, body: {} };
+    });
+    await r.render(null, 'ru');
+    order.length = 0;
+    r.commands.setLanguage = vi.fn(async (lang: string) => {
+      await new Promise((resolve) => setTimeout(resolve, 5));
+      order.push(`language ${lang}`);
+    });
+    await r.render(null, 'pt');
+    await act(async () => {
+      await r.api.stats();
+    });
+    expect(order).toEqual(['language pt', 'request']);
     act(() => r.root.unmount());
   });
 

@@ -1,5 +1,5 @@
 // The creator commands of the desktop shell, as the access layer takes them.
-import { creatorApply, creatorConnect, creatorRequest, creatorSetLanguage } from '../native/commandCalls';
+import { creatorApply, creatorConnect, creatorDisconnect, creatorRequest, creatorSetLanguage } from '../native/commandCalls';
 import { isDesktopApp } from '../native/invoke';
 import type { CreatorCommands } from './logic/creatorApi';
 
@@ -9,4 +9,5 @@ export const NATIVE_CREATOR_COMMANDS: CreatorCommands = {
   connect: creatorConnect,
   apply: creatorApply,
   setLanguage: creatorSetLanguage,
+  disconnect: creatorDisconnect,
 };

@@ -43,7 +43,6 @@ describe('makeTranslator', () => {
     { name: 'the language layer wins over the English base', code: 'tr', key: 'greet', text: 'Merhaba' },
     { name: 'the last language family wins within the layer', code: 'tr', key: 'shared', text: 'effect tr' },
     { name: 'a key the language lacks falls back to English', code: 'tr', key: 'account', text: 'Account' },
-    { name: 'creator keys fall back to English outside en and ar', code: 'tr', key: 'crTitle', text: 'Creator' },
     { name: 'creator keys are translated in Arabic', code: 'ar', key: 'crTitle', text: 'المبدع' },
     { name: 'effect texts reach the language layer', code: 'tr', key: 'fxJump', text: 'Zıpla' },
     { name: 'effect texts have no English', code: 'en', key: 'fxJump', text: 'fxJump' },
@@ -107,7 +106,7 @@ describe('the dictionaries', () => {
   // Every family, language by language: the same keys and placeholders as the family's
   // English (or, for a family without English, as its first language). The families
   // with an English base are in all six languages; the others wherever they are given.
-  const EVERY_LANGUAGE = new Set<keyof DictionaryFamilies>(['base', 'account', 'patch', 'streamTools']);
+  const EVERY_LANGUAGE = new Set<keyof DictionaryFamilies>(['base', 'account', 'patch', 'streamTools', 'creator']);
   const familyCases = (Object.keys(DICTIONARY_FAMILIES) as (keyof DictionaryFamilies)[]).flatMap((family) =>
     LANGUAGES.map(({ code }) => ({ family, code })));
 
@@ -117,11 +116,6 @@ describe('the dictionaries', () => {
     const own = records[code];
     if (!own) {
       expect(EVERY_LANGUAGE.has(family) ? `${family} lacks ${code}` : 'optional').toBe('optional');
-      return;
-    }
-    // The creator panes are held in English and Arabic only: the other four records stay empty.
-    if (family === 'creator' && code !== 'en' && code !== 'ar') {
-      expect(own).toEqual({});
       return;
     }
     expect(Object.keys(own).sort()).toEqual(Object.keys(reference).sort());
@@ -168,9 +162,10 @@ describe('the dictionaries', () => {
     expect([...texts].filter(([, set]) => set.size > 1).map(([key, set]) => [key, [...set]])).toEqual([]);
   });
 
-  it('Arabic also holds every creator key', () => {
-    const { en = {}, ar = {} } = DICTIONARY_FAMILIES.creator;
-    expect(Object.keys(ar).sort()).toEqual(Object.keys(en).sort());
+  it.each(LANGUAGES.map(({ code }) => code))('%s holds every creator key in its own words', (code) => {
+    const { en = {}, [code]: own = {} } = DICTIONARY_FAMILIES.creator;
+    expect(Object.keys(own).sort()).toEqual(Object.keys(en).sort());
+    if (code !== 'en') expect(makeTranslator(code)('crTabRewards')).not.toBe(en.crTabRewards);
   });
 });
 

@@ -8,6 +8,11 @@ describe('parseAssistantReply', () => {
       reply: { text: 'You can redeem a boost now.', guide: [], actions: ['redeem', 'fly_away'], stats: null },
     },
     {
+      name: 'an action named twice gives one button',
+      content: 'Go.\n[[ACTIONS]]["redeem", " redeem ", "open_appeal", "redeem"][[/ACTIONS]]',
+      reply: { text: 'Go.', guide: [], actions: ['redeem', 'open_appeal'], stats: null },
+    },
+    {
       name: 'STATS with the points as text and coins as a number',
       content: 'Here is where you stand.\n\n[[STATS]]{"zp": "120", "coins": 5}[[/STATS]]',
       reply: { text: 'Here is where you stand.', guide: [], actions: [], stats: { points: 120, coins: 5, diamonds: null } },

@@ -61,7 +61,7 @@ export function parseAssistantReply(content: string): AssistantReply {
     : [];
   const actionsValue = blockValue(content, 'ACTIONS');
   const actions = Array.isArray(actionsValue)
-    ? actionsValue.filter(isText).map((name) => name.trim()).filter((name) => name !== '')
+    ? [...new Set(actionsValue.filter(isText).map((name) => name.trim()).filter((name) => name !== ''))]
     : [];
   const statsValue = blockValue(content, 'STATS');
   const stats = isPlainObject(statsValue)

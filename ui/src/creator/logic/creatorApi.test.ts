@@ -13,6 +13,7 @@ function rig(answer: (method: string, path: string) => unknown, inApp = true) {
     connect: vi.fn(),
     apply: vi.fn(),
     setLanguage: vi.fn(async () => {}),
+    disconnect: vi.fn(async () => null),
   };
   return { api: makeCreatorApi(commands), calls, commands };
 }
@@ -39,6 +40,10 @@ const ROWS: Row[] = [
   ['announcements', (a) => a.announcements('es'), 'GET', '/announcements/index.php?lang=es-419', null, { data: [1] }, [1], []],
   ['markAnnouncementSeen', (a) => a.markAnnouncementSeen('7'), 'POST', '/announcements/seen.php', { announcement_id: 7 },
     { success: true }, { success: true }, {}],
+  ['markAnnouncementSeen with a text id', (a) => a.markAnnouncementSeen('5; DROP'), 'POST', '/announcements/seen.php',
+    { announcement_id: '5; DROP' }, { success: true }, { success: true }, {}],
+  ['markAnnouncementSeen with a number', (a) => a.markAnnouncementSeen(12), 'POST', '/announcements/seen.php',
+    { announcement_id: 12 }, { success: true }, { success: true }, {}],
   ['notifications', (a) => a.notifications('en'), 'GET', '/notifications/list.php?limit=30&lang=en', null,
     { data: { unread: 2, items: [] } }, { unread: 2, items: [] }, { unread: 0, items: [] }],
   ['markNotification all', (a) => a.markNotification({ all: true }), 'POST', '/notifications/mark.php', { all: true }, {}, {}, {}],
@@ -51,6 +56,8 @@ const ROWS: Row[] = [
     { action: 'submit', category: 'other', description: 'text' }, { data: 1 }, 1, undefined],
   ['replyToAppeal', (a) => a.replyToAppeal('5', 'hi'), 'POST', '/appeals/index.php', { action: 'reply', appeal_id: 5, message: 'hi' },
     { data: 1 }, 1, undefined],
+  ['replyToAppeal with a text id', (a) => a.replyToAppeal('t-9', 'hi'), 'POST', '/appeals/index.php',
+    { action: 'reply', appeal_id: 't-9', message: 'hi' }, { data: 1 }, 1, undefined],
   ['referrals', (a) => a.referrals(), 'GET', '/referrals/list.php', null, { data: { items: [1] } }, { items: [1] },
     { items: [], totalEarned: null, totalEarnedCoins: null, maxReward: null, maxRewardCoins: null, maintenance: false }],
   ['submitReferral', (a) => a.submitReferral('sam'), 'POST', '/referrals/submit.php', { username: 'sam' }, { data: 1 }, 1, undefined],
@@ -60,6 +67,8 @@ const ROWS: Row[] = [
       timezone: 'Asia/Riyadh', idempotency_key: 'k1' },
     { data: 1, replayed: false }, { data: 1, replayed: false }, { data: undefined, replayed: undefined }],
   ['cancelMatch', (a) => a.cancelMatch('8'), 'POST', '/matches/index.php', { action: 'cancel', match_id: 8 }, { a: 1 }, { a: 1 }, {}],
+  ['cancelMatch with a text id', (a) => a.cancelMatch('m-7f3a'), 'POST', '/matches/index.php', { action: 'cancel', match_id: 'm-7f3a' },
+    { a: 1 }, { a: 1 }, {}],
   ['linkPage', (a) => a.linkPage('tr'), 'GET', '/links/me.php?lang=tr', null, { slug: 's', platforms: [1] },
     { slug: 's', platforms: [1] }, { platforms: [] }],
   ['saveLinks', (a) => a.saveLinks('es', [{ p: 1 }]), 'POST', '/links/save.php', { lang: 'es-419', links: [{ p: 1 }] },
@@ -133,7 +142,7 @@ describe('connect, apply and setLanguage', () => {
   it.each([
     ['a 200', async () => ({ status: 200, body: { success: true } }), { kind: 'ok', data: { success: true }, status: 200 }],
     ['success false', async () => ({ status: 200, body: { success: false, error: 'taken' } }),
-      { kind: 'error', status: 200, code: 'taken', message: 'taken', body: { success: false, error: 'taken' } }],
+      { kind: 'error', status: 200, code: 'taken', message: null, body: { success: false, error: 'taken' } }],
     ['a null answer', async () => null, { kind: 'notInApp' }],
     ['a failure', async () => Promise.reject('this launcher has no application key yet'),
       { kind: 'offline', message: 'this launcher has no application key yet' }],

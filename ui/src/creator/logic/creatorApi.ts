@@ -28,6 +28,7 @@ export interface CreatorCommands {
   connect: (phone: string, sessionToken: string) => Promise<CreatorStatus | null>;
   apply: (phone: string, tiktokUsername: string, fullName: string | null) => Promise<CreatorAnswer | null>;
   setLanguage: (lang: string) => Promise<void>;
+  disconnect: () => Promise<CreatorStatus | null>;
 }
 
 export type ConnectOutcome = { kind: 'done'; status: CreatorStatus } | { kind: 'notInApp' } | { kind: 'refused'; message: string };
@@ -49,6 +50,12 @@ const memberOr = <T>(body: unknown, name: string, fallback: T): unknown => {
   const value = member(body, name);
   return value === undefined ? fallback : value;
 };
+/** An id as the backend takes it: a number for a number or numeric text, any other id unchanged. */
+export function backendId(id: unknown): unknown {
+  if (typeof id === 'number') return id;
+  if (typeof id === 'string' && /^\s*-?\d+(\.\d+)?\s*$/.test(id)) return Number(id);
+  return id;
+}
 const firstChars = (text: string, count: number) => [...text].slice(0, count).join('');
 const withPlatforms = (body: unknown) => ({ ...(isPlainObject(body) ? body : {}), platforms: memberOr(body, 'platforms', []) });
 
@@ -59,9 +66,15 @@ const EMPTY_REFERRALS = {
 export type CreatorApi = ReturnType<typeof makeCreatorApi>;
 
 export function makeCreatorApi(commands: CreatorCommands) {
+  // The newest language change; a request waits for it, so the loads a change starts carry the new language.
+  let languageSet: Promise<void> = Promise.resolve();
+  // The newest disconnect; a connect waits for it, so the old connection cannot outlast the new one.
+  let disconnected: Promise<void> = Promise.resolve();
+
   /** One backend call through creator_request, judged. */
   async function creatorRequest(method: 'GET' | 'POST', path: string, body?: unknown): Promise<CreatorResult> {
     if (!commands.inApp()) return { kind: 'notInApp' };
+    await languageSet;
     try {
       const answer = await commands.request(method, path, body ?? null);
       return answer === null ? { kind: 'notInApp' } : judgeCreatorAnswer(answer);
@@ -100,7 +113,7 @@ export function makeCreatorApi(commands: CreatorCommands) {
     history: async () => dataOr(await get('/points/history.php'), []),
 
     announcements: async (lang: string) => dataOr(await get(`/announcements/index.php?${langParam(lang)}`), []),
-    markAnnouncementSeen: (id: unknown) => post('/announcements/seen.php', { announcement_id: Number(id) }),
+    markAnnouncementSeen: (id: unknown) => post('/announcements/seen.php', { announcement_id: backendId(id) }),
     notifications: async (lang: string) =>
       dataOr(await get(`/notifications/list.php?limit=30&${langParam(lang)}`), { unread: 0, items: [] }),
     markNotification: (what: { all: true } | { id: unknown }) => post('/notifications/mark.php', what),
@@ -113,7 +126,7 @@ export function makeCreatorApi(commands: CreatorCommands) {
         action: 'submit', category, description, ...(penaltyId === undefined || penaltyId === null ? {} : { punish_record_id: penaltyId }),
       })),
     replyToAppeal: async (id: unknown, message: string) =>
-      data(await post('/appeals/index.php', { action: 'reply', appeal_id: Number(id), message })),
+      data(await post('/appeals/index.php', { action: 'reply', appeal_id: backendId(id), message })),
     referrals: async () => dataOr(await get('/referrals/list.php'), EMPTY_REFERRALS),
     submitReferral: async (username: string) => data(await post('/referrals/submit.php', { username })),
     matches: async () => dataOr(await get('/matches/index.php'), []),
@@ -125,7 +138,7 @@ export function makeCreatorApi(commands: CreatorCommands) {
         }),
         (body) => ({ data: member(body, 'data'), replayed: member(body, 'replayed') }),
       ),
-    cancelMatch: (id: unknown) => post('/matches/index.php', { action: 'cancel', match_id: Number(id) }),
+    cancelMatch: (id: unknown) => post('/matches/index.php', { action: 'cancel', match_id: backendId(id) }),
     linkPage: async (lang: string) => mapOk(await get(`/links/me.php?${langParam(lang)}`), withPlatforms),
     saveLinks: async (lang: string, links: unknown) =>
       mapOk(await post('/links/save.php', { lang: backendLanguage(lang), links }), withPlatforms),
@@ -146,6 +159,7 @@ export function makeCreatorApi(commands: CreatorCommands) {
     /** creator_connect: done with the status, notInApp, or refused with the failure's text. */
     async connect(phone: string, sessionToken: string): Promise<ConnectOutcome> {
       if (!commands.inApp()) return { kind: 'notInApp' };
+      await disconnected;
       try {
         const status = await commands.connect(phone, sessionToken);
         return status === null ? { kind: 'notInApp' } : { kind: 'done', status };
@@ -166,10 +180,20 @@ export function makeCreatorApi(commands: CreatorCommands) {
       }
     },
 
-    /** creator_set_language with the UI language code unchanged; not awaited. */
+    /** creator_set_language with the UI language code unchanged; the requests made after it wait for it. */
     setLanguage(lang: string): void {
       if (!commands.inApp()) return;
-      commands.setLanguage(lang).catch((failure: unknown) => console.warn('[zolvex] creator_set_language failed', failure));
+      languageSet = commands.setLanguage(lang).catch((failure: unknown) => console.warn('[zolvex] creator_set_language failed', failure));
+    },
+
+    /** creator_disconnect: the held connection (phone, token and key) is dropped; a connect made after it waits for it. */
+    disconnect(): Promise<void> {
+      if (!commands.inApp()) return Promise.resolve();
+      disconnected = commands.disconnect().then(
+        () => undefined,
+        (failure: unknown) => console.warn('[zolvex] creator_disconnect failed', failure),
+      );
+      return disconnected;
     },
   };
 }

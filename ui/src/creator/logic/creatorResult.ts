@@ -25,6 +25,9 @@ const trimmedText = (value: unknown): string | null => {
   return text === '' ? null : text;
 };
 
+/** A machine code: one word of lower-case letters, digits and "_". */
+export const isBareCode = (text: string): boolean => /^[a-z0-9_]+$/.test(text);
+
 /** Judges a backend answer: ok, signedOut (401), notAgency (403 "not_agency") or error. */
 export function judgeCreatorAnswer({ status, body }: CreatorAnswer): CreatorResult {
   const object = isPlainObject(body) ? body : null;
@@ -33,9 +36,9 @@ export function judgeCreatorAnswer({ status, body }: CreatorAnswer): CreatorResu
   if (success && (!object || !('success' in object) || object.success !== false)) return { kind: 'ok', data: body, status };
   if (status === 401) return { kind: 'signedOut' };
   if (status === 403 && code === 'not_agency') return { kind: 'notAgency' };
-  const message = object
-    ? (trimmedText(object.reply) ?? trimmedText(object.error) ?? trimmedText(object.message))
-    : null;
+  // The code stays machine text for the panes' tables; it is shown only when it reads as a sentence.
+  const spokenCode = code !== null && !isBareCode(code) ? code : null;
+  const message = object ? (trimmedText(object.reply) ?? trimmedText(object.message) ?? spokenCode) : null;
   return { kind: 'error', status, code, message, body };
 }
 

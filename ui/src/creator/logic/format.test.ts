@@ -2,6 +2,7 @@ import { maskPhone } from './account';
 import { campaignPhase, iconTint, tierCount } from './campaigns';
 import {
   arabicCount,
+  creatorLocale,
   daysUntil,
   formatCreatorNumber,
   formatDay,
@@ -23,8 +24,16 @@ describe('numbers', () => {
 
   it.each([
     [1234567, 'en', '1,234,567'], ['2500', 'en', '2,500'], [null, 'en', '–'], ['x', 'ar', '–'],
+    // Arabic keeps the Western digits beside the rest of the page.
+    [840, 'ar', '840'], [1234567, 'ar', '1,234,567'], [840, 'ar-SA', '840'],
   ])('formatCreatorNumber(%j, %s)', (value, language, expected) => {
     expect(formatCreatorNumber(value, language)).toBe(expected);
+  });
+
+  it.each([
+    ['ar', 'ar-u-nu-latn'], ['ar-SA', 'ar-u-nu-latn'], [' AR ', 'ar-u-nu-latn'], ['en', 'en'], ['ru', 'ru'], ['pt-BR', 'pt-BR'],
+  ])('creatorLocale(%j) is %j', (language, expected) => {
+    expect(creatorLocale(language)).toBe(expected);
   });
 
   it.each([
@@ -40,6 +49,10 @@ describe('dates', () => {
     ['soon', null], ['', null], [42, null],
   ])('formatDay(%j)', (text, expected) => {
     expect(formatDay(text, 'en-GB')).toBe(expected);
+  });
+
+  it('an Arabic date has Western digits', () => {
+    expect(formatDay('2026-03-05', 'ar')).toMatch(/^5 .+ 2026$/);
   });
 
   it.each([[0, null], [-5, null], ['x', null], [1772704800, '5 Mar 2026']])('formatEpochDay(%j)', (seconds, expected) => {

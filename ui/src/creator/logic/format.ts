@@ -10,12 +10,17 @@ export function parseCreatorNumber(value: unknown): number | null {
   return Number.isFinite(number) ? number : null;
 }
 
+/** The locale the creator figures and dates are written in: Arabic keeps the Western digits of the rest of the page. */
+export function creatorLocale(language: string): string {
+  return language.trim().toLowerCase().split('-')[0] === 'ar' ? 'ar-u-nu-latn' : language;
+}
+
 /** The number with the UI language's grouping, else "–". */
 export function formatCreatorNumber(value: unknown, language: string): string {
   const number = parseCreatorNumber(value);
   if (number === null) return '–';
   try {
-    return new Intl.NumberFormat(language).format(number);
+    return new Intl.NumberFormat(creatorLocale(language)).format(number);
   } catch {
     return String(number);
   }
@@ -30,7 +35,7 @@ export function percentOf(current: number, target: number): number {
 
 function dayText(date: Date, language: string): string {
   try {
-    return date.toLocaleDateString(language, { day: 'numeric', month: 'short', year: 'numeric' });
+    return date.toLocaleDateString(creatorLocale(language), { day: 'numeric', month: 'short', year: 'numeric' });
   } catch {
     return date.toISOString().slice(0, 10);
   }

@@ -2,7 +2,7 @@
 // the next level, the reason line, the monthly rows, the payout countdown.
 import type { TextKey } from '../../i18n/translator';
 import { isPlainObject } from './creatorResult';
-import { parseCreatorNumber } from './format';
+import { creatorLocale, parseCreatorNumber } from './format';
 
 export type BackendRecord = Record<string, unknown>;
 export const asRecord = (value: unknown): BackendRecord => (isPlainObject(value) ? value : {});
@@ -32,7 +32,7 @@ export function formatMonth(text: string, language: string): string {
   if (month < 1 || month > 12) return text;
   const date = new Date(Date.UTC(Number(match[1]), month - 1, 1));
   try {
-    return date.toLocaleDateString(language, { month: 'long', year: 'numeric', timeZone: 'UTC' });
+    return date.toLocaleDateString(creatorLocale(language), { month: 'long', year: 'numeric', timeZone: 'UTC' });
   } catch {
     return text;
   }

@@ -11,3 +11,6 @@ export function popupsToMark(announcements: readonly BackendRecord[], marked: Re
 
 /** A body longer than this is cut to four lines with a toggle. */
 export const LONG_BODY = 260;
+
+/** The announcements drawn at first, and how many more each press of the button adds. */
+export const NEWS_PAGE = 50;

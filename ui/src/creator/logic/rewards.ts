@@ -42,3 +42,12 @@ export function ledgerLabel(event: BackendRecord, language: string): string | nu
   const en = typeof event.label_en === 'string' && event.label_en.trim() !== '' ? event.label_en : null;
   return language === 'ar' ? (ar ?? en) : (en ?? ar);
 }
+
+const textOf = (value: unknown): string | null => (typeof value === 'string' && value.trim() !== '' ? value : null);
+
+/** A catalogue item's title and description for the UI language: the Arabic texts for Arabic when present, else the English, else the other. */
+export function catalogTexts(item: BackendRecord, language: string): { title: string | null; description: string | null } {
+  const arabic = language.trim().toLowerCase().split('-')[0] === 'ar';
+  const pick = (en: unknown, ar: unknown) => (arabic ? (textOf(ar) ?? textOf(en)) : (textOf(en) ?? textOf(ar)));
+  return { title: pick(item.titleEn, item.titleAr), description: pick(item.descEn, item.descAr) };
+}

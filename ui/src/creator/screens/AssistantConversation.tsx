@@ -24,11 +24,12 @@ export interface AssistantConversationProps {
   onAction: (tab: string) => void;
 }
 
+// A message without text would be an empty bubble: it is left out.
 const threadTurns = (data: unknown): AssistantTurn[] =>
   asList(data).filter(isPlainObject).map((message) => ({
     role: message.role === 'user' ? 'user' : 'assistant',
     content: typeof message.content === 'string' ? message.content : '',
-  }));
+  })).filter((turn) => turn.content.trim() !== '');
 
 export function AssistantConversation({ language, onAction }: AssistantConversationProps) {
   const t = useTranslator();

@@ -58,6 +58,11 @@ export function CreatorAssistant({ language, goToTab }: CreatorAssistantProps) {
   }, [api, language]);
 
   const close = useCallback(() => setOpen(false), []);
+  // Closed by Escape or its close button, the panel hands focus back to the round button that opened it.
+  const closeToButton = useCallback(() => {
+    setOpen(false);
+    button.current?.focus();
+  }, []);
   const toggle = () => {
     setNudge(null);
     if (open) {
@@ -77,7 +82,7 @@ export function CreatorAssistant({ language, goToTab }: CreatorAssistantProps) {
   useEffect(() => {
     if (!open) return;
     const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') close();
+      if (event.key === 'Escape') closeToButton();
     };
     const onPress = (event: MouseEvent) => {
       const target = event.target as Node | null;
@@ -90,7 +95,7 @@ export function CreatorAssistant({ language, goToTab }: CreatorAssistantProps) {
       document.removeEventListener('keydown', onKey);
       document.removeEventListener('mousedown', onPress);
     };
-  }, [open, close]);
+  }, [open, close, closeToButton]);
 
   const title = t('crCoachTitle');
   return (
@@ -123,7 +128,7 @@ export function CreatorAssistant({ language, goToTab }: CreatorAssistantProps) {
           <div style={{ display: 'flex', alignItems: 'center', gap: 10, padding: '12px 14px', borderBottom: `1px solid ${THEME.line}` }}>
             <Icon name="auto_awesome" size={20} style={{ color: THEME.accent2 }} />
             <h2 style={{ margin: 0, fontSize: 15, fontWeight: 700, flex: 1 }}>{title}</h2>
-            <button type="button" aria-label={t('crClose')} title={t('crClose')} onClick={close}
+            <button type="button" aria-label={t('crClose')} title={t('crClose')} onClick={closeToButton}
               style={{ width: 30, height: 30, border: 'none', borderRadius: 8, background: 'transparent', color: THEME.dim, cursor: 'pointer', display: 'grid', placeItems: 'center' }}>
               <Icon name="close" size={18} />
             </button>

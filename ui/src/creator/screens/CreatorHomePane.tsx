@@ -68,7 +68,7 @@ export function CreatorHomePane({ session, language, reconnect }: CreatorHomePan
               </span>
               {milestone !== null && milestone > 0 && bonus !== null && bonus > 0 && (
                 <span style={{ fontSize: 12.5, color: THEME.faint }}>
-                  {t('crStreakNext', { days: formatCreatorNumber(milestone, language), bonus: formatCreatorNumber(bonus, language) })}
+                  {t('crStreakNext', { days: arabicCount(milestone, 'day', language), bonus: formatCreatorNumber(bonus, language) })}
                 </span>
               )}
             </div>

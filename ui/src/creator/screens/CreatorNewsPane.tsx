@@ -7,7 +7,7 @@ import { THEME } from '../../theme/theme';
 import { useCreatorApi } from '../CreatorApiContext';
 import { formatDay, parseCreatorNumber, pickLocalized } from '../logic/format';
 import { asList, asRecord, type BackendRecord } from '../logic/home';
-import { isUnreadNotification, LONG_BODY, popupsToMark } from '../logic/news';
+import { isUnreadNotification, LONG_BODY, NEWS_PAGE, popupsToMark } from '../logic/news';
 import '../paneTexts';
 import { useCreatorLoad } from '../useCreatorLoad';
 import { CreatorResultView } from './CreatorResultView';
@@ -26,6 +26,7 @@ export function CreatorNewsPane({ language, reconnect }: CreatorNewsPaneProps) {
   const announcements = useCreatorLoad(() => api.announcements(language), [api, language]);
   const notifications = useCreatorLoad(() => api.notifications(language), [api, language]);
   const marked = useRef(new Set<string>());
+  const [shown, setShown] = useState(NEWS_PAGE);
 
   // Each list that arrives: its unseen popups not marked yet are marked all at once, then one reload.
   const list = announcements.result;
@@ -46,11 +47,16 @@ export function CreatorNewsPane({ language, reconnect }: CreatorNewsPaneProps) {
           <SectionHead title={t('crAnnouncements')} hint={t('crAnnouncementsHint')} />
           <CreatorResultView result={announcements.result} loadingLabel={t('crLoadingNews')} onRetry={announcements.reload} onReconnect={reconnect}>
             {(data) => {
-              const items = asList(data).map(asRecord);
+              const items = asList(data);
               if (items.length === 0) return <EmptyNote icon="newspaper" title={t('crNoNews')} body={t('crNoNewsHint')} />;
+              // A long list is drawn a page at a time: drawing thousands of cards at once holds the window.
+              const more = Math.min(NEWS_PAGE, items.length - shown);
               return (
                 <div style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
-                  {items.map((item, index) => <Announcement key={String(item.id ?? index)} item={item} language={language} />)}
+                  {items.slice(0, shown).map(asRecord).map((item, index) => <Announcement key={String(item.id ?? index)} item={item} language={language} />)}
+                  {more > 0 && (
+                    <div><SmallButton label={t('crMoreNews', { count: more })} action={() => setShown(shown + NEWS_PAGE)} icon="expand_more" /></div>
+                  )}
                 </div>
               );
             }}

@@ -7,9 +7,12 @@ import { isDesktopApp } from '../../native/invoke';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { useCreatorConnection } from '../CreatorConnection';
+import { isFinalRefusal, nativeSentenceKey } from '../logic/nativeSentences';
+import { tabAfterKey } from '../logic/tabKeys';
 import { CREATOR_PANES, CREATOR_TABS, type CreatorTabId } from './creatorPanes';
 import { JoinPane } from './JoinPane';
 import { Banner, Card, SmallButton, Spinner } from './pieces';
+import { ScreenNoticeProvider, useScreenNotices } from './screenNotices';
 
 export interface CreatorPageProps {
   language: string;
@@ -21,6 +24,7 @@ export interface CreatorPageProps {
 export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps) {
   const t = useTranslator();
   const connection = useCreatorConnection();
+  const notices = useScreenNotices();
   if (!isDesktopApp()) {
     return (
       <div data-screen="creator" style={{ maxWidth: 620 }}>
@@ -39,7 +43,7 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
   if (!connection.agency || connection.status.not_agency) {
     return (
       <div data-screen="creator">
-        <JoinPane connected={connection.status.connected} language={language} />
+        <JoinPane status={connection.status} language={language} />
       </div>
     );
   }
@@ -53,8 +57,10 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
   if (connection.state === 'refused') {
     return (
       <div data-screen="creator" style={{ maxWidth: 720 }}>
-        <Banner tone="bad" action={<SmallButton label={t('crRetry')} action={connection.connect} icon="refresh" />}>
-          {connection.refusal ?? t('crConnectFailed')}
+        {/* A refusal of the phone or the session is the same on every try: it says what is wrong, without a retry. */}
+        <Banner tone="bad"
+          action={isFinalRefusal(connection.refusal) ? undefined : <SmallButton label={t('crRetry')} action={connection.connect} icon="refresh" />}>
+          {t(nativeSentenceKey(connection.refusal) ?? 'crConnectFailed')}
         </Banner>
       </div>
     );
@@ -68,6 +74,15 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
       <div
         role="tablist"
         aria-label={t('crTitle')}
+        onKeyDown={(event) => {
+          const index = CREATOR_TABS.findIndex((entry) => entry.id === active.id);
+          const rightToLeft = getComputedStyle(event.currentTarget).direction === 'rtl';
+          const next = tabAfterKey(event.key, index, CREATOR_TABS.length, rightToLeft);
+          if (next === null) return;
+          event.preventDefault();
+          onTab(CREATOR_TABS[next].id);
+          document.getElementById(`creator-tab-${CREATOR_TABS[next].id}`)?.focus();
+        }}
         style={{
           display: 'flex', gap: 4, padding: 4, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}`,
           overflowX: 'auto', scrollbarWidth: 'none',
@@ -82,6 +97,7 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
               role="tab"
               id={`creator-tab-${entry.id}`}
               aria-selected={selected}
+              tabIndex={selected ? 0 : -1}
               aria-controls="creator-pane"
               onClick={() => onTab(entry.id)}
               style={{
@@ -97,19 +113,28 @@ export function CreatorPage({ language, session, tab, onTab }: CreatorPageProps)
           );
         })}
       </div>
-      {!connection.status.has_key && (
-        <Banner tone="warn" action={<SmallButton label={t('crRetry')} action={connection.connect} icon="refresh" />}>
-          {t('crNoKey')}
+      {notices.shown.has('signedOut') ? (
+        <Banner tone="warn" action={<SmallButton label={t('crReconnect')} action={connection.reconnect} icon="sync" />}>
+          {t('crSessionEnded')}
         </Banner>
+      ) : (
+        (!connection.status.has_key || notices.shown.has('noKey')) && (
+          <Banner tone="warn" action={<SmallButton label={t('crRetry')} action={connection.reconnect} icon="refresh" />}>
+            {t('crNoKey')}
+          </Banner>
+        )
       )}
-      <div role="tabpanel" id="creator-pane" aria-labelledby={`creator-tab-${active.id}`} data-pane={active.id}>
-        {Pane ? (
-          <Pane language={language} session={session} status={connection.status} reconnect={connection.connect} openTab={openTab} />
-        ) : (
-          <Card>
-            <span style={{ color: THEME.dim, fontSize: 13.5 }}>{t('crTabSoon')}</span>
-          </Card>
-        )}
+      {/* Room at the end so that the assistant's round button never covers a pane's last row. */}
+      <div role="tabpanel" id="creator-pane" aria-labelledby={`creator-tab-${active.id}`} data-pane={active.id} style={{ paddingBottom: 72 }}>
+        <ScreenNoticeProvider value={notices.report}>
+          {Pane ? (
+            <Pane language={language} session={session} status={connection.status} reconnect={connection.reconnect} openTab={openTab} />
+          ) : (
+            <Card>
+              <span style={{ color: THEME.dim, fontSize: 13.5 }}>{t('crTabSoon')}</span>
+            </Card>
+          )}
+        </ScreenNoticeProvider>
       </div>
     </div>
   );

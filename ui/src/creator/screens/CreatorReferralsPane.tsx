@@ -10,6 +10,7 @@ import { asList, asRecord, type BackendRecord } from '../logic/home';
 import { isReferableHandle, normaliseHandle, REFERRAL_CODE_TEXTS, referralStateKey } from '../logic/referrals';
 import '../paneTexts';
 import { useCreatorLoad } from '../useCreatorLoad';
+import { actionFailure } from './actionFailure';
 import { CreatorResultView } from './CreatorResultView';
 import { PrimaryButton } from './formPieces';
 import { Badge, Banner, Card, EmptyNote, ForeignText, SectionHead, Tile } from './pieces';
@@ -89,7 +90,7 @@ function ReferralForm({ onSent }: { onSent: () => void }) {
       const own = code !== null && Object.hasOwn(REFERRAL_CODE_TEXTS, code) ? t(REFERRAL_CODE_TEXTS[code as keyof typeof REFERRAL_CODE_TEXTS]) : null;
       setMessage({
         tone: 'bad',
-        text: own ?? (result.kind === 'error' && result.message !== null ? <ForeignText>{result.message}</ForeignText> : t('crRefFailed')),
+        text: own ?? actionFailure(result, t('crRefFailed')),
       });
     });
   };

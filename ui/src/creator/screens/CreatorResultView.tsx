@@ -3,7 +3,10 @@ import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import type { CreatorResult } from '../logic/creatorResult';
-import { Banner, ForeignText, SmallButton, Spinner } from './pieces';
+import { nativeSentenceKey } from '../logic/nativeSentences';
+import { CreatorMessage } from './actionFailure';
+import { Banner, SmallButton, Spinner } from './pieces';
+import { useScreenNotice } from './screenNotices';
 
 export interface CreatorResultViewProps<T> {
   result: CreatorResult<T> | null;
@@ -31,8 +34,10 @@ function Notice({ icon, title, hint, action }: { icon: string; title: string; hi
 /** One creator result shown by its kind: a spinner, the content, or what went wrong with its way out. */
 export function CreatorResultView<T>({ result, loadingLabel, onRetry, onReconnect, codeTexts, children }: CreatorResultViewProps<T>) {
   const t = useTranslator();
+  const told = useScreenNotice(result?.kind === 'noKey' || result?.kind === 'signedOut' ? result.kind : null);
   const retry = <SmallButton label={t('crRetry')} action={onRetry} icon="refresh" />;
   if (result === null) return <Spinner label={loadingLabel} />;
+  if (told) return null;
   switch (result.kind) {
     case 'ok':
       return <>{children(result.data)}</>;
@@ -52,12 +57,12 @@ export function CreatorResultView<T>({ result, loadingLabel, onRetry, onReconnec
         </Banner>
       );
     case 'offline':
-      return <Banner tone="bad" action={retry}>{t('crOffline')}</Banner>;
+      return <Banner tone="bad" action={retry}>{t(nativeSentenceKey(result.message) ?? 'crOffline')}</Banner>;
     case 'error': {
       const own = result.code !== null && codeTexts && Object.hasOwn(codeTexts, result.code) ? codeTexts[result.code] : null;
       return (
         <Banner tone="bad" action={retry}>
-          {own ?? (result.message !== null ? <ForeignText>{result.message}</ForeignText> : t('crServerRefused', { status: result.status }))}
+          {own ?? (result.message !== null ? <CreatorMessage text={result.message} /> : t('crServerRefused', { status: result.status }))}
         </Banner>
       );
     }

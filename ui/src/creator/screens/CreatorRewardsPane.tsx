@@ -1,15 +1,19 @@
 // The rewards pane: the points balance, the catalogue with redemption, and
 // where the points went.
-import { useRef, useState, type ReactNode } from 'react';
+import type { ReactNode } from 'react';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
+import type { Translate } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { useCreatorApi } from '../CreatorApiContext';
 import { hexColour } from '../logic/campaigns';
 import { formatCreatorNumber, formatDay, parseCreatorNumber, type Tone } from '../logic/format';
 import { asList, asRecord, type BackendRecord } from '../logic/home';
-import { ledgerKind, ledgerLabel, newNonce, POINTS_MEMBER, redemptionKey, shortBy } from '../logic/rewards';
+import type { CreatorActionDone } from '../creatorActions';
+import { catalogTexts, ledgerKind, ledgerLabel, newNonce, POINTS_MEMBER, redemptionKey, shortBy } from '../logic/rewards';
+import { useCreatorLane, useWhenLaneDone } from '../useCreatorLane';
 import { useCreatorLoad } from '../useCreatorLoad';
+import { actionFailure } from './actionFailure';
 import { CreatorResultView } from './CreatorResultView';
 import { Banner, Card, EmptyNote, ForeignText, SectionHead, Tile } from './pieces';
 
@@ -20,43 +24,42 @@ export interface CreatorRewardsPaneProps {
 
 type Message = { tone: Tone; text: ReactNode } | null;
 
+/** The banner of the last redemption's answer. */
+function redeemMessage(done: CreatorActionDone | null, language: string, t: Translate): Message {
+  if (done === null) return null;
+  const { result } = done;
+  if (result.kind === 'ok') {
+    const data = asRecord(result.data);
+    if (data.replayed === true) return { tone: 'good', text: t('crRedeemReplayed') };
+    const title = catalogTexts(asRecord(done.detail), language).title ?? '';
+    return { tone: 'good', text: <ForeignText>{t('crRedeemed', { item: title })}</ForeignText> };
+  }
+  return { tone: 'bad', text: actionFailure(result, t('crRedeemFailed')) };
+}
+
 export function CreatorRewardsPane({ language, reconnect }: CreatorRewardsPaneProps) {
   const t = useTranslator();
   const api = useCreatorApi();
   const balance = useCreatorLoad(() => api.balance(), [api]);
   const catalog = useCreatorLoad(() => api.catalog(language), [api, language]);
   const history = useCreatorLoad(() => api.history(), [api]);
-  const [busy, setBusy] = useState<string | null>(null);
-  const [message, setMessage] = useState<Message>(null);
-  // One key per item until a redemption of it succeeds, so a retry is never charged twice.
-  const keys = useRef(new Map<string, string>());
+  // The keys, the redemption under way and its answer live above the tabs: a pane opened again mid-request shows it busy.
+  const { actions, state } = useCreatorLane('redeem');
+  const busy = state.busy;
+  useWhenLaneDone(state, () => {
+    balance.reload();
+    history.reload();
+  });
+  const message = redeemMessage(state.done, language, t);
 
   const points = balance.result?.kind === 'ok' ? parseCreatorNumber(asRecord(balance.result.data).points) : null;
 
   const redeem = (item: BackendRecord) => {
     const id = String(item.id ?? '');
-    if (busy !== null) return;
-    setBusy(id);
     const cost = parseCreatorNumber(item.cost) ?? 0;
-    const key = keys.current.get(id) ?? redemptionKey(id, newNonce());
-    keys.current.set(id, key);
-    void api.redeem(item, cost, key).then((result) => {
-      if (result.kind === 'ok') {
-        keys.current.delete(id);
-        const title = typeof item.titleEn === 'string' ? item.titleEn : '';
-        setMessage({
-          tone: 'good',
-          text: result.data.replayed === true ? t('crRedeemReplayed') : <ForeignText>{t('crRedeemed', { item: title })}</ForeignText>,
-        });
-      } else if (result.kind === 'error' && result.message !== null) {
-        setMessage({ tone: 'bad', text: <ForeignText>{result.message}</ForeignText> });
-      } else {
-        setMessage({ tone: 'bad', text: t('crRedeemFailed') });
-      }
-      setBusy(null);
-      balance.reload();
-      history.reload();
-    });
+    // One key per item until a redemption of it succeeds, so a retry is never charged twice.
+    const key = actions.key('redeem', id, () => redemptionKey(id, newNonce()));
+    actions.run('redeem', id, item, () => api.redeem(item, cost, key));
   };
 
   return (
@@ -127,8 +130,7 @@ function CatalogItem({ item, points, busy, language, onRedeem }: CatalogItemProp
   const short = shortBy(item.cost, points);
   const coins = parseCreatorNumber(item.coins);
   const tint = hexColour(item.color);
-  const title = [item.titleEn, item.titleAr].find((value): value is string => typeof value === 'string' && value.trim() !== '');
-  const description = [item.descEn, item.descAr].find((value): value is string => typeof value === 'string' && value.trim() !== '');
+  const { title, description } = catalogTexts(item, language);
   const redeeming = busy === id;
   const disabled = busy !== null || short > 0;
   const label = redeeming ? t('crRedeeming') : short > 0 ? t('crShortBy', { amount: formatCreatorNumber(short, language) }) : t('crRedeem');

@@ -9,10 +9,12 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import type { TextKey } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { useCreatorApi } from '../CreatorApiContext';
+import type { CreatorStatus } from '../logic/creatorApi';
 import type { CreatorResult } from '../logic/creatorResult';
 import { formatCreatorNumber, parseCreatorNumber, percentOf, type Tone } from '../logic/format';
 import { asRecord, type BackendRecord } from '../logic/home';
 import { useCreatorLoad } from '../useCreatorLoad';
+import { actionFailure } from './actionFailure';
 import { Badge, Banner, Card, ForeignText, MeterBar, SectionHead, SmallButton } from './pieces';
 
 const REVIEW_REASONS: Readonly<Record<string, TextKey>> = {
@@ -44,14 +46,16 @@ function standingLine(standing: BackendRecord): { key: TextKey; tone: Tone; refu
 const NO_STANDING: Promise<CreatorResult<unknown>> = Promise.resolve({ kind: 'ok', data: undefined, status: 0 });
 
 export interface JoinPaneProps {
-  connected: boolean;
+  /** The connection of this session: the standing and Apply go out only with its own key. */
+  status: CreatorStatus;
   language: string;
 }
 
-export function JoinPane({ connected, language }: JoinPaneProps) {
+export function JoinPane({ status, language }: JoinPaneProps) {
   const t = useTranslator();
   const api = useCreatorApi();
-  const standingLoad = useCreatorLoad(() => (connected ? api.joinStatus() : NO_STANDING), [api, connected]);
+  const keyed = status.connected && status.has_key;
+  const standingLoad = useCreatorLoad(() => (keyed ? api.joinStatus() : NO_STANDING), [api, keyed]);
   const standing = standingLoad.result?.kind === 'ok' && standingLoad.result.data ? asRecord(standingLoad.result.data) : null;
   const showForm = !standing || parseCreatorNumber(standing.stage) === 0;
   const [applied, setApplied] = useState(false);
@@ -69,8 +73,17 @@ export function JoinPane({ connected, language }: JoinPaneProps) {
         <h2 style={{ margin: 0, fontSize: 24 }}>{t('crJoinTitle')}</h2>
         <p style={{ margin: 0, color: THEME.dim, fontSize: 14, lineHeight: 1.55, maxWidth: 640 }}>{t('crJoinBlurb')}</p>
       </Card>
+      {status.not_agency && status.key_error !== null && status.key_error.trim() !== '' && (
+        <Banner tone="warn"><ForeignText>{status.key_error}</ForeignText></Banner>
+      )}
       {standing && <Standing standing={standing} reload={standingLoad.reload} language={language} />}
-      {applied ? <Banner tone="good">{t('crApplySent')}</Banner> : showForm && <ApplyForm onApplied={onApplied} />}
+      {!keyed ? (
+        <Card><span style={{ fontSize: 13.5, color: THEME.dim }}>{t('crApplyNoKey')}</span></Card>
+      ) : applied ? (
+        <Banner tone="good">{t('crApplySent')}</Banner>
+      ) : (
+        showForm && <ApplyForm onApplied={onApplied} />
+      )}
       <Card label={t('crBenefitsTitle')}>
         <SectionHead title={t('crBenefitsTitle')} hint={t('crBenefitsHint')} />
         <div style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(220px, 1fr))', gap: 12 }}>
@@ -162,8 +175,7 @@ function ApplyForm({ onApplied }: { onApplied: () => void }) {
     void api.apply(number.trim(), handle.trim(), name.trim() === '' ? null : name.trim()).then((result) => {
       setSending(false);
       if (result.kind === 'ok') onApplied();
-      else if (result.kind === 'error' && result.message !== null) setFailure(<ForeignText>{result.message}</ForeignText>);
-      else setFailure(t('crApplyFailed'));
+      else setFailure(actionFailure(result, t('crApplyFailed')));
     });
   };
 

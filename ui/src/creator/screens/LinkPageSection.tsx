@@ -104,7 +104,9 @@ function LinkPage({ page, language, onSaved }: LinkPageProps) {
               onRemove={() => save(editable.filter((entry) => entry.platform !== link.platform), { platform: link.platform })} />
           ))}
         </ul>
-        {editable.length === 0 && !adding && <EmptyNote icon="add_link" title={t('crLinkNone')} body={t('crLinkNoneHint')} />}
+        {editable.length === 0 && !adding && (
+          <EmptyNote icon="add_link" title={t(auto ? 'crLinkNoOthers' : 'crLinkNone')} body={t('crLinkNoneHint')} />
+        )}
         {adding ? (
           <AddForm platforms={addable} busy={sameSource(busy, 'add')} failure={failureAt('add')} onCancel={() => setAdding(false)}
             onSave={(platform, account) => save([...editable, { platform, account }], 'add', () => setAdding(false))} />

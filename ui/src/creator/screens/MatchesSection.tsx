@@ -1,6 +1,6 @@
 // PK match windows: the booking form with its checks and idempotency key, and
 // the windows asked for with their state.
-import { useRef, useState, type ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
 import { inputStyle } from '../../components/inputStyle';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
@@ -9,7 +9,9 @@ import { formatDay, statusTone, type Tone } from '../logic/format';
 import { asList, asRecord, type BackendRecord } from '../logic/home';
 import { checkMatchWindow, localDate, matchKey, openMatchCount, systemTimeZone } from '../logic/promote';
 import { newNonce } from '../logic/rewards';
-import type { TextKey } from '../../i18n/translator';
+import type { TextKey, Translate } from '../../i18n/translator';
+import type { CreatorActionDone } from '../creatorActions';
+import { useCreatorLane, useWhenLaneDone } from '../useCreatorLane';
 import { useCreatorLoad } from '../useCreatorLoad';
 import { actionFailure } from './actionFailure';
 import { CreatorResultView } from './CreatorResultView';
@@ -28,6 +30,28 @@ const MATCH_STATES: Readonly<Record<string, TextKey>> = {
 };
 
 type Message = { tone: Tone; text: ReactNode } | null;
+
+const MATCH_REQUEST = 'request';
+
+/** The banner of the last match request's answer. */
+function matchMessage(done: CreatorActionDone | null, language: string, t: Translate): Message {
+  if (done === null) return null;
+  const { result } = done;
+  if (result.kind === 'ok') {
+    const answer = asRecord(result.data);
+    const date = String(asRecord(done.detail).date ?? '');
+    const asked = asRecord(answer.data).scheduledDate;
+    return {
+      tone: 'good',
+      text: answer.replayed === true ? t('crMatchAlready') : t('crMatchBooked', { day: formatDay(asked, language) ?? formatDay(date, language) ?? date }),
+    };
+  }
+  const code = result.kind === 'error' ? result.code : null;
+  return {
+    tone: 'bad',
+    text: code !== null && Object.hasOwn(MATCH_CODE_TEXTS, code) ? t(MATCH_CODE_TEXTS[code]) : actionFailure(result, t('crMatchFailed')),
+  };
+}
 
 export function MatchesSection({ language, reconnect }: { language: string; reconnect: () => void }) {
   const t = useTranslator();
@@ -51,10 +75,14 @@ function BookingForm({ open, language, onBooked }: { open: number; language: str
   const [date, setDate] = useState('');
   const [from, setFrom] = useState('20:00');
   const [to, setTo] = useState('21:00');
-  const [sending, setSending] = useState(false);
-  const [message, setMessage] = useState<Message>(null);
-  // One nonce until a request succeeds, so a resend is the same request to the backend.
-  const nonce = useRef(newNonce());
+  // The nonce, the request under way and its answer live above the tabs: a form opened again mid-request shows it sending.
+  const { actions, state } = useCreatorLane('match');
+  const sending = state.busy !== null;
+  useWhenLaneDone(state, () => {
+    if (state.done?.result.kind === 'ok') setDate('');
+    onBooked();
+  });
+  const message = matchMessage(state.done, language, t);
   const zone = systemTimeZone();
   const now = new Date();
   const problem = checkMatchWindow(date, from, to, now);
@@ -62,27 +90,9 @@ function BookingForm({ open, language, onBooked }: { open: number; language: str
 
   const send = () => {
     if (sending || problem !== null || blocked) return;
-    setSending(true);
-    setMessage(null);
-    void api.requestMatch(date, from, to, zone, matchKey(date, from, nonce.current)).then((result) => {
-      setSending(false);
-      if (result.kind === 'ok') {
-        nonce.current = newNonce();
-        const asked = asRecord(result.data.data).scheduledDate;
-        setDate('');
-        setMessage({
-          tone: 'good',
-          text: result.data.replayed === true ? t('crMatchAlready') : t('crMatchBooked', { day: formatDay(asked, language) ?? formatDay(date, language) ?? date }),
-        });
-        onBooked();
-        return;
-      }
-      const code = result.kind === 'error' ? result.code : null;
-      setMessage({
-        tone: 'bad',
-        text: code !== null && Object.hasOwn(MATCH_CODE_TEXTS, code) ? t(MATCH_CODE_TEXTS[code]) : actionFailure(result, t('crMatchFailed')),
-      });
-    });
+    // One nonce until a request succeeds, so a resend is the same request to the backend.
+    const nonce = actions.key('match', MATCH_REQUEST, newNonce);
+    actions.run('match', MATCH_REQUEST, { date }, () => api.requestMatch(date, from, to, zone, matchKey(date, from, nonce)));
   };
 
   const field = (id: string, label: string, control: ReactNode) => (

@@ -47,7 +47,8 @@ export function SectionHead({ title, hint, end }: { title: ReactNode; hint?: Rea
 /** Text from the backend: shown as text, its writing direction taken from its content. */
 export function ForeignText({ children, style }: { children: string; style?: CSSProperties }) {
   return (
-    <bdi dir="auto" style={{ unicodeBidi: 'isolate', ...style }}>
+    // A backend text breaks inside a word when it must, so one long word never runs past its card.
+    <bdi dir="auto" style={{ unicodeBidi: 'isolate', overflowWrap: 'anywhere', minWidth: 0, ...style }}>
       {children}
     </bdi>
   );
@@ -80,7 +81,7 @@ export function Badge({ tone, children }: { tone: Tone; children: ReactNode }) {
       data-tone={tone}
       style={{
         display: 'inline-flex', alignItems: 'center', height: 22, padding: '0 9px', borderRadius: 999, fontSize: 11.5,
-        fontWeight: 700, color: colour, background: `${colour}1F`, border: `1px solid ${colour}40`, whiteSpace: 'nowrap',
+        fontWeight: 700, color: colour, background: `${colour}1F`, border: `1px solid ${colour}40`, whiteSpace: 'nowrap', flexShrink: 0,
       }}
     >
       {children}

@@ -1,5 +1,4 @@
-// Creator family: the creator panes, in English and Arabic only; the other
-// languages fall back to English.
+// Creator family: the creator panes, in all six languages.
 import { CREATOR_CAMPAIGNS } from './creator/campaigns';
 import { CREATOR_FRAME } from './creator/frame';
 import { CREATOR_HOME } from './creator/home';
