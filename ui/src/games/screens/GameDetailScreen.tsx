@@ -18,6 +18,7 @@ import type { GamesApi } from '../logic/gamesApi';
 import { titleOf, type GamesState } from '../logic/types';
 import { DetailActionColumn } from './DetailActionColumn';
 import { ReleaseNotes } from './ReleaseNotes';
+import { DETAIL_SHOWS } from './screenProps';
 import { ScreenshotViewer } from './ScreenshotViewer';
 
 
@@ -27,7 +28,7 @@ export const HERO_HEIGHT = 268;
 
 export interface GameDetailScreenProps {
   gameId: string;
-  state: Pick<GamesState, 'games' | 'manifests' | 'dls' | 'running'>;
+  state: Pick<GamesState, (typeof DETAIL_SHOWS)[number]>;
   api: GamesApi;
   startRepair(): void;
   setConfirm(request: ConfirmRequest | null): void;
