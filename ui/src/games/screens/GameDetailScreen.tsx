@@ -5,6 +5,7 @@ import './detailTexts';
 import type { ReactNode } from 'react';
 import { Icon } from '../../components/Icon';
 import { LIVE_EVENT_CHIPS } from '../../components/EventChips';
+import { Section } from '../../components/Section';
 import { translateGameDescription } from '../../i18n/catalogueText';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import type { TextKey } from '../../i18n/translator';
@@ -47,14 +48,10 @@ const REQUIREMENTS: readonly [TextKey, TextKey][] = [
 
 const EVENT_TEXT_KEYS: Readonly<Record<string, TextKey>> = Object.fromEntries(LIVE_EVENT_CHIPS.map((chip) => [chip.key.slice(2), chip.key]));
 
-function Section({ heading, children, id }: { heading: string; children: ReactNode; id: string }) {
-  return (
-    <section data-detail={id} aria-labelledby={`detail-${id}`} style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
-      <h2 id={`detail-${id}`} style={{ margin: 0, fontSize: 12, fontWeight: 800, letterSpacing: '0.08em', color: THEME.dim }}>{heading}</h2>
-      {children}
-    </section>
-  );
-}
+/** One of the page's titled parts, marked with its name. */
+const DetailSection = ({ heading, children, id }: { heading: string; children: ReactNode; id: string }) => (
+  <Section id={`detail-${id}`} heading={heading} marker={['data-detail', id]}>{children}</Section>
+);
 
 const chipStyle = { display: 'inline-flex', alignItems: 'center', gap: 8, padding: '7px 12px', borderRadius: 999, border: `1px solid ${THEME.lineStrong}`, background: 'rgba(255,255,255,0.03)', fontSize: 13 } as const;
 
@@ -84,11 +81,11 @@ export function GameDetailScreen({ gameId, state, api, startRepair, setConfirm, 
       <div style={{ display: 'flex', gap: 28, padding: '22px 24px 0', alignItems: 'flex-start' }}>
         <div style={{ flex: 1, minWidth: 0, display: 'flex', flexDirection: 'column', gap: 28 }}>
           {facts.screenshots.length > 0 && (
-            <Section id="screenshots" heading={t('screenshots')}>
+            <DetailSection id="screenshots" heading={t('screenshots')}>
               <ScreenshotViewer title={title} screenshots={facts.screenshots} />
-            </Section>
+            </DetailSection>
           )}
-          <Section id="about" heading={t('about')}>
+          <DetailSection id="about" heading={t('about')}>
             {description ? (
               <p dir="auto" style={{ margin: 0, maxWidth: '74ch', whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', fontSize: 14, lineHeight: 1.6, color: THEME.text }}>{withoutBidiControls(description)}</p>
             ) : (
@@ -97,17 +94,17 @@ export function GameDetailScreen({ gameId, state, api, startRepair, setConfirm, 
                 {t('descNone')}
               </div>
             )}
-          </Section>
+          </DetailSection>
           {game.tags.length > 0 && (
-            <Section id="tags" heading={t('tagsTitle')}>
+            <DetailSection id="tags" heading={t('tagsTitle')}>
               <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexWrap: 'wrap', gap: 8 }}>
                 {game.tags.map((tag) => (
                   <li key={tag} style={{ ...chipStyle, color: THEME.dim }}>{tagLabel(tag, t)}</li>
                 ))}
               </ul>
-            </Section>
+            </DetailSection>
           )}
-          <Section id="supported" heading={t('supported')}>
+          <DetailSection id="supported" heading={t('supported')}>
             <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexWrap: 'wrap', gap: 8 }}>
               {game.events.map((event) => {
                 const badge = eventBadge(event, t);
@@ -119,7 +116,7 @@ export function GameDetailScreen({ gameId, state, api, startRepair, setConfirm, 
                 );
               })}
             </ul>
-          </Section>
+          </DetailSection>
           <div data-detail="play-style" style={{ display: 'flex', gap: 12, padding: 16, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}` }}>
             {facts.automatic ? <Icon name="report" size={22} style={{ color: THEME.warn }} /> : <Icon name="check_circle" size={22} style={{ color: THEME.good }} />}
             <div>
@@ -128,10 +125,10 @@ export function GameDetailScreen({ gameId, state, api, startRepair, setConfirm, 
             </div>
           </div>
           {liveSection}
-          <Section id="whats-new" heading={t('whatsNew')}>
+          <DetailSection id="whats-new" heading={t('whatsNew')}>
             <ReleaseNotes notes={facts.notes} latest={game.latest} />
-          </Section>
-          <Section id="requirements" heading={t('requirements')}>
+          </DetailSection>
+          <DetailSection id="requirements" heading={t('requirements')}>
             <dl style={{ margin: 0, display: 'grid', gridTemplateColumns: 'max-content 1fr', columnGap: 24, rowGap: 8, fontSize: 13 }}>
               {REQUIREMENTS.map(([label, value]) => (
                 <div key={label} style={{ display: 'contents' }}>
@@ -140,7 +137,7 @@ export function GameDetailScreen({ gameId, state, api, startRepair, setConfirm, 
                 </div>
               ))}
             </dl>
-          </Section>
+          </DetailSection>
         </div>
         <DetailActionColumn game={game} title={title} facts={facts} download={download} running={state.running === gameId}
           api={api} startRepair={startRepair} setConfirm={setConfirm} flash={flash} />
