@@ -4,13 +4,12 @@ import { inputStyle } from '../components/inputStyle';
 import { PrimaryButton } from '../components/PrimaryButton';
 import { GhostButton } from '../components/GhostButton';
 import { useGamesServices } from '../games/useGames';
-import { useLive } from '../live/LiveContext';
 import { GAME_HOST } from '../shared/config';
 import { timedFetch } from '../shared/timedFetch';
 import { storedMachineId } from '../shared/machineId';
 import { STORAGE_KEYS } from '../shared/storageKeys';
 import { readStored } from '../shared/storage';
-import { usePick } from '../shared/usePick';
+import { usePart, usePick } from '../shared/usePick';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { useAppVersion } from '../update/launcherUpdate';
@@ -124,7 +123,7 @@ export function ProblemReportForm({ api, fetch: fetcher }: ProblemReportFormProp
 export function ProblemReportPlacement() {
   const appVersion = useAppVersion();
   const { running, lastGameId } = usePick('games', 'running', 'lastGameId');
-  const { live } = useLive();
+  const live = usePart('live', (s) => s.live);
   const { titleOf } = useGamesServices();
   return <ProblemReportForm api={{ appVersion, running, lastGameId, live, titleOf }} />;
 }

@@ -4,7 +4,7 @@ import type { Session } from '../account/logic/session';
 import { EventChips } from '../components/EventChips';
 import { ConfirmDialog } from '../components/ConfirmDialog';
 import { Toast } from '../components/Toast';
-import { useLive } from '../live/LiveContext';
+import { useLiveActions } from '../live/LiveContext';
 import { repairLayer, useRepairActions, useRepairState } from '../repair';
 import { shallowEqual } from '../shared/store';
 import { usePart, usePick } from '../shared/usePick';
@@ -41,7 +41,8 @@ export function WindowSidebar() {
   const page = usePage();
   const badges = usePart('games', navBadges, shallowEqual);
   const { navigate } = useFrameActions();
-  const { live, liveOpen, setLiveOpen } = useLive();
+  const { live, liveOpen } = usePick('live', 'live', 'liveOpen');
+  const { setLiveOpen } = useLiveActions();
   return <Sidebar page={page} navigate={navigate} badges={badges} live={live} liveOpen={liveOpen} setLiveOpen={setLiveOpen} />;
 }
 
@@ -61,10 +62,11 @@ export function WindowUpdateBanner() {
 }
 
 export function WindowLivePanel() {
-  const live = useLive();
+  const { liveOpen, liveStatus } = usePick('live', 'liveOpen', 'liveStatus');
+  const { setLiveOpen, restartLive } = useLiveActions();
   const flash = useFlash();
   const { startRepair } = useRepairActions();
-  return <LivePanelPlacement live={live} flash={flash} onRepair={startRepair} />;
+  return <LivePanelPlacement live={{ liveOpen, liveStatus, setLiveOpen, restartLive }} flash={flash} onRepair={startRepair} />;
 }
 
 /** The repair's dialog, or its chip while minimised; nothing while no repair is shown. */

@@ -11,7 +11,7 @@ import { HomeScreen } from '../games/screens/HomeScreen';
 import { LibraryScreen } from '../games/screens/LibraryScreen';
 import { DETAIL_SHOWS, DOWNLOADS_SHOWS, GAMES_SHOWS, HOME_SHOWS, LIBRARY_SHOWS } from '../games/screens/screenProps';
 import { useGameLiveFacts, useGamesPick, useGamesServices } from '../games/useGames';
-import { useLive } from '../live/LiveContext';
+import { useLiveActions } from '../live/LiveContext';
 import { useRepairActions } from '../repair';
 import { laterScreen } from '../shared/laterScreen';
 import { gameLiveSection } from '../liveconfig';
@@ -57,7 +57,7 @@ function useGamesScreenBase() {
 }
 
 function HomePage({ displayName }: { displayName: string }) {
-  const { live } = useLive();
+  const live = usePart('live', (s) => s.live);
   return <HomeScreen {...useGamesScreenBase()} state={useGamesPick(...HOME_SHOWS)} live={live} displayName={displayName} />;
 }
 
@@ -114,6 +114,6 @@ function DetailLiveSection({ gameId }: { gameId: string }) {
 
 /** The stream tools' workspace, in a chunk of its own; it fills the frame's tools slot while shown. */
 function ToolsPage() {
-  const { restartLive } = useLive();
+  const { restartLive } = useLiveActions();
   return <toolsWorkspace.Screen onStartServices={restartLive} publishHeader={toolsHeader.set} />;
 }

@@ -1,7 +1,8 @@
 // The render budget of the signed-in frame over the fake shell bridge, page by tick: a tick
 // renders again only what shows its change. A download's bytes move only that download's
 // own row (its card, library row or action column); the page's screen, the title bar, the
-// header, the update banner and the sidebar stay as they are.
+// header, the update banner and the sidebar stay as they are. A LIVE status poll that finds
+// a new event while the LIVE state stays renders none of them.
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
@@ -9,6 +10,7 @@ import type { Session } from '../account/logic/session';
 import type { GamesWindowState } from '../games';
 import { catalogueGame, gameEntry } from '../games/logic/testSupport';
 import type { DownloadEntry } from '../games/logic/types';
+import { SHELL_LIVE_DEPS } from '../live/bridge';
 import { loadSettings } from '../shared/settings';
 import type { WindowStore } from '../shared/store';
 import type { WindowParts } from '../shared/windowParts';
@@ -94,6 +96,14 @@ const changeGames = (store: Store, change: (games: GamesWindowState) => Partial<
   store.update((s) => ({ ...s, games: { ...s.games, ...change(s.games) } }));
 const changeFrame = (store: Store, change: Partial<FrameState>) => store.update((s) => ({ ...s, frame: { ...s.frame, ...change } }));
 
+// Each status poll finds one more event in the same room: the LIVE state stays.
+let events = 0;
+const liveDeps = {
+  ...SHELL_LIVE_DEPS,
+  queryLiveStatus: async () => ({ providerId: 'tiktok', provider: { state: 'connected', room: 'mira', lastEventAt: Date.now() + (events += 1) } }),
+};
+let pollStatus: () => Promise<unknown> = async () => {};
+
 let root: Root | null = null;
 beforeEach(() => {
   installFakeBridge();
@@ -112,8 +122,9 @@ afterEach(() => {
 async function mountFrame(): Promise<Store> {
   let store: Store | null = null;
   function Window() {
-    const setup = useWindowSetup({ session, settings: loadSettings() });
+    const setup = useWindowSetup({ session, settings: loadSettings(), liveDeps });
     store = setup.store;
+    pollStatus = setup.live.refreshLiveStatus;
     return (
       <WindowProviders window={setup} settings={{ settings: loadSettings(), setSettings: () => {} }}>
         <AppFrame session={session} onSessionChange={() => {}} onSignOut={() => {}} language="en" onLanguage={() => {}} />
@@ -143,7 +154,7 @@ async function showDownloading(page: string, screen: string): Promise<Store> {
     })),
   );
   act(() => changeFrame(store, page === 'detail' ? { page, detail: 'a' } : { page }));
-  for (let wait = 0; wait < 50 && !renders.get(screen); wait += 1) await act(() => new Promise((done) => setTimeout(done, 10)));
+  for (let wait = 0; wait < 250 && !renders.get(screen); wait += 1) await act(() => new Promise((done) => setTimeout(done, 20)));
   return store;
 }
 
@@ -174,5 +185,20 @@ describe('the render budget of the signed-in frame', { timeout: 20_000 }, () => 
     const expected = Object.fromEntries([...CHROME, screen, ...rows].map((name) => [name, name === ownRow ? 10 : 0]));
     expect(extraSince(before, [...CHROME, screen, ...rows])).toEqual(expected);
     expect(document.body.textContent).toContain(shown);
+  });
+
+  it.each([
+    ['home', 'HomeScreen', ['GameCard:a', 'GameCard:b']],
+    ['games', 'GamesScreen', ['GameCard:a', 'GameCard:b']],
+    ['library', 'LibraryScreen', ['LibraryRow:a', 'LibraryRow:b']],
+    ['downloads', 'DownloadsScreen', ['DownloadCard:a', 'DownloadCard:b']],
+    ['detail', 'GameDetailScreen', ['DetailActionColumn:a']],
+  ])('3 LIVE status polls with a new event on %s render nothing again', async (page, screen, rows) => {
+    await showDownloading(page, screen);
+    await act(() => pollStatus());
+    const before = new Map(renders);
+    for (let poll = 0; poll < 3; poll += 1) await act(() => pollStatus());
+    const names = [...CHROME, screen, ...rows];
+    expect(extraSince(before, names)).toEqual(Object.fromEntries(names.map((name) => [name, 0])));
   });
 });

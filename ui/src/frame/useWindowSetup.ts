@@ -5,7 +5,7 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import type { Session } from '../account/logic/session';
 import { useGamesApi } from '../games/useGamesApi';
-import { useLiveSupervision, type LiveDeps } from '../live/useLiveSupervision';
+import { useLiveServices, type LiveDeps } from '../live/useLiveSupervision';
 import { useRepairApi } from '../repair';
 import { createSettingsPartActions } from '../settings';
 import { createFlash } from '../shared/flash';
@@ -26,7 +26,13 @@ export interface WindowSetupOptions {
 export function useWindowSetup({ session, settings, liveDeps }: WindowSetupOptions) {
   const [store] = useState<WindowStore<WindowParts>>(() => createWindowStore(initialWindowParts()));
   const parts = useMemo(
-    () => ({ frame: partStore(store, 'frame'), games: partStore(store, 'games'), repair: partStore(store, 'repair'), settings: partStore(store, 'settings') }),
+    () => ({
+      frame: partStore(store, 'frame'),
+      games: partStore(store, 'games'),
+      live: partStore(store, 'live'),
+      repair: partStore(store, 'repair'),
+      settings: partStore(store, 'settings'),
+    }),
     [store],
   );
 
@@ -51,7 +57,7 @@ export function useWindowSetup({ session, settings, liveDeps }: WindowSetupOptio
 
   // A finished repair attaches the account to the bridge again.
   const repairFinished = useStoreSelector(parts.repair, (s) => s.repair?.done === true);
-  const live = useLiveSupervision({ session, settings, repairFinished, flash, ...(liveDeps ? { deps: liveDeps } : {}) });
+  const live = useLiveServices(parts.live, { session, settings, repairFinished, flash, ...(liveDeps ? { deps: liveDeps } : {}) });
   const games = useGamesApi(parts.games, { notify: actions.notify, flash, setInstallError: actions.setInstallError, setConfirm: actions.setConfirm, settings });
   const repair = useRepairApi(parts.repair, { flash });
 

@@ -2,6 +2,7 @@
 // (shared/windowParts.ts) and its initial state, created once. The type check asks for a
 // line for every declared part; an area that keeps state adds its line here.
 import { initialGamesPart } from '../games/gamesPart';
+import { initialLivePart } from '../live';
 import { initialRepairPart } from '../repair';
 import { initialSettingsPart } from '../settings';
 import type { WindowParts } from '../shared/windowParts';
@@ -10,6 +11,7 @@ import { initialFramePart } from './framePart';
 export const initialWindowParts = (): WindowParts => ({
   frame: initialFramePart(),
   games: initialGamesPart(),
+  live: initialLivePart(),
   repair: initialRepairPart(),
   settings: initialSettingsPart(),
 });

@@ -1,7 +1,6 @@
 import { useState } from 'react';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { useGamesServices } from '../../games';
-import { useLive } from '../../live';
 import { useRepairActions } from '../../repair';
 import { usePart } from '../../shared/usePick';
 import { useAppVersion } from '../../update';
@@ -16,7 +15,7 @@ export interface AdvancedSectionProps {
 /** Repair, the launcher's version, the bridge and the game registry's freshness. */
 export function AdvancedSection({ now = Date.now }: AdvancedSectionProps) {
   const appVersion = useAppVersion();
-  const { live } = useLive();
+  const live = usePart('live', (s) => s.live);
   const gameCount = usePart('games', (s) => s.games.length);
   const catalogueSyncedAt = usePart('games', (s) => s.catalogueSyncedAt);
   const { refreshCatalogue } = useGamesServices().gamesApi;

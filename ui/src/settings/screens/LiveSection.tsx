@@ -1,6 +1,7 @@
 import { EventChips } from '../../components/EventChips';
 import { useTranslator } from '../../i18n/TranslatorContext';
-import { isRoomConnected, useLive } from '../../live';
+import { isRoomConnected, useLiveActions } from '../../live';
+import { usePick } from '../../shared/usePick';
 import { useFlash } from '../../shared/windowContext';
 import { THEME } from '../../theme/theme';
 import { serviceStatusLine, tiktokLine } from '../logic/statusLines';
@@ -15,7 +16,8 @@ export interface LiveSectionProps {
 /** The bridge's start, the services' state, the TikTok room, the restart and the supported events. */
 export function LiveSection({ now = Date.now }: LiveSectionProps) {
   const { settings, setKey } = useSettingsEdit();
-  const { live, liveStatus, restartLive } = useLive();
+  const { live, liveStatus } = usePick('live', 'live', 'liveStatus');
+  const { restartLive } = useLiveActions();
   const flash = useFlash();
   const t = useTranslator();
   const service = serviceStatusLine(live);
