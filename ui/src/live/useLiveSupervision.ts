@@ -60,21 +60,38 @@ export function useLiveSupervision(options: LiveSupervisionOptions): LiveSupervi
   return useMemo(() => ({ ...state, ...actions }), [state, actions]);
 }
 
+/** The changes of the LIVE state and of the side panel's open flag. */
+function livePartActions(part: PartStore<LivePart>): Pick<LiveActions, 'setLive' | 'setLiveOpen'> {
+  return {
+    setLive: (live) => part.update((s) => (s.live === live ? s : { ...s, live })),
+    setLiveOpen: (open) =>
+      part.update((s) => {
+        const liveOpen = typeof open === 'function' ? open(s.liveOpen) : open;
+        return liveOpen === s.liveOpen ? s : { ...s, liveOpen };
+      }),
+  };
+}
+
+/** Starts the bridge once and checks it every 15 s while `on`. */
+function useKeepAlive(on: boolean, current: { readonly current: { deps: LiveDeps } }) {
+  useEffect(() => {
+    if (!on) return;
+    void current.current.deps.ensureBridge().catch(ignore);
+    const timer = setInterval(() => {
+      const { deps: d } = current.current;
+      void keepAliveTick({ bridgeRunning: d.bridgeRunning, ensureBridge: d.ensureBridge });
+    }, KEEP_ALIVE_MS);
+    return () => clearInterval(timer);
+  }, [on, current]);
+}
+
 /** The supervision's effects and actions over the `live` part; reads none of it. */
 export function useLiveServices(
   part: PartStore<LivePart>,
   { session, settings, repairFinished, flash, deps = SHELL_LIVE_DEPS }: LiveSupervisionOptions,
 ): LiveActions {
   const t = useTranslator();
-  const setLive = useCallback((live: LiveState) => part.update((s) => (s.live === live ? s : { ...s, live })), [part]);
-  const setLiveOpen = useCallback(
-    (open: boolean | ((open: boolean) => boolean)) =>
-      part.update((s) => {
-        const liveOpen = typeof open === 'function' ? open(s.liveOpen) : open;
-        return liveOpen === s.liveOpen ? s : { ...s, liveOpen };
-      }),
-    [part],
-  );
+  const { setLive, setLiveOpen } = useMemo(() => livePartActions(part), [part]);
 
   const token = session?.sessionToken || null;
   const signedIn = session !== null;
@@ -119,16 +136,7 @@ export function useLiveServices(
   }, [refreshLiveStatus]);
 
   // Keep-alive: only while signed in with autoBridge on; stopping it stops nothing natively.
-  const keepAlive = signedIn && settings.autoBridge;
-  useEffect(() => {
-    if (!keepAlive) return;
-    void current.current.deps.ensureBridge().catch(ignore);
-    const timer = setInterval(() => {
-      const { deps: d } = current.current;
-      void keepAliveTick({ bridgeRunning: d.bridgeRunning, ensureBridge: d.ensureBridge });
-    }, KEEP_ALIVE_MS);
-    return () => clearInterval(timer);
-  }, [keepAlive]);
+  useKeepAlive(signedIn && settings.autoBridge, current);
 
   // Account attachment: every token change and every change of the repair's flag, whatever autoBridge says.
   useEffect(() => {

@@ -86,62 +86,99 @@ export function GameDetailScreen({ gameId, state, api, startRepair, setConfirm, 
             </DetailSection>
           )}
           <DetailSection id="about" heading={t('about')}>
-            {description ? (
-              <p dir="auto" style={{ margin: 0, maxWidth: '74ch', whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', fontSize: 14, lineHeight: 1.6, color: THEME.text }}>{withoutBidiControls(description)}</p>
-            ) : (
-              <div style={{ display: 'flex', alignItems: 'center', gap: 10, color: THEME.dim, fontSize: 14 }}>
-                <Icon name="description" size={20} />
-                {t('descNone')}
-              </div>
-            )}
+            <AboutText description={description} />
           </DetailSection>
           {game.tags.length > 0 && (
             <DetailSection id="tags" heading={t('tagsTitle')}>
-              <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexWrap: 'wrap', gap: 8 }}>
-                {game.tags.map((tag) => (
-                  <li key={tag} style={{ ...chipStyle, color: THEME.dim }}>{tagLabel(tag, t)}</li>
-                ))}
-              </ul>
+              <TagChips tags={game.tags} />
             </DetailSection>
           )}
           <DetailSection id="supported" heading={t('supported')}>
-            <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexWrap: 'wrap', gap: 8 }}>
-              {game.events.map((event) => {
-                const badge = eventBadge(event, t);
-                return (
-                  <li key={event} style={{ ...chipStyle, color: THEME.text }}>
-                    <Icon name={badge.icon} size={16} style={{ color: THEME.accent2 }} />
-                    {Object.hasOwn(EVENT_TEXT_KEYS, event) ? t(EVENT_TEXT_KEYS[event]) : badge.label}
-                  </li>
-                );
-              })}
-            </ul>
+            <SupportedEventChips events={game.events} />
           </DetailSection>
-          <div data-detail="play-style" style={{ display: 'flex', gap: 12, padding: 16, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}` }}>
-            {facts.automatic ? <Icon name="report" size={22} style={{ color: THEME.warn }} /> : <Icon name="check_circle" size={22} style={{ color: THEME.good }} />}
-            <div>
-              <div style={{ fontWeight: 800, fontSize: 14 }}>{facts.automatic ? t('psAutomatic') : t('psInteractive')}</div>
-              <div style={{ marginTop: 4, fontSize: 13, lineHeight: 1.5, color: THEME.dim }}>{facts.automatic ? t('psAutomaticBody') : t('psInteractiveBody')}</div>
-            </div>
-          </div>
+          <PlayStyleNote automatic={facts.automatic} />
           {liveSection}
           <DetailSection id="whats-new" heading={t('whatsNew')}>
             <ReleaseNotes notes={facts.notes} latest={game.latest} />
           </DetailSection>
           <DetailSection id="requirements" heading={t('requirements')}>
-            <dl style={{ margin: 0, display: 'grid', gridTemplateColumns: 'max-content 1fr', columnGap: 24, rowGap: 8, fontSize: 13 }}>
-              {REQUIREMENTS.map(([label, value]) => (
-                <div key={label} style={{ display: 'contents' }}>
-                  <dt style={{ color: THEME.faint }}>{t(label)}</dt>
-                  <dd style={{ margin: 0, color: THEME.text }}>{t(value)}</dd>
-                </div>
-              ))}
-            </dl>
+            <RequirementsList />
           </DetailSection>
         </div>
         <DetailActionColumn game={game} title={title} facts={facts} download={download} running={state.running === gameId}
           api={api} startRepair={startRepair} setConfirm={setConfirm} flash={flash} />
       </div>
     </div>
+  );
+}
+
+function AboutText({ description }: { description: string }) {
+  const t = useTranslator();
+  return description ? (
+    <p dir="auto" style={{ margin: 0, maxWidth: '74ch', whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', fontSize: 14, lineHeight: 1.6, color: THEME.text }}>{description}</p>
+  ) : (
+    <div style={{ display: 'flex', alignItems: 'center', gap: 10, color: THEME.dim, fontSize: 14 }}>
+      <Icon name="description" size={20} />
+      {t('descNone')}
+    </div>
+  );
+}
+
+const chipListStyle = { listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexWrap: 'wrap', gap: 8 } as const;
+
+function TagChips({ tags }: { tags: readonly string[] }) {
+  const t = useTranslator();
+  return (
+    <ul style={chipListStyle}>
+      {tags.map((tag) => (
+        <li key={tag} style={{ ...chipStyle, color: THEME.dim }}>{tagLabel(tag, t)}</li>
+      ))}
+    </ul>
+  );
+}
+
+/** The LIVE events the game supports, each with its icon. */
+function SupportedEventChips({ events }: { events: readonly string[] }) {
+  const t = useTranslator();
+  return (
+    <ul style={chipListStyle}>
+      {events.map((event) => {
+        const badge = eventBadge(event, t);
+        return (
+          <li key={event} style={{ ...chipStyle, color: THEME.text }}>
+            <Icon name={badge.icon} size={16} style={{ color: THEME.accent2 }} />
+            {Object.hasOwn(EVENT_TEXT_KEYS, event) ? t(EVENT_TEXT_KEYS[event]) : badge.label}
+          </li>
+        );
+      })}
+    </ul>
+  );
+}
+
+/** Whether the game plays by itself or follows the viewers. */
+function PlayStyleNote({ automatic }: { automatic: boolean }) {
+  const t = useTranslator();
+  return (
+    <div data-detail="play-style" style={{ display: 'flex', gap: 12, padding: 16, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}` }}>
+      {automatic ? <Icon name="report" size={22} style={{ color: THEME.warn }} /> : <Icon name="check_circle" size={22} style={{ color: THEME.good }} />}
+      <div>
+        <div style={{ fontWeight: 800, fontSize: 14 }}>{automatic ? t('psAutomatic') : t('psInteractive')}</div>
+        <div style={{ marginTop: 4, fontSize: 13, lineHeight: 1.5, color: THEME.dim }}>{automatic ? t('psAutomaticBody') : t('psInteractiveBody')}</div>
+      </div>
+    </div>
+  );
+}
+
+function RequirementsList() {
+  const t = useTranslator();
+  return (
+    <dl style={{ margin: 0, display: 'grid', gridTemplateColumns: 'max-content 1fr', columnGap: 24, rowGap: 8, fontSize: 13 }}>
+      {REQUIREMENTS.map(([label, value]) => (
+        <div key={label} style={{ display: 'contents' }}>
+          <dt style={{ color: THEME.faint }}>{t(label)}</dt>
+          <dd style={{ margin: 0, color: THEME.text }}>{t(value)}</dd>
+        </div>
+      ))}
+    </dl>
   );
 }
