@@ -201,4 +201,9 @@ describe('the render budget of the signed-in frame', { timeout: 20_000 }, () => 
     const names = [...CHROME, screen, ...rows];
     expect(extraSince(before, names)).toEqual(Object.fromEntries(names.map((name) => [name, 0])));
   });
+
+  // The stream tools' workspace keeps its poll in a hook of its own; these rows join once the
+  // poll lives in the window store's tools part.
+  it.todo('an unchanged tools poll renders no tool screen again');
+  it.todo('a changed tools poll renders only what shows the change');
 });
