@@ -115,7 +115,7 @@ export function GameDetailScreen({ gameId, state, api, startRepair, setConfirm, 
 function AboutText({ description }: { description: string }) {
   const t = useTranslator();
   return description ? (
-    <p dir="auto" style={{ margin: 0, maxWidth: '74ch', whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', fontSize: 14, lineHeight: 1.6, color: THEME.text }}>{description}</p>
+    <p dir="auto" style={{ margin: 0, maxWidth: '74ch', whiteSpace: 'pre-wrap', overflowWrap: 'anywhere', fontSize: 14, lineHeight: 1.6, color: THEME.text }}>{withoutBidiControls(description)}</p>
   ) : (
     <div style={{ display: 'flex', alignItems: 'center', gap: 10, color: THEME.dim, fontSize: 14 }}>
       <Icon name="description" size={20} />
