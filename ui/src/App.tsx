@@ -57,13 +57,13 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   // files (the game list as shown, in list order; not awaited).
   const chooseLanguage = (code: LanguageCode) => {
     onLanguage(code);
-    const games = (store.get().games ?? []).map((game) => ({ id: game.id, state: game.st }));
+    const games = store.get().games.games.map((game) => ({ id: game.id, state: game.st }));
     void chooseLanguageAndRestamp(code, installedGameIds(games));
   };
   useUpdateInstalledToast(useUpdateState().update.status, settings.notifyRestart, flash);
 
   // A failed install or launch shows as a red toast, then the text is cleared.
-  const installError = useStoreSelector(store, (s) => s.installError);
+  const installError = useStoreSelector(store, (s) => s.frame.installError);
   const { setInstallError } = actions;
   useEffect(() => {
     if (!installError) return;

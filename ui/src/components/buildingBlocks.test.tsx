@@ -1,9 +1,11 @@
-import { act } from 'react';
+import { act, useState } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { BrandLockup } from './BrandLockup';
 import { Field } from './Field';
+import { NumberBox } from './NumberBox';
 import { PrimaryButton } from './PrimaryButton';
+import { Switch } from './Switch';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -86,5 +88,48 @@ describe('BrandLockup', () => {
     expect(parseFloat(word.style.fontSize)).toBeCloseTo(text, 5);
     expect(parseFloat(lockup.style.gap)).toBeCloseTo(gap, 5);
     expect(word.textContent).toBe('ZOLVEX');
+  });
+});
+
+describe('Switch', () => {
+  it('says its state and asks for the other one', () => {
+    const onChange = vi.fn();
+    const el = render(<Switch label="Start with the system" on={false} onChange={onChange} />);
+    const button = el.querySelector('button')!;
+    act(() => button.click());
+    expect([button.getAttribute('role'), button.getAttribute('aria-checked'), button.getAttribute('aria-label'), onChange.mock.calls]).toEqual([
+      'switch', 'false', 'Start with the system', [[true]],
+    ]);
+  });
+});
+
+describe('NumberBox', () => {
+  const type = (input: HTMLInputElement, text: string) => {
+    const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!;
+    act(() => {
+      setter.call(input, text);
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+  };
+  it.each([
+    { name: 'a number within the range, committed on leaving', typed: '12', commit: 'blur', stored: [[12]], shown: '12' },
+    { name: 'a number above the range, kept to it', typed: '500', commit: 'blur', stored: [[100]], shown: '100' },
+    { name: 'half a number while typing, then the stored value again', typed: '1e', commit: 'blur', stored: [], shown: '5' },
+    { name: 'the same value: nothing stored', typed: '5', commit: 'blur', stored: [], shown: '5' },
+    { name: 'Enter commits as leaving does', typed: '7', commit: 'enter', stored: [[7]], shown: '7' },
+  ])('$name', ({ typed, commit, stored, shown }) => {
+    const onCommit = vi.fn();
+    function Owner() {
+      const [value, setValue] = useState(5);
+      return <NumberBox label="Rounds" value={value} min={1} max={100} onCommit={(v) => (onCommit(v), setValue(v))} />;
+    }
+    const input = render(<Owner />).querySelector('input')!;
+    act(() => input.focus());
+    type(input, typed);
+    expect(input.value).toBe(typed);
+    expect(onCommit).not.toHaveBeenCalled();
+    if (commit === 'blur') act(() => input.blur());
+    else act(() => void input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true })));
+    expect({ stored: onCommit.mock.calls, shown: input.value }).toEqual({ stored, shown });
   });
 });

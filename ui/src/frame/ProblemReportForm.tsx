@@ -3,13 +3,16 @@ import { Field } from '../components/Field';
 import { inputStyle } from '../components/inputStyle';
 import { PrimaryButton } from '../components/PrimaryButton';
 import { GhostButton } from '../components/GhostButton';
+import { useGamesServices } from '../games/useGames';
 import { GAME_HOST } from '../shared/config';
 import { timedFetch } from '../shared/timedFetch';
 import { storedMachineId } from '../shared/machineId';
 import { STORAGE_KEYS } from '../shared/storageKeys';
 import { readStored } from '../shared/storage';
+import { usePart, usePick } from '../shared/usePick';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
+import { useAppVersion } from '../update/launcherUpdate';
 import {
   REPORT_DOING_MAX,
   REPORT_MESSAGE_MAX,
@@ -114,4 +117,13 @@ export function ProblemReportForm({ api, fetch: fetcher }: ProblemReportFormProp
       <PrimaryButton label={sending ? t('rpSending') : t('rpSend')} busy={sending} disabled={!message.trim()} action={() => void send()} />
     </div>
   );
+}
+
+/** The form wired to the window: the version, the running and last game, the LIVE state and the titles. */
+export function ProblemReportPlacement() {
+  const appVersion = useAppVersion();
+  const { running, lastGameId } = usePick('games', 'running', 'lastGameId');
+  const live = usePart('live', (s) => s.live);
+  const { titleOf } = useGamesServices();
+  return <ProblemReportForm api={{ appVersion, running, lastGameId, live, titleOf }} />;
 }

@@ -1,13 +1,13 @@
-// The frame's parts wired to the window: each selects what it shows from the store and the
-// areas' hooks, so a change renders only the parts that show it.
+// The frame's pieces wired to the window: each picks what it shows from the store's parts and
+// the areas' hooks, so a change renders only the parts that show it.
 import type { Session } from '../account/logic/session';
 import { EventChips } from '../components/EventChips';
 import { ConfirmDialog } from '../components/ConfirmDialog';
 import { Toast } from '../components/Toast';
-import { useGamesSelector } from '../games/useGames';
-import { useLive } from '../live/LiveContext';
+import { useLiveActions } from '../live/LiveContext';
 import { repairLayer, useRepairActions, useRepairState } from '../repair';
 import { shallowEqual } from '../shared/store';
+import { usePart, usePick } from '../shared/usePick';
 import { useFlash, useSettings } from '../shared/windowContext';
 import { useStillStage } from '../theme/stageStill';
 import { launcherUpdate, useAppVersion, useUpdateState } from '../update/launcherUpdate';
@@ -21,7 +21,7 @@ import { unreadCount } from './logic/notifications';
 import { NotificationCentre } from './NotificationCentre';
 import { Sidebar } from './Sidebar';
 import { TitleBar } from './TitleBar';
-import { useFrameActions, useFrameSelector, usePage } from './useFrame';
+import { useFrameActions, usePage } from './useFrame';
 
 export function WindowTitleBar() {
   return <TitleBar chip={<WindowUpdateChip />} />;
@@ -39,17 +39,16 @@ function WindowUpdateChip() {
 
 export function WindowSidebar() {
   const page = usePage();
-  const badges = useFrameSelector(navBadges, shallowEqual);
+  const badges = usePart('games', navBadges, shallowEqual);
   const { navigate } = useFrameActions();
-  const { live, liveOpen, setLiveOpen } = useLive();
+  const { live, liveOpen } = usePick('live', 'live', 'liveOpen');
+  const { setLiveOpen } = useLiveActions();
   return <Sidebar page={page} navigate={navigate} badges={badges} live={live} liveOpen={liveOpen} setLiveOpen={setLiveOpen} />;
 }
 
 export function WindowHeader({ session }: { session: Session }) {
-  const { page, q, sort, view, unread } = useFrameSelector(
-    (s) => ({ page: s.page, q: s.q, sort: s.sort, view: s.view, unread: unreadCount(s.notifs) }),
-    shallowEqual,
-  );
+  const { page, q, sort, view } = usePick('frame', 'page', 'q', 'sort', 'view');
+  const unread = usePart('frame', (s) => unreadCount(s.notifs));
   const { goBack, navigate, setQ, setSort, setView, setNotifOpen } = useFrameActions();
   return (
     <Header page={page} goBack={goBack} navigate={navigate} q={q} setQ={setQ} sort={sort} setSort={setSort}
@@ -63,10 +62,11 @@ export function WindowUpdateBanner() {
 }
 
 export function WindowLivePanel() {
-  const live = useLive();
+  const { liveOpen, liveStatus } = usePick('live', 'liveOpen', 'liveStatus');
+  const { setLiveOpen, restartLive } = useLiveActions();
   const flash = useFlash();
   const { startRepair } = useRepairActions();
-  return <LivePanelPlacement live={live} flash={flash} onRepair={startRepair} />;
+  return <LivePanelPlacement live={{ liveOpen, liveStatus, setLiveOpen, restartLive }} flash={flash} onRepair={startRepair} />;
 }
 
 /** The repair's dialog, or its chip while minimised; nothing while no repair is shown. */
@@ -77,18 +77,18 @@ export function WindowRepair() {
 }
 
 export function WindowNotifications() {
-  const { notifOpen, notifs } = useFrameSelector((s) => ({ notifOpen: s.notifOpen, notifs: s.notifs }), shallowEqual);
+  const { notifOpen, notifs } = usePick('frame', 'notifOpen', 'notifs');
   const { markAllRead, setNotifOpen } = useFrameActions();
   if (!notifOpen) return null;
   return <NotificationCentre notifs={notifs} markAllRead={markAllRead} onClose={() => setNotifOpen(false)} />;
 }
 
 export function WindowToast() {
-  return <Toast toast={useFrameSelector((s) => s.toast)} />;
+  return <Toast toast={usePart('frame', (s) => s.toast)} />;
 }
 
 export function WindowConfirmDialog() {
-  const confirm = useFrameSelector((s) => s.confirm);
+  const confirm = usePart('frame', (s) => s.confirm);
   const { setConfirm } = useFrameActions();
   return <ConfirmDialog confirm={confirm} setConfirm={setConfirm} />;
 }
@@ -100,6 +100,6 @@ export function WindowOnboarding() {
 
 /** Holds the stage's drift still while a game the launcher started runs; shows nothing. */
 export function WindowStillWhileGameRuns() {
-  useStillStage('game', useGamesSelector((s) => s.running !== null));
+  useStillStage('game', usePart('games', (s) => s.running !== null));
   return null;
 }

@@ -1,5 +1,5 @@
-// The page of the stage: each games screen with its data from the games hooks; a game's page
-// with its LIVE EVENTS section.
+// The page of the stage: each games screen with the members of the games part it shows (its
+// rows follow their own download's bytes); a game's page with its LIVE EVENTS section.
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
 import type { LanguageCode } from '../i18n/languages';
@@ -9,18 +9,19 @@ import { GamesScreen } from '../games/screens/GamesScreen';
 import { gameDetailScreen } from '../games/gameDetailScreen';
 import { HomeScreen } from '../games/screens/HomeScreen';
 import { LibraryScreen } from '../games/screens/LibraryScreen';
-import { alikeButInstallBytes, useGameLiveFacts, useGamesSelector, useGamesServices, useGamesState } from '../games/useGames';
-import { useLive } from '../live/LiveContext';
+import { DETAIL_SHOWS, DOWNLOADS_SHOWS, GAMES_SHOWS, HOME_SHOWS, LIBRARY_SHOWS } from '../games/screens/screenProps';
+import { useGameLiveFacts, useGamesPick, useGamesServices } from '../games/useGames';
+import { useLiveActions } from '../live/LiveContext';
 import { useRepairActions } from '../repair';
 import { laterScreen } from '../shared/laterScreen';
 import { gameLiveSection } from '../liveconfig';
-import { shallowEqual } from '../shared/store';
+import { usePart, usePick } from '../shared/usePick';
 import { useFlash } from '../shared/windowContext';
 import { toolsWorkspace } from '../streamtools';
 import { EmptyScreen } from './screens/EmptyScreen';
 import { SettingsPage } from './SettingsPage';
 import { toolsHeader } from './toolsHeader';
-import { useFrameActions, useFrameSelector } from './useFrame';
+import { useFrameActions } from './useFrame';
 
 export interface StagePageProps {
   page: string;
@@ -48,35 +49,35 @@ export function StagePage({ page, session, onSessionChange, onSignOut, language,
   return <EmptyScreen page={page} />;
 }
 
-/** What every games screen gets: the games slice, the games api and the frame's navigation. */
+/** What every games screen gets besides its members of the games part: the games api and the frame's navigation. */
 function useGamesScreenBase() {
-  const state = useGamesState();
   const { gamesApi } = useGamesServices();
   const { navigate, openDetail } = useFrameActions();
-  return { state, api: gamesApi, navigate, openDetail };
+  return { api: gamesApi, navigate, openDetail };
 }
 
 function HomePage({ displayName }: { displayName: string }) {
-  const { live } = useLive();
-  return <HomeScreen {...useGamesScreenBase()} live={live} displayName={displayName} />;
+  const live = usePart('live', (s) => s.live);
+  return <HomeScreen {...useGamesScreenBase()} state={useGamesPick(...HOME_SHOWS)} live={live} displayName={displayName} />;
 }
 
 function GamesPage() {
-  const base = useGamesScreenBase();
+  const state = useGamesPick(...GAMES_SHOWS);
+  const tag = usePart('games', (s) => s.tag);
   const { setTag } = useGamesServices();
-  const { q, sort, view } = useFrameSelector((s) => ({ q: s.q, sort: s.sort, view: s.view }), shallowEqual);
+  const { q, sort, view } = usePick('frame', 'q', 'sort', 'view');
   const { setQ } = useFrameActions();
-  return <GamesScreen {...base} q={q} setQ={setQ} sort={sort} view={view} tag={base.state.tag} setTag={setTag} />;
+  return <GamesScreen {...useGamesScreenBase()} state={state} q={q} setQ={setQ} sort={sort} view={view} tag={tag} setTag={setTag} />;
 }
 
 function LibraryPage() {
   const { setLibTab } = useGamesServices();
-  return <LibraryScreen {...useGamesScreenBase()} setLibTab={setLibTab} flash={useFlash()} />;
+  return <LibraryScreen {...useGamesScreenBase()} state={useGamesPick(...LIBRARY_SHOWS)} setLibTab={setLibTab} flash={useFlash()} />;
 }
 
 /** The downloads screen renders again for a change of its lists; a download's bytes move only its own row. */
 function DownloadsPage() {
-  const state = useGamesSelector((s) => s, alikeButInstallBytes);
+  const state = useGamesPick(...DOWNLOADS_SHOWS);
   const { gamesApi } = useGamesServices();
   const { navigate } = useFrameActions();
   return <DownloadsScreen state={state} api={gamesApi} navigate={navigate} />;
@@ -84,15 +85,15 @@ function DownloadsPage() {
 
 /** The creator page with its tab from the window store and the UI language from the creator connection. */
 function CreatorStage({ session }: { session: Session }) {
-  const tab = useFrameSelector((s) => s.creatorTab);
+  const tab = usePart('frame', (s) => s.creatorTab);
   const { setCreatorTab } = useFrameActions();
   return <CreatorPage language={useCreatorLanguage()} session={session} tab={tab} onTab={setCreatorTab} />;
 }
 
 /** The game's page, in a chunk of its own, with the LIVE EVENTS section in a chunk of its own. */
 function DetailPage() {
-  const gameId = useFrameSelector((s) => s.detail);
-  const state = useGamesState();
+  const gameId = usePart('frame', (s) => s.detail);
+  const state = useGamesPick(...DETAIL_SHOWS);
   const { gamesApi } = useGamesServices();
   const { setConfirm } = useFrameActions();
   const { startRepair } = useRepairActions();
@@ -113,6 +114,6 @@ function DetailLiveSection({ gameId }: { gameId: string }) {
 
 /** The stream tools' workspace, in a chunk of its own; it fills the frame's tools slot while shown. */
 function ToolsPage() {
-  const { restartLive } = useLive();
+  const { restartLive } = useLiveActions();
   return <toolsWorkspace.Screen onStartServices={restartLive} publishHeader={toolsHeader.set} />;
 }

@@ -1,9 +1,8 @@
-// The frame's slice of the window store (page, history, notifications, toast, dialog,
-// the games header's search, sort and view) and its hooks.
+// The frame's actions and the hooks that read its part of the window store.
 import { createContext, useContext } from 'react';
 import type { ConfirmRequest } from '../shared/confirm';
-import { useWindowSelector } from '../shared/windowContext';
-import type { GamesSort, GamesView, LauncherState, PageId } from './logic/frameState';
+import { usePart } from '../shared/usePick';
+import type { GamesSort, GamesView, PageId } from './logic/frameState';
 
 export type Notify = (kind: string, tk: string, enabled: boolean, arg?: string | number) => void;
 
@@ -21,7 +20,6 @@ export interface FrameActions {
   setSort(sort: GamesSort): void;
   setView(view: GamesView): void;
   setCreatorTab(tab: string): void;
-  setSetSec(section: string): void;
 }
 
 export const FrameActionsContext = createContext<FrameActions | null>(null);
@@ -32,8 +30,4 @@ export function useFrameActions(): FrameActions {
   return actions;
 }
 
-/** What a component shows of the frame's slice. */
-export const useFrameSelector = <T>(select: (state: LauncherState) => T, equal?: (a: T, b: T) => boolean): T =>
-  useWindowSelector<LauncherState, T>(select, equal);
-
-export const usePage = (): PageId => useFrameSelector((state) => state.page);
+export const usePage = (): PageId => usePart('frame', (state) => state.page);

@@ -1,27 +1,20 @@
-// The main window's state: one store for the frame's and the games' slices, the toast's
-// flash, the frame's actions, the games area, the LIVE supervision, and the launcher
-// update's notifications. Nothing here reads the whole state: components select theirs.
+// The main window's state: one store of named parts (see windowParts.ts), the toast's flash,
+// and each area's actions on its own part: the frame's, the games area, the guided repair,
+// the settings, the LIVE supervision and the launcher update's notifications. Nothing here
+// reads a whole part: components pick theirs.
 import { useEffect, useMemo, useRef, useState } from 'react';
 import type { Session } from '../account/logic/session';
-import { initialGamesWindowState, useGamesApi, type GamesWindowState } from '../games/useGamesApi';
-import { useLiveSupervision, type LiveDeps } from '../live/useLiveSupervision';
+import { useGamesApi } from '../games/useGamesApi';
+import { useLiveServices, type LiveDeps } from '../live/useLiveSupervision';
+import { useRepairApi } from '../repair';
+import { createSettingsPartActions } from '../settings';
 import { createFlash } from '../shared/flash';
 import type { Settings } from '../shared/settings';
 import { createWindowStore, useStoreSelector, type WindowStore } from '../shared/store';
-import { initialRepairWindowState, useRepairApi, type RepairWindowState } from '../repair';
+import { partStore, type WindowParts } from '../shared/windowParts';
 import { connectUpdateNotifications } from '../update/launcherUpdate';
-import {
-  INITIAL_FRAME_STATE,
-  goBackFrom,
-  navigateTo,
-  openDetailOf,
-  withAllRead,
-  withNotification,
-  type LauncherState,
-} from './logic/frameState';
-import type { FrameActions } from './useFrame';
-
-export type WindowState = LauncherState & GamesWindowState & RepairWindowState;
+import { createFrameActions } from './framePart';
+import { initialWindowParts } from './windowParts';
 
 export interface WindowSetupOptions {
   session: Session | null;
@@ -31,36 +24,28 @@ export interface WindowSetupOptions {
 }
 
 export function useWindowSetup({ session, settings, liveDeps }: WindowSetupOptions) {
-  const [store] = useState<WindowStore<WindowState>>(() =>
-    createWindowStore<WindowState>({ ...INITIAL_FRAME_STATE, ...initialGamesWindowState(), ...initialRepairWindowState() }),
+  const [store] = useState<WindowStore<WindowParts>>(() => createWindowStore(initialWindowParts()));
+  const parts = useMemo(
+    () => ({
+      frame: partStore(store, 'frame'),
+      games: partStore(store, 'games'),
+      live: partStore(store, 'live'),
+      repair: partStore(store, 'repair'),
+      settings: partStore(store, 'settings'),
+    }),
+    [store],
   );
 
   const [flash] = useState(() =>
-    createFlash((toast) => store.update((s) => ({ ...s, toast })), {
+    createFlash((toast) => parts.frame.update((s) => ({ ...s, toast })), {
       setTimeout: (run, ms) => setTimeout(run, ms),
       clearTimeout: (handle) => clearTimeout(handle as ReturnType<typeof setTimeout>),
     }),
   );
   useEffect(() => () => flash.dispose(), [flash]);
 
-  const actions = useMemo<FrameActions>(() => {
-    const set = <K extends keyof LauncherState>(key: K) => (value: LauncherState[K]) => store.update((s) => ({ ...s, [key]: value }));
-    return {
-      navigate: (id) => store.update((s) => navigateTo(s, id)),
-      openDetail: (gameId) => store.update((s) => openDetailOf(s, gameId)),
-      goBack: () => store.update(goBackFrom),
-      notify: (kind, tk, enabled, arg) => store.update((s) => withNotification(s, kind, tk, enabled, arg, Date.now())),
-      markAllRead: () => store.update(withAllRead),
-      setNotifOpen: (open) => store.update((s) => ({ ...s, notifOpen: typeof open === 'function' ? open(s.notifOpen) : open })),
-      setConfirm: set('confirm'),
-      setInstallError: set('installError'),
-      setQ: set('q'),
-      setSort: set('sort'),
-      setView: set('view'),
-      setCreatorTab: set('creatorTab'),
-      setSetSec: set('setSec'),
-    };
-  }, [store]);
+  const actions = useMemo(() => createFrameActions(parts.frame), [parts]);
+  const settingsActions = useMemo(() => createSettingsPartActions(parts.settings), [parts]);
 
   // The launcher update's notifications land in this centre, allowed by the current settings.
   const settingsNow = useRef(settings);
@@ -71,12 +56,12 @@ export function useWindowSetup({ session, settings, liveDeps }: WindowSetupOptio
   }, [actions]);
 
   // A finished repair attaches the account to the bridge again.
-  const repairFinished = useStoreSelector(store, (s) => s.repair?.done === true);
-  const live = useLiveSupervision({ session, settings, repairFinished, flash, ...(liveDeps ? { deps: liveDeps } : {}) });
-  const games = useGamesApi(store, { notify: actions.notify, flash, setInstallError: actions.setInstallError, setConfirm: actions.setConfirm, settings });
-  const repair = useRepairApi(store, { flash });
+  const repairFinished = useStoreSelector(parts.repair, (s) => s.repair?.done === true);
+  const live = useLiveServices(parts.live, { session, settings, repairFinished, flash, ...(liveDeps ? { deps: liveDeps } : {}) });
+  const games = useGamesApi(parts.games, { notify: actions.notify, flash, setInstallError: actions.setInstallError, setConfirm: actions.setConfirm, settings });
+  const repair = useRepairApi(parts.repair, { flash });
 
-  return { store, flash, actions, games, live, repair };
+  return { store, flash, actions, games, live, repair, settingsActions };
 }
 
 export type WindowSetup = ReturnType<typeof useWindowSetup>;

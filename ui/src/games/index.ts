@@ -3,4 +3,5 @@ export { isDownloadable, toInstallManifest } from './logic/catalogue';
 export { parseCatalogue } from './logic/catalogueSchema';
 export { remainingSeconds } from './logic/format';
 export type { CatalogueGame, DownloadEntry } from './logic/types';
-export type { GamesWindowState } from './useGamesApi';
+export type { GamesWindowState } from './gamesPart';
+export { useGamesServices } from './useGames';

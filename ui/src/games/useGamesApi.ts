@@ -1,25 +1,19 @@
-// The games on the main window's one store: the games api over the games part of the state,
+// The games on the main window's one store: the games api over the games part,
 // the catalogue load once at start, the install states on each catalogue sync, and the
 // subscriptions to install progress and game exits.
 import { useEffect, useRef, useState } from 'react';
 import { useStoreSelector } from '../shared/store';
 import type { Settings } from '../shared/settings';
 import type { ConfirmRequest } from '../shared/confirm';
-import type { WindowStore } from '../shared/store';
+import type { PartStore } from '../shared/windowParts';
 import type { Flash } from '../shared/flash';
 import { loadLiveConfig, type LiveCatalogueEntry } from '../liveconfig';
 import { launcherUpdate } from '../update';
-import { ALL_TAG } from './logic/browse';
 import { startCatalogueRetries } from './catalogueRetries';
 import { createGamesApi, type GamesApi } from './logic/gamesApi';
-import { storedLastGameId } from './logic/launching';
-import { INITIAL_GAMES_STATE, shownTitle, type GamesState } from './logic/types';
+import { createGamesPartActions, type GamesWindowState } from './gamesPart';
+import { shownTitle } from './logic/types';
 import { installConfirmRequest } from './screens/installConfirm';
-
-/** The games' members of the window state, with the games screen's tag filter. */
-export type GamesWindowState = GamesState & { tag: string };
-
-export const initialGamesWindowState = (): GamesWindowState => ({ ...INITIAL_GAMES_STATE, lastGameId: storedLastGameId(), tag: ALL_TAG });
 
 export interface GamesWiring {
   notify(kind: string, tk: string, enabled: boolean, arg?: string | number): void;
@@ -29,7 +23,7 @@ export interface GamesWiring {
   settings: Settings;
 }
 
-export function useGamesApi<S extends GamesWindowState>(store: WindowStore<S>, wiring: GamesWiring) {
+export function useGamesApi(store: PartStore<GamesWindowState>, wiring: GamesWiring) {
   const now = useRef(wiring);
   now.current = wiring;
   const [gamesApi] = useState<GamesApi>(() =>
@@ -66,8 +60,7 @@ export function useGamesApi<S extends GamesWindowState>(store: WindowStore<S>, w
 
   const [services] = useState<GamesServices>(() => ({
     gamesApi,
-    setTag: (tag: string) => store.update((s) => ({ ...s, tag })),
-    setLibTab: (libTab: string) => store.update((s) => ({ ...s, libTab })),
+    ...createGamesPartActions(store),
     titleOf: (id: string) => shownTitle(store.get(), id),
   }));
   return services;

@@ -4,7 +4,7 @@
 // recording switch up for the settings screen.
 import { useEffect } from 'react';
 import { useTranslator } from '../i18n/TranslatorContext';
-import { useFlash, useSettings, useWindowStore } from '../shared/windowContext';
+import { useFlash, usePartStore, useSettings } from '../shared/windowContext';
 import type { HotkeyPageState } from './logic/runHotkeyAction';
 import { useDesktopFeed } from './useDesktopFeed';
 import { useHotkeyActions, type HotkeyActions } from './useHotkeyActions';
@@ -15,7 +15,7 @@ export interface KeyActionsProps {
 }
 
 export function KeyActions({ sessionToken, onActions }: KeyActionsProps) {
-  const store = useWindowStore<HotkeyPageState>();
+  const store: { get(): HotkeyPageState } = usePartStore('games');
   const flash = useFlash();
   const { settings } = useSettings();
   const { failures, setRecording } = useHotkeyActions({ store, flash, settings }, useTranslator());

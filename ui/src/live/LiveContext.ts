@@ -1,12 +1,13 @@
-// The LIVE supervision of the window for the components that show or act on it.
+// The LIVE services' actions of the window for the components that act on them; what they
+// show they pick from the window store's `live` part.
 import { createContext, useContext } from 'react';
-import type { LiveSupervision } from './useLiveSupervision';
+import type { LiveActions } from './useLiveSupervision';
 
-export const LiveContext = createContext<LiveSupervision | null>(null);
+export const LiveContext = createContext<LiveActions | null>(null);
 
-/** The LIVE state, status and actions. */
-export function useLive(): LiveSupervision {
+/** The LIVE actions. */
+export function useLiveActions(): LiveActions {
   const live = useContext(LiveContext);
-  if (!live) throw new Error('useLive outside the window');
+  if (!live) throw new Error('useLiveActions outside the window');
   return live;
 }

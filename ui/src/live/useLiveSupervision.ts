@@ -1,10 +1,14 @@
 // The main window's LIVE supervision: keeps the event bridge alive while signed in,
 // attaches the account's TikTok LIVE key, polls the LIVE status and offers the
-// reconnect action. Nothing here is stored.
+// reconnect action. Its state lives in the window store's `live` part; nothing here is
+// stored on disk.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { createWindowStore, useStoreSelector } from '../shared/store';
+import type { PartStore } from '../shared/windowParts';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { SHELL_LIVE_DEPS } from './bridge';
+import { initialLivePart, type LivePart } from './livePart';
 import { liveStateOf, type LiveState, type LiveStatusFields } from './logic/liveStatus';
 import {
   attachAccount,
@@ -35,29 +39,59 @@ export interface LiveSupervisionOptions {
   deps?: LiveDeps;
 }
 
-export interface LiveSupervision {
-  live: LiveState;
+/** The LIVE services' actions, the same object while the session and effects stay. */
+export interface LiveActions {
   setLive: (state: LiveState) => void;
-  liveStatus: LiveStatusFields | null;
   refreshLiveStatus: () => Promise<LiveStatusFields | null>;
   restartLive: () => Promise<RestartOutcome>;
-  liveOpen: boolean;
   setLiveOpen: (open: boolean | ((open: boolean) => boolean)) => void;
 }
 
+/** The LIVE part with the actions, for a component that keeps the supervision itself. */
+export type LiveSupervision = LivePart & LiveActions;
+
 const ignore = () => undefined;
 
-export function useLiveSupervision({
-  session,
-  settings,
-  repairFinished,
-  flash,
-  deps = SHELL_LIVE_DEPS,
-}: LiveSupervisionOptions): LiveSupervision {
+/** The supervision over a store of its own, read whole (for a component outside the window). */
+export function useLiveSupervision(options: LiveSupervisionOptions): LiveSupervision {
+  const [part] = useState(() => createWindowStore(initialLivePart()));
+  const actions = useLiveServices(part, options);
+  const state = useStoreSelector(part, (s) => s);
+  return useMemo(() => ({ ...state, ...actions }), [state, actions]);
+}
+
+/** The changes of the LIVE state and of the side panel's open flag. */
+function livePartActions(part: PartStore<LivePart>): Pick<LiveActions, 'setLive' | 'setLiveOpen'> {
+  return {
+    setLive: (live) => part.update((s) => (s.live === live ? s : { ...s, live })),
+    setLiveOpen: (open) =>
+      part.update((s) => {
+        const liveOpen = typeof open === 'function' ? open(s.liveOpen) : open;
+        return liveOpen === s.liveOpen ? s : { ...s, liveOpen };
+      }),
+  };
+}
+
+/** Starts the bridge once and checks it every 15 s while `on`. */
+function useKeepAlive(on: boolean, current: { readonly current: { deps: LiveDeps } }) {
+  useEffect(() => {
+    if (!on) return;
+    void current.current.deps.ensureBridge().catch(ignore);
+    const timer = setInterval(() => {
+      const { deps: d } = current.current;
+      void keepAliveTick({ bridgeRunning: d.bridgeRunning, ensureBridge: d.ensureBridge });
+    }, KEEP_ALIVE_MS);
+    return () => clearInterval(timer);
+  }, [on, current]);
+}
+
+/** The supervision's effects and actions over the `live` part; reads none of it. */
+export function useLiveServices(
+  part: PartStore<LivePart>,
+  { session, settings, repairFinished, flash, deps = SHELL_LIVE_DEPS }: LiveSupervisionOptions,
+): LiveActions {
   const t = useTranslator();
-  const [live, setLive] = useState<LiveState>('Ready');
-  const [liveStatus, setLiveStatus] = useState<LiveStatusFields | null>(null);
-  const [liveOpen, setLiveOpen] = useState(false);
+  const { setLive, setLiveOpen } = useMemo(() => livePartActions(part), [part]);
 
   const token = session?.sessionToken || null;
   const signedIn = session !== null;
@@ -85,11 +119,14 @@ export function useLiveSupervision({
       status = null;
     }
     // The same status again keeps the held one, so a quiet bridge redraws nothing.
-    setLiveStatus((held) => (JSON.stringify(held) === JSON.stringify(status) ? held : status));
-    setLive(liveStateOf(status));
+    part.update((s) => {
+      const liveStatus = JSON.stringify(s.liveStatus) === JSON.stringify(status) ? s.liveStatus : status;
+      const live = liveStateOf(status);
+      return liveStatus === s.liveStatus && live === s.live ? s : { ...s, liveStatus, live };
+    });
     void upgrade(status);
     return status;
-  }, [upgrade]);
+  }, [upgrade, part]);
 
   // Status refresh: at start and every 10 s.
   useEffect(() => {
@@ -99,16 +136,7 @@ export function useLiveSupervision({
   }, [refreshLiveStatus]);
 
   // Keep-alive: only while signed in with autoBridge on; stopping it stops nothing natively.
-  const keepAlive = signedIn && settings.autoBridge;
-  useEffect(() => {
-    if (!keepAlive) return;
-    void current.current.deps.ensureBridge().catch(ignore);
-    const timer = setInterval(() => {
-      const { deps: d } = current.current;
-      void keepAliveTick({ bridgeRunning: d.bridgeRunning, ensureBridge: d.ensureBridge });
-    }, KEEP_ALIVE_MS);
-    return () => clearInterval(timer);
-  }, [keepAlive]);
+  useKeepAlive(signedIn && settings.autoBridge, current);
 
   // Account attachment: every token change and every change of the repair's flag, whatever autoBridge says.
   useEffect(() => {
@@ -135,7 +163,7 @@ export function useLiveSupervision({
   );
 
   return useMemo(
-    () => ({ live, setLive, liveStatus, refreshLiveStatus, restartLive, liveOpen, setLiveOpen }),
-    [live, liveStatus, refreshLiveStatus, restartLive, liveOpen],
+    () => ({ setLive, refreshLiveStatus, restartLive, setLiveOpen }),
+    [setLive, refreshLiveStatus, restartLive, setLiveOpen],
   );
 }

@@ -18,6 +18,7 @@ import { isDesktopApp } from '../native/invoke';
 import { GAME_HOST } from '../shared/config';
 import { onInstallProgress } from '../shared/events';
 import { readStored, removeStored } from '../shared/storage';
+import { timedFetch } from '../shared/timedFetch';
 import { STORAGE_KEYS } from '../shared/storageKeys';
 import type { RepairDeps } from './logic/runRepair';
 
@@ -29,7 +30,7 @@ export const SHELL_REPAIR_DEPS: RepairDeps = {
   readSettings: () => readStored(STORAGE_KEYS.settings),
   removeSettings: () => removeStored(STORAGE_KEYS.settings),
   eventBridgeStatus,
-  fetch: (url, init) => fetch(url, init),
+  fetch: timedFetch,
   parseCatalogue,
   runningGameIds,
   listInstalledGames,

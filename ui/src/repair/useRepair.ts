@@ -1,11 +1,11 @@
-// The repair's slice of the window store, its actions (one object for the window's life)
+// The repair's actions on its part of the window store (one object for the window's life)
 // and the hooks that read them.
 import { createContext, useContext, useRef, useState } from 'react';
 import { useTranslator } from '../i18n/TranslatorContext';
 import type { Translate } from '../i18n/translator';
 import type { Flash } from '../shared/flash';
-import type { WindowStore } from '../shared/store';
-import { useWindowSelector } from '../shared/windowContext';
+import { usePart } from '../shared/usePick';
+import type { PartStore } from '../shared/windowParts';
 import { createRepairRunner, type RepairState, type RepairWindowState } from './logic/repairState';
 import { runRepair, type RepairDeps } from './logic/runRepair';
 import { REPAIR_REGISTRY_BASE, SHELL_REPAIR_DEPS } from './shellRepairDeps';
@@ -27,7 +27,7 @@ export interface RepairWiring {
   registryBase?: string;
 }
 
-export function useRepairApi<S extends RepairWindowState>(store: WindowStore<S>, wiring: RepairWiring): RepairActions {
+export function useRepairApi(store: PartStore<RepairWindowState>, wiring: RepairWiring): RepairActions {
   const t = useTranslator();
   const now = useRef<{ wiring: RepairWiring; t: Translate }>({ wiring, t });
   now.current = { wiring, t };
@@ -62,4 +62,4 @@ export function useRepairActions(): RepairActions {
 }
 
 /** The repair shown, or null. */
-export const useRepairState = (): RepairState | null => useWindowSelector<RepairWindowState, RepairState | null>((s) => s.repair);
+export const useRepairState = (): RepairState | null => usePart('repair', (s) => s.repair);

@@ -1,22 +1,25 @@
-// What the main window hands to every component below it: the one store, the toast's
-// flash and the settings. Each area reads its own slice of the store with its hooks.
-import { createContext, useContext } from 'react';
+// What the main window hands to every component below it: the one store of named parts,
+// the toast's flash and the settings. Each area reads its part with the picking hooks of
+// shared/usePick.ts.
+import { createContext, useContext, useMemo } from 'react';
 import type { Flash } from './flash';
 import type { Settings } from './settings';
-import { useStoreSelector, type WindowStore } from './store';
+import type { WindowStore } from './store';
+import { partStore, type PartName, type PartStore, type WindowParts } from './windowParts';
 
-export const WindowStoreContext = createContext<WindowStore<unknown> | null>(null);
+export const WindowStoreContext = createContext<WindowStore<WindowParts> | null>(null);
 
-/** The window's store, seen as a store of the slice `S` the caller reads. */
-export function useWindowStore<S>(): WindowStore<S> {
+/** The window's store of named parts. */
+export function useWindowStore(): WindowStore<WindowParts> {
   const store = useContext(WindowStoreContext);
   if (!store) throw new Error('useWindowStore outside the window store');
-  return store as WindowStore<S>;
+  return store;
 }
 
-/** What a component shows of the window's store; see useStoreSelector. */
-export function useWindowSelector<S, T>(select: (state: S) => T, equal?: (a: T, b: T) => boolean): T {
-  return useStoreSelector(useWindowStore<S>(), select, equal);
+/** One named part of the window's store, as a store of its own (for an area's actions). */
+export function usePartStore<K extends PartName>(name: K): PartStore<WindowParts[K]> {
+  const store = useWindowStore();
+  return useMemo(() => partStore(store, name), [store, name]);
 }
 
 const noFlash: Flash = () => {};

@@ -1,2 +1,2 @@
 // What other areas may use of the launcher update area.
-export { launcherUpdate } from './launcherUpdate';
+export { launcherUpdate, useAppVersion, useUpdateState } from './launcherUpdate';

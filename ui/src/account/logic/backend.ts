@@ -1,7 +1,7 @@
 // The page's one client of the maker's backend: POST JSON, no other header, a time limit
 // (a silent server reads as no answer), never throws. The session token travels in the body of account calls.
 import { BACKEND_BASE } from '../../shared/config';
-import { timedFetch } from '../../shared/timedFetch';
+import { timedFetch, type Fetch } from '../../shared/timedFetch';
 
 export type BackendResult<T = unknown> =
   | { ok: true; data: T; status: number }
@@ -11,7 +11,6 @@ export const NO_ANSWER = 'Could not reach Zolvex. Check your connection.';
 export const NOT_JSON = 'Unexpected response from server.';
 export const requestFailed = (status: number) => `Request failed (${status}).`;
 
-type Fetch = (url: string, init: RequestInit) => Promise<Response>;
 
 const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);

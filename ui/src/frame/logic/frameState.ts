@@ -23,18 +23,14 @@ export interface FrameState {
   sort: GamesSort;
   view: GamesView;
   creatorTab: string;
-  /** The settings screen's section. */
-  setSec: string;
 }
 
-/** What the sidebar's badges count; the game areas add these members to the state. */
+/** What the sidebar's badges count of the games part. */
 export interface BadgeSources {
   games?: Pick<GameEntry, 'id' | 'st'>[];
   dls?: DownloadEntry[] | unknown[];
   updateQueue?: Pick<QueueItem, 'st'>[];
 }
-
-export type LauncherState = FrameState & BadgeSources;
 
 export const INITIAL_FRAME_STATE: FrameState = {
   page: 'home',
@@ -49,7 +45,6 @@ export const INITIAL_FRAME_STATE: FrameState = {
   sort: 'popular',
   view: 'grid',
   creatorTab: 'home',
-  setSec: 'general',
 };
 
 /** page := id; leaving for anything but the detail page clears the game shown there. */

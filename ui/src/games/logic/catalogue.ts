@@ -1,6 +1,7 @@
 // The game catalogue: fetching it from the game host, the view records the screens show, their
 // install states, and the small tables (states, tags, events) every game screen reads.
 import { GAME_HOST, PLACEHOLDER_CDN_HOST } from '../../shared/config';
+import type { Fetch } from '../../shared/timedFetch';
 import { installManifestFrom } from './installManifest';
 import type { InstalledGame } from '../../native/records';
 import { STORAGE_KEYS } from '../../shared/storageKeys';
@@ -16,7 +17,6 @@ export const CATALOGUE_PATH = '/api/games';
 
 export const DEFAULT_ART = 'linear-gradient(140deg,#2A303C,#12141A)';
 
-type Fetch = (url: string, init?: RequestInit) => Promise<Response>;
 
 /** Fetches and reads the catalogue; null on any failure (status, body, network). */
 async function fetchCatalogue(fetcher: Fetch, gameHost: string, init?: RequestInit): Promise<CatalogueGame[] | null> {

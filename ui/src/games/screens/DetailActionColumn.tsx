@@ -13,6 +13,7 @@ import { infoRows, isInstalledState, verifyBody, type DetailFacts } from '../log
 import { progressTexts } from '../logic/format';
 import type { GamesApi } from '../logic/gamesApi';
 import type { DownloadEntry, GameEntry } from '../logic/types';
+import { useFreshDownload } from '../useGames';
 import { ProgressRow } from './ProgressRow';
 
 export const ACTION_COLUMN_WIDTH = 292;
@@ -66,7 +67,8 @@ function MainButton({ game, title, running, api }: Pick<DetailActionColumnProps,
   );
 }
 
-export function DetailActionColumn({ game, title, facts, download, running, api, startRepair, setConfirm, flash }: DetailActionColumnProps) {
+export function DetailActionColumn({ game, title, facts, download: shownDownload, running, api, startRepair, setConfirm, flash }: DetailActionColumnProps) {
+  const download = useFreshDownload(shownDownload);
   const t = useTranslator();
   const [verifying, setVerifying] = useState(false);
   const [moving, setMoving] = useState(false);

@@ -7,11 +7,11 @@ import { memo } from 'react';
 import { useFreshDownload } from '../useGames';
 import { DownloadCard, UpNextRow, type DownloadCardProps } from './DownloadCard';
 import { EmptyState } from './EmptyState';
-import { titles, type GamesScreenBaseProps } from './screenProps';
+import { DOWNLOADS_SHOWS, titles, type GamesScreenBaseProps } from './screenProps';
 import { UpdateAllButtons } from './UpdateAllButtons';
 import { UpdateQueuePanel } from './UpdateQueuePanel';
 
-export type DownloadsScreenProps = Omit<GamesScreenBaseProps, 'openDetail'>;
+export type DownloadsScreenProps = Omit<GamesScreenBaseProps<(typeof DOWNLOADS_SHOWS)[number]>, 'openDetail'>;
 
 /** A current download's card, following its own entry in the window's store. */
 const DownloadRow = memo(function DownloadRow({ download, ...rest }: DownloadCardProps) {

@@ -5,6 +5,7 @@ import { THEME } from '../../theme/theme';
 import { cardBadge, eventBadge, primaryActionOf, type BadgeSignal, type CardBadge } from '../logic/catalogue';
 import { cardSecondLine, progressTexts, stateColour, stateLabel } from '../logic/format';
 import type { DownloadEntry, GameEntry } from '../logic/types';
+import { useFreshDownload } from '../useGames';
 import { openableProps } from './openable';
 import { PrimaryGameButton } from './PrimaryGameButton';
 import { ProgressRow } from './ProgressRow';
@@ -27,7 +28,8 @@ export interface GameCardProps {
 }
 
 /** One game in a grid: picture, badge, LIVE events, title, progress or state, and the main button. */
-export function GameCard({ game, download, title, signal, onOpen, onPrimary }: GameCardProps) {
+export function GameCard({ game, download: shownDownload, title, signal, onOpen, onPrimary }: GameCardProps) {
+  const download = useFreshDownload(shownDownload);
   const t = useTranslator();
   const badge = cardBadge(game, signal);
   const action = primaryActionOf(game);

@@ -8,10 +8,10 @@ import { EmptyState } from './EmptyState';
 import { GameCard } from './GameCard';
 import { GameGrid } from './GameGrid';
 import { GameListRow } from './GameListRow';
-import { titles, type GamesScreenBaseProps } from './screenProps';
+import { GAMES_SHOWS, titles, type GamesScreenBaseProps } from './screenProps';
 import { TagChips } from './TagChips';
 
-export interface GamesScreenProps extends GamesScreenBaseProps {
+export interface GamesScreenProps extends GamesScreenBaseProps<(typeof GAMES_SHOWS)[number]> {
   /** The header's search text. */
   q: string;
   setQ(q: string): void;

@@ -9,9 +9,9 @@ import { CatalogueState } from './CatalogueState';
 import { EmptyState } from './EmptyState';
 import { GameCard } from './GameCard';
 import { GameSection } from './GameGrid';
-import { titles, type GamesScreenBaseProps } from './screenProps';
+import { HOME_SHOWS, titles, type GamesScreenBaseProps } from './screenProps';
 
-export interface HomeScreenProps extends GamesScreenBaseProps {
+export interface HomeScreenProps extends GamesScreenBaseProps<(typeof HOME_SHOWS)[number]> {
   /** The LIVE services' state ("Ready", "Degraded", ...). */
   live: string;
   /** The signed-in person's display name. */

@@ -7,6 +7,7 @@ import { PRIMARY_LABEL_KEYS, type BadgeSignal } from '../logic/catalogue';
 import { stateColour } from '../logic/format';
 import { libraryChips, libraryRowButton, libraryStateLine, type RowButton } from '../logic/library';
 import type { DownloadEntry, GameEntry, QueueItem } from '../logic/types';
+import { useFreshDownload } from '../useGames';
 import { openableProps } from './openable';
 
 export interface LibraryRowProps {
@@ -41,8 +42,9 @@ function buttonContent(button: RowButton, t: Translate) {
 }
 
 /** One game of the library: picture, title, state, chips and one button; the row opens the game. */
-export function LibraryRow({ game, title, download, queueItem, launching, running, signal, onOpen, onPrimary, onStop }: LibraryRowProps) {
+export function LibraryRow({ game, title, download: shownDownload, queueItem, launching, running, signal, onOpen, onPrimary, onStop }: LibraryRowProps) {
   const t = useTranslator();
+  const download = useFreshDownload(shownDownload);
   const button = libraryRowButton(game, { download, queueItem, launching, running });
   const disabled = button.kind !== 'stop' && button.disabled;
   const chips = libraryChips(game, signal, t);

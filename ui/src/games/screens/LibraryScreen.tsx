@@ -11,10 +11,10 @@ import { CatalogueState } from './CatalogueState';
 import { EmptyState } from './EmptyState';
 import { LibraryRow } from './LibraryRow';
 import { QueueBar } from './QueueBar';
-import { titles, type GamesScreenBaseProps } from './screenProps';
+import { LIBRARY_SHOWS, titles, type GamesScreenBaseProps } from './screenProps';
 import { UpdateAllButtons } from './UpdateAllButtons';
 
-export interface LibraryScreenProps extends GamesScreenBaseProps {
+export interface LibraryScreenProps extends GamesScreenBaseProps<(typeof LIBRARY_SHOWS)[number]> {
   setLibTab(tab: string): void;
   /** The toast of the frame. */
   flash(message: string, icon?: string, colour?: string): void;

@@ -4,21 +4,11 @@ import { CREATOR_FRAME } from './creator/frame';
 import { CREATOR_HOME } from './creator/home';
 import { CREATOR_JOIN } from './creator/join';
 import { CREATOR_REWARDS } from './creator/rewards';
-import { family } from '../dictionary';
-import { mergeFamilies } from './mergeFamilies';
-
-const CREATOR_FOUNDATION = family({
-  en: {},
-  ar: {},
-  tr: {},
-  es: {},
-  ru: {},
-  pt: {},
-});
+import { EMPTY_FAMILY, mergeFamilies } from './mergeFamilies';
 
 // Each screen area adds its file to this list (families/creator/<area>.ts).
 export const CREATOR = mergeFamilies(
-  CREATOR_FOUNDATION,
+  EMPTY_FAMILY,
   CREATOR_FRAME,
   CREATOR_JOIN,
   CREATOR_HOME,

@@ -1,5 +1,8 @@
-import type { Dictionary, DictionaryFamily, EnglishKeys } from '../dictionary';
+import { family, type Dictionary, type DictionaryFamily, type EnglishKeys } from '../dictionary';
 import type { LanguageCode } from '../languages';
+
+/** Every language with no text yet: the first part of a merged family, so that each language is there. */
+export const EMPTY_FAMILY = family({ en: {}, ar: {}, tr: {}, es: {}, ru: {}, pt: {} });
 
 /**
  * One family from several area files: each screen area keeps its keys in a file of its own

@@ -4,7 +4,7 @@ import './repairTexts';
 import { Icon } from '../../components/Icon';
 import { useModalFocus } from '../../components/useModalFocus';
 import type { DownloadEntry } from '../../games';
-import { runtimeKey, type Translate } from '../../i18n/translator';
+import { runtimeKey } from '../../i18n/translator';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { REPAIR_STEPS, repairEndedBadly, repairProgressLine, type RepairState } from '../logic/repairState';
@@ -90,7 +90,8 @@ function Findings({ repair }: { repair: RepairState }) {
 
 const footerButton = { height: 40, padding: '0 18px', borderRadius: 10, fontSize: 14, fontWeight: 700, display: 'inline-flex', alignItems: 'center', gap: 8 } as const;
 
-function Footer({ repair, onFinish, onMinimise, onCancel, t }: { repair: RepairState; onFinish(): void; onMinimise(): void; onCancel(): void; t: Translate }) {
+function Footer({ repair, onFinish, onMinimise, onCancel }: { repair: RepairState; onFinish(): void; onMinimise(): void; onCancel(): void }) {
+  const t = useTranslator();
   return (
     <div style={{ display: 'flex', justifyContent: 'flex-end', gap: 10, flexWrap: 'wrap' }}>
       {!repair.done && (
@@ -146,7 +147,7 @@ export function RepairDialog({ repair, dls, onFinish, onMinimise, onCancel }: Re
         </ol>
         {!repair.done && repair.note && <ReinstallNote note={repair.note} download={download} />}
         {repair.done && <Findings repair={repair} />}
-        <Footer repair={repair} onFinish={onFinish} onMinimise={onMinimise} onCancel={onCancel} t={t} />
+        <Footer repair={repair} onFinish={onFinish} onMinimise={onMinimise} onCancel={onCancel} />
       </div>
     </div>
   );

@@ -1,7 +1,7 @@
 // The repair shown: its dialog, or its chip while it is minimised.
-import type { GamesWindowState } from '../../games';
+import type { DownloadEntry } from '../../games';
 import { shallowEqual } from '../../shared/store';
-import { useWindowSelector } from '../../shared/windowContext';
+import { usePart } from '../../shared/usePick';
 import type { RepairState } from '../logic/repairState';
 import { useRepairActions } from '../useRepair';
 import { RepairChip } from './RepairChip';
@@ -10,9 +10,9 @@ import { RepairDialog } from './RepairDialog';
 export function RepairLayer({ repair }: { repair: RepairState }) {
   const { setRepair, setRepairMinimised, cancelRepair } = useRepairActions();
   // The downloads are read only while the dialog shows a reinstall.
-  const dls = useWindowSelector<GamesWindowState, GamesWindowState['dls']>((s) => (repair.note && !repair.minimised ? s.dls : NONE), shallowEqual);
+  const dls = usePart('games', (s) => (repair.note && !repair.minimised ? s.dls : NONE), shallowEqual);
   if (repair.minimised) return <RepairChip repair={repair} onOpen={() => setRepairMinimised(false)} />;
   return <RepairDialog repair={repair} dls={dls} onFinish={() => setRepair(null)} onMinimise={() => setRepairMinimised(true)} onCancel={cancelRepair} />;
 }
 
-const NONE: GamesWindowState['dls'] = [];
+const NONE: DownloadEntry[] = [];

@@ -1,20 +1,25 @@
 import { useState } from 'react';
 import { useTranslator } from '../../i18n/TranslatorContext';
+import { useGamesServices } from '../../games';
+import { useRepairActions } from '../../repair';
+import { usePart } from '../../shared/usePick';
+import { useAppVersion } from '../../update';
 import { bridgeLine, registryAge } from '../logic/statusLines';
 import { SettingRow, SettingsCard, SmallButton, StatusText } from './rows';
 
 export interface AdvancedSectionProps {
-  appVersion: string;
-  live: string;
-  gameCount: number;
-  catalogueSyncedAt: number | null;
-  refreshCatalogue(): Promise<unknown>;
-  startRepair(): void;
-  now(): number;
+  /** The current time in ms since the epoch (the registry's age). */
+  now?: () => number;
 }
 
 /** Repair, the launcher's version, the bridge and the game registry's freshness. */
-export function AdvancedSection({ appVersion, live, gameCount, catalogueSyncedAt, refreshCatalogue, startRepair, now }: AdvancedSectionProps) {
+export function AdvancedSection({ now = Date.now }: AdvancedSectionProps) {
+  const appVersion = useAppVersion();
+  const live = usePart('live', (s) => s.live);
+  const gameCount = usePart('games', (s) => s.games.length);
+  const catalogueSyncedAt = usePart('games', (s) => s.catalogueSyncedAt);
+  const { refreshCatalogue } = useGamesServices().gamesApi;
+  const { startRepair } = useRepairActions();
   const t = useTranslator();
   const [refreshing, setRefreshing] = useState(false);
   const bridge = bridgeLine(live);

@@ -1,13 +1,16 @@
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { CONCURRENT_CHOICES, LIMIT_CHOICES } from '../logic/sections';
-import { LibraryFolderRow, type LibraryFolderRowProps } from './LibraryFolderRow';
+import { useGamesServices } from '../../games';
+import { usePart } from '../../shared/usePick';
+import { LibraryFolderRow } from './LibraryFolderRow';
 import { Menu, SettingRow, SettingsCard, ToggleRow } from './rows';
-import type { SettingsEdit } from './sectionProps';
-
-export type DownloadsSectionProps = SettingsEdit & LibraryFolderRowProps;
+import { useSettingsEdit } from './sectionProps';
 
 /** Game updates, the two download menus and the install folder. */
-export function DownloadsSection({ settings, setKey, ...library }: DownloadsSectionProps) {
+export function DownloadsSection() {
+  const { settings, setKey } = useSettingsEdit();
+  const libraryPath = usePart('games', (s) => s.libraryPath);
+  const { gamesApi } = useGamesServices();
   const t = useTranslator();
   return (
     <SettingsCard>
@@ -21,7 +24,7 @@ export function DownloadsSection({ settings, setKey, ...library }: DownloadsSect
           options={LIMIT_CHOICES.map((value) => ({ value, label: value === 'Unlimited' ? t('dUnlimited') : value }))}
           onChange={(value) => setKey('limit', value)} />
       </SettingRow>
-      <SettingRow label={t('stLibrary')} hint={t('stLibraryH')} below={<div style={{ paddingTop: 8 }}><LibraryFolderRow {...library} /></div>} />
+      <SettingRow label={t('stLibrary')} hint={t('stLibraryH')} below={<div style={{ paddingTop: 8 }}><LibraryFolderRow libraryPath={libraryPath} chooseLibrary={gamesApi.chooseLibrary} /></div>} />
     </SettingsCard>
   );
 }

@@ -2,15 +2,16 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import type { LanguageCode } from '../../i18n/languages';
 import { LanguageMenu } from '../../components/LanguageMenu';
 import { SettingRow, SettingsCard, ToggleRow } from './rows';
-import type { SettingsEdit } from './sectionProps';
+import { useSettingsEdit } from './sectionProps';
 
-export interface GeneralSectionProps extends SettingsEdit {
+export interface GeneralSectionProps {
   language: LanguageCode;
   onLanguage(code: LanguageCode): void;
 }
 
 /** Start-up, the tray and the page's language. */
-export function GeneralSection({ settings, setKey, language, onLanguage }: GeneralSectionProps) {
+export function GeneralSection({ language, onLanguage }: GeneralSectionProps) {
+  const { settings, setKey } = useSettingsEdit();
   const t = useTranslator();
   return (
     <SettingsCard>

@@ -2,17 +2,16 @@ import { useEffect, useState } from 'react';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { useHotkeyActionsState } from '../../keyactions';
 import { DEFAULT_HOTKEYS, HOTKEY_ACTIONS, type Hotkeys } from '../../shared/hotkeys';
+import { useSettings } from '../../shared/windowContext';
 import { THEME } from '../../theme/theme';
 import { HotkeyRow } from './HotkeyRow';
 import { SettingRow, SettingsCard, SmallButton } from './rows';
 
-export interface HotkeysSectionProps {
-  hotkeys: Hotkeys;
-  setHotkeys(hotkeys: (current: Hotkeys) => Hotkeys): void;
-}
-
 /** The six global hotkeys; one row records at a time, and the registration waits while it does. */
-export function HotkeysSection({ hotkeys, setHotkeys }: HotkeysSectionProps) {
+export function HotkeysSection() {
+  const { settings, setSettings } = useSettings();
+  const hotkeys = settings.hotkeys;
+  const setHotkeys = (change: (current: Hotkeys) => Hotkeys) => setSettings((current) => ({ ...current, hotkeys: change(current.hotkeys) }));
   const t = useTranslator();
   const { failures, setRecording } = useHotkeyActionsState();
   const [recordingAction, setRecordingAction] = useState<string | null>(null);

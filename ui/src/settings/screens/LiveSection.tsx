@@ -1,23 +1,24 @@
-import type { ReactNode } from 'react';
+import { EventChips } from '../../components/EventChips';
 import { useTranslator } from '../../i18n/TranslatorContext';
-import { isRoomConnected, type LiveStatusFields, type RestartOutcome } from '../../live';
+import { isRoomConnected, useLiveActions } from '../../live';
+import { usePick } from '../../shared/usePick';
+import { useFlash } from '../../shared/windowContext';
 import { THEME } from '../../theme/theme';
 import { serviceStatusLine, tiktokLine } from '../logic/statusLines';
 import { SettingRow, SettingsCard, SmallButton, StatusText, ToggleRow } from './rows';
-import type { SettingsEdit } from './sectionProps';
+import { useSettingsEdit } from './sectionProps';
 
-export interface LiveSectionProps extends SettingsEdit {
-  live: string;
-  liveStatus: LiveStatusFields | null;
-  restartLive(): Promise<RestartOutcome>;
-  flash(message: string, icon?: string, colour?: string): void;
-  now(): number;
-  /** The five LIVE event chips. */
-  eventChips: ReactNode;
+export interface LiveSectionProps {
+  /** The current time in ms since the epoch (the quiet room). */
+  now?: () => number;
 }
 
 /** The bridge's start, the services' state, the TikTok room, the restart and the supported events. */
-export function LiveSection({ settings, setKey, live, liveStatus, restartLive, flash, now, eventChips }: LiveSectionProps) {
+export function LiveSection({ now = Date.now }: LiveSectionProps) {
+  const { settings, setKey } = useSettingsEdit();
+  const { live, liveStatus } = usePick('live', 'live', 'liveStatus');
+  const { restartLive } = useLiveActions();
+  const flash = useFlash();
   const t = useTranslator();
   const service = serviceStatusLine(live);
   const room = tiktokLine(liveStatus, now());
@@ -57,7 +58,7 @@ export function LiveSection({ settings, setKey, live, liveStatus, restartLive, f
       </SettingsCard>
       <SettingsCard title={t('supported')}>
         <div style={{ padding: '4px 0 16px' }}>
-          {eventChips}
+          <EventChips />
         </div>
       </SettingsCard>
     </>

@@ -1,7 +1,7 @@
 import { useTranslator } from '../../i18n/TranslatorContext';
 import type { TextKey } from '../../i18n/translator';
 import { SettingsCard, ToggleRow } from './rows';
-import type { SettingsEdit } from './sectionProps';
+import { useSettingsEdit } from './sectionProps';
 
 type NotificationKey = 'nGameUpd' | 'nLauncher' | 'nNewGame' | 'nAnnounce' | 'notifyRestart';
 
@@ -14,7 +14,8 @@ const NOTIFICATION_TOGGLES: readonly { key: NotificationKey; label: TextKey }[] 
 ];
 
 /** Which notifications the centre raises. */
-export function NotificationsSection({ settings, setKey }: SettingsEdit) {
+export function NotificationsSection() {
+  const { settings, setKey } = useSettingsEdit();
   const t = useTranslator();
   return (
     <SettingsCard>

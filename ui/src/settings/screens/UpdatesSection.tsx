@@ -2,21 +2,22 @@ import { useState } from 'react';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
-import { updateControl, type UpdateLike } from '../logic/statusLines';
+import { useFlash } from '../../shared/windowContext';
+import { launcherUpdate, useAppVersion, useUpdateState } from '../../update';
+import { updateControl } from '../logic/statusLines';
 import { SettingRow, SettingsCard, SmallButton, ToggleRow } from './rows';
-import type { SettingsEdit } from './sectionProps';
+import { useSettingsEdit } from './sectionProps';
 
-export interface UpdatesSectionProps extends SettingsEdit {
-  update: UpdateLike;
-  appVersion: string;
-  /** Checks the feed; answers the offer or null, and fails when the check fails. */
-  checkUpdate(): Promise<{ version: string } | null>;
-  restartIntoUpdate(): Promise<void>;
-  flash(message: string, icon?: string, colour?: string): void;
-}
+/** Checks the feed; answers the offer or null, and fails when the check fails. */
+const checkUpdate = () => launcherUpdate.checkUpdate({});
+const restartIntoUpdate = () => launcherUpdate.restartIntoUpdate();
 
 /** The three update choices, the version, the channel and the update control. */
-export function UpdatesSection({ settings, setKey, update, appVersion, checkUpdate, restartIntoUpdate, flash }: UpdatesSectionProps) {
+export function UpdatesSection() {
+  const { settings, setKey } = useSettingsEdit();
+  const { update } = useUpdateState();
+  const appVersion = useAppVersion();
+  const flash = useFlash();
   const t = useTranslator();
   const [checking, setChecking] = useState(false);
   const control = updateControl(update, checking);

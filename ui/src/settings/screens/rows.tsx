@@ -1,7 +1,8 @@
 // The settings screen's building blocks: a card, a labelled row with its control on the end
-// side, the on/off switch, a menu, a small button and a status text with its tone.
+// side, a row with the page's switch, a menu, a small button and a status text with its tone.
 import type { ReactNode } from 'react';
 import { Icon } from '../../components/Icon';
+import { Switch } from '../../components/Switch';
 import { inputStyle } from '../../components/inputStyle';
 import { FONT_MONO, THEME } from '../../theme/theme';
 import type { Tone } from '../logic/statusLines';
@@ -46,30 +47,10 @@ export function SettingRow({ label, hint, below, children, data }: SettingRowPro
   );
 }
 
-/** An on/off switch named by its row's label. */
-export function Toggle({ label, checked, onChange }: { label: string; checked: boolean; onChange: (on: boolean) => void }) {
-  return (
-    <button
-      type="button"
-      role="switch"
-      aria-checked={checked}
-      aria-label={label}
-      onClick={() => onChange(!checked)}
-      style={{
-        width: 42, height: 24, borderRadius: 12, border: 'none', padding: 3, cursor: 'pointer', flex: 'none',
-        background: checked ? THEME.accent : THEME.lineStrong, display: 'flex', justifyContent: checked ? 'flex-end' : 'flex-start',
-        transition: 'background 160ms',
-      }}
-    >
-      <span aria-hidden="true" style={{ width: 18, height: 18, borderRadius: '50%', background: '#fff' }} />
-    </button>
-  );
-}
-
 export function ToggleRow({ label, hint, checked, onChange }: { label: string; hint?: string; checked: boolean; onChange: (on: boolean) => void }) {
   return (
     <SettingRow label={label} hint={hint}>
-      <Toggle label={label} checked={checked} onChange={onChange} />
+      <Switch label={label} on={checked} onChange={onChange} />
     </SettingRow>
   );
 }

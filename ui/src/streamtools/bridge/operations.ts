@@ -1,6 +1,7 @@
 // One operation per bridge path the stream tools use, with the token in the query.
 import { checkConfigReport, type MediaItem, type MediaKind, type OverlayConfig } from '../config';
 import { tokenedUrl } from './handshake';
+import { withTimeLimit } from '../../shared/timedFetch';
 import { answerErrorText, jsonBody, overlayRequest } from './overlayRequest';
 
 const enc = encodeURIComponent;
@@ -105,12 +106,16 @@ export const listVoices = (engine?: string) =>
 export const sendTestEvent = (event: TestEvent) =>
   overlayRequest<{ speakUrl?: string }>('/overlay/test', jsonBody('POST', event));
 
+/** The time limit of one upload: a 50 MB file to the bridge on this machine, with room to spare. */
+const UPLOAD_TIME_LIMIT_MS = 120_000;
+const uploadFetch = withTimeLimit(undefined, UPLOAD_TIME_LIMIT_MS);
+
 /**
- * Uploads a file's bytes as they are. A refusal is a plain error with the bridge's sentence,
+ * Uploads a file's bytes as they are, within the upload's time limit. A refusal is a plain error with the bridge's sentence,
  * else the status number as text.
  */
 export async function uploadMedia(file: Blob & { name: string }, kind: MediaKind): Promise<MediaItem> {
-  const answer = await fetch(tokenedUrl(`/overlay/media?name=${enc(file.name)}&kind=${kind}`), {
+  const answer = await uploadFetch(tokenedUrl(`/overlay/media?name=${enc(file.name)}&kind=${kind}`), {
     method: 'POST',
     cache: 'no-store',
     headers: { 'content-type': file.type || 'application/octet-stream' },

@@ -1,5 +1,6 @@
 // The release information of one launcher version, read from the game host.
 import { z } from '../../native/validator';
+import type { Fetch } from '../../shared/timedFetch';
 
 export interface ReleaseInfo {
   /** Bytes; 0 when unknown. */
@@ -34,8 +35,6 @@ const ReleaseDocumentSchema = z.looseObject({
   mandatory: lenient(z.boolean()),
   platforms: lenient(z.record(z.string(), z.unknown())),
 });
-
-export type Fetch = (url: string, init: RequestInit) => Promise<Response>;
 
 /** The address of the release information of a version on the game host. */
 export const releaseInfoUrl = (gameHost: string, version: string) =>

@@ -1,6 +1,7 @@
 import { useEffect, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
 import { Icon } from '../../components/Icon';
 import { PrimaryButton } from '../../components/PrimaryButton';
+import { Switch } from '../../components/Switch';
 import { useModalFocus } from '../../components/useModalFocus';
 import type { Settings } from '../../shared/settings';
 import { useTranslator } from '../../i18n/TranslatorContext';
@@ -78,13 +79,13 @@ export function Onboarding({ settings, setSettings, eventChips, onDone }: Onboar
             <>
               <h2 style={titleStyle}>{t('ob2T')}</h2>
               <p style={bodyStyle}>{t('ob2B')}</p>
-              <Switch
+              <SwitchRow
                 label={t('obP1')}
                 hint={t('obP1H')}
                 on={settings.autoGame}
                 toggle={() => setSettings((s) => ({ ...s, autoGame: !s.autoGame }))}
               />
-              <Switch
+              <SwitchRow
                 label={t('obP2')}
                 hint={t('obP2H')}
                 on={settings.autostart}
@@ -131,34 +132,15 @@ export function Onboarding({ settings, setSettings, eventChips, onDone }: Onboar
 const titleStyle = { margin: 0, fontSize: 20, fontWeight: 800 } as const;
 const bodyStyle = { margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim } as const;
 
-function Switch({ label, hint, on, toggle }: { label: string; hint: string; on: boolean; toggle: () => void }) {
+/** A labelled switch with its hint, in the card's look. */
+function SwitchRow({ label, hint, on, toggle }: { label: string; hint: string; on: boolean; toggle: () => void }) {
   return (
     <div style={{ display: 'flex', alignItems: 'center', gap: 14 }}>
       <span style={{ flex: 1, display: 'flex', flexDirection: 'column', gap: 3 }}>
         <span style={{ fontSize: 14, fontWeight: 600 }}>{label}</span>
         <span style={{ fontSize: 12, color: THEME.faint }}>{hint}</span>
       </span>
-      <button
-        type="button"
-        role="switch"
-        aria-checked={on}
-        aria-label={label}
-        onClick={toggle}
-        style={{
-          width: 40,
-          height: 22,
-          borderRadius: 11,
-          border: 'none',
-          padding: 2,
-          background: on ? THEME.accent : THEME.lineStrong,
-          display: 'flex',
-          justifyContent: on ? 'flex-end' : 'flex-start',
-          cursor: 'pointer',
-          flex: 'none',
-        }}
-      >
-        <span style={{ width: 18, height: 18, borderRadius: '50%', background: '#fff' }} />
-      </button>
+      <Switch label={label} on={on} onChange={toggle} look="card" />
     </div>
   );
 }

@@ -1,0 +1,17 @@
+// The window store's parts, one line each: the name an area declared in `WindowParts`
+// (shared/windowParts.ts) and its initial state, created once. The type check asks for a
+// line for every declared part; an area that keeps state adds its line here.
+import { initialGamesPart } from '../games/gamesPart';
+import { initialLivePart } from '../live';
+import { initialRepairPart } from '../repair';
+import { initialSettingsPart } from '../settings';
+import type { WindowParts } from '../shared/windowParts';
+import { initialFramePart } from './framePart';
+
+export const initialWindowParts = (): WindowParts => ({
+  frame: initialFramePart(),
+  games: initialGamesPart(),
+  live: initialLivePart(),
+  repair: initialRepairPart(),
+  settings: initialSettingsPart(),
+});
