@@ -25,10 +25,13 @@ namespace {
 // table and the creator panes (every icon of the page was in that one font), 222,295 with the
 // icons of the voice, rehearsal and report screens, and 201,388 once the icons only later
 // chunks use went into a font of their own (the start's icon font fell from 32,852 to 11,580
-// bytes, its names chosen from the modules in the start's chunks); the later chunks' hashed
+// bytes, its names chosen from the modules in the start's chunks), and 215,777 once the one
+// save path of the records the page edits, the window's named parts with their key-picking
+// hooks, the creator's actions kept above its tabs, the gift list's failure and the repair's
+// step limits joined the start; the later chunks' hashed
 // names inside the first chunk move the figure by about a hundred bytes from build to build,
 // hence the round figure.
-constexpr std::size_t kStartBudget = 204000;
+constexpr std::size_t kStartBudget = 218000;
 constexpr std::size_t kPageBudget = 1200000;
 
 std::string sha256_csp_hash(const std::string& data) {

@@ -69,7 +69,7 @@ TEST_F(DesktopKeys, ALongHoldArrivesAsOnePressAndAutoRepeatStaysAsItWas) {
            (state.auto_repeats[keycode / 8] & (1 << (keycode % 8))) != 0;
   };
   const bool before = repeats();
-  const auto status = press_combo({"w"}, 2000, 1, 10, "", system_press_devices());
+  const auto status = press_combo({"w"}, 2000, 1, 10, "", devices_for_a_game_window());
   ASSERT_TRUE(status.ok()) << status.message();
   const auto events = window_->key_events(100, std::chrono::milliseconds(500));
   ASSERT_EQ(events.size(), 2u);

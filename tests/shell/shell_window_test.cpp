@@ -354,7 +354,11 @@ TEST_F(ShellWindow, a_closing_window_waits_for_its_page_to_finish_its_saves) {
        "window.__zolvexFinishSaves = () => new Promise((done) => setTimeout(() =>"
        "  window.__ZOLVEX_IPC__.invoke('echo', {saved: true}).then(done), 600));",
        500ms, kPageSaveLimit, 1},
-      {"the page never answers", "window.__zolvexFinishSaves = () => new Promise(() => {});",
+      // The pending promise's resolver is kept: an unreachable promise is collected, and
+      // the engine then ends the call as failed.
+      {"the page never answers",
+       "window.__heldSaves = [];"
+       "window.__zolvexFinishSaves = () => new Promise((done) => window.__heldSaves.push(done));",
        kPageSaveLimit - 200ms, kPageSaveLimit + 5s, 0},
   };
   for (const auto& row : rows) {
