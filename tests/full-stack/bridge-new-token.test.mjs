@@ -62,7 +62,8 @@ describe('a bridge restarted with a new token', () => {
     listener.stdin.write('focus\n');
     await post('/desktop-keys', { messages: [{ combo: ['f5'], holdMs: 30, targetProcess: null }], count: 1 });
     await s.until(() => listener.keycodes.includes(F5_KEYCODE), { what: 'the F5 key-down from the desktop feed', timeout: 15_000 });
-    // Still signed in, on the same screen.
-    await s.waitForText('What your stream does when something happens');
+    // Still signed in, with the new rule's editor open as before.
+    await s.find('[data-rule-editor]');
+    await s.waitForText('Demo Creator');
   });
 });

@@ -65,7 +65,7 @@ describe('the creator panes and the assistant', () => {
     await s.waitForText('From your TikTok');
     await journey.shot(s, 'creator-link');
     await s.clickOn('[data-link-row="instagram"] button', 'Remove');
-    await s.waitForText('Nothing on your page yet');
+    await s.waitForText('No other accounts on your page yet');
     await journey.shot(s, 'creator-link-removed');
 
     await s.clickOn('[data-assistant-button]', null);

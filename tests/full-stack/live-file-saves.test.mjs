@@ -26,7 +26,7 @@ const pressOnDesktop = (keys) => new Promise((resolve, reject) => {
 
 async function openRunTab(s) {
   await openLibrary(s);
-  await s.find('button', /^(Play|Stop game)$/, { near: 'Pocket Quiz' });
+  await s.find('button', /(Play|Stop game)$/, { near: 'Pocket Quiz' });
   await s.clickOn('[role=group]', 'Pocket Quiz');
   await s.waitForText('LIVE EVENTS');
   await s.clickOn('[role=tab]', /^The run/);

@@ -211,6 +211,8 @@ describe('saving the stream tools', () => {
       const saved = stored().actions[0].effects;
       assert.deepEqual([saved.text.color, saved.effect.colors], ['#ffffff', ['#ff2d55']]);
       assert.ok(puts().every((p) => /^#[0-9a-f]{6}$/i.test(p.body.actions[0].effects.text.color)));
+      // One effect is open at a time: the text's editor again, then a colour it takes.
+      await s.page.locator('[data-effect="text"]').getByRole('button', { expanded: false }).first().click();
       await colour.fill('#ff8800');
       await eventually(() => assert.equal(stored().actions[0].effects.text.color, '#ff8800'));
       assert.equal(await s.page.locator('[data-effect="text"] [data-field-error]').count(), 0);
