@@ -17,7 +17,7 @@ after(async () => {
 });
 
 describe('the event-bridge client', () => {
-  it('shakes hands, shows pushed messages, goes stale after a token rotation and passes the header preflight', async () => {
+  it('shakes hands, shows pushed messages, makes a new handshake after a token rotation and passes the header preflight', async () => {
     const s = await world.harness('StreamToolsBridge');
     const outcome = s.page.getByTestId('outcome');
     const feed = s.page.getByTestId('feed').locator('li');
@@ -40,10 +40,15 @@ describe('the event-bridge client', () => {
       await s.page.getByRole('button', { name: 'Load state' }).click();
       await outcome.filter({ hasText: 'state: 1 overlay' }).waitFor();
 
+      // A new run of the bridge with a new token: the refused call makes a new handshake and
+      // is sent again with the new token, and the window goes on signed in.
       bridge.rotateToken();
+      const statesBefore = bridge.requests('/overlay/state').length;
       await s.page.getByRole('button', { name: 'Load state' }).click();
-      await outcome.filter({ hasText: 'This window is no longer signed in to Zolvex LIVE. Restart it from the sidebar.' }).waitFor();
-      assert.equal(bridge.requests('/overlay/state').at(-1).query.token, 'fake-bridge-token-1');
+      await bridge.waitFor('/overlay/state', statesBefore + 2);
+      assert.deepEqual(bridge.requests('/overlay/state').slice(-2).map((r) => r.query.token), ['fake-bridge-token-1', bridge.token()]);
+      await outcome.filter({ hasText: 'state: 1 overlay' }).waitFor();
+      assert.equal(await s.page.getByText('This window is no longer signed in to Zolvex LIVE.').count(), 0);
       await s.page.getByRole('button', { name: 'Handshake' }).click();
       await outcome.filter({ hasText: 'handshake: port 21211' }).waitFor();
       await s.page.getByRole('button', { name: 'Load state' }).click();

@@ -117,7 +117,8 @@ describe('the settings screen', () => {
         await row('railUp').getByText(systemLine(shown)).waitFor();
         await row('railUp').getByText('Press keys…').waitFor();
       }
-      assert.equal((await s.stored('zolvex.settings.v1')).hotkeys?.railUp, undefined);
+      // None of them was stored: the row keeps its default (written out or left unset).
+      assert.ok([undefined, 'Control+Alt+PageUp'].includes((await s.stored('zolvex.settings.v1')).hotkeys?.railUp));
       await s.shot('settings-hotkeys-system-key');
       await page.keyboard.press('Control+Shift+KeyK');
       await row('railUp').getByText('Ctrl + Shift + K').waitFor();

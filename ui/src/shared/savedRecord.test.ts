@@ -326,6 +326,28 @@ describe('a saved record', () => {
     expect(w.bridge.readTimes.slice(1).map((at) => at - from)).toEqual([500, 1_510, 3_520, 7_530, 15_540]);
     expect(main.snapshot().state.kind).toBe('failed');
   });
+
+  it('keeps "not saved" shown through the retries it makes by itself; "Try again" shows "saving"', async () => {
+    const w = world();
+    const main = w.open();
+    await loaded(main.load());
+    w.bridge.down = true;
+    const seen: string[] = [];
+    main.subscribe(() => seen.push(main.snapshot().state.kind));
+    main.edit(rename('X'));
+    await vi.advanceTimersByTimeAsync(520);
+    expect(main.snapshot().state.kind).toBe('failed');
+    seen.length = 0;
+    await vi.advanceTimersByTimeAsync(8_000);
+    expect(w.bridge.writeAttempts + w.bridge.readTimes.length).toBeGreaterThan(3);
+    expect(seen.filter((kind) => kind !== 'failed')).toEqual([]);
+    w.bridge.down = false;
+    main.retry();
+    expect(main.snapshot().state.kind).toBe('saving');
+    await vi.advanceTimersByTimeAsync(30);
+    expect(w.bridge.stored.name).toBe('X');
+    expect(main.snapshot().state.kind).toBe('saved');
+  });
 });
 
 describe('merging one window\'s change onto the newest record', () => {

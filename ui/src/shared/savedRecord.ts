@@ -99,6 +99,7 @@ export class SavedRecord<T> {
   private view: T | null = null;
   private pendingChanges: PendingChange<T>[] = [];
   private state: SaveState = { kind: 'idle' };
+  private retryingQuietly = false;
   private refused: Refusal[] = [];
   private snap: SavedRecordSnapshot<T> | null = null;
   private readonly listeners = new Set<Listener>();
@@ -190,6 +191,7 @@ export class SavedRecord<T> {
   /** "Try again": a failed or waiting write goes out at once. */
   retry(): void {
     this.failures = 0;
+    this.retryingQuietly = false;
     void this.flush();
   }
 
@@ -259,7 +261,11 @@ export class SavedRecord<T> {
     const sent = [...this.pendingChanges];
     const seq = ++this.startedSeq;
     this.clearRetry();
-    this.setState({ kind: 'saving' });
+    // A retry the back-off starts keeps "not saved" shown until it succeeds: the streamer's
+    // notice does not blink away at each try while the peer is still away.
+    const quiet = this.retryingQuietly && this.state.kind === 'failed';
+    this.retryingQuietly = false;
+    if (!quiet) this.setState({ kind: 'saving' });
     this.changed();
     const lock = this.options.lock ?? ((work) => work());
     try {
@@ -311,6 +317,7 @@ export class SavedRecord<T> {
     this.clearRetry();
     this.retryTimer = setTimeout(() => {
       this.retryTimer = null;
+      this.retryingQuietly = true;
       void this.flush();
     }, wait);
   }
