@@ -29,7 +29,9 @@ async function openRunTab(s) {
   await s.find('button', /(Play|Stop game)$/, { near: 'Pocket Quiz' });
   await s.clickOn('[role=group]', 'Pocket Quiz');
   await s.waitForText('LIVE EVENTS');
-  await s.clickOn('[role=tab]', /^The run/);
+  // The page keeps the chosen tab: after a restart "The run" is open already.
+  const runTab = await s.find('[role=tab]', /^The run/);
+  if ((await s.attribute(runTab, 'aria-selected')) !== 'true') await s.click(runTab);
   await s.waitForText('When you die');
 }
 

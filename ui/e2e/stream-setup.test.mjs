@@ -154,12 +154,15 @@ describe('the connection screen', () => {
 
   it('the network switch shows its links after the next save, and "No network connection found" without any', async () => {
     let urls = ['http://192.168.1.20:21211/overlay/scene?token=lan-token-0123456789'];
+    // Like the bridge, the route keeps what was written: each save reads it before it writes.
+    let stored = null;
+    const answer = (config) => ({ json: { config, sceneUrl: `http://127.0.0.1:21211/overlay/scene?token=${config.token}`, network: { lanAccess: config.lanAccess, urls } } });
     const s = await openScreen('connection', {
       eventBridge: {
-        '/overlay/config': (request) =>
-          request.method === 'PUT'
-            ? { json: { config: request.body, sceneUrl: `http://127.0.0.1:21211/overlay/scene?token=${request.body.token}`, network: { lanAccess: request.body.lanAccess, urls } } }
-            : undefined,
+        '/overlay/config': (request) => {
+          if (request.method === 'PUT') stored = request.body;
+          return stored ? answer(stored) : undefined;
+        },
       },
     });
     try {
