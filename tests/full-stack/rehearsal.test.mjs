@@ -31,7 +31,14 @@ describe('the rehearsal', () => {
     await s.waitForText('You can stop it at any moment, and still get a report on the part that ran.');
     await journey.shot(s, 'rehearsal-form');
 
-    await s.type(await s.find('[data-rehearsal-duration]'), '60');
+    // The box is cleared and typed into; the page's re-render after the clear can land
+    // between the two and leave "30060", so it is typed again until it reads 60.
+    const duration = await s.find('[data-rehearsal-duration]');
+    await s.until(async () => {
+      if ((await s.execute(() => document.querySelector('[data-rehearsal-duration]').value)) === '60') return true;
+      await s.type(duration, '60');
+      return false;
+    }, { what: 'the rehearsal box to read 60' });
     await s.clickOn('button', /Start the rehearsal$/);
     await s.waitForText('Rehearsal running', { timeout: 15_000 });
     await s.waitForText(/\d+ of 420 events sent/);
