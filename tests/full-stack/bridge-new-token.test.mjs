@@ -5,12 +5,9 @@
 // pressed as a key-down (seen by zl-key-listener).
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { control, startJourney, CONTROL } from './support/journey.mjs';
+import { F5_KEYCODE, LISTENER, startListener } from './support/key-listener.mjs';
 import { openSidebar, signInByPhone } from './support/steps.mjs';
-
-const LISTENER = process.env.ZL_KEY_LISTENER;
-const F5_KEYCODE = 0x3f + 8;
 
 let journey;
 let listener;
@@ -20,21 +17,6 @@ after(async () => {
   await journey?.close();
 });
 
-/** The key-down listener of the benchmark: it holds the focus and reports each keycode. */
-async function startListener() {
-  const child = spawn(LISTENER, [], { stdio: ['pipe', 'pipe', 'inherit'] });
-  const keycodes = [];
-  let ready;
-  const readyNow = new Promise((resolve) => (ready = resolve));
-  child.stdout.on('data', (chunk) => {
-    for (const line of String(chunk).split('\n')) {
-      if (line === 'ready') ready();
-      else if (line) keycodes.push(Number(line.split(' ')[0]));
-    }
-  });
-  await readyNow;
-  return Object.assign(child, { keycodes });
-}
 
 const post = (path, body = {}) => fetch(`${CONTROL}${path}`, {
   method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body),

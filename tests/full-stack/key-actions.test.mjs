@@ -13,10 +13,8 @@ import { spawn } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { control, startJourney, CONTROL } from './support/journey.mjs';
+import { F5_KEYCODE, LISTENER, startListener } from './support/key-listener.mjs';
 import { gameProcesses, installFromCatalogue, openLibrary, signInByPhone } from './support/steps.mjs';
-
-const LISTENER = process.env.ZL_KEY_LISTENER;
-const F5_KEYCODE = 0x3f + 8;
 
 let journey;
 let listener;
@@ -26,21 +24,6 @@ after(async () => {
   await journey?.close();
 });
 
-/** The key-down listener of the benchmark: it holds the focus and reports each keycode. */
-async function startListener() {
-  const child = spawn(LISTENER, [], { stdio: ['pipe', 'pipe', 'inherit'] });
-  const keycodes = [];
-  let ready;
-  const readyNow = new Promise((resolve) => (ready = resolve));
-  child.stdout.on('data', (chunk) => {
-    for (const line of String(chunk).split('\n')) {
-      if (line === 'ready') ready();
-      else if (line) keycodes.push(Number(line.split(' ')[0]));
-    }
-  });
-  await readyNow;
-  return Object.assign(child, { keycodes });
-}
 
 /** A real key press on the X display, as the user's keyboard would give it. */
 const pressOnDesktop = (keys) => new Promise((resolve, reject) => {
