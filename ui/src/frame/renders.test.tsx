@@ -11,6 +11,9 @@ import type { GamesWindowState } from '../games';
 import { catalogueGame, gameEntry } from '../games/logic/testSupport';
 import type { DownloadEntry } from '../games/logic/types';
 import { SHELL_LIVE_DEPS } from '../live/bridge';
+import { json } from '../streamtools/bridge/fetchFake';
+import { defaultConfig } from '../streamtools/config';
+import { STATE_POLL_MS } from '../streamtools/workspace/useWorkspace';
 import { loadSettings } from '../shared/settings';
 import type { WindowStore } from '../shared/store';
 import type { WindowParts } from '../shared/windowParts';
@@ -85,6 +88,63 @@ vi.mock('../games/screens/DetailActionColumn', async (original) => {
   return { ...m, DetailActionColumn: counted('DetailActionColumn', m.DetailActionColumn) };
 });
 
+vi.mock('../streamtools/setup/screens/SetupScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/setup/screens/SetupScreen')>();
+  return { ...m, SetupScreen: counted('SetupScreen', m.SetupScreen) };
+});
+vi.mock('../streamtools/setup/screens/ConnectionScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/setup/screens/ConnectionScreen')>();
+  return { ...m, ConnectionScreen: counted('ConnectionScreen', m.ConnectionScreen) };
+});
+vi.mock('../streamtools/presets/screens/PresetsScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/presets/screens/PresetsScreen')>();
+  return { ...m, PresetsScreen: counted('PresetsScreen', m.PresetsScreen) };
+});
+vi.mock('../streamtools/actions/screens/ActionsScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/actions/screens/ActionsScreen')>();
+  return { ...m, ActionsScreen: counted('ActionsScreen', m.ActionsScreen) };
+});
+vi.mock('../streamtools/scenes/screens/WidgetsScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/scenes/screens/WidgetsScreen')>();
+  return { ...m, WidgetsScreen: counted('WidgetsScreen', m.WidgetsScreen) };
+});
+vi.mock('../streamtools/scenes/screens/ScenesScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/scenes/screens/ScenesScreen')>();
+  return { ...m, ScenesScreen: counted('ScenesScreen', m.ScenesScreen) };
+});
+vi.mock('../streamtools/media/screens/MediaScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/media/screens/MediaScreen')>();
+  return { ...m, MediaScreen: counted('MediaScreen', m.MediaScreen) };
+});
+vi.mock('../streamtools/voice/screens/VoiceScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/voice/screens/VoiceScreen')>();
+  return { ...m, VoiceScreen: counted('VoiceScreen', m.VoiceScreen) };
+});
+vi.mock('../streamtools/voice/screens/ModerationScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/voice/screens/ModerationScreen')>();
+  return { ...m, ModerationScreen: counted('ModerationScreen', m.ModerationScreen) };
+});
+vi.mock('../streamtools/rehearsal/screens/RehearsalScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/rehearsal/screens/RehearsalScreen')>();
+  return { ...m, RehearsalScreen: counted('RehearsalScreen', m.RehearsalScreen) };
+});
+vi.mock('../streamtools/reports/screens/RecapScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/reports/screens/RecapScreen')>();
+  return { ...m, RecapScreen: counted('RecapScreen', m.RecapScreen) };
+});
+vi.mock('../streamtools/reports/screens/DiagnosticsScreen', async (original) => {
+  const m = await original<typeof import('../streamtools/reports/screens/DiagnosticsScreen')>();
+  return { ...m, DiagnosticsScreen: counted('DiagnosticsScreen', m.DiagnosticsScreen) };
+});
+vi.mock('../streamtools/workspace/screens/FeedRail', async (original) => {
+  const m = await original<typeof import('../streamtools/workspace/screens/FeedRail')>();
+  return { ...m, FeedRail: counted('FeedRail', m.FeedRail) };
+});
+vi.mock('../streamtools/workspace/screens/SidebarFooter', async (original) => {
+  const m = await original<typeof import('../streamtools/workspace/screens/SidebarFooter')>();
+  return { ...m, SidebarFooter: counted('SidebarFooter', m.SidebarFooter) };
+});
+
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
 const session = { method: 'email', displayName: 'Mira', avatarUrl: null, sessionToken: 'tk', signedInAt: '2026-01-01T00:00:00Z', tiktokUsername: null } as Session;
@@ -115,6 +175,8 @@ afterEach(() => {
   root = null;
   removeFakeBridge();
   vi.unstubAllGlobals();
+  vi.restoreAllMocks();
+  localStorage.clear();
   renders.clear();
 });
 
@@ -156,6 +218,77 @@ async function showDownloading(page: string, screen: string): Promise<Store> {
   act(() => changeFrame(store, page === 'detail' ? { page, detail: 'a' } : { page }));
   for (let wait = 0; wait < 250 && !renders.get(screen); wait += 1) await act(() => new Promise((done) => setTimeout(done, 20)));
   return store;
+}
+
+/** The stream tools' bridge as the page sees it: what its state poll answers. */
+interface ToolsBridge {
+  clients: number;
+  totals: Record<string, number>;
+}
+
+/** A scripted event stream of the live feed. */
+class FeedSource {
+  static made: FeedSource[] = [];
+  onopen: (() => void) | null = null;
+  onerror: (() => void) | null = null;
+  onmessage: ((event: MessageEvent) => void) | null = null;
+  constructor(readonly url: string) {
+    FeedSource.made.push(this);
+    queueMicrotask(() => this.onopen?.());
+  }
+  close() {}
+  push(data: unknown) {
+    this.onmessage?.(new MessageEvent('message', { data: JSON.stringify(data) }));
+  }
+}
+
+const settle = async () => {
+  for (let i = 0; i < 5; i += 1) await act(() => new Promise((done) => setTimeout(done, 10)));
+};
+
+// The page's repeating timers while the stream tools are shown: held, each run only when a test runs it.
+let intervals = new Map<number, { run: () => void; ms: number }>();
+function holdIntervals() {
+  intervals = new Map();
+  let next = 0;
+  vi.spyOn(globalThis, 'setInterval').mockImplementation(((run: () => void, ms = 0) => {
+    intervals.set((next += 1), { run, ms });
+    return next;
+  }) as unknown as typeof setInterval);
+  vi.spyOn(globalThis, 'clearInterval').mockImplementation((handle) => void intervals.delete(handle as unknown as number));
+}
+
+/** The workspace's next 4-s state poll, answered. */
+async function nextToolsPoll() {
+  await act(async () => {
+    for (const { run, ms } of [...intervals.values()]) if (ms === STATE_POLL_MS) run();
+  });
+  await settle();
+}
+
+/** Shows the stream tools on screen `id` (advanced mode) over a bridge that answers, and waits for `screen`. */
+async function showTools(id: string, screen: string) {
+  const bridge: ToolsBridge = { clients: 1, totals: { follows: 1, likes: 2, gift_diamonds: 3, gift_count: 1, shares: 0, comments: 4 } };
+  const config = defaultConfig('overlay-token-1');
+  vi.stubGlobal('fetch', async (url: string) => {
+    const { host, pathname } = new URL(url);
+    if (host !== '127.0.0.1:21211') throw new TypeError('offline');
+    if (pathname === '/overlay/handshake') return json({ httpPort: 21211, token: 'tok' });
+    if (pathname === '/overlay/config') return json({ config, sceneUrl: 'http://127.0.0.1:21211/overlay/scene?token=tok' });
+    if (pathname === '/overlay/network') return json({ lanAccess: false, urls: [] });
+    if (pathname === '/overlay/state') return json({ clients: bridge.clients, totals: bridge.totals, startedAt: 1, resumed: null });
+    throw new TypeError('not answered here');
+  });
+  FeedSource.made = [];
+  vi.stubGlobal('EventSource', FeedSource);
+  holdIntervals();
+  localStorage.setItem('zolvex.streamtools.mode.v1', 'advanced');
+  localStorage.setItem('zolvex.streamtools.screen.v1', id);
+  const store = await mountFrame();
+  act(() => changeFrame(store, { page: 'tools' }));
+  for (let wait = 0; wait < 250 && !(renders.get(screen) && FeedSource.made.length > 0); wait += 1) await act(() => new Promise((done) => setTimeout(done, 20)));
+  await settle();
+  return { bridge, feed: () => FeedSource.made.at(-1)! };
 }
 
 /** The renders of each name since `before`, for the names given. */
@@ -202,8 +335,50 @@ describe('the render budget of the signed-in frame', { timeout: 20_000 }, () => 
     expect(extraSince(before, names)).toEqual(Object.fromEntries(names.map((name) => [name, 0])));
   });
 
-  // The stream tools' workspace keeps its poll in a hook of its own; these rows join once the
-  // poll lives in the window store's tools part.
-  it.todo('an unchanged tools poll renders no tool screen again');
-  it.todo('a changed tools poll renders only what shows the change');
+  // The stream tools' workspace over a scripted bridge, on each tool screen: three state polls
+  // that answer what the last one did, one that brings a second overlay page and new totals,
+  // and three live-feed events. Only what shows a change renders: the rail for an event, the
+  // sidebar's footer for the overlay pages, the screens that show the poll's numbers or the
+  // newest event. The page's repeating timers are held here and only the workspace's poll is
+  // run, when the row says (the setup screen's own one-second redraw stays out of the count).
+  it.each([
+    // screen id, its component, shows the poll's numbers, shows the newest event
+    ['setup', 'SetupScreen', true, true],
+    ['presets', 'PresetsScreen', false, false],
+    ['connection', 'ConnectionScreen', false, false],
+    ['actions', 'ActionsScreen', false, false],
+    ['tts', 'VoiceScreen', false, false],
+    ['widgets', 'WidgetsScreen', false, false],
+    ['scenes', 'ScenesScreen', false, false],
+    ['media', 'MediaScreen', false, false],
+    ['moderation', 'ModerationScreen', false, false],
+    ['rehearsal', 'RehearsalScreen', false, false],
+    ['recap', 'RecapScreen', false, false],
+    ['diagnostics', 'DiagnosticsScreen', true, false],
+  ] as const)('tools polls and live-feed events on %s render only what shows them', async (id, screen, showsPoll, showsEvent) => {
+    const { bridge, feed } = await showTools(id, screen);
+    const names = [...CHROME, screen, 'FeedRail', 'SidebarFooter'];
+    const rail = id === 'scenes' ? 0 : 1;
+    const expected = (shown: Record<string, number>) => Object.fromEntries(names.map((name) => [name, shown[name] ?? 0]));
+
+    let before = new Map(renders);
+    for (let poll = 0; poll < 3; poll += 1) await nextToolsPoll();
+    const unchanged = extraSince(before, names);
+
+    before = new Map(renders);
+    bridge.clients = 2;
+    bridge.totals = { ...bridge.totals, likes: 7 };
+    await nextToolsPoll();
+    const changed = extraSince(before, names);
+
+    before = new Map(renders);
+    for (let event = 1; event <= 3; event += 1) await act(async () => feed().push({ type: 'chat', line: { text: `hello ${event}` } }));
+    const events = extraSince(before, names);
+
+    expect({ unchanged, changed, events }).toEqual({
+      unchanged: expected({}),
+      changed: expected({ SidebarFooter: 1, [screen]: showsPoll ? 1 : 0 }),
+      events: expected({ FeedRail: 3 * rail, [screen]: showsEvent ? 3 : 0 }),
+    });
+  });
 });
