@@ -10,10 +10,11 @@ import { streamRecap } from '../../bridge';
 import { hourMinute, lineStyle, pageLocale, Section } from '../../rehearsal/screens/bits';
 import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 import '../../screenKit/screenTexts';
+import { UnreadableAnswer } from '../../screenKit/UnreadableAnswer';
 import { changeText, metricValue, RECAP_METRICS, recapImpactRules, recentAverage, TREND_MARKS, trendOf, verdictLine } from '../logic/recap';
 import type { StreamRecap } from '../logic/shapes';
 import { payers, RECAP_STREAMS, tookPartPercent } from '../logic/streams';
-import { useStreamAnswer, useStreams } from '../useReports';
+import { useStreamAnswer, useStreamList } from '../useReports';
 import { ImpactRows, pickedOr, StreamPicker, Tiles } from './ReportBits';
 
 const loadRecap = (id: string) => streamRecap(id).then((answer) => (answer.recap ?? {}) as StreamRecap);
@@ -23,7 +24,7 @@ const TREND_ICONS = { up: 'trending_up', down: 'trending_down', flat: 'trending_
 export function RecapScreen(_props: ToolScreenProps) {
   const t = useTranslator();
   const locale = pageLocale();
-  const streams = useStreams(RECAP_STREAMS);
+  const { streams, unreadable } = useStreamList(RECAP_STREAMS);
   const [picked, setPicked] = useState<string | null>(null);
   const selected = pickedOr(picked, streams);
   const recap = useStreamAnswer(selected, loadRecap);
@@ -31,7 +32,9 @@ export function RecapScreen(_props: ToolScreenProps) {
   return (
     <div data-screen-recap style={{ display: 'flex', flexDirection: 'column', gap: 14 }}>
       <Section title={t('stRecap')} icon="auto_stories" name="recap">
-        {streams.length === 0 ? (
+        {unreadable ? (
+          <UnreadableAnswer />
+        ) : streams.length === 0 ? (
           <p style={lineStyle}>{t('rcNone')}</p>
         ) : (
           <>
