@@ -74,7 +74,7 @@ describe('the workspace', () => {
     }
   });
 
-  it('copies the overlay link, or shows it with its token masked, and flips the mini panel toggle', async () => {
+  it('copies the overlay link, or shows it whole in a selected field to copy by hand, and flips the mini panel toggle', async () => {
     const s = await openTools({ clock: true, bridge: { 'plugin:window|get_all_windows': () => ['main'] } });
     try {
       await ready(s);
@@ -87,11 +87,15 @@ describe('the workspace', () => {
       await s.page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('denied')); });
       await footer.getByRole('button', { name: 'Copy overlay link' }).click();
       const token = world.eventBridge.token();
-      await toast(s, `/overlay/scene?token=${'•'.repeat(token.length)}`).waitFor();
-      assert.equal(await s.page.getByText(token).count(), 0);
+      await toast(s, 'Copying did not work. The whole link is in the field below').waitFor();
+      assert.equal(await s.page.getByText(token).count(), 0, 'the toast does not carry the token');
+      const field = footer.getByRole('textbox', { name: 'Overlay link' });
+      assert.equal(await field.inputValue(), `${world.eventBridge.url}/overlay/scene?token=${token}`);
+      assert.deepEqual(await field.evaluate((input) => [input === document.activeElement, input.readOnly, input.selectionStart, input.selectionEnd]),
+        [true, true, 0, (await field.inputValue()).length]);
       await footer.getByRole('button', { name: 'Mini panel' }).click();
       await footer.getByRole('button', { name: 'Hide mini panel' }).waitFor();
-      await s.shot('workspace-link-masked');
+      await s.shot('workspace-link-by-hand');
       s.assertClean();
     } finally {
       await s.close();

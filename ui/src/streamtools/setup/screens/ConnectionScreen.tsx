@@ -9,6 +9,7 @@ import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 import '../../screenKit/screenTexts';
 import { maskLinkToken, maskToken } from '../logic/tokenMask';
 import { buttonStyle, Card, linkBoxStyle, PlainButton, Switch, textStyle, titleStyle } from './ScreenBits';
+import { CopyByHand } from '../../screenKit/CopyByHand';
 import { useCopy } from './useCopy';
 
 export const LINK_COPIED_MS = 1_800;
@@ -48,6 +49,7 @@ export function ConnectionScreen({ config, sceneUrl, directSceneUrl, network, ed
           <code data-scene-url style={linkBoxStyle}>{shown(sceneUrl)}</code>
           {copyButton(link, sceneUrl, t('cnCopyLink'))}
         </div>
+        {link.failed === sceneUrl && <CopyByHand text={sceneUrl} />}
         {hasDirect && (
           <>
             <button type="button" aria-expanded={directOpen} onClick={() => setDirectOpen((open) => !open)}
@@ -62,6 +64,7 @@ export function ConnectionScreen({ config, sceneUrl, directSceneUrl, network, ed
                   <code data-direct-url style={linkBoxStyle}>{shown(directSceneUrl)}</code>
                   {copyButton(link, directSceneUrl, t('cnCopyLink'))}
                 </div>
+                {link.failed === directSceneUrl && <CopyByHand text={directSceneUrl} />}
               </>
             )}
           </>
@@ -90,6 +93,7 @@ export function ConnectionScreen({ config, sceneUrl, directSceneUrl, network, ed
                 {copyButton(lan, url, t('cnCopy'))}
               </div>
             ))}
+            {lan.failed !== null && urls.includes(lan.failed) && <CopyByHand text={lan.failed} />}
             <p style={{ ...textStyle, color: THEME.warn }}>{t('cnLanWarning')}</p>
           </>
         )}
