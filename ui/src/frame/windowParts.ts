@@ -6,6 +6,7 @@ import { initialLivePart } from '../live';
 import { initialRepairPart } from '../repair';
 import { initialSettingsPart } from '../settings';
 import type { WindowParts } from '../shared/windowParts';
+import { initialToolsPart } from '../streamtools';
 import { initialFramePart } from './framePart';
 
 export const initialWindowParts = (): WindowParts => ({
@@ -14,4 +15,5 @@ export const initialWindowParts = (): WindowParts => ({
   live: initialLivePart(),
   repair: initialRepairPart(),
   settings: initialSettingsPart(),
+  tools: initialToolsPart(),
 });

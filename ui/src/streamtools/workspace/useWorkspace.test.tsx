@@ -7,6 +7,11 @@ import { fakeFetch, json, type SeenRequest } from '../bridge/fetchFake';
 import { defaultConfig, type MediaItem, type OverlayConfig } from '../config';
 import { useWorkspace, type WorkspaceConnection } from './useWorkspace';
 import { forgetSavedRecords } from '../../shared/savedRecords';
+import { createWindowStore } from '../../shared/store';
+import { usePick } from '../../shared/usePick';
+import { usePartStore, WindowStoreContext } from '../../shared/windowContext';
+import type { WindowParts } from '../../shared/windowParts';
+import { initialToolsPart, type ToolsPart } from '../screenKit/toolsPart';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -17,11 +22,12 @@ const item = (id: string): MediaItem => ({ id, name: `${id}.mp3`, kind: 'audio',
 let stored: OverlayConfig;
 let seen: SeenRequest[];
 let down: boolean;
-let ws: WorkspaceConnection;
+let ws: WorkspaceConnection & Pick<ToolsPart, 'phase' | 'config' | 'saveState'>;
 let root: Root;
 
 function Probe() {
-  ws = useWorkspace(() => {});
+  const connection = useWorkspace(usePartStore('tools'));
+  ws = { ...connection, ...usePick('tools', 'phase', 'config', 'saveState') };
   return null;
 }
 const settle = () => act(async () => {
@@ -48,7 +54,14 @@ beforeEach(async () => {
     return json({ lanAccess: false, urls: [] });
   });
   root = createRoot(document.createElement('div'));
-  await act(async () => root.render(<TranslatorProvider value={makeTranslator('en')}><Probe /></TranslatorProvider>));
+  const store = createWindowStore({ tools: initialToolsPart() } as WindowParts);
+  await act(async () =>
+    root.render(
+      <WindowStoreContext.Provider value={store}>
+        <TranslatorProvider value={makeTranslator('en')}><Probe /></TranslatorProvider>
+      </WindowStoreContext.Provider>,
+    ),
+  );
   await vi.advanceTimersByTimeAsync(0);
   await settle();
 });

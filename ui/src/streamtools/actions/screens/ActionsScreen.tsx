@@ -1,13 +1,14 @@
 // The actions screen: the rule list (with the public feed in advanced mode) or the open rule's editor.
 import { useDirection } from '@radix-ui/react-direction';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import type { ActionRule } from '../../config';
 import { PublicFeed } from './PublicFeed';
 import { RuleEditor } from './RuleEditor';
 import { RuleList } from './RuleList';
 
-export function ActionsScreen(props: ToolScreenProps) {
+export function ActionsScreen() {
+  const props = useToolScreen('config', 'editConfig', 'mode', 'editingRuleId', 'setEditingRuleId', 'selectScreen', 'flash', 'firedRuleId', 'firedAt', 'sceneUrl');
   const { config, editConfig, mode, editingRuleId, setEditingRuleId, selectScreen } = props;
   const lang = useDirection() === 'rtl' ? 'ar' : 'en';
   const changeRules = (actions: ActionRule[]) => editConfig({ ...config, actions });

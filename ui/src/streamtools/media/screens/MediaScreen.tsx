@@ -4,13 +4,14 @@ import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import '../../screenKit/screenTexts';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import { addSound, deleteMedia, errorText, listSounds, mediaUrl, soundUrl, uploadMedia, type BuiltInSound } from '../../bridge';
 import type { MediaItem, MediaKind } from '../../config';
 import { Button, hintStyle, useArmed } from '../../actions/screens/controls';
 import { checkUpload, sizeText, soundAdded, soundKeys, usedMediaIds } from '../logic/library';
 
-export function MediaScreen(props: ToolScreenProps) {
+export function MediaScreen() {
+  const props = useToolScreen('config', 'flash', 'reloadConfig');
   return <MediaLibrary media={props.config.media} usedIds={usedMediaIds(props.config)} onFlash={props.flash} onChanged={props.reloadConfig} />;
 }
 

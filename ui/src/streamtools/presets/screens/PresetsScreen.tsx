@@ -4,7 +4,7 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { STORAGE_KEYS } from '../../../shared/storageKeys';
 import { readStored } from '../../../shared/storage';
 import { THEME } from '../../../theme/theme';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { GAME_PROFILE_PACKS } from '../logic/gameProfiles';
 import type { PresetPack } from '../logic/packBuilders';
@@ -12,7 +12,8 @@ import { PRESET_PACKS } from '../logic/presetPacks';
 import { orderForPath, pathOf, suitsPath } from '../logic/streamerPaths';
 import { PackCard } from './PackCard';
 
-export function PresetsScreen({ config, editConfig, selectScreen, flash }: ToolScreenProps) {
+export function PresetsScreen() {
+  const { config, editConfig, selectScreen, flash } = useToolScreen('config', 'editConfig', 'selectScreen', 'flash');
   const t = useTranslator();
   const [path] = useState(() => pathOf(readStored(STORAGE_KEYS.streamToolsRole)));
   const section = (title: string, text: string | null, packs: readonly PresetPack[]) => (

@@ -7,7 +7,7 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { formatDuration } from '../../../shared/format';
 import { THEME } from '../../../theme/theme';
 import { Field, inputStyle } from '../../actions/screens/controls';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { PlainButton } from '../../setup/screens/ScreenBits';
 import { groupNumber } from '../logic/codes';
@@ -19,7 +19,8 @@ import { VerdictView } from './VerdictView';
 
 const WARNINGS = ['rhWarn1', 'rhWarn2', 'rhWarn3', 'rhWarn4', 'rhWarn5', 'rhWarn6', 'rhWarn7'] as const;
 
-export function RehearsalScreen({ selectScreen, setEditingRuleId }: ToolScreenProps) {
+export function RehearsalScreen() {
+  const { selectScreen, setEditingRuleId } = useToolScreen('selectScreen', 'setEditingRuleId');
   const t = useTranslator();
   const { state, bounds, busy, error, start, stop } = useRehearsal();
   const locale = pageLocale();

@@ -7,7 +7,7 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { reliability, ruleImpact, streamStats } from '../../bridge';
 import { hourMinute, lineStyle, pageLocale, Section, subTitle } from '../../rehearsal/screens/bits';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { UnreadableAnswer } from '../../screenKit/UnreadableAnswer';
 import { IMPACT_POLL_MS, windowSeconds } from '../logic/impact';
@@ -30,7 +30,8 @@ const CHIPS = [
   ['comments', 'dgChipComments'],
 ] as const;
 
-export function DiagnosticsScreen({ clients, totals, startedAt }: ToolScreenProps) {
+export function DiagnosticsScreen() {
+  const { clients, totals, startedAt } = useToolScreen('clients', 'totals', 'startedAt');
   const t = useTranslator();
   const locale = pageLocale();
   const overlays = clients <= 0 ? t('wsNoOverlay') : clients === 1 ? t('wsOverlayOne', { n: clients }) : t('wsOverlayMany', { n: clients });

@@ -8,7 +8,6 @@ import { formatDuration } from '../../../shared/format';
 import { THEME } from '../../../theme/theme';
 import { streamRecap } from '../../bridge';
 import { hourMinute, lineStyle, pageLocale, Section } from '../../rehearsal/screens/bits';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 import '../../screenKit/screenTexts';
 import { UnreadableAnswer } from '../../screenKit/UnreadableAnswer';
 import { changeText, metricValue, RECAP_METRICS, recapImpactRules, recentAverage, TREND_MARKS, trendOf, verdictLine } from '../logic/recap';
@@ -21,7 +20,7 @@ const loadRecap = (id: string) => streamRecap(id).then((answer) => (answer.recap
 const TREND_TONES = { up: THEME.good, down: THEME.bad, flat: THEME.dim } as const;
 const TREND_ICONS = { up: 'trending_up', down: 'trending_down', flat: 'trending_flat' } as const;
 
-export function RecapScreen(_props: ToolScreenProps) {
+export function RecapScreen() {
   const t = useTranslator();
   const locale = pageLocale();
   const { streams, unreadable } = useStreamList(RECAP_STREAMS);

@@ -4,7 +4,7 @@ import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import '../../screenKit/screenTexts';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import type { OverlayConfig, Widget } from '../../config';
 import { rescaleWidgets } from '../logic/layout';
 import { activeScene, deleteScene, duplicateScene, withSceneWidgets } from '../logic/scenes';
@@ -13,7 +13,8 @@ import { Button, hintStyle, useArmed } from './fields';
 import { SceneCanvas } from './SceneCanvas';
 import { WidgetEditor } from './WidgetEditor';
 
-export function ScenesScreen(props: ToolScreenProps) {
+export function ScenesScreen() {
+  const props = useToolScreen('config', 'editConfig', 'selectedWidgetId', 'setSelectedWidgetId', 'selectScreen', 'mode');
   const t = useTranslator();
   const { config, editConfig, selectedWidgetId, setSelectedWidgetId } = props;
   const [armed, press] = useArmed();

@@ -5,7 +5,7 @@ import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import '../../screenKit/screenTexts';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import type { Widget, WidgetKind } from '../../config';
 import { WIDGET_KINDS } from '../../config';
 import { addedWidget } from '../logic/layout';
@@ -14,7 +14,8 @@ import { BASIC_WIDGET_KINDS, kindLabel, WIDGET_KIND_TABLE, widgetTitle } from '.
 import { Button, hintStyle, Switch } from './fields';
 import { WidgetEditor } from './WidgetEditor';
 
-export function WidgetsScreen(props: ToolScreenProps) {
+export function WidgetsScreen() {
+  const props = useToolScreen('config', 'editConfig', 'mode', 'setSelectedWidgetId', 'selectScreen');
   const t = useTranslator();
   const { config, editConfig, mode } = props;
   const scene = activeScene(config);

@@ -5,7 +5,7 @@ import { useState } from 'react';
 import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { maskLinkToken, maskToken } from '../logic/tokenMask';
 import { buttonStyle, Card, linkBoxStyle, PlainButton, Switch, textStyle, titleStyle } from './ScreenBits';
@@ -15,7 +15,8 @@ import { useCopy } from './useCopy';
 export const LINK_COPIED_MS = 1_800;
 export const LAN_COPIED_MS = 1_600;
 
-export function ConnectionScreen({ config, sceneUrl, directSceneUrl, network, editConfig, flash }: ToolScreenProps) {
+export function ConnectionScreen() {
+  const { config, sceneUrl, directSceneUrl, network, editConfig, flash } = useToolScreen('config', 'sceneUrl', 'directSceneUrl', 'network', 'editConfig', 'flash');
   const t = useTranslator();
   const [revealed, setRevealed] = useState(false);
   const [directOpen, setDirectOpen] = useState(false);

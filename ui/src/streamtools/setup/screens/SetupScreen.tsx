@@ -7,7 +7,7 @@ import { STORAGE_KEYS } from '../../../shared/storageKeys';
 import { readStored, writeStored } from '../../../shared/storage';
 import { THEME } from '../../../theme/theme';
 import { pathOf, STREAMER_PATHS, type StreamerPath } from '../../presets';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { readPins, TOOL_SCREENS, type ToolScreenId } from '../../workspace/logic/toolScreens';
 import { applySetup, setupMessageParts } from '../logic/applySetup';
@@ -24,7 +24,8 @@ const REDRAW_MS = 1_000;
 
 const grid = { display: 'grid', gridTemplateColumns: 'repeat(2, minmax(0, 1fr))', gap: 10 } as const;
 
-export function SetupScreen({ config, editConfig, clients, sceneUrl, newestFeedAt, testGift, reloadPins, flash }: ToolScreenProps) {
+export function SetupScreen() {
+  const { config, editConfig, clients, sceneUrl, newestFeedAt, testGift, reloadPins, flash } = useToolScreen('config', 'editConfig', 'clients', 'sceneUrl', 'newestFeedAt', 'testGift', 'reloadPins', 'flash');
   const t = useTranslator();
   const [path, setPath] = useState<StreamerPath | null>(() => pathOf(readStored(STORAGE_KEYS.streamToolsRole)));
   const [wants, setWants] = useState<Set<WantId>>(() => initialWants(config, readPins(readStored(STORAGE_KEYS.streamToolsBasic))));

@@ -6,11 +6,12 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { Button, ListField, useArmed } from '../../actions/screens/controls';
 import { DEFAULT_BLOCK_WORDS, type VoiceSettings } from '../../config';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import { mergeBlockWords } from '../logic/voiceLogic';
 import { Group, SkipSwitches, textStyle } from './voiceBits';
 
-export function ModerationScreen({ config, editConfig, flash }: ToolScreenProps) {
+export function ModerationScreen() {
+  const { config, editConfig, flash } = useToolScreen('config', 'editConfig', 'flash');
   const t = useTranslator();
   const tts = config.tts;
   const change = (next: VoiceSettings) => editConfig({ ...config, tts: next });

@@ -10,7 +10,7 @@ import { THEME } from '../../../theme/theme';
 import { Button, Choice, NumberField, Switch, TextField } from '../../actions/screens/controls';
 import { listVoices, type VoiceOption } from '../../bridge';
 import type { VoiceSettings } from '../../config';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
+import { useToolScreen } from '../../screenKit/useToolScreen';
 import { buttonStyle, Card, textStyle, titleStyle } from '../../setup/screens/ScreenBits';
 import {
   CHATTINESS,
@@ -48,7 +48,8 @@ function useVoiceList(tts: VoiceSettings): VoiceOption[] {
   return voices;
 }
 
-export function VoiceScreen({ config, editConfig, mode, setMode, selectScreen, flash }: ToolScreenProps) {
+export function VoiceScreen() {
+  const { config, editConfig, mode, setMode, selectScreen, flash } = useToolScreen('config', 'editConfig', 'mode', 'setMode', 'selectScreen', 'flash');
   const t = useTranslator();
   const rtl = useDirection() === 'rtl';
   const tts = config.tts;

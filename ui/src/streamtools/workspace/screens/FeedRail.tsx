@@ -4,7 +4,8 @@ import { Icon } from '../../../components/Icon';
 import type { TextKey } from '../../../i18n/translator';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
-import type { FeedItem, FeedKind, LiveFeed } from '../../bridge';
+import { usePick } from '../../../shared/usePick';
+import type { FeedItem, FeedKind } from '../../bridge';
 import { feedAge, nextAgeChange } from '../logic/feedAge';
 import '../../screenKit/screenTexts';
 
@@ -34,8 +35,10 @@ function useAgeClock(items: readonly FeedItem[]): number {
   return now;
 }
 
-export function FeedRail({ feed }: { feed: LiveFeed }) {
+export function FeedRail() {
   const t = useTranslator();
+  const picked = usePick('tools', 'feed', 'feedConnected');
+  const feed = { feed: picked.feed, connected: picked.feedConnected };
   const now = useAgeClock(feed.feed);
   const age = (item: FeedItem) => {
     const a = feedAge(item.at, Math.max(now, item.at));

@@ -9,9 +9,8 @@ import { ScenesScreen, WidgetsScreen } from '../../scenes';
 import { ConnectionScreen, SetupScreen } from '../../setup';
 import { ModerationScreen, VoiceScreen } from '../../voice';
 import type { ToolScreenId } from '../logic/toolScreens';
-import type { ToolScreenProps } from '../../screenKit/toolScreenProps';
 
-const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
+const SCREENS: Partial<Record<ToolScreenId, ComponentType>> = {
   setup: SetupScreen,
   presets: PresetsScreen,
   connection: ConnectionScreen,
@@ -26,11 +25,12 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType<ToolScreenProps>>> = {
   diagnostics: diagnosticsScreen.Screen,
 };
 
-export function ScreenPlace({ screen, ...props }: ToolScreenProps & { screen: ToolScreenId }) {
+/** The screen `screen`; it reads what it shows from the tools part itself. */
+export function ScreenPlace({ screen }: { screen: ToolScreenId }) {
   const Screen = SCREENS[screen];
   return (
     <div data-tool-screen={screen} style={{ minHeight: '100%' }}>
-      {Screen && <Screen {...props} />}
+      {Screen && <Screen />}
     </div>
   );
 }

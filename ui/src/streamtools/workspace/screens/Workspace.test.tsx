@@ -3,7 +3,10 @@ import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { TranslatorProvider } from '../../../i18n/TranslatorContext';
 import { makeTranslator } from '../../../i18n/translator';
-import { FlashContext } from '../../../shared/windowContext';
+import { createWindowStore } from '../../../shared/store';
+import { FlashContext, WindowStoreContext } from '../../../shared/windowContext';
+import type { WindowParts } from '../../../shared/windowParts';
+import { initialToolsPart } from '../../screenKit/toolsPart';
 import { THEME } from '../../../theme/theme';
 import { fakeFetch, json } from '../../bridge/fetchFake';
 import { defaultConfig } from '../../config';
@@ -40,11 +43,13 @@ async function show(storage: Record<string, string> = {}) {
   for (const [key, value] of Object.entries(storage)) localStorage.setItem(key, value);
   await act(async () => {
     root.render(
-      <FlashContext.Provider value={flash}>
-        <TranslatorProvider value={makeTranslator('en')}>
-          <ToolsWorkspace onStartServices={async () => {}} publishHeader={(h) => headers.push(h)} />
-        </TranslatorProvider>
-      </FlashContext.Provider>,
+      <WindowStoreContext.Provider value={createWindowStore({ tools: initialToolsPart() } as WindowParts)}>
+        <FlashContext.Provider value={flash}>
+          <TranslatorProvider value={makeTranslator('en')}>
+            <ToolsWorkspace onStartServices={async () => {}} publishHeader={(h) => headers.push(h)} />
+          </TranslatorProvider>
+        </FlashContext.Provider>
+      </WindowStoreContext.Provider>,
     );
   });
   await act(async () => {
