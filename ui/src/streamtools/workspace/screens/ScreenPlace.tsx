@@ -9,6 +9,7 @@ import { ScenesScreen, WidgetsScreen } from '../../scenes';
 import { ConnectionScreen, SetupScreen } from '../../setup';
 import { ModerationScreen, VoiceScreen } from '../../voice';
 import type { ToolScreenId } from '../logic/toolScreens';
+import { ScreenBoundary } from './ScreenBoundary';
 
 const SCREENS: Partial<Record<ToolScreenId, ComponentType>> = {
   setup: SetupScreen,
@@ -25,12 +26,15 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType>> = {
   diagnostics: diagnosticsScreen.Screen,
 };
 
-/** The screen `screen`; it reads what it shows from the tools part itself. */
+/**
+ * The screen `screen`; it reads what it shows from the tools part itself. A screen that fails
+ * to render fails alone, and opening another screen starts it afresh.
+ */
 export function ScreenPlace({ screen }: { screen: ToolScreenId }) {
   const Screen = SCREENS[screen];
   return (
     <div data-tool-screen={screen} style={{ minHeight: '100%' }}>
-      {Screen && <Screen />}
+      <ScreenBoundary key={screen}>{Screen && <Screen />}</ScreenBoundary>
     </div>
   );
 }
