@@ -9,8 +9,16 @@ import type { ToolScreenId, ToolsMode } from '../workspace/logic/toolScreens';
 export type WorkspacePhase = 'connecting' | 'ready' | 'offline';
 export type SaveState = 'idle' | 'saving' | 'saved' | 'failed';
 
+/** A text of the dictionary with its values, as the part holds it. */
+export interface ShownText {
+  key: string;
+  vars?: Readonly<Record<string, string | number>>;
+}
+
 export interface ToolsPart {
   phase: WorkspacePhase;
+  /** Why the last load failed when it was more than no answer (another program on the port, an unreadable answer). */
+  offlineWhy: ShownText | null;
   /** The configuration as this window shows it (the stored copy with its pending edits). */
   config: OverlayConfig | null;
   saveState: SaveState;
@@ -49,6 +57,7 @@ declare module '../../shared/windowParts' {
 /** The part before the workspace first opens; each opening starts it again from the stored selection. */
 export const initialToolsPart = (): ToolsPart => ({
   phase: 'connecting',
+  offlineWhy: null,
   config: null,
   saveState: 'idle',
   sceneUrl: '',
