@@ -74,6 +74,57 @@ describe('the workspace', () => {
     }
   });
 
+  it('names another program answering the handshake, and comes back by itself once the bridge answers', async () => {
+    let foreign = true;
+    const s = await openTools({
+      eventBridge: { '/overlay/handshake': () => (foreign ? { status: 200, json: {} } : undefined) },
+    });
+    try {
+      await s.page.getByRole('heading', { name: 'Something other than Zolvex LIVE is answering on port 21211.' }).waitFor();
+      assert.equal(await s.page.locator('[data-workspace]').count(), 0, 'no ready workspace with a default setup');
+      await s.page.getByText('Trying again by itself every few seconds.').waitFor();
+      await s.shot('workspace-other-program');
+      foreign = false;
+      await ready(s);
+      await header(s).getByRole('heading', { name: 'Actions' }).waitFor();
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('opens each screen at its top, and at 1180 px the header keeps its height', async () => {
+    const s = await openTools({ storage: { 'zolvex.streamtools.mode.v1': 'advanced' } });
+    try {
+      await ready(s);
+      await s.page.setViewportSize({ width: 1180, height: 720 });
+      const scroller = s.page.locator('.zl-page').locator('xpath=..');
+      const tab = async (name) => {
+        await header(s).getByRole('tab', { name: new RegExp(`^${name}`) }).click();
+        await header(s).getByRole('heading', { name, exact: true }).waitFor();
+      };
+      const heights = new Set();
+      for (const name of ['Set up', 'Presets', 'Actions', 'Media']) {
+        await tab(name);
+        heights.add(Math.round((await header(s).boundingBox()).height));
+      }
+      assert.equal(heights.size, 1, `header heights ${[...heights]}`);
+      for (const [from, to] of [['Set up', 'Media'], ['Presets', 'Actions']]) {
+        await tab(from);
+        const down = await scroller.evaluate((el) => {
+          el.scrollTop = 594;
+          return el.scrollTop;
+        });
+        assert.ok(down > 0, `${from} scrolls`);
+        await tab(to);
+        assert.equal(await scroller.evaluate((el) => el.scrollTop), 0, `${to} opens at its top`);
+      }
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('copies the overlay link, or shows it whole in a selected field to copy by hand, and flips the mini panel toggle', async () => {
     const s = await openTools({ clock: true, bridge: { 'plugin:window|get_all_windows': () => ['main'] } });
     try {
