@@ -225,17 +225,25 @@ describe('the workspace', () => {
     }
   });
 
-  it('never saves over a record the check replaced', async () => {
+  it('never saves over a record the check replaced: its own view names the place, and a fresh setup goes out only on a second press', async () => {
     const broken = { ...sceneWithoutStage(), actions: [{ id: 'a1', trigger: { type: 'follow' }, cooldownMs: 3_600_001 }] };
     const s = await openTools({ beforeTools: () => world.eventBridge.setConfig(broken) });
     try {
-      await ready(s);
-      await showPresets(s);
-      await card(s, 'First Stream').getByRole('button', { name: 'Apply', exact: true }).click();
-      await toast(s, "Could not save: the LIVE service's settings could not be read here, so they were left unchanged.").waitFor();
+      const view = s.page.locator('[data-refused-setup]');
+      await view.getByRole('heading', { name: 'Your saved setup could not be read' }).waitFor();
+      await view.getByText('the rule “#1”, field cooldownMs').waitFor();
+      assert.equal(await s.page.locator('[data-workspace]').count(), 0, 'no empty setup in its place');
+      await view.getByRole('button', { name: 'Try again' }).click();
+      await view.getByRole('heading', { name: 'Your saved setup could not be read' }).waitFor();
+      await view.getByRole('button', { name: 'Start from a fresh setup' }).click();
+      await view.getByRole('button', { name: 'Press again to replace your saved setup' }).waitFor();
       assert.equal(puts().length, 0);
       assert.deepEqual(world.eventBridge.config(), broken);
-      await s.shot('workspace-replaced-not-saved');
+      await s.shot('workspace-refused-setup');
+      await view.getByRole('button', { name: 'Press again to replace your saved setup' }).click();
+      await ready(s);
+      assert.equal(puts().length, 1);
+      assert.deepEqual([world.eventBridge.config().token, world.eventBridge.config().actions], [broken.token, []]);
       s.assertClean();
     } finally {
       await s.close();

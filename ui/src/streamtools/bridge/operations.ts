@@ -1,5 +1,5 @@
 // One operation per bridge path the stream tools use, with the token in the query.
-import { checkConfigReport, type MediaItem, type MediaKind, type OverlayConfig } from '../config';
+import { checkConfigReport, refusedPlace, type MediaItem, type MediaKind, type OverlayConfig, type RefusedPlace } from '../config';
 import { tokenedUrl } from './handshake';
 import { withTimeLimit } from '../../shared/timedFetch';
 import { answerErrorText, jsonBody, overlayRequest } from './overlayRequest';
@@ -23,6 +23,8 @@ export interface OverlayConfigAnswer {
   config: OverlayConfig;
   /** True when the bridge's record did not pass the check and the default stands in for it. */
   configReplaced: boolean;
+  /** Where the bridge's record first failed the check, when it was replaced. */
+  refusedAt: RefusedPlace | null;
   sceneUrl: string;
   directSceneUrl?: string;
   network?: NetworkInfo;
@@ -88,7 +90,8 @@ function withCheckedConfig(answer: Record<string, unknown>): OverlayConfigAnswer
   const config = answer.config as { token?: unknown } | null | undefined;
   const token = typeof config?.token === 'string' ? config.token : '';
   const checked = checkConfigReport(answer.config, token);
-  return { ...answer, config: checked.config, configReplaced: checked.replaced } as OverlayConfigAnswer;
+  const refusedAt = checked.replaced ? refusedPlace(answer.config) : null;
+  return { ...answer, config: checked.config, configReplaced: checked.replaced, refusedAt } as OverlayConfigAnswer;
 }
 
 export const loadOverlayConfig = async () =>

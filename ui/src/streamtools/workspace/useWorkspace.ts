@@ -12,6 +12,7 @@ import {
   loadOverlayState,
   onConfigAnswer,
   overlayConfigRecord,
+  saveOverlayConfig,
   type OverlayState,
 } from '../bridge';
 import type { OverlayConfig } from '../config';
@@ -26,7 +27,7 @@ export type { SaveState, WorkspacePhase } from '../screenKit/toolsPart';
 export const STATE_POLL_MS = 4_000;
 export const POLL_FAILURES_OFFLINE = 3;
 
-export interface WorkspaceConnection extends Pick<ToolsActions, 'editConfig' | 'retrySave' | 'load' | 'reloadConfig'> {
+export interface WorkspaceConnection extends Pick<ToolsActions, 'editConfig' | 'retrySave' | 'load' | 'reloadConfig' | 'startFresh'> {
   /** The configuration's saved record (its failures are told by SaveToasts). */
   record: SavedRecord<OverlayConfig>;
 }
@@ -74,6 +75,7 @@ export function useWorkspace(part: PartStore<ToolsPart>): WorkspaceConnection {
       onConfigAnswer((answer) => {
         replaced.current = answer.configReplaced;
         changePart(part, {
+          storedRefused: answer.configReplaced ? answer.refusedAt : null,
           sceneUrl: answer.sceneUrl ?? '',
           directSceneUrl: answer.directSceneUrl ?? '',
           ...(answer.network ? { network: answer.network } : {}),
@@ -111,6 +113,14 @@ export function useWorkspace(part: PartStore<ToolsPart>): WorkspaceConnection {
     [record, part],
   );
   const load = useCallback(async () => void (await attempt(false)), [attempt]);
+
+  // The one write that goes over a refused stored record: the streamer asked for a fresh setup.
+  const startFresh = useCallback(async () => {
+    const fresh = record.snapshot().view;
+    if (!fresh) return;
+    await saveOverlayConfig(fresh);
+    await load();
+  }, [record, load]);
 
   const editConfig = useCallback((next: OverlayConfig) => record.editTo(next), [record]);
   const retrySave = useCallback(() => record.retry(), [record]);
@@ -196,5 +206,8 @@ export function useWorkspace(part: PartStore<ToolsPart>): WorkspaceConnection {
     };
   }, [phase, part, record]);
 
-  return useMemo(() => ({ record, editConfig, retrySave, load, reloadConfig }), [record, editConfig, retrySave, load, reloadConfig]);
+  return useMemo(
+    () => ({ record, editConfig, retrySave, load, reloadConfig, startFresh }),
+    [record, editConfig, retrySave, load, reloadConfig, startFresh],
+  );
 }

@@ -143,3 +143,39 @@ describe('the offline view', () => {
     expect(view()).toEqual({ title: 'LIVE services are not running', failure });
   });
 });
+
+describe('a stored setup the check refuses', () => {
+  it('shows its own view naming the place, "Try again", and a fresh setup written only on the second press', async () => {
+    const refused = { ...defaultConfig(TOKEN), actions: [{ id: 'r_1', name: 'Big gift', trigger: { type: 'follow' }, cooldownMs: 3_600_001 }] };
+    const seen = fakeFetch((request) => {
+      const path = new URL(request.url).pathname;
+      if (path === '/overlay/handshake') return json({ httpPort: 21211, token: 'tok' });
+      if (path === '/overlay/config' && request.method === 'PUT') return json({ config: JSON.parse(String(request.body)), sceneUrl: '' });
+      if (path === '/overlay/config') return json({ config: seen.some((r) => r.method === 'PUT') ? defaultConfig(TOKEN) : refused, sceneUrl: '' });
+      if (path === '/overlay/state') return json({ clients: 0, totals: {}, startedAt: 0, resumed: null });
+      return json({ lanAccess: false, urls: [] });
+    });
+    const puts = () => seen.filter((r) => r.method === 'PUT');
+    const view = () => host.querySelector('[data-refused-setup]');
+    const press = async (name: string) => {
+      const button = [...host.querySelectorAll('button')].find((b) => b.textContent?.includes(name))!;
+      await act(async () => {
+        button.click();
+        for (let i = 0; i < 10; i += 1) await new Promise((done) => setTimeout(done, 0));
+      });
+    };
+    await show();
+    expect(view()?.querySelector('h2')?.textContent).toBe('Your saved setup could not be read');
+    expect(view()?.querySelector('[data-refused-place]')?.textContent).toBe('the rule “Big gift”, field cooldownMs');
+    expect(host.querySelector('[data-workspace]')).toBeNull();
+    await press('Try again');
+    expect(view()).not.toBeNull();
+    await press('Start from a fresh setup');
+    expect(puts()).toHaveLength(0);
+    await press('Press again to replace your saved setup');
+    expect(puts()).toHaveLength(1);
+    expect(JSON.parse(String(puts()[0].body))).toEqual(defaultConfig(TOKEN));
+    expect(view()).toBeNull();
+    expect(host.querySelector('[data-workspace]')).not.toBeNull();
+  });
+});

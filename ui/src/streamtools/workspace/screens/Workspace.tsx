@@ -23,6 +23,7 @@ import { initialToolsPart } from '../../screenKit/toolsPart';
 import '../../screenKit/screenTexts';
 import { ConnectingView, OfflineView } from './PhaseViews';
 import { FeedRail } from './FeedRail';
+import { RefusedSetupView } from './RefusedSetupView';
 import { ResumedBanner } from './ResumedBanner';
 import { SaveToasts } from './SaveToasts';
 import { ScreenPlace } from './ScreenPlace';
@@ -71,7 +72,7 @@ export function ToolsWorkspace({ onStartServices, servicesRunning, publishHeader
     setOpened(true);
     return () => part.update(initialToolsPart);
   }, [part]);
-  const { record, editConfig, retrySave, load, reloadConfig } = useWorkspace(part);
+  const { record, editConfig, retrySave, load, reloadConfig, startFresh } = useWorkspace(part);
 
   const actions = useMemo<ToolsActions>(
     () => ({
@@ -79,6 +80,7 @@ export function ToolsWorkspace({ onStartServices, servicesRunning, publishHeader
       retrySave,
       load,
       reloadConfig,
+      startFresh,
       ...createSelectionActions(part, () => flash(t('wsAdvancedOn'))),
       testGift: () => {
         sendTestEvent(TEST_GIFT).then(
@@ -88,7 +90,7 @@ export function ToolsWorkspace({ onStartServices, servicesRunning, publishHeader
       },
       flash,
     }),
-    [editConfig, retrySave, load, reloadConfig, part, flash, t],
+    [editConfig, retrySave, load, reloadConfig, startFresh, part, flash, t],
   );
 
   // The quick control panel: the mini window inside the shell, else floating in the page.
@@ -217,7 +219,7 @@ interface WorkspaceBodyProps {
 function WorkspaceBody({ onStartServices, servicesRunning, floatingPanel, closePanel }: WorkspaceBodyProps) {
   const t = useTranslator();
   const { load } = useToolsActions();
-  const { phase, screen, resumed, offlineWhy } = usePick('tools', 'phase', 'screen', 'resumed', 'offlineWhy');
+  const { phase, screen, resumed, offlineWhy, storedRefused } = usePick('tools', 'phase', 'screen', 'resumed', 'offlineWhy', 'storedRefused');
   const loaded = usePart('tools', (p) => p.config !== null);
   const [resumedDismissed, setResumedDismissed] = useState(false);
   const [starting, setStarting] = useState(false);
@@ -246,6 +248,8 @@ function WorkspaceBody({ onStartServices, servicesRunning, floatingPanel, closeP
         startFailure={startFailure && t(startFailure)} />
     );
   }
+
+  if (storedRefused) return <RefusedSetupView place={storedRefused} />;
 
   return (
     <div data-workspace style={{ display: 'flex', flexDirection: 'column', minHeight: '100%' }}>
