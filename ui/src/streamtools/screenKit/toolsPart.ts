@@ -4,16 +4,11 @@
 // what it shows (useToolScreen) and changes it through the part's actions (toolsActions.ts).
 import type { FeedItem, NetworkInfo, OverlayState } from '../bridge';
 import type { OverlayConfig, RefusedPlace } from '../config';
+import type { ShownText } from '../workspace/logic/offlineRetry';
 import type { ToolScreenId, ToolsMode } from '../workspace/logic/toolScreens';
 
 export type WorkspacePhase = 'connecting' | 'ready' | 'offline';
 export type SaveState = 'idle' | 'saving' | 'saved' | 'failed';
-
-/** A text of the dictionary with its values, as the part holds it. */
-export interface ShownText {
-  key: string;
-  vars?: Readonly<Record<string, string | number>>;
-}
 
 export interface ToolsPart {
   phase: WorkspacePhase;

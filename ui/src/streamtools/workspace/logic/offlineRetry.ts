@@ -1,7 +1,12 @@
 // The offline view's own retries and what it says about the failure.
 import type { TextKey } from '../../../i18n/translator';
 import { OverlayError } from '../../bridge';
-import type { ShownText } from '../../screenKit/toolsPart';
+
+/** A text of the dictionary with its values, as the tools part holds it. */
+export interface ShownText {
+  key: string;
+  vars?: Readonly<Record<string, string | number>>;
+}
 
 /** The waits before each retry of the load while offline: 4 s, backing off to 30 s. */
 export const OFFLINE_RETRY_MS = [4_000, 8_000, 16_000, 30_000] as const;
