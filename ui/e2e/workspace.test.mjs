@@ -109,7 +109,9 @@ describe('the workspace', () => {
         heights.add(Math.round((await header(s).boundingBox()).height));
       }
       assert.equal(heights.size, 1, `header heights ${[...heights]}`);
-      for (const [from, to] of [['Set up', 'Media'], ['Presets', 'Actions']]) {
+      // Presets is the long screen (Set up shows one step before a path is chosen).
+      await s.page.setViewportSize({ width: 1180, height: 520 });
+      for (const [from, to] of [['Presets', 'Media'], ['Presets', 'Set up']]) {
         await tab(from);
         const down = await scroller.evaluate((el) => {
           el.scrollTop = 594;
