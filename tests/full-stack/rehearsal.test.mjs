@@ -2,10 +2,11 @@
 // Journey: signed in, the stream tools in advanced mode; a rehearsal of the demo bridge's
 // stored rules starts with the typed length, runs, and "Stop" brings its verdict, whose
 // "Open this rule" opens the rule editor; diagnostics read the demo room and the recap the
-// newest recorded stream.
+// newest recorded stream; a verdict the page cannot read is told on Rehearsal alone while
+// the window's other screens keep working.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { BRIDGE, startJourney } from './support/journey.mjs';
+import { BRIDGE, control, startJourney } from './support/journey.mjs';
 import { openSidebar, signInByPhone } from './support/steps.mjs';
 
 let journey;
@@ -69,5 +70,19 @@ describe('the rehearsal', () => {
     await s.clickOn('[role=tab]', /Recap$/);
     await s.waitForText('Behind your last 4 streams on diamonds.', { timeout: 15_000 });
     await journey.shot(s, 'recap');
+
+    await control('/rehearsal-verdict/bad', 'POST');
+    try {
+      await s.clickOn('[role=tab]', /Rehearsal$/);
+      await s.waitForText('Zolvex LIVE sent something this window cannot read.', { timeout: 15_000 });
+      await journey.shot(s, 'rehearsal-unreadable');
+      await s.clickOn('[role=tab]', /Actions$/);
+      await s.waitForText('What your stream does when something happens');
+      await s.find('[data-rule-row]');
+      await s.clickOn('[role=tab]', /Diagnostics$/);
+      await s.waitForText(/Connected to @demo-room-7301/, { timeout: 15_000 });
+    } finally {
+      await control('/rehearsal-verdict/good', 'POST');
+    }
   });
 });

@@ -366,6 +366,20 @@ describe('event bridge', () => {
     }
   });
 
+  it('sends a rehearsal verdict the page cannot read while POST /rehearsal-verdict/bad holds, the real one after /good', async () => {
+    const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
+    const state = async () => (await fetch(`${demo.urls.eventBridge}/overlay/rehearsal`, { headers: { 'x-zolvex-overlay-token': token } })).json();
+    const verdict = (which) => fetch(`${demo.urls.control}/rehearsal-verdict/${which}`, { method: 'POST' });
+    try {
+      assert.deepEqual(await (await verdict('bad')).json(), { verdict: 'bad' });
+      assert.deepEqual((await state()).verdict.neverFired, { a: 1 });
+      assert.equal((await verdict('odd')).status, 404);
+    } finally {
+      assert.equal((await verdict('good')).status, 200);
+    }
+    assert.ok(!((await state()).verdict?.neverFired?.a), 'the real verdict again');
+  });
+
   it('gives the stream tools a stored configuration, counters that follow the room, test events on the stream, a reset and a network address while open to it', async () => {
     const { token } = await (await fetch(`${demo.urls.eventBridge}/overlay/handshake`)).json();
     const at = (path) => `${demo.urls.eventBridge}${path}?token=${token}`;

@@ -29,7 +29,7 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
   const tools = demoStreamTools({ bridge });
   demoOverlayMedia({ bridge });
   demoVoice({ bridge });
-  demoRehearsalAndReports({ bridge });
+  const reports = demoRehearsalAndReports({ bridge });
 
   const status = () => ({
     providerId: 'tiktok',
@@ -65,6 +65,7 @@ export async function startDemoBridge({ port, allowOrigin, eventIntervalMs = 300
     status,
     restarts: () => restarts,
     setEventRate,
+    setVerdictSpoiled: reports.setVerdictSpoiled,
     desktopClients: () => bridge.clients('desktop'),
     token: () => bridge.token(),
     /** Closes, takes a new token and listens again after `afterMs`; resolves once it listens. */

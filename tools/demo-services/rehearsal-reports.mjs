@@ -97,7 +97,13 @@ export function demoRehearsalAndReports({ bridge, startedAt = Date.now() }) {
     last = verdict;
     return { verdict, comparison };
   }, { changed: () => rulesAtStart !== '' && rulesNow() !== rulesAtStart });
-  bridge.script('/overlay/rehearsal', headered(() => rehearsal.state()));
+  // A switch for the journeys: while spoiled, the state's verdict has a list that is an object.
+  let spoiled = false;
+  const spoil = (answer) => {
+    if (!spoiled || !answer?.json) return answer;
+    return { ...answer, json: { ...answer.json, running: false, verdict: { ...(answer.json.verdict ?? {}), neverFired: { a: 1 } } } };
+  };
+  bridge.script('/overlay/rehearsal', headered(() => spoil(rehearsal.state())));
   bridge.script('/overlay/rehearsal/start', headered(post((request) => {
     const answer = rehearsal.start(request.body);
     if (answer.status === 200) rulesAtStart = rulesNow();
@@ -122,5 +128,11 @@ export function demoRehearsalAndReports({ bridge, startedAt = Date.now() }) {
     bridge.script(`/overlay/streams/${stream.id}`, tokened(() => ({ json: streamStatsAnswer(stream.startedAt) })));
     bridge.script(`/overlay/streams/${stream.id}/recap`, tokened(() => ({ json: recapAnswer(stream.startedAt) })));
   }
-  return { history };
+  return {
+    history,
+    /** Whether GET /overlay/rehearsal sends a verdict the page cannot read. */
+    setVerdictSpoiled(on) {
+      spoiled = on;
+    },
+  };
 }

@@ -10,6 +10,8 @@
 // {messages, count, perSecond} sends them, GET /desktop-keys tells what was written when,
 // POST /desktop-keys/clear stops and forgets them; POST /bridge-restart/new-token restarts the
 // event bridge as a new run of it, with a new token (answered once it listens again);
+// POST /rehearsal-verdict/<bad|good>: the bridge's rehearsal state carries a verdict the page
+// cannot read (its never-fired list an object), or the real one again;
 // GET /stream-tools gives the stream tools'
 // stored configuration and the bridge's requests to /overlay/config, /overlay/test and /overlay/reset.
 // A port of 0 takes any free port (the tests do); a taken port rejects with an
@@ -175,6 +177,13 @@ export async function startDemoServices({
         gameExitCode = code;
         log(code === null ? 'games: running again' : `games: every start ends with exit code ${code}`);
         return reply({ gameExitCode });
+      }
+      const verdict = /^POST \/rehearsal-verdict\/([a-z]+)$/.exec(route)?.[1];
+      if (verdict !== undefined) {
+        if (verdict !== 'bad' && verdict !== 'good') return reply({ error: `no verdict ${verdict}` }, 404);
+        bridge.setVerdictSpoiled(verdict === 'bad');
+        log(`event bridge: the rehearsal verdict is ${verdict === 'bad' ? 'unreadable' : 'real'}`);
+        return reply({ verdict });
       }
       const rate = /^POST \/live-rate\/([0-9.]+)$/.exec(route)?.[1];
       if (rate !== undefined) {

@@ -183,6 +183,31 @@ describe('the rehearsal', () => {
     }
   });
 
+  it('a verdict it cannot read shows Rehearsal\'s own error, while the sidebar, the tabs and Actions keep working', async () => {
+    const BAD = [
+      ['effects that are a text', (v) => ({ ...v, fired: [{ ruleId: 'r_thanks', ruleName: 'Thank the gifters', effects: 'text' }] })],
+      ['a never-fired list that is an object', (v) => ({ ...v, neverFired: { a: 1 } })],
+      ['a start past any date', (v) => ({ ...v, startedAt: 1e20 })],
+    ];
+    for (const [name, spoil] of BAD) {
+      const s = await openRehearsal({ eventBridge: { [PATH]: idleWith(spoil(nothingVerdict({ rulesConfigured: 2 }))) } });
+      try {
+        const page = s.page;
+        await page.locator('[data-rehearsal-error]').getByText('Zolvex LIVE sent something this window cannot read.').waitFor();
+        assert.equal(await page.locator('[data-frame="error-screen"]').count(), 0, name);
+        assert.equal(await page.locator('[data-screen-failed]').count(), 0, name);
+        await page.locator('[data-nav="tools"]').waitFor();
+        await button(s, 'Start the rehearsal').waitFor();
+        if (name === 'effects that are a text') await s.shot('rehearsal-unreadable');
+        await page.getByRole('tab', { name: /^Actions/ }).click();
+        await page.locator('[data-rule-row="r_thanks"]').waitFor();
+        s.assertClean();
+      } finally {
+        await s.close();
+      }
+    }
+  });
+
   it('shows unmatched unverified texts as sent, the reasons two rooms differ, and no editor button after a change', async () => {
     const s = await openRehearsal({
       lang: 'ar',

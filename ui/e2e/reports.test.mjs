@@ -102,6 +102,28 @@ describe('diagnostics', () => {
     }
   });
 
+  it('a stream list or rule impact it cannot read is told in its own section; Recap says it too, and the reliability card stays', async () => {
+    const unreadable = {
+      [RELIABILITY]: json(reliabilityConnected()),
+      '/overlay/streams': json({ streams: [{ ...newest, startedAt: 1e20 }] }),
+      '/overlay/rules/impact': json({ windowMs: 60_000, rules: 'abc' }),
+    };
+    const s = await openScreen('diagnostics', { eventBridge: unreadable });
+    try {
+      const text = 'Zolvex LIVE sent something this window cannot read.';
+      await s.page.locator('[data-section="impact"]').getByText(text).waitFor();
+      await s.page.locator('[data-section="earned"]').getByText(text).waitFor();
+      await s.page.locator('section[data-reliability="live"]').waitFor();
+      assert.equal(await s.page.locator('[data-frame="error-screen"], [data-screen-failed]').count(), 0);
+      await s.shot('diagnostics-unreadable');
+      await s.page.getByRole('tab', { name: /^Recap/ }).click();
+      await s.page.locator('[data-screen-recap]').getByText(text).waitFor();
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('selects the newest of 12 streams with its best half hour, and reads in Arabic', async () => {
     const s = await openScreen('diagnostics', { eventBridge: history });
     try {

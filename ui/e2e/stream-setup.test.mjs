@@ -144,8 +144,11 @@ describe('the connection screen', () => {
 
       await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('denied')); });
       await page.getByRole('button', { name: 'Copy link' }).first().click();
-      await toast(s, `overlay.zolvex.localhost:21211/overlay/scene?token=${dots}`).waitFor();
-      assert.equal(await page.getByText(token).count(), 0, 'a failed copy shows the link masked');
+      await toast(s, 'Copying did not work.').waitFor();
+      const field = page.getByRole('textbox', { name: 'Overlay link' });
+      assert.equal(await field.inputValue(), named, 'a failed copy shows the whole link to copy by hand');
+      assert.deepEqual(await field.evaluate((input) => [input === document.activeElement, input.selectionStart, input.selectionEnd]), [true, 0, named.length]);
+      await s.shot('connection-copy-by-hand');
       s.assertClean();
     } finally {
       await s.close();

@@ -74,7 +74,60 @@ describe('the workspace', () => {
     }
   });
 
-  it('copies the overlay link, or shows it with its token masked, and flips the mini panel toggle', async () => {
+  it('names another program answering the handshake, and comes back by itself once the bridge answers', async () => {
+    let foreign = true;
+    const s = await openTools({
+      eventBridge: { '/overlay/handshake': () => (foreign ? { status: 200, json: {} } : undefined) },
+    });
+    try {
+      await s.page.getByRole('heading', { name: 'Something other than Zolvex LIVE is answering on port 21211.' }).waitFor();
+      assert.equal(await s.page.locator('[data-workspace]').count(), 0, 'no ready workspace with a default setup');
+      await s.page.getByText('Trying again by itself every few seconds.').waitFor();
+      await s.shot('workspace-other-program');
+      foreign = false;
+      await ready(s);
+      await header(s).getByRole('heading', { name: 'Actions' }).waitFor();
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('opens each screen at its top, and at 1180 px the header keeps its height', async () => {
+    const s = await openTools({ storage: { 'zolvex.streamtools.mode.v1': 'advanced' } });
+    try {
+      await ready(s);
+      await s.page.setViewportSize({ width: 1180, height: 720 });
+      const scroller = s.page.locator('.zl-page').locator('xpath=..');
+      const tab = async (name) => {
+        await header(s).getByRole('tab', { name: new RegExp(`^${name}`) }).click();
+        await header(s).getByRole('heading', { name, exact: true }).waitFor();
+      };
+      const heights = new Set();
+      for (const name of ['Set up', 'Presets', 'Actions', 'Media']) {
+        await tab(name);
+        heights.add(Math.round((await header(s).boundingBox()).height));
+      }
+      assert.equal(heights.size, 1, `header heights ${[...heights]}`);
+      // Presets is the long screen (Set up shows one step before a path is chosen).
+      await s.page.setViewportSize({ width: 1180, height: 520 });
+      for (const [from, to] of [['Presets', 'Media'], ['Presets', 'Set up']]) {
+        await tab(from);
+        const down = await scroller.evaluate((el) => {
+          el.scrollTop = 594;
+          return el.scrollTop;
+        });
+        assert.ok(down > 0, `${from} scrolls`);
+        await tab(to);
+        assert.equal(await scroller.evaluate((el) => el.scrollTop), 0, `${to} opens at its top`);
+      }
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('copies the overlay link, or shows it whole in a selected field to copy by hand, and flips the mini panel toggle', async () => {
     const s = await openTools({ clock: true, bridge: { 'plugin:window|get_all_windows': () => ['main'] } });
     try {
       await ready(s);
@@ -87,11 +140,15 @@ describe('the workspace', () => {
       await s.page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error('denied')); });
       await footer.getByRole('button', { name: 'Copy overlay link' }).click();
       const token = world.eventBridge.token();
-      await toast(s, `/overlay/scene?token=${'•'.repeat(token.length)}`).waitFor();
-      assert.equal(await s.page.getByText(token).count(), 0);
+      await toast(s, 'Copying did not work. The whole link is in the field below').waitFor();
+      assert.equal(await s.page.getByText(token).count(), 0, 'the toast does not carry the token');
+      const field = footer.getByRole('textbox', { name: 'Overlay link' });
+      assert.equal(await field.inputValue(), `${world.eventBridge.url}/overlay/scene?token=${token}`);
+      assert.deepEqual(await field.evaluate((input) => [input === document.activeElement, input.readOnly, input.selectionStart, input.selectionEnd]),
+        [true, true, 0, (await field.inputValue()).length]);
       await footer.getByRole('button', { name: 'Mini panel' }).click();
       await footer.getByRole('button', { name: 'Hide mini panel' }).waitFor();
-      await s.shot('workspace-link-masked');
+      await s.shot('workspace-link-by-hand');
       s.assertClean();
     } finally {
       await s.close();
@@ -170,17 +227,25 @@ describe('the workspace', () => {
     }
   });
 
-  it('never saves over a record the check replaced', async () => {
+  it('never saves over a record the check replaced: its own view names the place, and a fresh setup goes out only on a second press', async () => {
     const broken = { ...sceneWithoutStage(), actions: [{ id: 'a1', trigger: { type: 'follow' }, cooldownMs: 3_600_001 }] };
     const s = await openTools({ beforeTools: () => world.eventBridge.setConfig(broken) });
     try {
-      await ready(s);
-      await showPresets(s);
-      await card(s, 'First Stream').getByRole('button', { name: 'Apply', exact: true }).click();
-      await toast(s, "Could not save: the LIVE service's settings could not be read here, so they were left unchanged.").waitFor();
+      const view = s.page.locator('[data-refused-setup]');
+      await view.getByRole('heading', { name: 'Your saved setup could not be read' }).waitFor();
+      await view.getByText('the rule “#1”, field cooldownMs').waitFor();
+      assert.equal(await s.page.locator('[data-workspace]').count(), 0, 'no empty setup in its place');
+      await view.getByRole('button', { name: 'Try again' }).click();
+      await view.getByRole('heading', { name: 'Your saved setup could not be read' }).waitFor();
+      await view.getByRole('button', { name: 'Start from a fresh setup' }).click();
+      await view.getByRole('button', { name: 'Press again to replace your saved setup' }).waitFor();
       assert.equal(puts().length, 0);
       assert.deepEqual(world.eventBridge.config(), broken);
-      await s.shot('workspace-replaced-not-saved');
+      await s.shot('workspace-refused-setup');
+      await view.getByRole('button', { name: 'Press again to replace your saved setup' }).click();
+      await ready(s);
+      assert.equal(puts().length, 1);
+      assert.deepEqual([world.eventBridge.config().token, world.eventBridge.config().actions], [broken.token, []]);
       s.assertClean();
     } finally {
       await s.close();

@@ -67,7 +67,13 @@ export function Header(props: HeaderProps) {
     start = (
       <div style={{ display: 'flex', flexDirection: 'column', minWidth: 0 }}>
         <h1 style={titleStyle}>{tools.title}</h1>
-        {tools.subtitle && <span style={{ fontSize: 12, color: THEME.faint }}>{tools.subtitle}</span>}
+        {/* One line, cut with an ellipsis, so the header keeps its height at any width. */}
+        {tools.subtitle && (
+          <span data-tools-subtitle title={tools.subtitle}
+            style={{ fontSize: 12, color: THEME.faint, whiteSpace: 'nowrap', overflow: 'hidden', textOverflow: 'ellipsis' }}>
+            {tools.subtitle}
+          </span>
+        )}
       </div>
     );
   } else {

@@ -1,5 +1,6 @@
 // The page of the stage: each games screen with the members of the games part it shows (its
 // rows follow their own download's bytes); a game's page with its LIVE EVENTS section.
+import { useCallback } from 'react';
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
 import type { LanguageCode } from '../i18n/languages';
@@ -115,5 +116,11 @@ function DetailLiveSection({ gameId }: { gameId: string }) {
 /** The stream tools' workspace, in a chunk of its own; it fills the frame's tools slot while shown. */
 function ToolsPage() {
   const { restartLive } = useLiveActions();
-  return <toolsWorkspace.Screen onStartServices={restartLive} publishHeader={toolsHeader.set} />;
+  // The sidebar's "LIVE Services Ready": a status was read and needs no attention.
+  const servicesRunning = usePart('live', (p) => p.liveStatus !== null && p.live !== 'Attention Needed');
+  const startServices = useCallback(async () => {
+    const { status, reason } = await restartLive();
+    return { started: status !== null, needsAccount: reason === 'need_tiktok' };
+  }, [restartLive]);
+  return <toolsWorkspace.Screen onStartServices={startServices} servicesRunning={servicesRunning} publishHeader={toolsHeader.set} />;
 }

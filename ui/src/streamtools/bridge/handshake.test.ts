@@ -1,7 +1,9 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { fakeFetch, json, empty } from './fetchFake';
+import { makeTranslator } from '../../i18n/translator';
+import { fakeFetch, json, empty, type ScriptedAnswer } from './fetchFake';
 import { bridgeBaseUrl, bridgeHandshake, bridgeToken, DEFAULT_BRIDGE_PORT, tokenedUrl } from './handshake';
 import { feedUrl } from './operations';
+import { errorText, OverlayError } from './overlayError';
 
 afterEach(() => vi.unstubAllGlobals());
 
@@ -18,6 +20,22 @@ describe('the handshake slot', () => {
     const seen = fakeFetch(empty(503));
     await expect(bridgeHandshake()).rejects.toThrow(new Error('bridge answered 503'));
     expect(seen[0]).toMatchObject({ url: 'http://127.0.0.1:21211/overlay/handshake', cache: 'no-store' });
+    expect(bridgeToken()).toBeNull();
+  });
+
+  it.each<[string, ScriptedAnswer]>([
+    ['an empty object', json({})],
+    ['a page of HTML', new Response('<html><body>LIVE services</body></html>', { status: 200, headers: { 'content-type': 'text/html' } })],
+    ['an empty body', empty(200)],
+    ['a port without a token', json({ httpPort: 21211 })],
+    ['a token without a port', json({ token: 'abc' })],
+    ['a port that is text', json({ httpPort: '21211', token: 'abc' })],
+    ['an empty token', json({ httpPort: 21211, token: '' })],
+  ])('%s is some other program on the port: no slot, and a text that says so', async (_name, answer) => {
+    fakeFetch(answer);
+    const failure: unknown = await bridgeHandshake().catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(OverlayError);
+    expect(errorText(makeTranslator('en'), failure)).toBe('Something other than Zolvex LIVE is answering on port 21211.');
     expect(bridgeToken()).toBeNull();
   });
 

@@ -1,6 +1,9 @@
 // The bridge's address and access token. One slot for the life of the page, replaced by
 // every successful handshake and never stored.
 import { timedFetch } from '../../shared/timedFetch';
+import { checkedBody } from './answerCheck';
+import { HANDSHAKE_SHAPE } from './answerShapes';
+import { OverlayError } from './overlayError';
 
 export const DEFAULT_BRIDGE_PORT = 21211;
 
@@ -21,12 +24,21 @@ export function bridgeToken(): string | null {
   return slot?.token ?? null;
 }
 
-/** Asks the bridge for its port and token and keeps them for every later call. */
+/**
+ * Asks the bridge for its port and token and keeps them for every later call. A 2xx answer
+ * without a port and a token comes from some other program on the port: it fails keyed
+ * errNotLive and the slot keeps what it held.
+ */
 export async function bridgeHandshake(port: number = DEFAULT_BRIDGE_PORT): Promise<BridgeHandshake> {
   const answer = await timedFetch(`${bridgeBaseUrl(port)}/overlay/handshake`, { cache: 'no-store' });
   if (!answer.ok) throw new Error(`bridge answered ${answer.status}`);
-  const handshake = (await answer.json()) as BridgeHandshake;
-  slot = handshake;
+  const handshake = await checkedBody<BridgeHandshake>(answer, '/overlay/handshake', HANDSHAKE_SHAPE).catch((failure: unknown) => {
+    if (failure instanceof OverlayError && failure.key === 'errUnreadable') {
+      throw new OverlayError(failure.message, 'errNotLive', answer.status, { port });
+    }
+    throw failure;
+  });
+  slot = { httpPort: handshake.httpPort, token: handshake.token };
   return handshake;
 }
 

@@ -1,16 +1,30 @@
 // One operation per bridge path the stream tools use, with the token in the query.
-import { checkConfigReport, type MediaItem, type MediaKind, type OverlayConfig } from '../config';
+import { checkConfigReport, refusedPlace, type MediaItem, type MediaKind, type OverlayConfig, type RefusedPlace } from '../config';
 import { tokenedUrl } from './handshake';
 import { withTimeLimit } from '../../shared/timedFetch';
 import { answerErrorText, jsonBody, overlayRequest } from './overlayRequest';
+import { OverlayError } from './overlayError';
+import {
+  CONFIG_ANSWER_SHAPE,
+  NETWORK_SHAPE,
+  SOUNDS_SHAPE,
+  STATE_SHAPE,
+  TEST_ANSWER_SHAPE,
+  VOICE_STATE_SHAPE,
+  VOICES_SHAPE,
+} from './answerShapes';
+import { RULE_IMPACT_SHAPE, STREAM_RECAP_SHAPE, STREAM_STATS_SHAPE, STREAMS_SHAPE } from './reportAnswerShapes';
 
 const enc = encodeURIComponent;
+/** A call whose answer nobody reads: any 2xx, with or without a body, is a success. */
 const post = (path: string) => overlayRequest<unknown>(path, { method: 'POST' });
 
 export interface OverlayConfigAnswer {
   config: OverlayConfig;
   /** True when the bridge's record did not pass the check and the default stands in for it. */
   configReplaced: boolean;
+  /** Where the bridge's record first failed the check, when it was replaced. */
+  refusedAt: RefusedPlace | null;
   sceneUrl: string;
   directSceneUrl?: string;
   network?: NetworkInfo;
@@ -76,23 +90,34 @@ function withCheckedConfig(answer: Record<string, unknown>): OverlayConfigAnswer
   const config = answer.config as { token?: unknown } | null | undefined;
   const token = typeof config?.token === 'string' ? config.token : '';
   const checked = checkConfigReport(answer.config, token);
-  return { ...answer, config: checked.config, configReplaced: checked.replaced } as OverlayConfigAnswer;
+  const refusedAt = checked.replaced ? refusedPlace(answer.config) : null;
+  return { ...answer, config: checked.config, configReplaced: checked.replaced, refusedAt } as OverlayConfigAnswer;
 }
 
 export const loadOverlayConfig = async () =>
-  withCheckedConfig(await overlayRequest<Record<string, unknown>>('/overlay/config'));
+  withCheckedConfig(await overlayRequest<Record<string, unknown>>('/overlay/config', {}, CONFIG_ANSWER_SHAPE));
+
+/** A save refused as too big speaks of the setup, not of a file. */
+const setupTooBig = (failure: unknown): never => {
+  if (failure instanceof OverlayError && failure.key === 'errTooBig') {
+    throw new OverlayError(failure.message, 'errSetupTooBig', failure.status);
+  }
+  throw failure;
+};
 
 export const saveOverlayConfig = async (config: OverlayConfig) =>
-  withCheckedConfig(await overlayRequest<Record<string, unknown>>('/overlay/config', jsonBody('PUT', config)));
+  withCheckedConfig(
+    await overlayRequest<Record<string, unknown>>('/overlay/config', jsonBody('PUT', config), CONFIG_ANSWER_SHAPE).catch(setupTooBig),
+  );
 
-export const loadNetwork = () => overlayRequest<NetworkInfo>('/overlay/network');
-export const loadOverlayState = () => overlayRequest<OverlayState>('/overlay/state');
+export const loadNetwork = () => overlayRequest<NetworkInfo>('/overlay/network', {}, NETWORK_SHAPE);
+export const loadOverlayState = () => overlayRequest<OverlayState>('/overlay/state', {}, STATE_SHAPE);
 
 /** The live feed's address (server-sent events). */
 export const feedUrl = () => tokenedUrl('/overlay/stream?from=launcher');
 
 export const resetCounters = () => post('/overlay/reset');
-export const voiceState = () => overlayRequest<VoiceState>('/overlay/tts/state');
+export const voiceState = () => overlayRequest<VoiceState>('/overlay/tts/state', {}, VOICE_STATE_SHAPE);
 export const skipVoice = () => post('/overlay/tts/skip');
 export const clearVoiceQueue = () => post('/overlay/tts/clear');
 export const blockSpeaker = (userId?: string) =>
@@ -101,10 +126,11 @@ export const blockSpeaker = (userId?: string) =>
 export const replayAlert = () => post('/overlay/alerts/replay');
 
 export const listVoices = (engine?: string) =>
-  overlayRequest<{ voices: VoiceOption[] }>(engine ? `/overlay/voices?engine=${enc(engine)}` : '/overlay/voices');
+  overlayRequest<{ voices: VoiceOption[] }>(engine ? `/overlay/voices?engine=${enc(engine)}` : '/overlay/voices', {}, VOICES_SHAPE);
 
-export const sendTestEvent = (event: TestEvent) =>
-  overlayRequest<{ speakUrl?: string }>('/overlay/test', jsonBody('POST', event));
+/** The test's answer; an empty body (the bridge did it and has nothing to say) is `{}`. */
+export const sendTestEvent = async (event: TestEvent) =>
+  (await overlayRequest<{ speakUrl?: string } | null>('/overlay/test', jsonBody('POST', event), TEST_ANSWER_SHAPE)) ?? {};
 
 /** The time limit of one upload: a 50 MB file to the bridge on this machine, with room to spare. */
 const UPLOAD_TIME_LIMIT_MS = 120_000;
@@ -128,11 +154,14 @@ export async function uploadMedia(file: Blob & { name: string }, kind: MediaKind
 export const deleteMedia = (id: string) => overlayRequest<unknown>(`/overlay/media/${enc(id)}`, { method: 'DELETE' });
 export const mediaUrl = (id: string) => tokenedUrl(`/overlay/media/${enc(id)}`);
 
-export const ruleImpact = () => overlayRequest<{ windowMs: number; rules: Record<string, unknown>[] }>('/overlay/rules/impact');
-export const listStreams = () => overlayRequest<{ streams: StreamSummary[] }>('/overlay/streams');
-export const streamStats = (id: string) => overlayRequest<{ stream: Record<string, unknown> }>(`/overlay/streams/${enc(id)}`);
-export const streamRecap = (id: string) => overlayRequest<{ recap: Record<string, unknown> }>(`/overlay/streams/${enc(id)}/recap`);
+export const ruleImpact = () =>
+  overlayRequest<{ windowMs: number; rules: Record<string, unknown>[] }>('/overlay/rules/impact', {}, RULE_IMPACT_SHAPE);
+export const listStreams = () => overlayRequest<{ streams: StreamSummary[] }>('/overlay/streams', {}, STREAMS_SHAPE);
+export const streamStats = (id: string) =>
+  overlayRequest<{ stream: Record<string, unknown> }>(`/overlay/streams/${enc(id)}`, {}, STREAM_STATS_SHAPE);
+export const streamRecap = (id: string) =>
+  overlayRequest<{ recap: Record<string, unknown> }>(`/overlay/streams/${enc(id)}/recap`, {}, STREAM_RECAP_SHAPE);
 
-export const listSounds = () => overlayRequest<{ sounds: BuiltInSound[] }>('/overlay/sounds');
+export const listSounds = () => overlayRequest<{ sounds: BuiltInSound[] }>('/overlay/sounds', {}, SOUNDS_SHAPE);
 export const addSound = (id: string) => post(`/overlay/sounds/${enc(id)}/add`);
 export const soundUrl = (id: string) => tokenedUrl(`/overlay/sounds/${enc(id)}`);

@@ -1,5 +1,8 @@
 // One call to the bridge with the token in the query; failures become OverlayErrors.
+import type { z } from 'zod';
 import { timedFetch } from '../../shared/timedFetch';
+import { checkedBody } from './answerCheck';
+import { ANY_ANSWER } from './answerShapes';
 import { bridgeToken, handshakeAgain, tokenedUrl } from './handshake';
 import { OverlayError, statusErrorKey, withoutToken } from './overlayError';
 
@@ -25,10 +28,15 @@ async function newToken(refused: string | null): Promise<boolean> {
 }
 
 /**
- * The answer's JSON body, or an OverlayError naming what went wrong. When the bridge refuses
- * the token (it restarted with a new one) the handshake is made again and the call sent once more.
+ * The answer's JSON body checked against `shape` (null for an empty body), or an OverlayError
+ * naming what went wrong. When the bridge refuses the token (it restarted with a new one) the
+ * handshake is made again and the call sent once more.
  */
-export async function overlayRequest<T = unknown>(path: string, init: RequestInit = {}, again = true): Promise<T> {
+export function overlayRequest<T = unknown>(path: string, init: RequestInit = {}, shape: z.ZodType = ANY_ANSWER): Promise<T> {
+  return tokenedRequest<T>(path, init, shape, true);
+}
+
+async function tokenedRequest<T>(path: string, init: RequestInit, shape: z.ZodType, again: boolean): Promise<T> {
   const token = bridgeToken();
   let answer: Response;
   try {
@@ -37,13 +45,13 @@ export async function overlayRequest<T = unknown>(path: string, init: RequestIni
     const message = failure instanceof Error ? failure.message : String(failure);
     throw new OverlayError(withoutToken(message), 'errNotRunning');
   }
-  if (answer.status === 401 && again && (await newToken(token))) return overlayRequest<T>(path, init, false);
+  if (answer.status === 401 && again && (await newToken(token))) return tokenedRequest<T>(path, init, shape, false);
   if (!answer.ok) {
     const sentence = await answerErrorText(answer);
     if (sentence !== null) throw new OverlayError(sentence, undefined, answer.status);
     throw new OverlayError(`HTTP ${answer.status}`, statusErrorKey(answer.status), answer.status);
   }
-  return (await answer.json()) as T;
+  return checkedBody<T>(answer, path, shape);
 }
 
 /** Request options for a JSON body. */

@@ -8,3 +8,4 @@ export * from './overlayConfig';
 export * from './rules';
 export * from './voice';
 export * from './widgets';
+export * from './refusedPlace';

@@ -1,5 +1,6 @@
 // The rehearsal's state from the bridge: polled at once, every 500 ms while a run is going
-// and every 4 s otherwise (a failed poll changes nothing), with starting and stopping.
+// and every 4 s otherwise (a failed poll changes nothing but an answer that cannot be read,
+// which is shown until a readable one comes), with starting and stopping.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { rehearsalState, startRehearsal, stopRehearsal } from '../bridge';
 import { asState, type RehearsalBounds, type RehearsalState } from './logic/shapes';
@@ -7,6 +8,7 @@ import {
   boundsOf,
   DEFAULT_BOUNDS,
   failureState,
+  pollError,
   POLL_IDLE_MS,
   POLL_RUNNING_MS,
   startError,
@@ -31,6 +33,7 @@ export function useRehearsal(): RehearsalControl {
   const [bounds, setBounds] = useState<RehearsalBounds>(DEFAULT_BOUNDS);
   const [busy, setBusy] = useState<RehearsalBusy>(null);
   const [error, setError] = useState<ShownError | null>(null);
+  const [unreadable, setUnreadable] = useState<ShownError | null>(null);
   const live = useRef(true);
   const running = state?.running === true;
 
@@ -45,8 +48,12 @@ export function useRehearsal(): RehearsalControl {
     let current = true;
     const ask = () =>
       rehearsalState().then(
-        (answer) => current && setState(asState(answer)),
-        () => undefined,
+        (answer) => {
+          if (!current) return;
+          setUnreadable(null);
+          setState(asState(answer));
+        },
+        (failure: unknown) => current && setUnreadable(pollError(failure)),
       );
     void ask();
     const timer = setInterval(() => void ask(), running ? POLL_RUNNING_MS : POLL_IDLE_MS);
@@ -93,5 +100,5 @@ export function useRehearsal(): RehearsalControl {
     );
   }, []);
 
-  return { state, bounds, busy, error, start, stop };
+  return { state, bounds, busy, error: error ?? unreadable, start, stop };
 }

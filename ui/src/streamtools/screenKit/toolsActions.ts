@@ -24,6 +24,8 @@ export interface ToolsActions {
   retrySave(): void;
   /** Loads again from the handshake on (the offline view's "Try again"); pending edits stay. */
   load(): Promise<void>;
+  /** Replaces a stored record the check refused with the fresh setup shown in its place, then loads. */
+  startFresh(): Promise<void>;
 }
 
 export const ToolsActionsContext = createContext<ToolsActions | null>(null);

@@ -3,7 +3,8 @@
 // rule, selected widget). The workspace fills it while it is shown; each tool screen picks
 // what it shows (useToolScreen) and changes it through the part's actions (toolsActions.ts).
 import type { FeedItem, NetworkInfo, OverlayState } from '../bridge';
-import type { OverlayConfig } from '../config';
+import type { OverlayConfig, RefusedPlace } from '../config';
+import type { ShownText } from '../workspace/logic/offlineRetry';
 import type { ToolScreenId, ToolsMode } from '../workspace/logic/toolScreens';
 
 export type WorkspacePhase = 'connecting' | 'ready' | 'offline';
@@ -11,6 +12,10 @@ export type SaveState = 'idle' | 'saving' | 'saved' | 'failed';
 
 export interface ToolsPart {
   phase: WorkspacePhase;
+  /** Why the last load failed when it was more than no answer (another program on the port, an unreadable answer). */
+  offlineWhy: ShownText | null;
+  /** The stored record failed the check (the default stands in and nothing is saved over it): where it first failed. */
+  storedRefused: RefusedPlace | null;
   /** The configuration as this window shows it (the stored copy with its pending edits). */
   config: OverlayConfig | null;
   saveState: SaveState;
@@ -49,6 +54,8 @@ declare module '../../shared/windowParts' {
 /** The part before the workspace first opens; each opening starts it again from the stored selection. */
 export const initialToolsPart = (): ToolsPart => ({
   phase: 'connecting',
+  offlineWhy: null,
+  storedRefused: null,
   config: null,
   saveState: 'idle',
   sceneUrl: '',

@@ -22,6 +22,8 @@ const item = (id: string): MediaItem => ({ id, name: `${id}.mp3`, kind: 'audio',
 let stored: OverlayConfig;
 let seen: SeenRequest[];
 let down: boolean;
+/** Every path fails: the bridge stopped answering. */
+let gone: boolean;
 let ws: WorkspaceConnection & Pick<ToolsPart, 'phase' | 'config' | 'saveState'>;
 let root: Root;
 
@@ -41,8 +43,10 @@ beforeEach(async () => {
   const alerts = stored.scenes[0].widgets[0];
   if (alerts.kind === 'alerts') alerts.settings.soundId = 'm_1';
   down = false;
+  gone = false;
   seen = fakeFetch((request) => {
     const path = new URL(request.url).pathname;
+    if (gone) return new TypeError('Failed to fetch');
     if (down && path.startsWith('/overlay/config')) return new TypeError('Failed to fetch');
     if (path === '/overlay/handshake') return json({ httpPort: 21211, token: 'tok' });
     if (path === '/overlay/config' && request.method === 'PUT') {
@@ -125,4 +129,32 @@ it('a failed save stays pending through "Try again" and is written once the brid
   expect([ws.phase, ws.config?.lanAccess]).toEqual(['ready', true]);
   expect(puts().at(-1)).toMatchObject({ lanAccess: true });
   expect(stored.lanAccess).toBe(true);
+});
+
+it('offline after a blip, it tries again by itself, 4 s then backing off, never showing "connecting", and comes back', async () => {
+  expect(ws.phase).toBe('ready');
+  const handshakes = () => seen.filter((r) => new URL(r.url).pathname === '/overlay/handshake').length;
+  const phases = new Set<string>();
+  gone = true;
+  for (let i = 0; i < 3; i += 1) {
+    await act(async () => vi.advanceTimersByTimeAsync(4_000));
+    await settle();
+  }
+  expect(ws.phase).toBe('offline');
+  const before = handshakes();
+  // Waits of 4, 8 and 16 s: one try at the end of each, none before.
+  for (const wait of [4_000, 8_000, 16_000]) {
+    await act(async () => vi.advanceTimersByTimeAsync(wait - 100));
+    const waited = handshakes();
+    await act(async () => vi.advanceTimersByTimeAsync(100));
+    await settle();
+    phases.add(ws.phase);
+    expect(handshakes()).toBe(waited + 1);
+  }
+  expect(handshakes()).toBe(before + 3);
+  expect([...phases]).toEqual(['offline']);
+  gone = false;
+  await act(async () => vi.advanceTimersByTimeAsync(30_000));
+  await settle();
+  expect(ws.phase).toBe('ready');
 });

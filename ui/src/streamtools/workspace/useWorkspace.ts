@@ -12,6 +12,7 @@ import {
   loadOverlayState,
   onConfigAnswer,
   overlayConfigRecord,
+  saveOverlayConfig,
   type OverlayState,
 } from '../bridge';
 import type { OverlayConfig } from '../config';
@@ -19,13 +20,14 @@ import type { ToolsActions } from '../screenKit/toolsActions';
 import type { SaveState, ToolsPart } from '../screenKit/toolsPart';
 import { detachMedia } from '../media/logic/library';
 import { alikePoll } from './logic/pollChange';
+import { offlineRetryDelay, offlineWhy } from './logic/offlineRetry';
 
 export type { SaveState, WorkspacePhase } from '../screenKit/toolsPart';
 
 export const STATE_POLL_MS = 4_000;
 export const POLL_FAILURES_OFFLINE = 3;
 
-export interface WorkspaceConnection extends Pick<ToolsActions, 'editConfig' | 'retrySave' | 'load' | 'reloadConfig'> {
+export interface WorkspaceConnection extends Pick<ToolsActions, 'editConfig' | 'retrySave' | 'load' | 'reloadConfig' | 'startFresh'> {
   /** The configuration's saved record (its failures are told by SaveToasts). */
   record: SavedRecord<OverlayConfig>;
 }
@@ -73,6 +75,7 @@ export function useWorkspace(part: PartStore<ToolsPart>): WorkspaceConnection {
       onConfigAnswer((answer) => {
         replaced.current = answer.configReplaced;
         changePart(part, {
+          storedRefused: answer.configReplaced ? answer.refusedAt : null,
           sceneUrl: answer.sceneUrl ?? '',
           directSceneUrl: answer.directSceneUrl ?? '',
           ...(answer.network ? { network: answer.network } : {}),
@@ -81,23 +84,43 @@ export function useWorkspace(part: PartStore<ToolsPart>): WorkspaceConnection {
     [part],
   );
 
-  const load = useCallback(async () => {
-    const run = ++loadRun.current;
-    const current = () => live.current && run === loadRun.current;
-    changePart(part, { phase: 'connecting' });
-    try {
-      await bridgeHandshake();
-      const config = await record.load();
-      if (!current()) return;
-      loadNetwork().then(
-        (network) => current() && changePart(part, { network }),
-        () => {},
-      );
-      changePart(part, { selectedWidgetId: part.get().selectedWidgetId ?? config.scenes[0]?.widgets[0]?.id ?? null, phase: 'ready' });
-    } catch {
-      if (current()) changePart(part, { phase: 'offline' });
-    }
-  }, [record, part]);
+  // One load from the handshake on. A quiet one (the offline view's own retries) leaves the
+  // offline view up while it runs; it answers whether the workspace is ready.
+  const attempt = useCallback(
+    async (quiet: boolean) => {
+      const run = ++loadRun.current;
+      const current = () => live.current && run === loadRun.current;
+      if (!quiet) changePart(part, { phase: 'connecting' });
+      try {
+        await bridgeHandshake();
+        const config = await record.load();
+        if (!current()) return false;
+        loadNetwork().then(
+          (network) => current() && changePart(part, { network }),
+          () => {},
+        );
+        changePart(part, {
+          selectedWidgetId: part.get().selectedWidgetId ?? config.scenes[0]?.widgets[0]?.id ?? null,
+          phase: 'ready',
+          offlineWhy: null,
+        });
+        return true;
+      } catch (failure) {
+        if (current()) changePart(part, { phase: 'offline', offlineWhy: offlineWhy(failure) });
+        return false;
+      }
+    },
+    [record, part],
+  );
+  const load = useCallback(async () => void (await attempt(false)), [attempt]);
+
+  // The one write that goes over a refused stored record: the streamer asked for a fresh setup.
+  const startFresh = useCallback(async () => {
+    const fresh = record.snapshot().view;
+    if (!fresh) return;
+    await saveOverlayConfig(fresh);
+    await load();
+  }, [record, load]);
 
   const editConfig = useCallback((next: OverlayConfig) => record.editTo(next), [record]);
   const retrySave = useCallback(() => record.retry(), [record]);
@@ -127,10 +150,34 @@ export function useWorkspace(part: PartStore<ToolsPart>): WorkspaceConnection {
     };
   }, [load]);
 
+  const phase = useStoreSelector(part, (p) => p.phase);
+
+  // While offline the load is tried again by itself, 4 s after going offline and then backing
+  // off to every 30 s, so the tools come back when the bridge does.
+  useEffect(() => {
+    if (phase !== 'offline') return;
+    let stopped = false;
+    let tries = 0;
+    let timer: ReturnType<typeof setTimeout>;
+    const later = () => {
+      timer = setTimeout(() => {
+        void attempt(true).then((ready) => {
+          if (stopped || ready) return;
+          tries += 1;
+          later();
+        });
+      }, offlineRetryDelay(tries));
+    };
+    later();
+    return () => {
+      stopped = true;
+      clearTimeout(timer);
+    };
+  }, [phase, attempt]);
+
   // The state poll, at once and every 4 s while ready; the third failure in a row is offline.
   // An answer says the bridge is back: a failed save goes out again at once. An answer alike
   // the last one changes nothing in the part, so it renders nothing.
-  const phase = useStoreSelector(part, (p) => p.phase);
   useEffect(() => {
     if (phase !== 'ready') return;
     let stopped = false;
@@ -159,5 +206,8 @@ export function useWorkspace(part: PartStore<ToolsPart>): WorkspaceConnection {
     };
   }, [phase, part, record]);
 
-  return useMemo(() => ({ record, editConfig, retrySave, load, reloadConfig }), [record, editConfig, retrySave, load, reloadConfig]);
+  return useMemo(
+    () => ({ record, editConfig, retrySave, load, reloadConfig, startFresh }),
+    [record, editConfig, retrySave, load, reloadConfig, startFresh],
+  );
 }

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { STREAM_TOOLS_REHEARSAL } from '../../../i18n/families/streamTools/rehearsal';
 import { fillPlaceholders, type Translate } from '../../../i18n/translator';
-import { RehearsalError } from '../../bridge';
+import { OverlayError, RehearsalError } from '../../bridge';
 import { codedText, deliveryText, DELIVERY_TEXTS, NEVER_FIRED_TEXTS, NOT_VERIFIED_TEXTS } from './codes';
-import { barFraction, DEFAULT_BOUNDS, randomSeed, secondsRange, seedOf, startError, stopError, stoppedState, storedDuration } from './run';
+import { barFraction, DEFAULT_BOUNDS, pollError, randomSeed, secondsRange, seedOf, startError, stopError, stoppedState, storedDuration } from './run';
 import { comparisonView, lostText, notVerifiedLines, verdictCounts, verdictGroups, yardstickParts } from './verdict';
 
 const english: Record<string, string> = STREAM_TOOLS_REHEARSAL.en;
@@ -75,6 +75,19 @@ describe('failed calls', () => {
   ])('a stop refused with %o says %j', (failure, text) => {
     const shown = stopError(failure);
     expect(t(shown.key, shown.vars)).toBe(text);
+  });
+
+  it.each<[string, unknown, string | null]>([
+    ['an answer that cannot be read', new OverlayError('bad verdict', 'errUnreadable', 200), 'errUnreadable'],
+    ['no answer', new OverlayError('Failed to fetch', 'errNotRunning'), null],
+    ['a refusal', new RehearsalError(500), null],
+  ])('a failed state poll with %s shows %s', (_name, failure, key) => {
+    expect(pollError(failure)?.key ?? null).toBe(key);
+  });
+
+  it('a start or stop whose answer cannot be read says so, not that the service is silent', () => {
+    const unreadable = new OverlayError('bad verdict', 'errUnreadable', 200);
+    expect([startError(unreadable).key, stopError(unreadable).key]).toEqual(['errUnreadable', 'errUnreadable']);
   });
 
   it('a stop answer without a state becomes a stopped state with its verdict', () => {

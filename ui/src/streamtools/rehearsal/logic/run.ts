@@ -61,8 +61,15 @@ const statusOf = (failure: unknown): number | null => {
   return (failure as { name?: unknown } | null)?.name === 'RehearsalError' && typeof status === 'number' ? status : null;
 };
 
+const isUnreadable = (failure: unknown) => (failure as { key?: unknown } | null)?.key === 'errUnreadable';
+const UNREADABLE: ShownError = { key: 'errUnreadable' };
+
+/** The text of a failed state poll: only an answer that cannot be read is shown. */
+export const pollError = (failure: unknown): ShownError | null => (isUnreadable(failure) ? UNREADABLE : null);
+
 /** The text of a failed start: by the answer's status, or the service not answering. */
 export function startError(failure: unknown): ShownError {
+  if (isUnreadable(failure)) return UNREADABLE;
   const status = statusOf(failure);
   if (status === null) return { key: 'rhErrNoAnswer' };
   if (status === 409) return { key: 'rhErrRunning' };
@@ -72,6 +79,7 @@ export function startError(failure: unknown): ShownError {
 
 /** The text of a failed stop. */
 export function stopError(failure: unknown): ShownError {
+  if (isUnreadable(failure)) return UNREADABLE;
   const status = statusOf(failure);
   if (status === null) return { key: 'rhErrNoAnswer' };
   if (status === 404) return { key: 'rhErrNoneRunning' };

@@ -9,11 +9,12 @@ import { reliability, ruleImpact, streamStats } from '../../bridge';
 import { hourMinute, lineStyle, pageLocale, Section, subTitle } from '../../rehearsal/screens/bits';
 import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
+import { UnreadableAnswer } from '../../screenKit/UnreadableAnswer';
 import { IMPACT_POLL_MS, windowSeconds } from '../logic/impact';
 import { cardTone, connectionLine, lossLine, RELIABILITY_POLL_MS, stuckLine, webhookParts, webhookSummary } from '../logic/reliability';
 import type { Reliability, RuleImpact, StreamStats } from '../logic/shapes';
 import { bestHalfHour, DIAGNOSTICS_STREAMS, giftBars, payers, tookPartPercent } from '../logic/streams';
-import { usePolled, useStreamAnswer, useStreams } from '../useReports';
+import { usePolled, useStreamAnswer, useStreamList } from '../useReports';
 import { ImpactRows, pickedOr, StreamPicker, Tiles } from './ReportBits';
 
 const askReliability = () => reliability() as Promise<Reliability>;
@@ -105,8 +106,10 @@ function ReliabilityCard() {
 
 function ImpactSection() {
   const t = useTranslator();
-  const { value } = usePolled(askImpact, IMPACT_POLL_MS);
-  if (!value) return null;
+  const { value, unreadable } = usePolled(askImpact, IMPACT_POLL_MS);
+  if (!value) {
+    return unreadable ? <Section title={t('dgImpact')} icon="trending_up" name="impact"><UnreadableAnswer /></Section> : null;
+  }
   const rules = value.rules ?? [];
   return (
     <Section title={t('dgImpact')} icon="trending_up" name="impact">
@@ -124,14 +127,16 @@ function ImpactSection() {
 
 function Earnings({ locale }: { locale: string }) {
   const t = useTranslator();
-  const streams = useStreams(DIAGNOSTICS_STREAMS);
+  const { streams, unreadable } = useStreamList(DIAGNOSTICS_STREAMS);
   const [picked, setPicked] = useState<string | null>(null);
   const selected = pickedOr(picked, streams);
   const stats = useStreamAnswer(selected, loadStats);
   if (streams === null) return null;
   return (
     <Section title={t('dgEarned')} icon="payments" name="earned">
-      {streams.length === 0 ? (
+      {unreadable ? (
+        <UnreadableAnswer />
+      ) : streams.length === 0 ? (
         <p style={lineStyle}>{t('dgNoStreams')}</p>
       ) : (
         <>

@@ -9,10 +9,11 @@ import { THEME } from '../../../theme/theme';
 import { streamRecap } from '../../bridge';
 import { hourMinute, lineStyle, pageLocale, Section } from '../../rehearsal/screens/bits';
 import '../../screenKit/screenTexts';
+import { UnreadableAnswer } from '../../screenKit/UnreadableAnswer';
 import { changeText, metricValue, RECAP_METRICS, recapImpactRules, recentAverage, TREND_MARKS, trendOf, verdictLine } from '../logic/recap';
 import type { StreamRecap } from '../logic/shapes';
 import { payers, RECAP_STREAMS, tookPartPercent } from '../logic/streams';
-import { useStreamAnswer, useStreams } from '../useReports';
+import { useStreamAnswer, useStreamList } from '../useReports';
 import { ImpactRows, pickedOr, StreamPicker, Tiles } from './ReportBits';
 
 const loadRecap = (id: string) => streamRecap(id).then((answer) => (answer.recap ?? {}) as StreamRecap);
@@ -22,7 +23,7 @@ const TREND_ICONS = { up: 'trending_up', down: 'trending_down', flat: 'trending_
 export function RecapScreen() {
   const t = useTranslator();
   const locale = pageLocale();
-  const streams = useStreams(RECAP_STREAMS);
+  const { streams, unreadable } = useStreamList(RECAP_STREAMS);
   const [picked, setPicked] = useState<string | null>(null);
   const selected = pickedOr(picked, streams);
   const recap = useStreamAnswer(selected, loadRecap);
@@ -30,7 +31,9 @@ export function RecapScreen() {
   return (
     <div data-screen-recap style={{ display: 'flex', flexDirection: 'column', gap: 14 }}>
       <Section title={t('stRecap')} icon="auto_stories" name="recap">
-        {streams.length === 0 ? (
+        {unreadable ? (
+          <UnreadableAnswer />
+        ) : streams.length === 0 ? (
           <p style={lineStyle}>{t('rcNone')}</p>
         ) : (
           <>

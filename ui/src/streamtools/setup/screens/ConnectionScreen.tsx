@@ -9,6 +9,7 @@ import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { maskLinkToken, maskToken } from '../logic/tokenMask';
 import { buttonStyle, Card, linkBoxStyle, PlainButton, Switch, textStyle, titleStyle } from './ScreenBits';
+import { CopyByHand } from '../../screenKit/CopyByHand';
 import { useCopy } from './useCopy';
 
 export const LINK_COPIED_MS = 1_800;
@@ -49,6 +50,7 @@ export function ConnectionScreen() {
           <code data-scene-url style={linkBoxStyle}>{shown(sceneUrl)}</code>
           {copyButton(link, sceneUrl, t('cnCopyLink'))}
         </div>
+        {link.failed === sceneUrl && <CopyByHand text={sceneUrl} />}
         {hasDirect && (
           <>
             <button type="button" aria-expanded={directOpen} onClick={() => setDirectOpen((open) => !open)}
@@ -63,6 +65,7 @@ export function ConnectionScreen() {
                   <code data-direct-url style={linkBoxStyle}>{shown(directSceneUrl)}</code>
                   {copyButton(link, directSceneUrl, t('cnCopyLink'))}
                 </div>
+                {link.failed === directSceneUrl && <CopyByHand text={directSceneUrl} />}
               </>
             )}
           </>
@@ -91,6 +94,7 @@ export function ConnectionScreen() {
                 {copyButton(lan, url, t('cnCopy'))}
               </div>
             ))}
+            {lan.failed !== null && urls.includes(lan.failed) && <CopyByHand text={lan.failed} />}
             <p style={{ ...textStyle, color: THEME.warn }}>{t('cnLanWarning')}</p>
           </>
         )}

@@ -16,6 +16,7 @@ import { initialWants, PATH_WANTS, SETUP_WANTS, type WantId } from '../logic/set
 import { ChoiceCard } from './ChoiceCard';
 import { PlainButton, textStyle } from './ScreenBits';
 import { StepCard } from './StepCard';
+import { CopyByHand } from '../../screenKit/CopyByHand';
 import { useCopy } from './useCopy';
 
 export const OVERLAY_COPIED_MS = 1_800;
@@ -30,7 +31,7 @@ export function SetupScreen() {
   const [wants, setWants] = useState<Set<WantId>>(() => initialWants(config, readPins(readStored(STORAGE_KEYS.streamToolsBasic))));
   const [showRest, setShowRest] = useState(false);
   const [message, setMessage] = useState<string | null>(null);
-  const { copied, copy } = useCopy(OVERLAY_COPIED_MS, flash);
+  const { copied, failed, copy } = useCopy(OVERLAY_COPIED_MS, flash);
   // Redraws every second so the test step turns undone once its item is 20 s old.
   const [now, setNow] = useState(() => Date.now());
   useEffect(() => {
@@ -99,6 +100,7 @@ export function SetupScreen() {
                 {overlayAttached(clients) ? t('suFound', { n: clients }) : t('suWaiting')}
               </span>
             </div>
+            {failed && <CopyByHand text={failed} />}
             <ol style={{ ...textStyle, paddingInlineStart: 20 }}>
               <li>{t('suHowSource')}</li>
               <li>{t('suHowPaste')}</li>

@@ -21,18 +21,37 @@ export function ConnectingView() {
   );
 }
 
-export function OfflineView({ starting, onStart, onRetry }: { starting: boolean; onStart(): void; onRetry(): void }) {
+export interface OfflineViewProps {
+  starting: boolean;
+  onStart(): void;
+  onRetry(): void;
+  /** The failure's own text (another program on the port, an unreadable answer), or none. */
+  why: string | null;
+  /** The sidebar reports the LIVE services running: they stopped answering this window. */
+  servicesRunning: boolean;
+  /** Why the last "Start LIVE services" did not bring them back, or none. */
+  startFailure: string | null;
+}
+
+export function OfflineView({ starting, onStart, onRetry, why, servicesRunning, startFailure }: OfflineViewProps) {
   const t = useTranslator();
   const button = (primary: boolean) => ({
     height: 40, padding: '0 16px', borderRadius: 10, border: primary ? 'none' : `1px solid ${THEME.lineStrong}`,
     background: primary ? THEME.accent : 'transparent', color: primary ? '#fff' : THEME.text, fontSize: 14, fontWeight: 700,
     display: 'inline-flex', alignItems: 'center', gap: 8, cursor: 'pointer',
   }) as const;
+  const stopped = why === null && servicesRunning;
   return (
-    <section data-phase="offline" style={box}>
+    <section data-phase="offline" data-offline-why={why === null ? (stopped ? 'stopped' : 'not-running') : 'other'} style={box}>
       <Icon name="power_off" size={30} style={{ color: THEME.warn }} />
-      <h2 style={{ margin: '12px 0 8px', fontSize: 20, color: THEME.text }}>{t('wsOfflineTitle')}</h2>
-      <p style={{ margin: '0 0 20px', color: THEME.dim, fontSize: 14, lineHeight: 1.5 }}>{t('wsOfflineBody')}</p>
+      <h2 style={{ margin: '12px 0 8px', fontSize: 20, color: THEME.text }}>{why ?? (stopped ? t('wsStoppedTitle') : t('wsOfflineTitle'))}</h2>
+      <p style={{ margin: '0 0 12px', color: THEME.dim, fontSize: 14, lineHeight: 1.5 }}>{stopped ? t('wsStoppedBody') : t('wsOfflineBody')}</p>
+      {startFailure && (
+        <p role="alert" data-start-failure style={{ margin: '0 0 12px', color: THEME.text, fontSize: 14, lineHeight: 1.5, padding: '8px 12px', borderRadius: 10, border: `1px solid ${THEME.bad}` }}>
+          {startFailure}
+        </p>
+      )}
+      <p data-retrying style={{ margin: '0 0 20px', color: THEME.dim, fontSize: 13 }}>{t('wsRetrying')}</p>
       <div style={{ display: 'flex', gap: 10, justifyContent: 'center', flexWrap: 'wrap' }}>
         <button type="button" disabled={starting} onClick={onStart} style={{ ...button(true), opacity: starting ? 0.6 : 1 }}>
           <Icon name="play_arrow" size={18} />

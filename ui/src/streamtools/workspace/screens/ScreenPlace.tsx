@@ -1,5 +1,7 @@
 // The place of the shown tool screen: each screen of the stream tools in its own later chunk.
-import type { ComponentType } from 'react';
+import { useLayoutEffect, useRef, type ComponentType } from 'react';
+import { scrollToTop } from '../../../shared/scrollToTop';
+import { usePart } from '../../../shared/usePick';
 import { ActionsScreen } from '../../actions/screens/ActionsScreen';
 import { MediaScreen } from '../../media';
 import { PresetsScreen } from '../../presets/screens/PresetsScreen';
@@ -9,6 +11,7 @@ import { ScenesScreen, WidgetsScreen } from '../../scenes';
 import { ConnectionScreen, SetupScreen } from '../../setup';
 import { ModerationScreen, VoiceScreen } from '../../voice';
 import type { ToolScreenId } from '../logic/toolScreens';
+import { ScreenBoundary } from './ScreenBoundary';
 
 const SCREENS: Partial<Record<ToolScreenId, ComponentType>> = {
   setup: SetupScreen,
@@ -25,12 +28,25 @@ const SCREENS: Partial<Record<ToolScreenId, ComponentType>> = {
   diagnostics: diagnosticsScreen.Screen,
 };
 
-/** The screen `screen`; it reads what it shows from the tools part itself. */
+/**
+ * The screen `screen`; it reads what it shows from the tools part itself. A screen that fails
+ * to render fails alone, and opening another screen starts it afresh.
+ */
 export function ScreenPlace({ screen }: { screen: ToolScreenId }) {
   const Screen = SCREENS[screen];
+  const place = useRef<HTMLDivElement>(null);
+  // Each screen, and the rule editor when a rule opens, starts at its top; closing the
+  // editor leaves the list where the scroll puts it.
+  const editingRuleId = usePart('tools', (p) => p.editingRuleId);
+  const shown = useRef<ToolScreenId | null>(null);
+  useLayoutEffect(() => {
+    const opened = shown.current !== screen;
+    shown.current = screen;
+    if (opened || editingRuleId !== null) scrollToTop(place.current);
+  }, [screen, editingRuleId]);
   return (
-    <div data-tool-screen={screen} style={{ minHeight: '100%' }}>
-      {Screen && <Screen />}
+    <div ref={place} data-tool-screen={screen} style={{ minHeight: '100%' }}>
+      <ScreenBoundary key={screen}>{Screen && <Screen />}</ScreenBoundary>
     </div>
   );
 }

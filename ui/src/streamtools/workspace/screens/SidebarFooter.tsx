@@ -5,7 +5,7 @@ import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { copyText } from '../../bridge';
-import { maskedLink } from '../logic/maskedLink';
+import { CopyByHand } from '../../screenKit/CopyByHand';
 import '../../screenKit/screenTexts';
 
 export const COPIED_SHOWN_MS = 1_800;
@@ -21,18 +21,20 @@ export interface SidebarFooterProps {
 export function SidebarFooter({ clients, sceneUrl, quickPanelOn, onQuickPanel, flash }: SidebarFooterProps) {
   const t = useTranslator();
   const [copied, setCopied] = useState(false);
+  const [failed, setFailed] = useState<string | null>(null);
   const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
   useEffect(() => () => {
     if (timer.current) clearTimeout(timer.current);
   }, []);
   const copy = async () => {
     if (await copyText(sceneUrl)) {
+      setFailed(null);
       setCopied(true);
       if (timer.current) clearTimeout(timer.current);
       timer.current = setTimeout(() => setCopied(false), COPIED_SHOWN_MS);
     } else {
-      // The link carries the overlay's token: shown masked, never logged.
-      flash(maskedLink(sceneUrl));
+      setFailed(sceneUrl);
+      flash(t('wsCopyFailed'));
     }
   };
   const connected = clients > 0;
@@ -55,6 +57,7 @@ export function SidebarFooter({ clients, sceneUrl, quickPanelOn, onQuickPanel, f
           {copied ? t('wsCopied') : t('wsCopyLink')}
         </button>
       )}
+      {sceneUrl && failed === sceneUrl && <CopyByHand text={sceneUrl} />}
     </div>
   );
 }

@@ -10,7 +10,7 @@ import { initialToolsPart } from '../../screenKit/toolsPart';
 import { THEME } from '../../../theme/theme';
 import { fakeFetch, json } from '../../bridge/fetchFake';
 import { defaultConfig } from '../../config';
-import { ToolsWorkspace, type WorkspaceHeader } from './Workspace';
+import { ToolsWorkspace, type ToolsWorkspaceProps, type WorkspaceHeader } from './Workspace';
 import { forgetSavedRecords } from '../../../shared/savedRecords';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -23,10 +23,10 @@ class QuietEventSource {
 }
 
 const TOKEN = 'overlay-token-1';
-function answerBridge() {
+function answerBridge(handshake: Response | Error = json({ httpPort: 21211, token: 'tok' })) {
   return fakeFetch((request) => {
     const path = new URL(request.url).pathname;
-    if (path === '/overlay/handshake') return json({ httpPort: 21211, token: 'tok' });
+    if (path === '/overlay/handshake') return handshake instanceof Response ? handshake.clone() : handshake;
     if (path === '/overlay/config') return json({ config: defaultConfig(TOKEN), sceneUrl: 'http://127.0.0.1:21211/overlay/scene?token=tok' });
     if (path === '/overlay/network') return json({ lanAccess: false, urls: [] });
     if (path === '/overlay/state') return json({ clients: 1, totals: {}, startedAt: 0, resumed: null });
@@ -35,18 +35,19 @@ function answerBridge() {
 }
 
 let root: Root;
+let host: HTMLDivElement;
 let headers: (WorkspaceHeader | null)[];
 const flash = vi.fn();
 const last = () => headers.at(-1)!;
 
-async function show(storage: Record<string, string> = {}) {
+async function show(storage: Record<string, string> = {}, props: Partial<ToolsWorkspaceProps> = {}) {
   for (const [key, value] of Object.entries(storage)) localStorage.setItem(key, value);
   await act(async () => {
     root.render(
       <WindowStoreContext.Provider value={createWindowStore({ tools: initialToolsPart() } as WindowParts)}>
         <FlashContext.Provider value={flash}>
           <TranslatorProvider value={makeTranslator('en')}>
-            <ToolsWorkspace onStartServices={async () => {}} publishHeader={(h) => headers.push(h)} />
+            <ToolsWorkspace onStartServices={async () => ({ started: true, needsAccount: false })} servicesRunning={false} publishHeader={(h) => headers.push(h)} {...props} />
           </TranslatorProvider>
         </FlashContext.Provider>
       </WindowStoreContext.Provider>,
@@ -63,7 +64,8 @@ beforeEach(() => {
   flash.mockClear();
   vi.stubGlobal('EventSource', QuietEventSource);
   answerBridge();
-  root = createRoot(document.createElement('div'));
+  host = document.createElement('div');
+  root = createRoot(host);
 });
 afterEach(() => {
   act(() => root.unmount());
@@ -102,5 +104,78 @@ describe('the workspace frame', () => {
     act(() => root.unmount());
     expect(headers.at(-1)).toBeNull();
     root = createRoot(document.createElement('div'));
+  });
+});
+
+describe('the offline view', () => {
+  const view = () => ({
+    title: host.querySelector('[data-phase="offline"] h2')?.textContent ?? null,
+    failure: host.querySelector('[data-start-failure]')?.textContent ?? null,
+  });
+  const press = async (name: string) => {
+    const button = [...host.querySelectorAll('button')].find((b) => b.textContent?.includes(name))!;
+    await act(async () => {
+      button.click();
+      for (let i = 0; i < 10; i += 1) await new Promise((done) => setTimeout(done, 0));
+    });
+  };
+
+  it.each<[string, Response | Error, boolean, string]>([
+    ['a handshake of {} is some other program, not a ready default setup', json({}), false, 'Something other than Zolvex LIVE is answering on port 21211.'],
+    ['a handshake of HTML is some other program', new Response('<html>LIVE</html>', { status: 200 }), false, 'Something other than Zolvex LIVE is answering on port 21211.'],
+    ['no answer while the sidebar reads ready: the service stopped answering', new TypeError('Failed to fetch'), true, 'Zolvex LIVE stopped answering'],
+    ['no answer and no services', new TypeError('Failed to fetch'), false, 'LIVE services are not running'],
+  ])('%s', async (_name, handshake, servicesRunning, title) => {
+    answerBridge(handshake);
+    await show({}, { servicesRunning });
+    expect(host.querySelector('[data-workspace]')).toBeNull();
+    expect(view().title).toBe(title);
+  });
+
+  it.each<[string, ToolsWorkspaceProps['onStartServices'], string]>([
+    ['nothing answered after it', async () => ({ started: false, needsAccount: false }), 'LIVE services did not start: nothing answered after the restart.'],
+    ['it failed', async () => Promise.reject(new Error('restart refused')), 'LIVE services did not start: nothing answered after the restart.'],
+    ['the username is missing', async () => ({ started: true, needsAccount: true }), 'Add your TikTok username in Settings to connect your LIVE.'],
+  ])('a start of the services that did not help says why: %s', async (_name, onStartServices, failure) => {
+    answerBridge(new TypeError('Failed to fetch'));
+    await show({}, { onStartServices });
+    await press('Start LIVE services');
+    expect(view()).toEqual({ title: 'LIVE services are not running', failure });
+  });
+});
+
+describe('a stored setup the check refuses', () => {
+  it('shows its own view naming the place, "Try again", and a fresh setup written only on the second press', async () => {
+    const refused = { ...defaultConfig(TOKEN), actions: [{ id: 'r_1', name: 'Big gift', trigger: { type: 'follow' }, cooldownMs: 3_600_001 }] };
+    const seen = fakeFetch((request) => {
+      const path = new URL(request.url).pathname;
+      if (path === '/overlay/handshake') return json({ httpPort: 21211, token: 'tok' });
+      if (path === '/overlay/config' && request.method === 'PUT') return json({ config: JSON.parse(String(request.body)), sceneUrl: '' });
+      if (path === '/overlay/config') return json({ config: seen.some((r) => r.method === 'PUT') ? defaultConfig(TOKEN) : refused, sceneUrl: '' });
+      if (path === '/overlay/state') return json({ clients: 0, totals: {}, startedAt: 0, resumed: null });
+      return json({ lanAccess: false, urls: [] });
+    });
+    const puts = () => seen.filter((r) => r.method === 'PUT');
+    const view = () => host.querySelector('[data-refused-setup]');
+    const press = async (name: string) => {
+      const button = [...host.querySelectorAll('button')].find((b) => b.textContent?.includes(name))!;
+      await act(async () => {
+        button.click();
+        for (let i = 0; i < 10; i += 1) await new Promise((done) => setTimeout(done, 0));
+      });
+    };
+    await show();
+    expect(view()?.querySelector('h2')?.textContent).toBe('Your saved setup could not be read');
+    expect(view()?.querySelector('[data-refused-place]')?.textContent).toBe('the rule “Big gift”, field cooldownMs');
+    expect(host.querySelector('[data-workspace]')).toBeNull();
+    await press('Try again');
+    expect(view()).not.toBeNull();
+    await press('Start from a fresh setup');
+    expect(puts()).toHaveLength(0);
+    await press('Press again to replace your saved setup');
+    expect(puts()).toHaveLength(1);
+    expect(JSON.parse(String(puts()[0].body))).toEqual(defaultConfig(TOKEN));
+    expect(view()).toBeNull();
+    expect(host.querySelector('[data-workspace]')).not.toBeNull();
   });
 });

@@ -4,6 +4,7 @@
 // or a feed event renders only what shows its change.
 import { useCallback, useEffect, useLayoutEffect, useMemo, useState, type ReactNode } from 'react';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { runtimeKey, type TextKey } from '../../../i18n/translator';
 import { usePart, usePick } from '../../../shared/usePick';
 import { useFlash, usePartStore } from '../../../shared/windowContext';
 import { THEME } from '../../../theme/theme';
@@ -11,6 +12,7 @@ import { isDesktopApp } from '../../../native';
 import { errorText, sendTestEvent, useLiveFeed } from '../../bridge';
 import { screenBadge } from '../logic/badges';
 import { showResumed } from '../logic/resumed';
+import { startFailureKey } from '../logic/offlineRetry';
 import { TOOL_SCREENS, visibleScreens, type ToolsMode } from '../logic/toolScreens';
 import { createSelectionActions, openingToolsPart } from '../selection';
 import { useWorkspace } from '../useWorkspace';
@@ -21,6 +23,7 @@ import { initialToolsPart } from '../../screenKit/toolsPart';
 import '../../screenKit/screenTexts';
 import { ConnectingView, OfflineView } from './PhaseViews';
 import { FeedRail } from './FeedRail';
+import { RefusedSetupView } from './RefusedSetupView';
 import { ResumedBanner } from './ResumedBanner';
 import { SaveToasts } from './SaveToasts';
 import { ScreenPlace } from './ScreenPlace';
@@ -40,14 +43,24 @@ export interface WorkspaceHeader {
   footer?: ReactNode;
 }
 
+/** How a start of the LIVE services ended, as the offline view tells it. */
+export interface ServicesStart {
+  /** The services answered after the start. */
+  started: boolean;
+  /** They need the streamer's TikTok username first. */
+  needsAccount: boolean;
+}
+
 export interface ToolsWorkspaceProps {
   /** Starts the LIVE services again (the offline view's button). */
-  onStartServices(): Promise<unknown>;
+  onStartServices(): Promise<ServicesStart>;
+  /** The sidebar reports the LIVE services running. */
+  servicesRunning: boolean;
   /** The frame's tools slot: set while the workspace is shown, cleared (null) when it goes. */
   publishHeader(header: WorkspaceHeader | null): void;
 }
 
-export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspaceProps) {
+export function ToolsWorkspace({ onStartServices, servicesRunning, publishHeader }: ToolsWorkspaceProps) {
   const t = useTranslator();
   const shellFlash = useFlash();
   const flash = useCallback((message: string) => shellFlash(message, 'auto_awesome', THEME.accent), [shellFlash]);
@@ -59,7 +72,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
     setOpened(true);
     return () => part.update(initialToolsPart);
   }, [part]);
-  const { record, editConfig, retrySave, load, reloadConfig } = useWorkspace(part);
+  const { record, editConfig, retrySave, load, reloadConfig, startFresh } = useWorkspace(part);
 
   const actions = useMemo<ToolsActions>(
     () => ({
@@ -67,6 +80,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
       retrySave,
       load,
       reloadConfig,
+      startFresh,
       ...createSelectionActions(part, () => flash(t('wsAdvancedOn'))),
       testGift: () => {
         sendTestEvent(TEST_GIFT).then(
@@ -76,7 +90,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
       },
       flash,
     }),
-    [editConfig, retrySave, load, reloadConfig, part, flash, t],
+    [editConfig, retrySave, load, reloadConfig, startFresh, part, flash, t],
   );
 
   // The quick control panel: the mini window inside the shell, else floating in the page.
@@ -99,7 +113,7 @@ export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspac
         <>
           <FeedKeeper />
           <HeaderPublisher publishHeader={publishHeader} quickPanelOn={quickPanelOn} toggleQuickPanel={toggleQuickPanel} />
-          <WorkspaceBody onStartServices={onStartServices} floatingPanel={quickPanelOn && !inShell} closePanel={() => setQuickPanelOn(false)} />
+          <WorkspaceBody onStartServices={onStartServices} servicesRunning={servicesRunning} floatingPanel={quickPanelOn && !inShell} closePanel={() => setQuickPanelOn(false)} />
         </>
       )}
     </ToolsActionsContext.Provider>
@@ -196,24 +210,30 @@ function ShownSidebarFooter(props: { quickPanelOn: boolean; onQuickPanel(): void
 }
 
 interface WorkspaceBodyProps {
-  onStartServices(): Promise<unknown>;
+  onStartServices(): Promise<ServicesStart>;
+  servicesRunning: boolean;
   floatingPanel: boolean;
   closePanel(): void;
 }
 
-function WorkspaceBody({ onStartServices, floatingPanel, closePanel }: WorkspaceBodyProps) {
+function WorkspaceBody({ onStartServices, servicesRunning, floatingPanel, closePanel }: WorkspaceBodyProps) {
+  const t = useTranslator();
   const { load } = useToolsActions();
-  const { phase, screen, resumed } = usePick('tools', 'phase', 'screen', 'resumed');
+  const { phase, screen, resumed, offlineWhy, storedRefused } = usePick('tools', 'phase', 'screen', 'resumed', 'offlineWhy', 'storedRefused');
   const loaded = usePart('tools', (p) => p.config !== null);
   const [resumedDismissed, setResumedDismissed] = useState(false);
   const [starting, setStarting] = useState(false);
+  const [startFailure, setStartFailure] = useState<TextKey | null>(null);
 
   const startServices = async () => {
     setStarting(true);
+    setStartFailure(null);
     try {
-      await onStartServices();
-      await load();
+      setStartFailure(startFailureKey(await onStartServices()));
     } catch {
+      setStartFailure(startFailureKey(null));
+    }
+    try {
       await load();
     } finally {
       setStarting(false);
@@ -221,7 +241,15 @@ function WorkspaceBody({ onStartServices, floatingPanel, closePanel }: Workspace
   };
 
   if (phase === 'connecting') return <ConnectingView />;
-  if (phase === 'offline' || !loaded) return <OfflineView starting={starting} onStart={() => void startServices()} onRetry={() => void load()} />;
+  if (phase === 'offline' || !loaded) {
+    return (
+      <OfflineView starting={starting} onStart={() => void startServices()} onRetry={() => void load()}
+        why={offlineWhy ? t(runtimeKey(offlineWhy.key), offlineWhy.vars) : null} servicesRunning={servicesRunning}
+        startFailure={startFailure && t(startFailure)} />
+    );
+  }
+
+  if (storedRefused) return <RefusedSetupView place={storedRefused} />;
 
   return (
     <div data-workspace style={{ display: 'flex', flexDirection: 'column', minHeight: '100%' }}>
