@@ -12,7 +12,6 @@ import { useStoreSelector } from './shared/store';
 import { applyDocumentLanguage, initialLanguage, languageDirection, type LanguageCode } from './i18n/languages';
 import { makeTranslator } from './i18n/translator';
 import { TranslatorProvider } from './i18n/TranslatorContext';
-import { HotkeyActionsContext, NO_HOTKEY_ACTIONS } from './keyactions/hotkeyActionsContext';
 import { chooseLanguageAndRestamp, installedGameIds } from './liveconfig/languageRestamp';
 import { THEME } from './theme/theme';
 import { legalAcceptance, StartSequence } from './update/screens/StartSequence';
@@ -52,7 +51,6 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
   const windowSetup = useWindowSetup({ session, settings });
   const { store, flash, actions } = windowSetup;
   const settingsAccess = useMemo(() => ({ settings, setSettings }), [settings]);
-  const [hotkeyActions, setHotkeyActions] = useState(NO_HOTKEY_ACTIONS);
   // Every language menu: show the language, store it, then restamp the installed games' LIVE
   // files (the game list as shown, in list order; not awaited).
   const chooseLanguage = (code: LanguageCode) => {
@@ -75,18 +73,16 @@ function MainWindow({ language, onLanguage }: { language: LanguageCode; onLangua
     <WindowProviders window={windowSetup} settings={settingsAccess}>
       <CreatorConnectionProvider session={session} language={language}>
         {/* The global hotkeys and the bridge's desktop key feed live as long as the window. */}
-        <KeyActions sessionToken={session?.sessionToken} onActions={setHotkeyActions} />
-        <HotkeyActionsContext.Provider value={hotkeyActions}>
-          <StartSequence>
-            {session ? (
-              <div dir={languageDirection(language)} style={{ height: '100%' }}>
-                <AppFrame session={session} onSessionChange={updateSession} onSignOut={signOut} language={language} onLanguage={chooseLanguage} />
-              </div>
-            ) : (
-              <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
-            )}
-          </StartSequence>
-        </HotkeyActionsContext.Provider>
+        <KeyActions sessionToken={session?.sessionToken} />
+        <StartSequence>
+          {session ? (
+            <div dir={languageDirection(language)} style={{ height: '100%' }}>
+              <AppFrame session={session} onSessionChange={updateSession} onSignOut={signOut} language={language} onLanguage={chooseLanguage} />
+            </div>
+          ) : (
+            <SignInScreen language={language} onLanguage={chooseLanguage} onSignedIn={onSignedIn} />
+          )}
+        </StartSequence>
       </CreatorConnectionProvider>
     </WindowProviders>
   );

@@ -1,7 +1,11 @@
 import { act, useEffect } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import type { Session } from '../account';
+import { createWindowStore } from '../shared/store';
+import { WindowStoreContext } from '../shared/windowContext';
+import type { WindowParts } from '../shared/windowParts';
 import { CreatorApiProvider } from './CreatorApiContext';
+import { initialCreatorPart } from './creatorPart';
 import { CreatorConnectionProvider, isAgencyMember, useCreatorConnection, type CreatorConnectionState } from './CreatorConnection';
 import { makeCreatorApi, type CreatorCommands, type CreatorStatus } from './logic/creatorApi';
 
@@ -41,14 +45,18 @@ function rig(connect: CreatorCommands['connect']) {
     return null;
   }
   const root: Root = createRoot(document.createElement('div'));
+  // The connection reads and writes only the creator's part of the window store.
+  const store = createWindowStore({ creator: initialCreatorPart() } as WindowParts);
   const render = (session: Session | null, language = 'en') =>
     act(async () =>
       root.render(
-        <CreatorApiProvider value={api}>
-          <CreatorConnectionProvider session={session} language={language}>
-            <Probe />
-          </CreatorConnectionProvider>
-        </CreatorApiProvider>,
+        <WindowStoreContext.Provider value={store}>
+          <CreatorApiProvider value={api}>
+            <CreatorConnectionProvider session={session} language={language}>
+              <Probe />
+            </CreatorConnectionProvider>
+          </CreatorApiProvider>
+        </WindowStoreContext.Provider>,
       ));
   return { commands, api, root, render, get state() { return state!; } };
 }

@@ -1,44 +1,39 @@
-// The creator connection of the main window: who is an agency member, the
-// connection's status and state, a way to connect again, and the member's
-// actions in flight (kept above the tabs, one store per member).
+// The creator connection of the main window: it keeps the creator part of the window
+// store (who is an agency member, the connection's status and state, the UI language) and
+// hands down a way to connect again and the member's actions in flight (kept above the
+// tabs, one store per member).
 import {
-  createContext, useCallback, useContext, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode,
+  createContext, useCallback, useContext, useEffect, useLayoutEffect, useMemo, useRef, type ReactNode,
 } from 'react';
 import type { Session } from '../account';
+import { usePick } from '../shared/usePick';
+import { usePartStore } from '../shared/windowContext';
 import { useCreatorApi } from './CreatorApiContext';
 import { createCreatorActions, type CreatorActions } from './creatorActions';
-import { EMPTY_CREATOR_STATUS, type CreatorStatus } from './logic/creatorApi';
+import type { CreatorPart } from './creatorPart';
+import { EMPTY_CREATOR_STATUS } from './logic/creatorApi';
 import { connectablePhone } from './logic/nativeSentences';
 
-export interface CreatorConnectionState {
-  agency: boolean;
-  status: CreatorStatus;
-  state: 'connecting' | 'ready' | 'refused';
-  refusal: string | null;
+/** Connecting again: with a held key, or after dropping it. */
+export interface CreatorConnect {
   /** Connects again, reusing a held key. */
   connect: () => void;
   /** Drops the held connection first, so the connect asks for a new key (after the backend ended the session). */
   reconnect: () => void;
 }
 
+export type CreatorConnectionState = Pick<CreatorPart, 'agency' | 'status' | 'state' | 'refusal'> & CreatorConnect;
+
 /** Phone and token both non-empty after trimming, and the tier "member". */
 export function isAgencyMember(session: Session | null): boolean {
   return !!session && (session.phone ?? '').trim() !== '' && session.sessionToken.trim() !== '' && session.tier === 'member';
 }
 
-const CreatorConnectionContext = createContext<CreatorConnectionState>({
-  agency: false, status: EMPTY_CREATOR_STATUS, state: 'ready', refusal: null, connect: () => {}, reconnect: () => {},
-});
+const CreatorConnectContext = createContext<CreatorConnect>({ connect: () => {}, reconnect: () => {} });
 
+/** The connection as the creator page shows it, and its ways to connect again. */
 export function useCreatorConnection(): CreatorConnectionState {
-  return useContext(CreatorConnectionContext);
-}
-
-const CreatorLanguageContext = createContext('en');
-
-/** The UI language the provider was given, for the creator page. */
-export function useCreatorLanguage(): string {
-  return useContext(CreatorLanguageContext);
+  return { ...usePick('creator', 'agency', 'status', 'state', 'refusal'), ...useContext(CreatorConnectContext) };
 }
 
 const CreatorActionsContext = createContext<CreatorActions>(createCreatorActions());
@@ -60,15 +55,17 @@ export function CreatorConnectionProvider({ session, language, children }: Creat
   const phone = connectablePhone(session?.phone);
   const token = (session?.sessionToken ?? '').trim();
   const member = agency ? `${phone}\n${token}` : null;
-  const [status, setStatus] = useState<CreatorStatus>(EMPTY_CREATOR_STATUS);
-  const [state, setState] = useState<CreatorConnectionState['state']>('ready');
-  const [refusal, setRefusal] = useState<string | null>(null);
+  const part = usePartStore('creator');
   const attempt = useRef(0);
   // The member the native side may hold a connection for; undefined before the first render's effect.
   const held = useRef<string | null | undefined>(undefined);
 
   // Before the children's loads start, so that they carry the new language.
-  useLayoutEffect(() => api.setLanguage(language), [api, language]);
+  useLayoutEffect(() => {
+    api.setLanguage(language);
+    part.update((s) => (s.language === language ? s : { ...s, language }));
+  }, [api, part, language]);
+  useLayoutEffect(() => part.update((s) => (s.agency === agency ? s : { ...s, agency })), [part, agency]);
 
   // A new member starts with no keys and nothing in flight.
   // eslint-disable-next-line react-hooks/exhaustive-deps
@@ -78,18 +75,17 @@ export function CreatorConnectionProvider({ session, language, children }: Creat
   const connect = useCallback(() => {
     if (!agency) return;
     const id = ++attempt.current;
-    setState('connecting');
+    part.update((s) => ({ ...s, state: 'connecting' }));
     void api.connect(phone, token).then((outcome) => {
       if (attempt.current !== id) return;
-      if (outcome.kind === 'done') setStatus(outcome.status);
       if (outcome.kind === 'refused') {
-        setRefusal(outcome.message === '' ? null : outcome.message);
-        setState('refused');
+        const refusal = outcome.message === '' ? null : outcome.message;
+        part.update((s) => ({ ...s, refusal, state: 'refused' }));
         return;
       }
-      setState('ready');
+      part.update((s) => ({ ...s, ...(outcome.kind === 'done' ? { status: outcome.status } : {}), state: 'ready' }));
     });
-  }, [api, agency, phone, token]);
+  }, [api, part, agency, phone, token]);
 
   const reconnect = useCallback(() => {
     if (!agency) return;
@@ -107,15 +103,13 @@ export function CreatorConnectionProvider({ session, language, children }: Creat
       return;
     }
     attempt.current += 1;
-    setStatus(EMPTY_CREATOR_STATUS);
-    setState('ready');
-  }, [api, member, connect]);
+    part.update((s) => ({ ...s, status: EMPTY_CREATOR_STATUS, state: 'ready' }));
+  }, [api, part, member, connect]);
 
+  const commands = useMemo(() => ({ connect, reconnect }), [connect, reconnect]);
   return (
-    <CreatorConnectionContext.Provider value={{ agency, status, state, refusal, connect, reconnect }}>
-      <CreatorActionsContext.Provider value={actions}>
-        <CreatorLanguageContext.Provider value={language}>{children}</CreatorLanguageContext.Provider>
-      </CreatorActionsContext.Provider>
-    </CreatorConnectionContext.Provider>
+    <CreatorConnectContext.Provider value={commands}>
+      <CreatorActionsContext.Provider value={actions}>{children}</CreatorActionsContext.Provider>
+    </CreatorConnectContext.Provider>
   );
 }

@@ -1,15 +1,16 @@
 // Where the frame puts the creator assistant: over every page while the creator
 // connection is up and holds a key; its chunk is fetched only then.
-import { creatorAssistant, useCreatorConnection, useCreatorLanguage } from '../creator';
+import { creatorAssistant } from '../creator';
+import { usePart } from '../shared/usePick';
 import { useFrameActions } from './useFrame';
 
 const Assistant = creatorAssistant.Screen;
 
 export function AssistantPlacement() {
-  const { status } = useCreatorConnection();
-  const language = useCreatorLanguage();
+  const keyHeld = usePart('creator', (s) => s.status.connected && s.status.has_key);
+  const language = usePart('creator', (s) => s.language);
   const { setCreatorTab, navigate } = useFrameActions();
-  if (!status.connected || !status.has_key) return null;
+  if (!keyHeld) return null;
   const goToTab = (tab: string) => {
     setCreatorTab(tab);
     navigate('creator');

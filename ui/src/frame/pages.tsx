@@ -4,7 +4,6 @@ import { useCallback } from 'react';
 import type { Session } from '../account/logic/session';
 import type { SessionUpdate } from '../account/useSession';
 import type { LanguageCode } from '../i18n/languages';
-import { useCreatorLanguage } from '../creator';
 import { DownloadsScreen } from '../games/screens/DownloadsScreen';
 import { GamesScreen } from '../games/screens/GamesScreen';
 import { gameDetailScreen } from '../games/gameDetailScreen';
@@ -84,11 +83,12 @@ function DownloadsPage() {
   return <DownloadsScreen state={state} api={gamesApi} navigate={navigate} />;
 }
 
-/** The creator page with its tab from the window store and the UI language from the creator connection. */
+/** The creator page with its tab from the window store and the UI language from the creator part. */
 function CreatorStage({ session }: { session: Session }) {
   const tab = usePart('frame', (s) => s.creatorTab);
+  const language = usePart('creator', (s) => s.language);
   const { setCreatorTab } = useFrameActions();
-  return <CreatorPage language={useCreatorLanguage()} session={session} tab={tab} onTab={setCreatorTab} />;
+  return <CreatorPage language={language} session={session} tab={tab} onTab={setCreatorTab} />;
 }
 
 /** The game's page, in a chunk of its own, with the LIVE EVENTS section in a chunk of its own. */

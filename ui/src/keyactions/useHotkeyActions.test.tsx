@@ -5,6 +5,8 @@ import { LIVE_CONFIG_WRITTEN_EVENT } from '../shared/events';
 import { DEFAULT_HOTKEYS, type Hotkeys } from '../shared/hotkeys';
 import { makeTranslator } from '../i18n/translator';
 import { installFakeBridge, removeFakeBridge, type FakeHandler } from '../testing/fakeBridge';
+import { createWindowStore } from '../shared/store';
+import { initialKeyActionsPart } from './keyActionsPart';
 import { useHotkeyActions, type HotkeyActions, type HotkeyActionsApi } from './useHotkeyActions';
 import type { HotkeyPageState } from './logic/runHotkeyAction';
 
@@ -29,8 +31,10 @@ function rig({ handlers = {} as Record<string, FakeHandler>, desktop = true } = 
   const written: string[] = [];
   const onWritten = (event: Event) => written.push(String((event as CustomEvent).detail));
   window.addEventListener(LIVE_CONFIG_WRITTEN_EVENT, onWritten);
+  const part = createWindowStore(initialKeyActionsPart());
   const api = (hotkeys: Hotkeys): HotkeyActionsApi => ({
     store: { get: () => page },
+    part,
     flash: (message) => toasts.push(message),
     settings: { hotkeys },
   });

@@ -1,20 +1,24 @@
 // The global hotkeys of the main window: registered with the native core while the
 // settings' combinations hold (and none while a new one is being recorded), and each press
 // turned into one change of the target game's LIVE configuration, one at a time.
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { setHotkeys } from '../native/commandCalls';
 import { onHotkey, raiseLiveConfigWritten } from '../shared/events';
 import { HOTKEY_ACTIONS, type Hotkeys } from '../shared/hotkeys';
 import { isDesktopApp } from '../native/invoke';
 import type { Translate } from '../i18n/translator';
 import { liveConfigRecord } from '../liveconfig';
+import { useStoreSelector } from '../shared/store';
+import type { PartStore } from '../shared/windowParts';
+import { createKeyActionsPartActions, type KeyActionsPart } from './keyActionsPart';
 import { createHotkeyRegistrar, type HotkeyFailures } from './logic/registration';
 import { runHotkeyAction, type HotkeyActionEffects, type HotkeyPageState } from './logic/runHotkeyAction';
 import { createSerialQueue } from './logic/serialQueue';
 
-/** What the hook reads of the window: the newest page state, the toast and the combinations. */
+/** What the hook reads of the window: the newest page state, the toast, the combinations, and its own part (failures, recording). */
 export interface HotkeyActionsApi {
   store: { get(): HotkeyPageState };
+  part: PartStore<KeyActionsPart>;
   flash(message: string, icon?: string, colour?: string): void;
   settings: { hotkeys: Hotkeys };
 }
@@ -23,8 +27,6 @@ export interface HotkeyActions {
   failures: HotkeyFailures;
   setRecording(recording: boolean): void;
 }
-
-const NO_FAILURES: HotkeyFailures = {};
 
 const registrar = createHotkeyRegistrar({
   setHotkeys,
@@ -36,8 +38,9 @@ const hotkeysKey = (hotkeys: Hotkeys) => JSON.stringify(HOTKEY_ACTIONS.map(({ ac
 
 export function useHotkeyActions(api: HotkeyActionsApi, t: Translate): HotkeyActions {
   const [ready, setReady] = useState(false);
-  const [recording, setRecording] = useState(false);
-  const [failures, setFailures] = useState<HotkeyFailures>(NO_FAILURES);
+  const recording = useStoreSelector(api.part, (s) => s.recording);
+  const failures = useStoreSelector(api.part, (s) => s.failures);
+  const { setRecording, setFailures } = useMemo(() => createKeyActionsPartActions(api.part), [api.part]);
   const latest = useRef({ api, t });
   latest.current = { api, t };
   const [queue] = useState(createSerialQueue);
@@ -72,7 +75,7 @@ export function useHotkeyActions(api: HotkeyActionsApi, t: Translate): HotkeyAct
     let mounted = true;
     void registrar.register(latest.current.api.settings.hotkeys, recording, (next) => mounted && setFailures(next));
     return () => void (mounted = false);
-  }, [ready, key, recording]);
+  }, [ready, key, recording, setFailures]);
 
   return { failures, setRecording };
 }

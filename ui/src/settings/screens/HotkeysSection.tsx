@@ -1,6 +1,7 @@
 import { useEffect, useState } from 'react';
 import { useTranslator } from '../../i18n/TranslatorContext';
-import { useHotkeyActionsState } from '../../keyactions';
+import { useKeyActionsPart } from '../../keyactions';
+import { usePart } from '../../shared/usePick';
 import { DEFAULT_HOTKEYS, HOTKEY_ACTIONS, type Hotkeys } from '../../shared/hotkeys';
 import { useSettings } from '../../shared/windowContext';
 import { THEME } from '../../theme/theme';
@@ -13,7 +14,8 @@ export function HotkeysSection() {
   const hotkeys = settings.hotkeys;
   const setHotkeys = (change: (current: Hotkeys) => Hotkeys) => setSettings((current) => ({ ...current, hotkeys: change(current.hotkeys) }));
   const t = useTranslator();
-  const { failures, setRecording } = useHotkeyActionsState();
+  const failures = usePart('keyActions', (s) => s.failures);
+  const { setRecording } = useKeyActionsPart().actions;
   const [recordingAction, setRecordingAction] = useState<string | null>(null);
 
   useEffect(() => setRecording(recordingAction !== null), [recordingAction, setRecording]);
