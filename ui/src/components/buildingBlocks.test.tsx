@@ -5,7 +5,9 @@ import { BrandLockup } from './BrandLockup';
 import { Field } from './Field';
 import { NumberBox } from './NumberBox';
 import { PrimaryButton } from './PrimaryButton';
+import { Section } from './Section';
 import { Switch } from './Switch';
+import { Toggle } from './Toggle';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -100,6 +102,51 @@ describe('Switch', () => {
     expect([button.getAttribute('role'), button.getAttribute('aria-checked'), button.getAttribute('aria-label'), onChange.mock.calls]).toEqual([
       'switch', 'false', 'Start with the system', [[true]],
     ]);
+  });
+});
+
+describe('Toggle', () => {
+  it.each([
+    { name: 'a shown label names it', labelHidden: false, text: 'Show numbers', ariaLabel: null },
+    { name: 'a hidden label still names it', labelHidden: true, text: '', ariaLabel: 'Show numbers' },
+  ])('$name', ({ labelHidden, text, ariaLabel }) => {
+    const onChange = vi.fn();
+    const button = render(<Toggle label="Show numbers" checked onChange={onChange} labelHidden={labelHidden} />).querySelector('button')!;
+    act(() => button.click());
+    expect([button.getAttribute('role'), button.getAttribute('aria-checked'), button.textContent, button.getAttribute('aria-label'), onChange.mock.calls]).toEqual([
+      'switch', 'true', text, ariaLabel, [[false]],
+    ]);
+  });
+});
+
+describe('Section', () => {
+  const names = (section: Element) => [section.getAttribute('aria-labelledby'), section.getAttribute('aria-label')];
+
+  it.each([
+    { name: 'with a heading id it is named by its heading', props: { id: 'detail-about' }, named: ['detail-about', null], heading: 'H2' },
+    { name: 'without one it carries its title as its label', props: {}, named: [null, 'About'], heading: 'H2' },
+    { name: 'a divided one shows its hint under a smaller heading', props: { look: 'divided' as const, hint: 'Where it sits' }, named: [null, 'About'], heading: 'H4' },
+    { name: 'a card draws its icon in the heading', props: { look: 'card' as const, icon: 'insights' }, named: [null, 'About'], heading: 'H3' },
+  ])('$name', ({ props, named, heading }) => {
+    const section = render(<Section title="About" mark={['data-detail', 'about']} {...props}><div>Body</div></Section>).querySelector('section')!;
+    const head = section.firstElementChild!;
+    expect(names(section)).toEqual(named);
+    expect([head.tagName, head.id || null, head.textContent]).toEqual([heading, props.id ?? null, `${props.icon ?? ''}About`]);
+    expect(section.querySelector('h2 + p, h4 + p')?.textContent ?? null).toBe(props.hint ?? null);
+    expect(section.getAttribute('data-detail')).toBe('about');
+  });
+
+  it('a folding one shows its body only while open and asks to change', () => {
+    const onToggle = vi.fn();
+    const fold = (open: boolean) => (
+      <Section title="Gifts" fold={{ open, onToggle, summary: '2 of 3 on', lead: <i>dot</i> }}><p>Body</p></Section>
+    );
+    const button = render(fold(false)).querySelector('button')!;
+    expect([button.getAttribute('aria-expanded'), button.textContent, host.querySelector('p')]).toEqual(['false', 'expand_moredotGifts2 of 3 on', null]);
+    act(() => button.click());
+    expect(onToggle).toHaveBeenCalledTimes(1);
+    act(() => root!.render(fold(true)));
+    expect([button.getAttribute('aria-expanded'), host.querySelector('p')?.textContent]).toEqual(['true', 'Body']);
   });
 });
 

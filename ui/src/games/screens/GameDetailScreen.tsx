@@ -50,7 +50,7 @@ const EVENT_TEXT_KEYS: Readonly<Record<string, TextKey>> = Object.fromEntries(LI
 
 /** One of the page's titled parts, marked with its name. */
 const DetailSection = ({ heading, children, id }: { heading: string; children: ReactNode; id: string }) => (
-  <Section id={`detail-${id}`} heading={heading} marker={['data-detail', id]}>{children}</Section>
+  <Section id={`detail-${id}`} title={heading} mark={['data-detail', id]}>{children}</Section>
 );
 
 const chipStyle = { display: 'inline-flex', alignItems: 'center', gap: 8, padding: '7px 12px', borderRadius: 999, border: `1px solid ${THEME.lineStrong}`, background: 'rgba(255,255,255,0.03)', fontSize: 13 } as const;

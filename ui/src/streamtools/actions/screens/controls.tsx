@@ -1,6 +1,7 @@
 // The small form pieces of the actions screen: labelled fields, lists, numbers, switches, buttons.
 import { useEffect, useId, useState, type CSSProperties, type ReactNode } from 'react';
 import { Icon } from '../../../components/Icon';
+import { Toggle } from '../../../components/Toggle';
 import { THEME } from '../../../theme/theme';
 import { parseList } from '../logic/ruleParts';
 
@@ -110,17 +111,10 @@ export function Choice<V extends string>(props: { label: string; value: V; optio
   );
 }
 
-export function Switch({ label, checked, onChange, visibleLabel }: { label: string; checked: boolean; onChange(on: boolean): void; visibleLabel?: string }) {
-  return (
-    <button type="button" role="switch" aria-checked={checked} aria-label={visibleLabel ? undefined : label} onClick={() => onChange(!checked)}
-      style={{ display: 'inline-flex', alignItems: 'center', gap: 8, background: 'transparent', border: 'none', color: THEME.text, cursor: 'pointer', padding: 0, fontSize: 13 }}>
-      <span aria-hidden="true" style={{ width: 34, height: 20, borderRadius: 10, background: checked ? THEME.accent : THEME.lineStrong, position: 'relative', flex: 'none' }}>
-        <span style={{ position: 'absolute', top: 3, insetInlineStart: checked ? 17 : 3, width: 14, height: 14, borderRadius: 7, background: '#fff' }} />
-      </span>
-      {visibleLabel}
-    </button>
-  );
-}
+/** The rule screens' switch: the page's toggle, with its label shown beside it when `visibleLabel` is given. */
+export const Switch = ({ label, checked, onChange, visibleLabel }: { label: string; checked: boolean; onChange(on: boolean): void; visibleLabel?: string }) => (
+  <Toggle label={visibleLabel ?? label} checked={checked} onChange={onChange} labelHidden={visibleLabel === undefined} />
+);
 
 export function Button({ children, icon, onClick, tone = 'plain', dashed, label, mirrored }: { children?: ReactNode; icon?: string; onClick(): void; tone?: 'plain' | 'accent' | 'bad'; dashed?: boolean; label?: string; mirrored?: boolean }) {
   const colour = tone === 'accent' ? THEME.accent : tone === 'bad' ? THEME.bad : THEME.lineStrong;

@@ -1,7 +1,7 @@
 // Small pieces of the rehearsal and report screens: a titled section, a bridge text shown
 // as it came, chips, the page's locale and its date and time forms.
 import type { CSSProperties, ReactNode } from 'react';
-import { Icon } from '../../../components/Icon';
+import { Section as PageSection } from '../../../components/Section';
 import { THEME } from '../../../theme/theme';
 import type { CodedLine } from '../logic/codes';
 
@@ -9,19 +9,10 @@ export const sectionTitle: CSSProperties = { margin: 0, fontSize: 15, fontWeight
 export const subTitle: CSSProperties = { margin: 0, fontSize: 13, fontWeight: 700, color: THEME.text };
 export const lineStyle: CSSProperties = { margin: 0, fontSize: 13, color: THEME.dim, lineHeight: 1.5 };
 
-export function Section({ title, tone, icon, children, name }: { title: string; tone?: string; icon?: string; children?: ReactNode; name?: string }) {
-  return (
-    <section aria-label={title} data-section={name}
-      style={{ display: 'flex', flexDirection: 'column', gap: 8, padding: 16, borderRadius: THEME.radius, background: THEME.card,
-        border: `1px solid ${tone ?? THEME.line}` }}>
-      <h3 style={{ ...sectionTitle, display: 'flex', alignItems: 'center', gap: 8, color: tone ?? THEME.text }}>
-        {icon && <Icon name={icon} size={18} />}
-        {title}
-      </h3>
-      {children}
-    </section>
-  );
-}
+/** A card of the rehearsal and report screens: the page's section in its card look, marked with its name. */
+export const Section = ({ title, tone, icon, children, name }: { title: string; tone?: string; icon?: string; children?: ReactNode; name?: string }) => (
+  <PageSection look="card" title={title} tone={tone} icon={icon} mark={name === undefined ? undefined : ['data-section', name]}>{children}</PageSection>
+);
 
 /** A coded line: translated text, or the bridge's own sentence shown left to right. */
 export function Coded({ line }: { line: CodedLine }) {

@@ -1,6 +1,7 @@
 // The widget editor's own fields: numbers kept to their range when the field is left, and
 // colours stored only once they are a complete #rrggbb.
 import { useState, type ReactNode } from 'react';
+import { Section as PageSection } from '../../../components/Section';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { Field, inputStyle } from '../../actions/screens/controls';
@@ -58,27 +59,11 @@ export function ColourField({ label, value, onChange }: { label: string; value: 
   );
 }
 
-/** A switch with its label beside it. */
-export function Toggle({ label, checked, onChange }: { label: string; checked: boolean; onChange(on: boolean): void }) {
-  return (
-    <button type="button" role="switch" aria-checked={checked} onClick={() => onChange(!checked)}
-      style={{ display: 'inline-flex', alignItems: 'center', gap: 8, background: 'transparent', border: 'none', color: THEME.text, cursor: 'pointer', padding: 0, fontSize: 13, textAlign: 'start' }}>
-      <span aria-hidden="true" style={{ width: 34, height: 20, borderRadius: 10, background: checked ? THEME.accent : THEME.lineStrong, position: 'relative', flex: 'none' }}>
-        <span style={{ position: 'absolute', top: 3, insetInlineStart: checked ? 17 : 3, width: 14, height: 14, borderRadius: 7, background: '#fff' }} />
-      </span>
-      {label}
-    </button>
-  );
-}
+export { Toggle } from '../../../components/Toggle';
 
-export function Section({ title, hint, children }: { title: string; hint?: string; children: ReactNode }) {
-  return (
-    <section aria-label={title} style={{ display: 'flex', flexDirection: 'column', gap: 10, paddingTop: 12, borderTop: `1px solid ${THEME.line}` }}>
-      <h4 style={{ margin: 0, fontSize: 13, fontWeight: 800, color: THEME.text }}>{title}</h4>
-      {hint && <p style={{ margin: 0, fontSize: 12, color: THEME.dim, lineHeight: 1.5 }}>{hint}</p>}
-      {children}
-    </section>
-  );
-}
+/** The widget editor's parts: the page's section with a line above and a hint under the title. */
+export const Section = ({ title, hint, children }: { title: string; hint?: string; children: ReactNode }) => (
+  <PageSection look="divided" title={title} hint={hint}>{children}</PageSection>
+);
 
 export const Row = ({ children }: { children: ReactNode }) => <div style={{ display: 'flex', flexWrap: 'wrap', gap: 12, alignItems: 'flex-end' }}>{children}</div>;

@@ -1,6 +1,7 @@
 // Small pieces the two setup screens share: a card, a switch, a plain button.
 import type { CSSProperties, ReactNode } from 'react';
 import { Icon } from '../../../components/Icon';
+import { Switch as PageSwitch } from '../../../components/Switch';
 import { THEME } from '../../../theme/theme';
 
 export function Card({ children, highlighted = false, label }: { children: ReactNode; highlighted?: boolean; label?: string }) {
@@ -13,16 +14,10 @@ export function Card({ children, highlighted = false, label }: { children: React
   );
 }
 
-export function Switch({ on, label, onChange }: { on: boolean; label: string; onChange(on: boolean): void }) {
-  return (
-    <button type="button" role="switch" aria-checked={on} aria-label={label} onClick={() => onChange(!on)}
-      style={{ flex: 'none', width: 38, height: 22, borderRadius: 11, border: 'none', padding: 2, cursor: 'pointer',
-        background: on ? THEME.good : THEME.raised, display: 'flex', justifyContent: on ? 'flex-end' : 'flex-start',
-        boxShadow: `inset 0 0 0 1px ${THEME.lineStrong}` }}>
-      <span aria-hidden="true" style={{ width: 18, height: 18, borderRadius: 9, background: THEME.text }} />
-    </button>
-  );
-}
+/** The setup screens' switch: the page's switch in its state look (green when on). */
+export const Switch = ({ on, label, onChange }: { on: boolean; label: string; onChange(on: boolean): void }) => (
+  <PageSwitch on={on} label={label} onChange={onChange} look="state" />
+);
 
 export const buttonStyle: CSSProperties = {
   height: 34, padding: '0 12px', borderRadius: 9, border: `1px solid ${THEME.lineStrong}`, background: THEME.raised,
