@@ -153,6 +153,169 @@ export function filesVerdict(report: Pick<VerifyReport, 'ok' | 'problems' | 'una
 export const isDamaged = (files: FilesVerdict, health: { ok: boolean } | null): boolean =>
   files === 'unknown' ? health !== null && !health.ok : files === 'damaged';
 
+/** What every step reads and adds to: the effects, the cancel, and the findings so far. */
+interface Run {
+  deps: RepairDeps;
+  signal: AbortSignal | undefined;
+  problems: string[];
+  repaired: string[];
+}
+
+type EntryOf = (id: string) => CatalogueGame | undefined;
+
+/** Step 2: a settings record that is not JSON is removed. */
+function checkSettings({ deps, repaired }: Run): void {
+  const settings = deps.readSettings();
+  if (settings === null) return;
+  try {
+    JSON.parse(settings);
+  } catch {
+    deps.removeSettings();
+    repaired.push('Reset corrupt launcher settings.');
+  }
+}
+
+/** Step 4: the catalogue, and whether it answered (an unreachable or failing one is a finding). */
+async function readCatalogue({ deps, signal, problems }: Run, registryBase: string): Promise<{ catalogue: CatalogueGame[]; reached: boolean }> {
+  try {
+    const ask = async () => {
+      const answer = await deps.fetch(`${registryBase}/games`, { cache: 'no-store' });
+      return { answer, body: answer.ok ? ((await answer.json()) as unknown) : undefined };
+    };
+    const { answer, body } = await bounded(ask(), REPAIR_LIMITS_MS.catalogue, signal);
+    if (answer.ok) return { catalogue: deps.parseCatalogue(body) ?? [], reached: true };
+    problems.push(`Game catalogue returned HTTP ${answer.status}.`);
+  } catch (failure) {
+    if (failure instanceof RepairCancelled) throw failure;
+    problems.push(UNREACHABLE_CATALOGUE);
+  }
+  return { catalogue: [], reached: false };
+}
+
+/** Step 5, first half: the installed games; a list that does not come ends the run with a failure. */
+async function listInstalled({ deps, signal }: Run): Promise<InstalledGame[]> {
+  try {
+    return await bounded(deps.listInstalledGames(), REPAIR_LIMITS_MS.disk, signal);
+  } catch (failure) {
+    if (failure instanceof RequestTimedOut) throw new Error(`The installed games could not be listed: no answer within ${seconds(REPAIR_LIMITS_MS.disk)} s.`, { cause: failure });
+    throw failure;
+  }
+}
+
+/** Step 5, second half: the installed games the catalogue has in another version (one it no longer lists is a finding). */
+function outdatedGames({ problems }: Run, installed: InstalledGame[], entryOf: EntryOf, reached: boolean): CatalogueGame[] {
+  const outdated: CatalogueGame[] = [];
+  for (const record of installed) {
+    const entry = entryOf(record.id);
+    if (!entry) {
+      if (reached) problems.push(`${record.name} is installed but no longer in the catalogue.`);
+    } else if (entry.version !== record.version) {
+      outdated.push(entry);
+    }
+  }
+  return outdated;
+}
+
+/** One game's files against its version's published list: 'unknown' without one. */
+async function gameFiles({ deps, signal }: Run, record: InstalledGame, entry: CatalogueGame | undefined): Promise<FilesVerdict> {
+  if (!entry?.files || entry.version !== record.version) return 'unknown';
+  let report: Awaited<ReturnType<RepairDeps['verifyGameFiles']>> = null;
+  try {
+    report = await unlessCancelled(whileProgressing(deps.verifyGameFiles(deps.toInstallManifest(entry)), record.id, REPAIR_LIMITS_MS.quiet, deps), signal);
+  } catch (failure) {
+    // A check that stalled or was cancelled is stopped; one that failed has ended by itself.
+    if (failure instanceof RepairCancelled || failure instanceof RequestTimedOut) await deps.cancelInstall(record.id).catch(() => undefined);
+    if (failure instanceof RepairCancelled) throw failure;
+  }
+  return filesVerdict(report);
+}
+
+/** Step 6: the damaged games that can be downloaded again (others, and games that could not be checked, are findings). */
+async function damagedGames(run: Run, installed: InstalledGame[], entryOf: EntryOf): Promise<CatalogueGame[]> {
+  const { deps, signal, problems } = run;
+  const damaged: CatalogueGame[] = [];
+  for (const record of installed) {
+    let health: { ok: boolean; detail: string } | null;
+    try {
+      health = await bounded(deps.checkGameHealth(record.id), REPAIR_LIMITS_MS.disk, signal);
+    } catch (failure) {
+      if (!(failure instanceof RequestTimedOut)) throw failure;
+      problems.push(`Could not check ${record.name}: no answer within ${seconds(REPAIR_LIMITS_MS.disk)} s.`);
+      continue;
+    }
+    const entry = entryOf(record.id);
+    if (!isDamaged(await gameFiles(run, record, entry), health)) continue;
+    if (entry) damaged.push(entry);
+    else problems.push(`${record.name} is damaged (${health?.detail ?? ''}) and cannot be re-downloaded.`);
+  }
+  return damaged;
+}
+
+/** Step 7: reinstalls of the damaged games, then updates of the outdated ones, one at a time; a running game is left alone. */
+async function repairGames(
+  { deps, signal, problems, repaired }: Run,
+  damaged: CatalogueGame[],
+  outdated: CatalogueGame[],
+  running: Set<string>,
+  onNote: (name: string | null) => void,
+): Promise<void> {
+  const work = [...damaged.map((entry) => ({ entry, damaged: true })), ...outdated.filter((m) => !damaged.includes(m)).map((entry) => ({ entry, damaged: false }))];
+  for (const { entry, damaged: isDamagedGame } of work) {
+    if (!deps.isDownloadable(entry)) {
+      problems.push(`${entry.name} has no downloadable package yet.`);
+      continue;
+    }
+    if (running.has(entry.id)) {
+      problems.push(`Close ${entry.name}, then run Repair again.`);
+      continue;
+    }
+    onNote(entry.name);
+    try {
+      await unlessCancelled(whileProgressing(deps.installGame(deps.toInstallManifest(entry)), entry.id, REPAIR_LIMITS_MS.quiet, deps), signal);
+      repaired.push(isDamagedGame ? `Reinstalled ${entry.name}.` : `Updated ${entry.name} to ${entry.version}.`);
+    } catch (failure) {
+      if (failure instanceof RepairCancelled || failure instanceof RequestTimedOut) await deps.cancelInstall(entry.id).catch(() => undefined);
+      if (failure instanceof RepairCancelled) throw failure;
+      const why = failure instanceof RequestTimedOut ? `no progress for ${seconds(REPAIR_LIMITS_MS.quiet)} s.` : textOf(failure);
+      problems.push(`Could not repair ${entry.name}: ${why}`);
+    }
+  }
+  onNote(null);
+}
+
+/** Step 9: a stopped bridge started again; whether it is up. */
+async function startBridge({ deps, signal, repaired }: Run): Promise<boolean> {
+  const start = async () => {
+    await deps.ensureBridge();
+    return (await deps.waitForBridge(BRIDGE_WAIT_SECONDS)) === true;
+  };
+  const up = await orElse(start(), REPAIR_LIMITS_MS.bridgeStart, signal, false);
+  if (up) repaired.push('Restarted LIVE services.');
+  return up;
+}
+
+/** Step 10, with the bridge up: a bridge still on the simulator is attached to the account's TikTok LIVE. */
+async function connectTikTok({ deps, signal, problems, repaired }: Run): Promise<void> {
+  if ((await providerOf(deps, signal)) !== SIMULATOR) return;
+  const token = deps.sessionToken();
+  if (!token) {
+    problems.push('LIVE events need you signed in to the launcher.');
+    return;
+  }
+  const key = await orElse(deps.getLiveKey(token), REQUEST_TIME_LIMIT_MS, signal, { kind: 'failed', error: '' } as LiveKeyOutcome);
+  if (key.kind === 'needTikTok') {
+    problems.push('Add your TikTok handle in Settings > LIVE to receive events.');
+  } else if (key.kind === 'key' && key.key && key.username) {
+    await orElse(deps.reattachBridge(key.key, key.username), REPAIR_LIMITS_MS.bridgeStart, signal, undefined);
+    // Only a status that answered with another provider counts as reconnected.
+    const provider = await providerOf(deps, signal);
+    if (provider !== null && provider !== SIMULATOR) repaired.push('Reconnected LIVE services to TikTok.');
+    else problems.push('LIVE services could not reach TikTok.');
+  } else {
+    problems.push('Could not fetch your LIVE key from Zolvex.');
+  }
+}
+
 /**
  * Runs the ten steps: onStep(0) before step 1, onStep(i - 1) when step i begins; onNote names
  * the game being reinstalled (none after the last). A rejected list or health check escapes.
@@ -166,8 +329,8 @@ export async function runRepair(
   deps: RepairDeps,
   signal?: AbortSignal,
 ): Promise<RepairReport> {
-  const problems: string[] = [];
-  const repaired: string[] = [];
+  const run: Run = { deps, signal, problems: [], repaired: [] };
+  const { problems, repaired } = run;
   let up = false;
   let freed = 0;
 
@@ -179,159 +342,31 @@ export async function runRepair(
   }
   try {
     const running = new Set(await orElse(deps.runningGameIds(), REPAIR_LIMITS_MS.command, signal, [] as string[]));
-
-    // 2: the settings record.
     onStep(1);
-    const settings = deps.readSettings();
-    if (settings !== null) {
-      try {
-        JSON.parse(settings);
-      } catch {
-        deps.removeSettings();
-        repaired.push('Reset corrupt launcher settings.');
-      }
-    }
-
-    // 3: the bridge.
+    checkSettings(run);
     onStep(2);
     up = (await orElse(deps.eventBridgeStatus(), REPAIR_LIMITS_MS.command, signal, null)) === true;
-
-    // 4: the catalogue.
     onStep(3);
-    let catalogue: CatalogueGame[] = [];
-    let reached = false;
-    try {
-      const ask = async () => {
-        const answer = await deps.fetch(`${registryBase}/games`, { cache: 'no-store' });
-        return { answer, body: answer.ok ? ((await answer.json()) as unknown) : undefined };
-      };
-      const { answer, body } = await bounded(ask(), REPAIR_LIMITS_MS.catalogue, signal);
-      if (answer.ok) {
-        catalogue = deps.parseCatalogue(body) ?? [];
-        reached = true;
-      } else {
-        problems.push(`Game catalogue returned HTTP ${answer.status}.`);
-      }
-    } catch (failure) {
-      if (failure instanceof RepairCancelled) throw failure;
-      problems.push(UNREACHABLE_CATALOGUE);
-    }
-    const entryOf = (id: string) => catalogue.find((m) => m.id === id);
-
-    // 5: installed versions against the catalogue.
+    const { catalogue, reached } = await readCatalogue(run, registryBase);
+    const entryOf: EntryOf = (id) => catalogue.find((m) => m.id === id);
     onStep(4);
-    let installed: InstalledGame[];
-    try {
-      installed = await bounded(deps.listInstalledGames(), REPAIR_LIMITS_MS.disk, signal);
-    } catch (failure) {
-      if (failure instanceof RequestTimedOut) throw new Error(`The installed games could not be listed: no answer within ${seconds(REPAIR_LIMITS_MS.disk)} s.`, { cause: failure });
-      throw failure;
-    }
-    const outdated: CatalogueGame[] = [];
-    for (const record of installed) {
-      const entry = entryOf(record.id);
-      if (!entry) {
-        if (reached) problems.push(`${record.name} is installed but no longer in the catalogue.`);
-      } else if (entry.version !== record.version) {
-        outdated.push(entry);
-      }
-    }
-
-    // 6: each game's files: checked against the version's published list where there is one.
+    const installed = await listInstalled(run);
+    const outdated = outdatedGames(run, installed, entryOf, reached);
     onStep(5);
-    const damaged: CatalogueGame[] = [];
-    for (const record of installed) {
-      let health: { ok: boolean; detail: string } | null;
-      try {
-        health = await bounded(deps.checkGameHealth(record.id), REPAIR_LIMITS_MS.disk, signal);
-      } catch (failure) {
-        if (!(failure instanceof RequestTimedOut)) throw failure;
-        problems.push(`Could not check ${record.name}: no answer within ${seconds(REPAIR_LIMITS_MS.disk)} s.`);
-        continue;
-      }
-      const entry = entryOf(record.id);
-      let files: FilesVerdict = 'unknown';
-      if (entry?.files && entry.version === record.version) {
-        let report: Awaited<ReturnType<RepairDeps['verifyGameFiles']>> = null;
-        try {
-          report = await unlessCancelled(whileProgressing(deps.verifyGameFiles(deps.toInstallManifest(entry)), record.id, REPAIR_LIMITS_MS.quiet, deps), signal);
-        } catch (failure) {
-          // A check that stalled or was cancelled is stopped; one that failed has ended by itself.
-          if (failure instanceof RepairCancelled || failure instanceof RequestTimedOut) await deps.cancelInstall(record.id).catch(() => undefined);
-          if (failure instanceof RepairCancelled) throw failure;
-        }
-        files = filesVerdict(report);
-      }
-      if (!isDamaged(files, health)) continue;
-      if (entry) damaged.push(entry);
-      else problems.push(`${record.name} is damaged (${health?.detail ?? ''}) and cannot be re-downloaded.`);
-    }
-
-    // 7: reinstalls and updates, one at a time, straight to the native core.
+    const damaged = await damagedGames(run, installed, entryOf);
     onStep(6);
-    const work = [...damaged.map((entry) => ({ entry, damaged: true })), ...outdated.filter((m) => !damaged.includes(m)).map((entry) => ({ entry, damaged: false }))];
-    for (const { entry, damaged: isDamagedGame } of work) {
-      if (!deps.isDownloadable(entry)) {
-        problems.push(`${entry.name} has no downloadable package yet.`);
-        continue;
-      }
-      if (running.has(entry.id)) {
-        problems.push(`Close ${entry.name}, then run Repair again.`);
-        continue;
-      }
-      onNote(entry.name);
-      try {
-        await unlessCancelled(whileProgressing(deps.installGame(deps.toInstallManifest(entry)), entry.id, REPAIR_LIMITS_MS.quiet, deps), signal);
-        repaired.push(isDamagedGame ? `Reinstalled ${entry.name}.` : `Updated ${entry.name} to ${entry.version}.`);
-      } catch (failure) {
-        if (failure instanceof RepairCancelled || failure instanceof RequestTimedOut) await deps.cancelInstall(entry.id).catch(() => undefined);
-        if (failure instanceof RepairCancelled) throw failure;
-        const why = failure instanceof RequestTimedOut ? `no progress for ${seconds(REPAIR_LIMITS_MS.quiet)} s.` : textOf(failure);
-        problems.push(`Could not repair ${entry.name}: ${why}`);
-      }
-    }
-    onNote(null);
-
+    await repairGames(run, damaged, outdated, running, onNote);
     // 8: download leftovers.
     onStep(7);
     freed = await orElse(deps.clearInstallCache(), REPAIR_LIMITS_MS.disk, signal, 0);
-
-    // 9: a stopped bridge started again.
     onStep(8);
-    if (!up) {
-      const start = async () => {
-        await deps.ensureBridge();
-        return (await deps.waitForBridge(BRIDGE_WAIT_SECONDS)) === true;
-      };
-      up = await orElse(start(), REPAIR_LIMITS_MS.bridgeStart, signal, false);
-      if (up) repaired.push('Restarted LIVE services.');
-    }
-
+    if (!up) up = await startBridge(run);
     // 10: the bridge and its TikTok connection.
     onStep(9);
     const status = await orElse(deps.eventBridgeStatus(), REPAIR_LIMITS_MS.command, signal, null);
     if (status !== null) up = status;
-    if (!up) {
-      problems.push('LIVE services are not responding.');
-    } else if ((await providerOf(deps, signal)) === SIMULATOR) {
-      const token = deps.sessionToken();
-      if (!token) {
-        problems.push('LIVE events need you signed in to the launcher.');
-      } else {
-        const key = await orElse(deps.getLiveKey(token), REQUEST_TIME_LIMIT_MS, signal, { kind: 'failed', error: '' } as LiveKeyOutcome);
-        if (key.kind === 'needTikTok') {
-          problems.push('Add your TikTok handle in Settings > LIVE to receive events.');
-        } else if (key.kind === 'key' && key.key && key.username) {
-          await orElse(deps.reattachBridge(key.key, key.username), REPAIR_LIMITS_MS.bridgeStart, signal, undefined);
-          // Only a status that answered with another provider counts as reconnected.
-          const provider = await providerOf(deps, signal);
-          if (provider !== null && provider !== SIMULATOR) repaired.push('Reconnected LIVE services to TikTok.');
-          else problems.push('LIVE services could not reach TikTok.');
-        } else {
-          problems.push('Could not fetch your LIVE key from Zolvex.');
-        }
-      }
-    }
+    if (!up) problems.push('LIVE services are not responding.');
+    else await connectTikTok(run);
   } catch (failure) {
     if (!(failure instanceof RepairCancelled)) throw failure;
     onNote(null);
