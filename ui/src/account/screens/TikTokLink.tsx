@@ -1,14 +1,13 @@
-import { useState } from 'react';
-import type { TextKey } from '../../i18n/translator';
+import { useState, type ReactNode } from 'react';
 import { GhostButton } from '../../components/GhostButton';
 import { Icon } from '../../components/Icon';
 import { inputStyle } from '../../components/inputStyle';
 import { PrimaryButton } from '../../components/PrimaryButton';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
-import { setTiktok } from '../logic/endpoints';
-import { withoutTikTok, withTikTok, type Session } from '../logic/session';
+import type { Session } from '../logic/session';
 import type { SessionUpdate } from '../useSession';
+import { useTikTokLink, type TikTokLinkFlow } from '../useTikTokLink';
 import { errorText, hintText, ltrValue } from './styles';
 import { clientSentence } from '../logic/clientSentence';
 
@@ -17,11 +16,6 @@ export interface TikTokLinkProps {
   /** Changes and saves the session (built on the newest one). */
   onSessionChange: (update: SessionUpdate) => void;
 }
-
-// Without a linked name the form shows whatever the view; with one, the view picks.
-type View = 'linked' | 'edit' | 'confirmUnlink';
-
-const LINK_ERRORS: Record<string, TextKey> = { no_such_account: 'ttNotFound', already_linked: 'ttTaken' };
 
 function Avatar({ url }: { url: string | null }) {
   const [failed, setFailed] = useState(false);
@@ -38,12 +32,7 @@ function Avatar({ url }: { url: string | null }) {
 /** The TikTok username whose LIVE the games follow: link, change or unlink it. */
 export function TikTokLink({ session, onSessionChange }: TikTokLinkProps) {
   const t = useTranslator();
-  const linkedName = session.tiktokUsername ?? '';
-  const linked = linkedName !== '';
-  const [view, setView] = useState<View>('linked');
-  const [draft, setDraft] = useState(linkedName);
-  const [busy, setBusy] = useState(false);
-  const [error, setError] = useState('');
+  const flow = useTikTokLink(session, onSessionChange, t);
 
   if (session.tier === 'member') {
     return (
@@ -53,94 +42,72 @@ export function TikTokLink({ session, onSessionChange }: TikTokLinkProps) {
       </p>
     );
   }
-
-  const token = session.sessionToken;
-  const link = async () => {
-    if (!token || busy || draft.trim().length < 2) return;
-    setBusy(true);
-    setError('');
-    const result = await setTiktok(token, draft);
-    setBusy(false);
-    if (!result.ok) {
-      setError(result.code && LINK_ERRORS[result.code] ? t(LINK_ERRORS[result.code]) : result.error);
-      return;
-    }
-    if (!result.data) {
-      setError(t('ttFailed'));
-      return;
-    }
-    const data = result.data;
-    onSessionChange((s) => withTikTok(s, data));
-    setView('linked');
-  };
-
-  const unlink = async () => {
-    if (!token || busy) return;
-    setBusy(true);
-    setError('');
-    const result = await setTiktok(token, '');
-    setBusy(false);
-    if (!result.ok) {
-      setError(result.error || t('ttFailed'));
-      return;
-    }
-    onSessionChange(withoutTikTok);
-    setDraft('');
-    setView('linked');
-  };
-
-  const errorLine = error && (
+  const errorLine = flow.error && (
     <p role="alert" dir="auto" style={errorText}>
-      {clientSentence(t, error)}
+      {clientSentence(t, flow.error)}
     </p>
   );
+  const linked = flow.linkedName !== '';
+  if (linked && flow.view === 'linked') return <LinkedName session={session} flow={flow} errorLine={errorLine} />;
+  if (linked && flow.view === 'confirmUnlink') return <UnlinkQuestion flow={flow} errorLine={errorLine} />;
+  return <NameForm flow={flow} linked={linked} errorLine={errorLine} />;
+}
 
-  if (linked && view === 'linked') {
-    return (
-      <div style={{ display: 'flex', alignItems: 'center', gap: 12, flexWrap: 'wrap' }}>
-        <Avatar url={session.tiktokAvatarUrl} />
-        <div style={{ display: 'flex', flexDirection: 'column', minWidth: 0, flex: 1 }}>
-          {session.tiktokNickname && <span dir="auto" style={{ fontWeight: 600 }}>{session.tiktokNickname}</span>}
-          <span dir="auto" style={{ ...ltrValue, color: THEME.dim, fontSize: 13 }}>@{linkedName}</span>
-        </div>
-        <div style={{ display: 'flex', gap: 8 }}>
-          <div style={{ width: 110 }}>
-            <GhostButton label={t('ttChange')} action={() => { setDraft(linkedName); setError(''); setView('edit'); }} />
-          </div>
-          <div style={{ width: 110 }}>
-            <GhostButton label={t('ttUnlink')} action={() => { setError(''); setView('confirmUnlink'); }} />
-          </div>
-        </div>
-        {errorLine}
+/** The linked account: its picture and names, with Change and Unlink. */
+function LinkedName({ session, flow, errorLine }: { session: Session; flow: TikTokLinkFlow; errorLine: ReactNode }) {
+  const t = useTranslator();
+  return (
+    <div style={{ display: 'flex', alignItems: 'center', gap: 12, flexWrap: 'wrap' }}>
+      <Avatar url={session.tiktokAvatarUrl} />
+      <div style={{ display: 'flex', flexDirection: 'column', minWidth: 0, flex: 1 }}>
+        {session.tiktokNickname && <span dir="auto" style={{ fontWeight: 600 }}>{session.tiktokNickname}</span>}
+        <span dir="auto" style={{ ...ltrValue, color: THEME.dim, fontSize: 13 }}>@{flow.linkedName}</span>
       </div>
-    );
-  }
-
-  if (linked && view === 'confirmUnlink') {
-    return (
-      <div role="alertdialog" aria-label={t('ttUnlink')} style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
-        <p style={{ ...hintText, color: THEME.text }}>{t('ttUnlinkWarn')}</p>
-        <div style={{ display: 'flex', gap: 8 }}>
-          <button
-            type="button"
-            disabled={busy}
-            onClick={unlink}
-            style={{
-              height: 44, padding: '0 16px', borderRadius: 10, border: `1px solid ${THEME.bad}`,
-              background: 'rgba(196,57,47,0.14)', color: '#F3B9B4', fontWeight: 700,
-            }}
-          >
-            {t('ttUnlinkYes')}{busy ? '…' : ''}
-          </button>
-          <div style={{ width: 120 }}>
-            <GhostButton label={t('cancel')} disabled={busy} action={() => setView('linked')} />
-          </div>
+      <div style={{ display: 'flex', gap: 8 }}>
+        <div style={{ width: 110 }}>
+          <GhostButton label={t('ttChange')} action={() => flow.show('edit')} />
         </div>
-        {errorLine}
+        <div style={{ width: 110 }}>
+          <GhostButton label={t('ttUnlink')} action={() => flow.show('confirmUnlink')} />
+        </div>
       </div>
-    );
-  }
+      {errorLine}
+    </div>
+  );
+}
 
+/** Whether to unlink: yes, or keep the link. */
+function UnlinkQuestion({ flow, errorLine }: { flow: TikTokLinkFlow; errorLine: ReactNode }) {
+  const t = useTranslator();
+  const { busy } = flow;
+  return (
+    <div role="alertdialog" aria-label={t('ttUnlink')} style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
+      <p style={{ ...hintText, color: THEME.text }}>{t('ttUnlinkWarn')}</p>
+      <div style={{ display: 'flex', gap: 8 }}>
+        <button
+          type="button"
+          disabled={busy}
+          onClick={flow.unlink}
+          style={{
+            height: 44, padding: '0 16px', borderRadius: 10, border: `1px solid ${THEME.bad}`,
+            background: 'rgba(196,57,47,0.14)', color: '#F3B9B4', fontWeight: 700,
+          }}
+        >
+          {t('ttUnlinkYes')}{busy ? '…' : ''}
+        </button>
+        <div style={{ width: 120 }}>
+          <GhostButton label={t('cancel')} disabled={busy} action={flow.keepLink} />
+        </div>
+      </div>
+      {errorLine}
+    </div>
+  );
+}
+
+/** The username typed after "@": link it, or change the linked one (with Cancel). */
+function NameForm({ flow, linked, errorLine }: { flow: TikTokLinkFlow; linked: boolean; errorLine: ReactNode }) {
+  const t = useTranslator();
+  const { draft, busy } = flow;
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>
       <div style={{ display: 'flex', alignItems: 'center', gap: 8 }} dir="ltr">
@@ -149,8 +116,8 @@ export function TikTokLink({ session, onSessionChange }: TikTokLinkProps) {
           aria-label={t('ttLabel')}
           value={draft}
           placeholder={t('ttPlaceholder')}
-          onChange={(event) => setDraft(event.target.value.replace(/^@/, ''))}
-          onKeyDown={(event) => event.key === 'Enter' && link()}
+          onChange={(event) => flow.setDraft(event.target.value)}
+          onKeyDown={(event) => event.key === 'Enter' && flow.link()}
           dir="ltr"
           spellCheck={false}
           autoCapitalize="off"
@@ -161,11 +128,11 @@ export function TikTokLink({ session, onSessionChange }: TikTokLinkProps) {
       <p style={{ ...hintText, fontSize: 12 }}>{t('ttHint')}</p>
       <div style={{ display: 'flex', gap: 8 }}>
         <div style={{ flex: 1 }}>
-          <PrimaryButton label={linked ? t('ttChange') : t('ttLink')} busy={busy} disabled={draft.trim().length < 2} action={link} />
+          <PrimaryButton label={linked ? t('ttChange') : t('ttLink')} busy={busy} disabled={draft.trim().length < 2} action={flow.link} />
         </div>
         {linked && (
           <div style={{ width: 120 }}>
-            <GhostButton label={t('cancel')} disabled={busy} action={() => { setDraft(linkedName); setError(''); setView('linked'); }} />
+            <GhostButton label={t('cancel')} disabled={busy} action={() => flow.show('linked')} />
           </div>
         )}
       </div>
