@@ -5,11 +5,10 @@ import { inputStyle } from '../../components/inputStyle';
 import { PrimaryButton } from '../../components/PrimaryButton';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
-import { NOT_JSON } from '../logic/backend';
 import { clientSentence } from '../logic/clientSentence';
-import { emailErrors, type EmailErrors, type EmailFields, type EmailMode } from '../logic/email';
-import { requestReset, signin, signup } from '../logic/endpoints';
-import { emailSession, type Session } from '../logic/session';
+import type { EmailFields, EmailMode } from '../logic/email';
+import type { Session } from '../logic/session';
+import { useEmailSignIn } from '../useEmailSignIn';
 import { errorText, formColumn, hintText, linkButton } from './styles';
 
 export interface EmailSignInProps {
@@ -21,67 +20,20 @@ export interface EmailSignInProps {
 }
 
 const SOCIAL = ['google', 'apple', 'steam'] as const;
-const EMPTY: EmailFields = { email: '', password: '', name: '', confirm: '' };
-
 /** E-mail sign-in, sign-up and password reset. */
 export function EmailSignIn({ onSignedIn, onSwitchToPhone, language, initialMode = 'signin' }: EmailSignInProps) {
   const t = useTranslator();
-  const [mode, setMode] = useState<EmailMode>(initialMode);
-  const [fields, setFields] = useState<EmailFields>(EMPTY);
-  const [errors, setErrors] = useState<EmailErrors>({});
-  const [addressError, setAddressError] = useState('');
-  const [formError, setFormError] = useState('');
-  const [busy, setBusy] = useState(false);
-  const [resetSent, setResetSent] = useState(false);
+  const { mode, fields, setField, errors, addressError, formError, busy, resetSent, switchMode, submit } = useEmailSignIn(onSignedIn, language, initialMode);
   const [socialSoon, setSocialSoon] = useState(false);
-
-  const switchMode = (next: EmailMode) => {
-    setMode(next);
-    setErrors({});
-    setAddressError('');
-    setFormError('');
-    setResetSent(false);
-  };
-
-  const submit = async () => {
-    if (busy) return;
-    const found = emailErrors(mode, fields);
-    setErrors(found);
-    setAddressError('');
-    setFormError('');
-    if (Object.keys(found).length > 0) return;
-    setBusy(true);
-    if (mode === 'reset') {
-      await requestReset(fields.email, language);
-      setBusy(false);
-      setResetSent(true);
-      return;
-    }
-    const result = mode === 'signup'
-      ? await signup(fields.email, fields.password, fields.name, language)
-      : await signin(fields.email, fields.password);
-    setBusy(false);
-    if (!result.ok) {
-      if (result.status === 409) setAddressError(result.error);
-      else setFormError(result.error);
-      return;
-    }
-    if (!result.data) {
-      setFormError(NOT_JSON);
-      return;
-    }
-    onSignedIn(emailSession(result.data, fields.email));
-  };
 
   const onEnter = (when: EmailMode) => (event: KeyboardEvent) => {
     if (event.key === 'Enter' && mode === when) submit();
   };
-  const set = (key: keyof EmailFields) => (value: string) => setFields((f) => ({ ...f, [key]: value }));
   const input = (key: keyof EmailFields, label: string, extra: Record<string, unknown> = {}) => (
     <input
       aria-label={label}
       value={fields[key]}
-      onChange={(event) => set(key)(event.target.value)}
+      onChange={(event) => setField(key, event.target.value)}
       style={inputStyle}
       {...extra}
     />
@@ -139,13 +91,23 @@ export function EmailSignIn({ onSignedIn, onSwitchToPhone, language, initialMode
           {mode === 'signup' ? t('haveAccount') : t('noAccount')}
         </button>
       )}
-      <div style={{ display: 'grid', gridTemplateColumns: 'repeat(3, 1fr)', gap: 8 }}>
-        {SOCIAL.map((key) => (
-          <GhostButton key={key} label={t(key)} action={() => setSocialSoon(true)} />
-        ))}
-      </div>
-      {socialSoon && <p role="status" style={hintText}>{t('socialSoon')}</p>}
+      <SocialButtons soon={socialSoon} onPress={() => setSocialSoon(true)} />
       <GhostButton label={t('switchToAgency')} action={onSwitchToPhone} />
     </div>
+  );
+}
+
+/** The social sign-ins, which say they are coming soon once pressed. */
+function SocialButtons({ soon, onPress }: { soon: boolean; onPress(): void }) {
+  const t = useTranslator();
+  return (
+    <>
+      <div style={{ display: 'grid', gridTemplateColumns: 'repeat(3, 1fr)', gap: 8 }}>
+        {SOCIAL.map((key) => (
+          <GhostButton key={key} label={t(key)} action={onPress} />
+        ))}
+      </div>
+      {soon && <p role="status" style={hintText}>{t('socialSoon')}</p>}
+    </>
   );
 }
