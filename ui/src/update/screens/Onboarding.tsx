@@ -34,7 +34,6 @@ export function Onboarding({ settings, setSettings, eventChips, onDone }: Onboar
     return () => clearInterval(timer);
   }, [step]);
 
-  const checks = [t('evBridge'), t('gameConn'), t('network'), t('cFiles')];
   const finish = () => {
     finishOnboarding();
     onDone();
@@ -79,38 +78,14 @@ export function Onboarding({ settings, setSettings, eventChips, onDone }: Onboar
             <>
               <h2 style={titleStyle}>{t('ob2T')}</h2>
               <p style={bodyStyle}>{t('ob2B')}</p>
-              <SwitchRow
-                label={t('obP1')}
-                hint={t('obP1H')}
-                on={settings.autoGame}
-                toggle={() => setSettings((s) => ({ ...s, autoGame: !s.autoGame }))}
-              />
-              <SwitchRow
-                label={t('obP2')}
-                hint={t('obP2H')}
-                on={settings.autostart}
-                toggle={() => setSettings((s) => ({ ...s, autostart: !s.autostart }))}
-              />
+              <StartChoices settings={settings} setSettings={setSettings} />
             </>
           )}
           {step === 3 && (
             <>
               <h2 style={titleStyle}>{t('ob4T')}</h2>
               <p style={bodyStyle}>{t('ob4B')}</p>
-              <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 10 }}>
-                {checks.map((label, index) => (
-                  <li key={label} data-check={index < counter ? 'done' : index === counter ? 'running' : 'waiting'} style={{ display: 'flex', alignItems: 'center', gap: 10, fontSize: 14 }}>
-                    {index < counter ? (
-                      <Icon name="check_circle" size={20} style={{ color: THEME.good }} />
-                    ) : index === counter ? (
-                      <Icon name="progress_activity" size={20} style={{ color: THEME.accent2, animation: 'zl-spin 900ms linear infinite' }} />
-                    ) : (
-                      <Icon name="radio_button_unchecked" size={20} style={{ color: THEME.faint }} />
-                    )}
-                    {label}
-                  </li>
-                ))}
-              </ul>
+              <CheckList done={counter} />
             </>
           )}
           <PrimaryButton
@@ -119,12 +94,62 @@ export function Onboarding({ settings, setSettings, eventChips, onDone }: Onboar
             action={primary}
           />
         </div>
-        <div aria-hidden="true" style={{ display: 'flex', gap: 7 }}>
-          {[1, 2, 3].map((dot) => (
-            <span key={dot} style={{ width: 8, height: 8, borderRadius: '50%', background: dot === step ? THEME.accent : THEME.lineStrong }} />
-          ))}
-        </div>
+        <StepDots step={step} />
       </div>
+    </div>
+  );
+}
+
+/** The second step's choices: start the game with the launcher, start the launcher with the system. */
+function StartChoices({ settings, setSettings }: Pick<OnboardingProps, 'settings' | 'setSettings'>) {
+  const t = useTranslator();
+  return (
+    <>
+      <SwitchRow
+        label={t('obP1')}
+        hint={t('obP1H')}
+        on={settings.autoGame}
+        toggle={() => setSettings((s) => ({ ...s, autoGame: !s.autoGame }))}
+      />
+      <SwitchRow
+        label={t('obP2')}
+        hint={t('obP2H')}
+        on={settings.autostart}
+        toggle={() => setSettings((s) => ({ ...s, autostart: !s.autostart }))}
+      />
+    </>
+  );
+}
+
+/** The last step's four checks: `done` of them ticked, the next one turning, the rest waiting. */
+function CheckList({ done }: { done: number }) {
+  const t = useTranslator();
+  const checks = [t('evBridge'), t('gameConn'), t('network'), t('cFiles')];
+  return (
+    <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 10 }}>
+      {checks.map((label, index) => (
+        <li key={label} data-check={index < done ? 'done' : index === done ? 'running' : 'waiting'} style={{ display: 'flex', alignItems: 'center', gap: 10, fontSize: 14 }}>
+          {index < done ? (
+            <Icon name="check_circle" size={20} style={{ color: THEME.good }} />
+          ) : index === done ? (
+            <Icon name="progress_activity" size={20} style={{ color: THEME.accent2, animation: 'zl-spin 900ms linear infinite' }} />
+          ) : (
+            <Icon name="radio_button_unchecked" size={20} style={{ color: THEME.faint }} />
+          )}
+          {label}
+        </li>
+      ))}
+    </ul>
+  );
+}
+
+/** Which of the three steps is shown, as dots. */
+function StepDots({ step }: { step: number }) {
+  return (
+    <div aria-hidden="true" style={{ display: 'flex', gap: 7 }}>
+      {[1, 2, 3].map((dot) => (
+        <span key={dot} style={{ width: 8, height: 8, borderRadius: '50%', background: dot === step ? THEME.accent : THEME.lineStrong }} />
+      ))}
     </div>
   );
 }
