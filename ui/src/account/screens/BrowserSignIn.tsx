@@ -1,20 +1,14 @@
-import { useEffect, useRef, useState } from 'react';
 import { GhostButton } from '../../components/GhostButton';
 import { Icon } from '../../components/Icon';
 import { GAME_HOST } from '../../shared/config';
 import { openExternal } from '../../shared/openExternal';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
-import { pairCollect, pairStart } from '../logic/endpoints';
-import { linkAddress, PAIR_POLL_MS, pairingExpired } from '../logic/pairing';
-import { browserSession, type Session } from '../logic/session';
+import { linkAddress } from '../logic/pairing';
+import type { Session } from '../logic/session';
+import { useBrowserPairing, type Pairing } from '../useBrowserPairing';
 import { errorText, hintText, linkButton, ltrValue } from './styles';
 import { clientSentence } from '../logic/clientSentence';
-
-type Pairing =
-  | { kind: 'idle'; error: string }
-  | { kind: 'starting' }
-  | { kind: 'waiting'; code: string; pollToken: string; expiresIn?: number; startedAt: number; opened: boolean };
 
 export interface BrowserSignInProps {
   onSignedIn: (session: Session) => void;
@@ -23,56 +17,7 @@ export interface BrowserSignInProps {
 /** Sign-in on the website with a pairing code, collected by polling. */
 export function BrowserSignIn({ onSignedIn }: BrowserSignInProps) {
   const t = useTranslator();
-  const [pairing, setPairing] = useState<Pairing>({ kind: 'idle', error: '' });
-
-  const start = async () => {
-    setPairing({ kind: 'starting' });
-    const result = await pairStart();
-    if (!result.ok || !result.data) {
-      setPairing({ kind: 'idle', error: result.ok ? t('pairFailed') : result.error });
-      return;
-    }
-    const { code, pollToken, expiresIn } = result.data;
-    const startedAt = Date.now();
-    const opened = await openExternal(linkAddress(GAME_HOST, code));
-    setPairing({ kind: 'waiting', code, pollToken, expiresIn, startedAt, opened });
-  };
-
-  const waiting = pairing.kind === 'waiting' ? pairing : null;
-  const pollToken = waiting?.pollToken;
-  // The polling run reads the newest translator and sign-in callback, not the ones of its start.
-  const latest = useRef({ waiting, t, onSignedIn });
-  latest.current = { waiting, t, onSignedIn };
-  useEffect(() => {
-    const { waiting } = latest.current;
-    if (!waiting) return;
-    let stopped = false;
-    let timer: ReturnType<typeof setTimeout> | undefined;
-    const poll = async () => {
-      if (stopped) return;
-      if (pairingExpired(waiting.startedAt, waiting.expiresIn, Date.now())) {
-        setPairing({ kind: 'idle', error: latest.current.t('pairExpired') });
-        return;
-      }
-      const result = await pairCollect(waiting.pollToken);
-      if (stopped) return;
-      if (!result.ok || !result.data) {
-        setPairing({ kind: 'idle', error: result.ok ? latest.current.t('pairFailed') : result.error });
-        return;
-      }
-      if (result.data.pending) {
-        timer = setTimeout(poll, PAIR_POLL_MS);
-        return;
-      }
-      latest.current.onSignedIn(browserSession(result.data.account));
-    };
-    poll();
-    return () => {
-      stopped = true;
-      clearTimeout(timer);
-    };
-    // One polling run per code; a new start makes a new one.
-  }, [pollToken]);
+  const { pairing, waiting, start } = useBrowserPairing(onSignedIn, t);
 
   if (!waiting) {
     return (
@@ -85,7 +30,12 @@ export function BrowserSignIn({ onSignedIn }: BrowserSignInProps) {
       </div>
     );
   }
+  return <PairingCode waiting={waiting} />;
+}
 
+/** The code to confirm on the website, with its address and a way to open it again. */
+function PairingCode({ waiting }: { waiting: Extract<Pairing, { kind: 'waiting' }> }) {
+  const t = useTranslator();
   const address = `${GAME_HOST}/link`;
   return (
     <div
