@@ -39,43 +39,7 @@ export function LegalAcceptance({ onAccepted }: LegalAcceptanceProps) {
             <BrandLockup />
             <h1 style={{ margin: 0, fontSize: 24, fontWeight: 800 }}>{t('legalTitle')}</h1>
             <p style={{ margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim }}>{t('legalBody')}</p>
-            {LEGAL_DOCUMENTS.map((doc) => (
-              <section
-                key={doc.id}
-                style={{ background: THEME.card, border: `1px solid ${THEME.line}`, borderRadius: THEME.radius, padding: '16px 18px' }}
-              >
-                <div style={{ display: 'flex', alignItems: 'center', gap: 10 }}>
-                  <Icon name={doc.icon} size={20} style={{ color: THEME.accent2 }} />
-                  <h2 style={{ margin: 0, fontSize: 15, fontWeight: 700, flex: 1 }}>{t(doc.titleKey)}</h2>
-                  <button
-                    type="button"
-                    title={t('legalOpenSite')}
-                    onClick={() => void openExternal(`${SITE_HOST}${doc.path}`)}
-                    style={{
-                      display: 'inline-flex',
-                      alignItems: 'center',
-                      gap: 5,
-                      background: 'transparent',
-                      border: 'none',
-                      color: THEME.accent2,
-                      fontSize: 13,
-                      fontWeight: 600,
-                      cursor: 'pointer',
-                    }}
-                  >
-                    {t('legalRead')}
-                    <Icon name="open_in_new" size={15} />
-                  </button>
-                </div>
-                <ul style={{ margin: '10px 0 0', paddingInlineStart: 22, display: 'flex', flexDirection: 'column', gap: 5 }}>
-                  {doc.pointKeys.map((key) => (
-                    <li key={key} style={{ fontSize: 13, lineHeight: 1.5, color: THEME.dim }}>
-                      {t(key)}
-                    </li>
-                  ))}
-                </ul>
-              </section>
-            ))}
+            {LEGAL_DOCUMENTS.map((doc) => <LegalDocumentCard key={doc.id} doc={doc} />)}
             <label style={{ display: 'flex', alignItems: 'flex-start', gap: 10, fontSize: 14, lineHeight: 1.45, cursor: 'pointer' }}>
               <input
                 type="checkbox"
@@ -101,5 +65,46 @@ export function LegalAcceptance({ onAccepted }: LegalAcceptanceProps) {
         </div>
       </main>
     </div>
+  );
+}
+
+/** One of the documents: its title, a link to read it on the website, and its main points. */
+function LegalDocumentCard({ doc }: { doc: (typeof LEGAL_DOCUMENTS)[number] }) {
+  const t = useTranslator();
+  return (
+    <section
+      style={{ background: THEME.card, border: `1px solid ${THEME.line}`, borderRadius: THEME.radius, padding: '16px 18px' }}
+    >
+      <div style={{ display: 'flex', alignItems: 'center', gap: 10 }}>
+        <Icon name={doc.icon} size={20} style={{ color: THEME.accent2 }} />
+        <h2 style={{ margin: 0, fontSize: 15, fontWeight: 700, flex: 1 }}>{t(doc.titleKey)}</h2>
+        <button
+          type="button"
+          title={t('legalOpenSite')}
+          onClick={() => void openExternal(`${SITE_HOST}${doc.path}`)}
+          style={{
+            display: 'inline-flex',
+            alignItems: 'center',
+            gap: 5,
+            background: 'transparent',
+            border: 'none',
+            color: THEME.accent2,
+            fontSize: 13,
+            fontWeight: 600,
+            cursor: 'pointer',
+          }}
+        >
+          {t('legalRead')}
+          <Icon name="open_in_new" size={15} />
+        </button>
+      </div>
+      <ul style={{ margin: '10px 0 0', paddingInlineStart: 22, display: 'flex', flexDirection: 'column', gap: 5 }}>
+        {doc.pointKeys.map((key) => (
+          <li key={key} style={{ fontSize: 13, lineHeight: 1.5, color: THEME.dim }}>
+            {t(key)}
+          </li>
+        ))}
+      </ul>
+    </section>
   );
 }
