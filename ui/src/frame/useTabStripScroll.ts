@@ -1,6 +1,6 @@
 // The sideways scrolling of the stream tools' tab strip, apart from its drawing.
 import { useDirection } from '@radix-ui/react-direction';
-import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type RefObject } from 'react';
 import { TAB_STEP_SETTLE_MS, stepPosition, stepTarget, tabArrows } from './logic/tabScroll';
 
 const prefersReducedMotion = () => globalThis.matchMedia?.('(prefers-reduced-motion: reduce)').matches ?? false;
@@ -71,7 +71,24 @@ export function useTabStripScroll(tabs: number, selected: string) {
     return () => observer.disconnect();
   }, [measure, tabs]);
 
-  // The vertical wheel scrolls sideways, towards the end for a downward turn.
+  useWheelSideways(strip, fromStart, setFromStart, measure);
+
+  // The selected tab is kept in view.
+  useEffect(() => {
+    strip.current?.querySelector<HTMLElement>('[aria-selected="true"]')?.scrollIntoView?.({ block: 'nearest', inline: 'nearest' });
+    measure();
+  }, [selected, measure]);
+
+  return { strip, arrows, press, measure, rtl };
+}
+
+/** The vertical wheel over the strip scrolls it sideways, towards the end for a downward turn. */
+function useWheelSideways(
+  strip: RefObject<HTMLDivElement | null>,
+  fromStart: (el: HTMLElement) => number,
+  setFromStart: (el: HTMLElement, value: number) => void,
+  measure: () => void,
+) {
   useEffect(() => {
     const el = strip.current;
     if (!el) return;
@@ -83,13 +100,5 @@ export function useTabStripScroll(tabs: number, selected: string) {
     };
     el.addEventListener('wheel', onWheel, { passive: false });
     return () => el.removeEventListener('wheel', onWheel);
-  }, [fromStart, setFromStart, measure]);
-
-  // The selected tab is kept in view.
-  useEffect(() => {
-    strip.current?.querySelector<HTMLElement>('[aria-selected="true"]')?.scrollIntoView?.({ block: 'nearest', inline: 'nearest' });
-    measure();
-  }, [selected, measure]);
-
-  return { strip, arrows, press, measure, rtl };
+  }, [strip, fromStart, setFromStart, measure]);
 }
