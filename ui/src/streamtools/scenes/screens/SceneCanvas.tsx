@@ -99,32 +99,35 @@ export function SceneCanvas({ scene, selectedId, onSelect, onWidgets, onCanvas, 
       <CanvasSize scene={scene} onCanvas={onCanvas} />
       <div ref={frame} data-canvas-frame style={{ width: '100%', height: frameSize.h, display: 'flex', justifyContent: 'center', alignItems: 'flex-start' }}>
         {scale > 0 && (
-          <div data-canvas dir="ltr" onPointerDown={(e) => e.target === e.currentTarget && onSelect(null)}
-            style={{ position: 'relative', width: canvas.w * scale, height: canvas.h * scale, overflow: 'hidden', borderRadius: 4, touchAction: 'none', userSelect: 'none',
-              outline: `1px solid ${THEME.lineStrong}`, backgroundColor: '#1b1d24',
-              backgroundImage: 'linear-gradient(45deg, #262932 25%, transparent 25%, transparent 75%, #262932 75%), linear-gradient(45deg, #262932 25%, transparent 25%, transparent 75%, #262932 75%)',
-              backgroundSize: '24px 24px', backgroundPosition: '0 0, 12px 12px' }}>
-            {strips && (
-              <>
-                <div data-safe-strip="right" aria-hidden="true" style={{ position: 'absolute', top: 0, right: 0, bottom: 0, width: SAFE_AREA.right * scale, background: 'rgba(0,0,0,0.45)', pointerEvents: 'none', zIndex: 2 }} />
-                <div data-safe-strip="bottom" aria-hidden="true" style={{ position: 'absolute', left: 0, right: 0, bottom: 0, height: SAFE_AREA.bottom * scale, background: 'rgba(0,0,0,0.45)', pointerEvents: 'none', zIndex: 2 }} />
-              </>
-            )}
-            {scene.widgets.map((widget) => {
-              const entry = WIDGET_KIND_TABLE[widget.kind];
-              const on = widget.id === selectedId;
-              return (
-                <div key={widget.id} role="button" tabIndex={0} aria-pressed={on} aria-label={widgetTitle(t, widget)} title={widgetTitle(t, widget)} data-canvas-box={widget.id}
-                  onPointerDown={(e) => start(widget, false, e)} {...dragHandlers}
-                  onKeyDown={(e) => (e.key === 'Enter' || e.key === ' ') && onSelect(widget.id)}
-                  style={{ position: 'absolute', left: widget.rect.x * scale, top: widget.rect.y * scale, width: widget.rect.w * scale, height: widget.rect.h * scale,
-                    background: `${entry.colour}55`, border: `${on ? 2 : 1}px solid ${on ? '#ffffff' : entry.colour}`, borderRadius: 4, cursor: 'grab',
-                    color: '#fff', fontSize: 12, fontWeight: 700, padding: 4, boxSizing: 'border-box', overflow: 'hidden', opacity: widget.enabled ? 1 : 0.5, zIndex: on ? 3 : 1 }}>
-                  {widgetTitle(t, widget)}
-                </div>
-              );
-            })}
-            {selected && <ResizeHandle selected={selected} scale={scale} canvas={{ w: canvas.w * scale, h: canvas.h * scale }}
+          // The handle sits beside the canvas, not in it, so that at an edge it may stand out of it.
+          <div dir="ltr" style={{ position: 'relative', width: canvas.w * scale, height: canvas.h * scale }}>
+            <div data-canvas dir="ltr" onPointerDown={(e) => e.target === e.currentTarget && onSelect(null)}
+              style={{ position: 'relative', width: canvas.w * scale, height: canvas.h * scale, overflow: 'hidden', borderRadius: 4, touchAction: 'none', userSelect: 'none',
+                outline: `1px solid ${THEME.lineStrong}`, backgroundColor: '#1b1d24',
+                backgroundImage: 'linear-gradient(45deg, #262932 25%, transparent 25%, transparent 75%, #262932 75%), linear-gradient(45deg, #262932 25%, transparent 25%, transparent 75%, #262932 75%)',
+                backgroundSize: '24px 24px', backgroundPosition: '0 0, 12px 12px' }}>
+              {strips && (
+                <>
+                  <div data-safe-strip="right" aria-hidden="true" style={{ position: 'absolute', top: 0, right: 0, bottom: 0, width: SAFE_AREA.right * scale, background: 'rgba(0,0,0,0.45)', pointerEvents: 'none', zIndex: 2 }} />
+                  <div data-safe-strip="bottom" aria-hidden="true" style={{ position: 'absolute', left: 0, right: 0, bottom: 0, height: SAFE_AREA.bottom * scale, background: 'rgba(0,0,0,0.45)', pointerEvents: 'none', zIndex: 2 }} />
+                </>
+              )}
+              {scene.widgets.map((widget) => {
+                const entry = WIDGET_KIND_TABLE[widget.kind];
+                const on = widget.id === selectedId;
+                return (
+                  <div key={widget.id} role="button" tabIndex={0} aria-pressed={on} aria-label={widgetTitle(t, widget)} title={widgetTitle(t, widget)} data-canvas-box={widget.id}
+                    onPointerDown={(e) => start(widget, false, e)} {...dragHandlers}
+                    onKeyDown={(e) => (e.key === 'Enter' || e.key === ' ') && onSelect(widget.id)}
+                    style={{ position: 'absolute', left: widget.rect.x * scale, top: widget.rect.y * scale, width: widget.rect.w * scale, height: widget.rect.h * scale,
+                      background: `${entry.colour}55`, border: `${on ? 2 : 1}px solid ${on ? '#ffffff' : entry.colour}`, borderRadius: 4, cursor: 'grab',
+                      color: '#fff', fontSize: 12, fontWeight: 700, padding: 4, boxSizing: 'border-box', overflow: 'hidden', opacity: widget.enabled ? 1 : 0.5, zIndex: on ? 3 : 1 }}>
+                    {widgetTitle(t, widget)}
+                  </div>
+                );
+              })}
+            </div>
+            {selected && <ResizeHandle selected={selected} scale={scale}
               label={t('scResize', { name: widgetTitle(t, selected) })} onPointerDown={(e) => start(selected, true, e)} dragHandlers={dragHandlers} />}
           </div>
         )}
@@ -141,20 +144,16 @@ export function SceneCanvas({ scene, selectedId, onSelect, onWidgets, onCanvas, 
   );
 }
 
-/**
- * The corner handle of the chosen box: centred on its corner, so most of a small box stays
- * clear, and kept inside the drawn canvas.
- */
-function ResizeHandle({ selected, scale, canvas, label, onPointerDown, dragHandlers }: {
-  selected: Widget; scale: number; canvas: { w: number; h: number }; label: string;
+/** The corner handle of the chosen box: centred on its corner, so most of a small box stays clear. */
+function ResizeHandle({ selected, scale, label, onPointerDown, dragHandlers }: {
+  selected: Widget; scale: number; label: string;
   onPointerDown(e: ReactPointerEvent<HTMLElement>): void; dragHandlers: Record<string, (e: ReactPointerEvent<HTMLElement>) => void>;
 }) {
   const side = handleSide(selected.rect.w * scale, selected.rect.h * scale);
-  const left = Math.min(canvas.w - side, (selected.rect.x + selected.rect.w) * scale - side / 2);
-  const top = Math.min(canvas.h - side, (selected.rect.y + selected.rect.h) * scale - side / 2);
   return (
     <div data-resize-handle aria-label={label} role="img" onPointerDown={onPointerDown} {...dragHandlers}
-      style={{ position: 'absolute', left, top, width: side, height: side, boxSizing: 'border-box', borderRadius: 3, background: '#ffffff',
-        border: `2px solid ${THEME.accent}`, cursor: 'nwse-resize', zIndex: 4, touchAction: 'none' }} />
+      style={{ position: 'absolute', left: (selected.rect.x + selected.rect.w) * scale - side / 2, top: (selected.rect.y + selected.rect.h) * scale - side / 2,
+        width: side, height: side, boxSizing: 'border-box', borderRadius: 3, background: '#ffffff', border: `2px solid ${THEME.accent}`, cursor: 'nwse-resize',
+        zIndex: 4, touchAction: 'none' }} />
   );
 }
