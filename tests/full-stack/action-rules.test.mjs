@@ -1,7 +1,8 @@
 // CTest timeout: 360
 // Journey: signed in, the stream tools open on the action rules with the demo bridge's stored
-// rules; "New rule" saves "My rule" into the bridge's stored configuration, its "Test" posts a
-// gift to the bridge, and a second press of "Delete" takes the rule out again.
+// rules; "New rule" saves "My rule" into the bridge's stored configuration, "-30" typed in
+// "Seconds to add" and "50" in "Text size" reach it as -30 and 50, its "Test" posts a gift to
+// the bridge, and a second press of "Delete" takes the rule out again.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { control, startJourney } from './support/journey.mjs';
@@ -32,6 +33,19 @@ describe('the action rules', () => {
       return rules.length === before.length + 1 && rules.find((rule) => rule.name === 'My rule');
     }, { timeout: 15_000, what: '"My rule" in the bridge\'s stored configuration' });
     assert.equal(added.trigger.type, 'gift_min');
+
+    // Numbers are typed whole and stored on Enter: a minus is kept, "5" is not held to 10 first.
+    await s.clickOn('button', /Add time to a countdown$/);
+    await s.typeAndEnter(await s.find('input', 'Seconds to add'), '-30');
+    await s.find('[data-effect="text"] button[aria-expanded="false"]');
+    await s.clickOn('[data-effect="text"] button[aria-expanded]');
+    await s.typeAndEnter(await s.find('input', 'Text size'), '50');
+    const typed = await s.until(async () => {
+      const rule = (await storedRules()).find((r) => r.id === added.id);
+      return rule?.effects.countdown?.seconds === -30 && rule.effects.text?.fontSize === 50 && rule;
+    }, { timeout: 15_000, what: 'seconds -30 and text size 50 in the bridge\'s stored rule' });
+    assert.deepEqual([typed.effects.countdown.seconds, typed.effects.text.fontSize], [-30, 50]);
+    await journey.shot(s, 'rules-numbers-typed');
     // The answer is a toast of a few seconds: keep what appears while the click is answered.
     await s.watchTexts();
     await s.clickOn('button', /Test$/);

@@ -32,12 +32,11 @@ describe('the rehearsal', () => {
     await s.waitForText('You can stop it at any moment, and still get a report on the part that ran.');
     await journey.shot(s, 'rehearsal-form');
 
-    // The box is cleared and typed into; the page's re-render after the clear can land
-    // between the two and leave "30060", so it is typed again until it reads 60.
+    // The box is typed over and Enter stores it; typed again until it reads 60.
     const duration = await s.find('[data-rehearsal-duration]');
     await s.until(async () => {
       if ((await s.execute(() => document.querySelector('[data-rehearsal-duration]').value)) === '60') return true;
-      await s.type(duration, '60');
+      await s.typeAndEnter(duration, '60');
       return false;
     }, { what: 'the rehearsal box to read 60' });
     await s.clickOn('button', /Start the rehearsal$/);

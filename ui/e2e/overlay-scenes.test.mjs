@@ -210,6 +210,71 @@ describe('the scenes screen', () => {
   });
 });
 
+describe('the canvas in use', () => {
+  it('fits a 1440 × 900 window; a size that shrinks pieces asks first, and Undo brings back the canvas and every rect', async () => {
+    const s = await openScreen('scenes', { viewport: { width: 1440, height: 900 } });
+    try {
+      const page = s.page;
+      const canvas = page.locator('[data-canvas]');
+      await canvas.waitFor();
+      const area = await canvas.boundingBox();
+      assert.ok(area.y + area.height <= 900, `the portrait canvas ends at ${area.y + area.height}, inside the window`);
+
+      const before = saves();
+      const width = page.getByLabel('Canvas width');
+      await width.fill('5');
+      await width.press('Tab');
+      await page.getByLabel('Canvas height').fill('5');
+      await page.getByLabel('Canvas height').press('Enter');
+      await page.getByRole('status').getByText('This shrinks 4 pieces to fit. Press again to go ahead.').waitFor();
+      await s.shot('scenes-canvas-asks');
+      assert.equal(saves(), before, 'nothing is saved before the second press');
+      await page.getByLabel('Canvas height').press('Enter');
+      const shrunk = (await savedAfter(before)).scenes[0];
+      assert.deepEqual(shrunk.canvas, { w: 16, h: 16 });
+      assert.ok(shrunk.widgets.every((w) => w.rect.w <= 16 && w.rect.h <= 16));
+      assert.equal(await page.getByRole('status').filter({ hasText: 'This shrinks' }).count(), 0);
+
+      const next = saves();
+      await page.getByRole('button', { name: /Undo$/ }).click();
+      const undone = (await savedAfter(next)).scenes[0];
+      assert.deepEqual(undone.canvas, { w: 1080, h: 1920 });
+      assert.deepEqual(undone.widgets.map((w) => [w.id, w.rect]), MAIN().widgets.map((w) => [w.id, w.rect]));
+      await page.getByRole('button', { name: /^Portrait/, pressed: true }).waitFor();
+      assert.equal(await page.getByRole('button', { name: /Undo$/ }).count(), 0);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('a drag past the edge selects nothing; a small box keeps most of it clear of its handle and names itself', async () => {
+    const small = { ...MAIN(), widgets: [widget('w_tiny', 'goal', 'Tiny goal', { x: 300, y: 300, w: 60, h: 40 }), ...MAIN().widgets.slice(0, 1)] };
+    const s = await openScreen('scenes', { scenes: [small], viewport: { width: 1440, height: 900 } });
+    try {
+      const page = s.page;
+      const tiny = page.locator('[data-canvas-box="w_tiny"]');
+      assert.equal(await tiny.getAttribute('title'), 'Tiny goal');
+      const box = await tiny.boundingBox();
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.down();
+      for (const step of [1, 2, 3]) await page.mouse.move(box.x + step * 500, box.y + step * 300);
+      assert.equal(await page.evaluate(() => String(window.getSelection())), '', 'no text selected during the drag');
+      await page.mouse.up();
+      await page.locator('[data-canvas-box="w_tiny"][aria-pressed="true"]').waitFor();
+      const after = await tiny.boundingBox();
+      const handle = await page.locator('[data-resize-handle]').boundingBox();
+      const overlapW = Math.max(0, Math.min(after.x + after.width, handle.x + handle.width) - Math.max(after.x, handle.x));
+      const overlapH = Math.max(0, Math.min(after.y + after.height, handle.y + handle.height) - Math.max(after.y, handle.y));
+      assert.ok(overlapW * overlapH <= 0.25 * after.width * after.height, `the handle covers ${overlapW * overlapH} of ${after.width * after.height} px²`);
+      await s.shot('scenes-small-box');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
 async function assertEventually(check, ms = 10_000) {
   const deadline = Date.now() + ms;
   for (;;) {

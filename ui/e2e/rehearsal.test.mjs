@@ -78,6 +78,24 @@ describe('the rehearsal', () => {
     }
   });
 
+  it('"How long" 400 shows the 300 seconds a start sends, once the box is left', async () => {
+    const s = await openRehearsal();
+    try {
+      const page = s.page;
+      const length = page.getByLabel('How long');
+      await length.fill('400');
+      assert.equal(await length.inputValue(), '400', 'the typed text stays while typing');
+      await length.press('Tab');
+      assert.equal(await length.inputValue(), '300');
+      await button(s, 'Start the rehearsal').click();
+      await world.eventBridge.waitFor('/overlay/rehearsal/start');
+      assert.equal(world.eventBridge.requests('/overlay/rehearsal/start').at(-1).body.durationMs, 300_000);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('starts with the typed length and seed, polls every half second, and "Stop" brings the verdict', async () => {
     const s = await openRehearsal({ clock: true });
     try {

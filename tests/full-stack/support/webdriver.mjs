@@ -14,7 +14,7 @@ import { createServer } from 'node:net';
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 /** WebDriver's codes of special keys. */
-export const KEYS = { escape: '\uE00C', enter: '\uE007' };
+export const KEYS = { escape: '\uE00C', enter: '\uE007', control: '\uE009' };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -275,6 +275,19 @@ export class Session {
   async type(id, text) {
     await this.element(id, 'POST', '/clear', {});
     await this.element(id, 'POST', '/value', { text });
+  }
+
+  /**
+   * Types into a field as a person does: clicks it, selects all, types `text` key by key and
+   * presses Enter. A number field keeps what is typed and stores it on Enter; the driver's
+   * own clear leaves the field, which would store (or refuse) the empty text first.
+   */
+  async typeAndEnter(id, text) {
+    await this.click(id);
+    const tap = (value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }];
+    const keys = [{ type: 'keyDown', value: KEYS.control }, ...tap('a'), { type: 'keyUp', value: KEYS.control }, ...[...text].flatMap(tap), ...tap(KEYS.enter)];
+    await this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: keys }] });
+    await this.command('DELETE', '/actions');
   }
 
   attribute(id, name) {

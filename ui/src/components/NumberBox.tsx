@@ -1,41 +1,98 @@
-// A number field typed freely: any text may stand in it while it has focus; leaving it or
-// pressing Enter stores the typed number kept to its range, and text that is no number
-// gives the stored value back.
+// A number field typed freely: any text may stand in it while it has focus. Pressing Enter or
+// leaving it commits the text: a number is stored kept to its range; text that is no number
+// keeps the stored value, which the field shows again, marked until the next typing.
 import { useState, type CSSProperties } from 'react';
-import { committedNumber, shownNumber, type NumberRange } from '../shared/committedNumber';
-import { inputStyle } from './inputStyle';
+import { commitTyped, shownNumber, type NumberRange } from '../shared/committedNumber';
+import { THEME } from '../theme/theme';
 
-export interface NumberBoxProps extends NumberRange {
+interface Shared {
   label: string;
-  /** The stored value, in the stored unit. */
-  value: number;
-  /** A changed value committed, in the stored unit. */
-  onCommit(value: number): void;
   id?: string;
+  title?: string;
+  placeholder?: string;
+  describedBy?: string;
   style?: CSSProperties;
+  /** data- attributes for the input itself (how tests and journeys find it). */
+  data?: Readonly<Record<`data-${string}`, string | true>>;
 }
 
-export function NumberBox({ label, value, onCommit, id, style, ...range }: NumberBoxProps) {
+/** A number kept to a range: `value` and `onCommit` are in the stored unit. */
+export interface RangedNumberBoxProps extends Shared, NumberRange {
+  value: number;
+  onCommit(value: number): void;
+  /** Commit an unchanged value too, and Enter with nothing typed: for a second press that confirms. */
+  commitUnchanged?: boolean;
+}
+
+/** A number read by its owner's own rule: `read` stores what the text means, false when it means nothing. */
+export interface ReadNumberBoxProps extends Shared {
+  /** The stored value as the field shows it; '' for none (the placeholder shows). */
+  shown: string;
+  read(typed: string): boolean;
+}
+
+export type NumberBoxProps = RangedNumberBoxProps | ReadNumberBoxProps;
+
+export const numberBoxStyle: CSSProperties = {
+  width: 120,
+  height: 32,
+  padding: '0 10px',
+  borderRadius: 8,
+  border: `1px solid ${THEME.lineStrong}`,
+  background: THEME.surface,
+  color: THEME.text,
+  fontSize: 13,
+  minWidth: 0,
+  fontVariantNumeric: 'tabular-nums',
+};
+
+/** What the field shows at rest and how it commits a typed text (true when the text was taken). */
+function ruleOf(props: NumberBoxProps): { shown: string; again: boolean; commit(typed: string): boolean } {
+  if ('read' in props) return { shown: props.shown, again: false, commit: props.read };
+  const { value, onCommit, min, max, scale, whole, commitUnchanged = false } = props;
+  return {
+    shown: shownNumber(value, scale),
+    again: commitUnchanged,
+    commit(typed) {
+      const result = commitTyped(typed, value, { min, max, scale, whole });
+      if (!result.refused && (commitUnchanged || result.stored !== value)) onCommit(result.stored);
+      return !result.refused;
+    },
+  };
+}
+
+export function NumberBox(props: NumberBoxProps) {
+  const { label, id, title, placeholder, describedBy, style, data } = props;
   const [typed, setTyped] = useState<string | null>(null);
-  const unusable = typed !== null && typed.trim() !== '' && committedNumber(typed, range) === null;
-  const commit = () => {
-    if (typed === null) return;
-    const stored = committedNumber(typed, range);
+  const [refused, setRefused] = useState(false);
+  const rule = ruleOf(props);
+  const commit = (enter: boolean) => {
+    if (typed === null && !(enter && rule.again)) return;
     setTyped(null);
-    if (stored !== null && stored !== value) onCommit(stored);
+    setRefused(!rule.commit(typed ?? rule.shown));
   };
   return (
     <input
+      {...data}
       id={id}
       type="text"
       inputMode="decimal"
+      dir="ltr"
+      autoComplete="off"
       aria-label={label}
-      aria-invalid={unusable || undefined}
-      value={typed ?? shownNumber(value, range.scale)}
-      onChange={(event) => setTyped(event.target.value)}
-      onBlur={commit}
-      onKeyDown={(event) => event.key === 'Enter' && commit()}
-      style={{ ...inputStyle, width: 120, ...style }}
+      aria-describedby={describedBy}
+      aria-invalid={refused || undefined}
+      data-number-refused={refused || undefined}
+      title={title}
+      placeholder={placeholder}
+      value={typed ?? rule.shown}
+      onChange={(event) => {
+        setTyped(event.target.value);
+        setRefused(false);
+      }}
+      onBlur={() => commit(false)}
+      onKeyDown={(event) => event.key === 'Enter' && commit(true)}
+      style={{ ...numberBoxStyle, ...style, ...(refused ? { borderColor: THEME.bad } : null) }}
     />
   );
 }

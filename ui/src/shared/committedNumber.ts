@@ -23,3 +23,19 @@ export function committedNumber(typed: string, { min, max, scale = 1, whole = sc
 
 /** The stored value as the field shows it, in the shown unit. */
 export const shownNumber = (value: number, scale = 1): string => String(Math.round((value / scale) * 1000) / 1000);
+
+export interface Commit {
+  /** The value kept after the commit, in the stored unit. */
+  stored: number;
+  /** What the field shows after the commit. */
+  shown: string;
+  /** The typed text was no number: the old value stays and the field is marked. */
+  refused: boolean;
+}
+
+/** A typed text committed over the stored value: kept in range, or refused with the old value kept. */
+export function commitTyped(typed: string, stored: number, range: NumberRange): Commit {
+  const next = committedNumber(typed, range);
+  const kept = next ?? stored;
+  return { stored: kept, shown: shownNumber(kept, range.scale), refused: next === null };
+}

@@ -2,8 +2,8 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { amountModel, shownText, stepChange, typedChange, type AmountChange, type AmountInput } from '../logic/amountControl';
 import { groupedNumber, unitLabel } from '../logic/effectText';
-import { NumberBox } from './NumberBox';
-import { captionStyle, smallButtonStyle, sideColour } from './look';
+import { NumberBox } from '../../components/NumberBox';
+import { captionStyle, numberBoxStyle, smallButtonStyle, sideColour } from './look';
 import '../editorTexts';
 import { runtimeKey } from '../../i18n/translator';
 
@@ -35,16 +35,16 @@ export function AmountControl({ onChange, ...input }: AmountControlProps) {
       <div style={{ display: 'flex', alignItems: 'center', gap: 8, flexWrap: 'wrap' }}>
         <span style={{ ...captionStyle, color: THEME.text, fontWeight: 600 }}>{t(strengthMode ? 'lvStrength' : 'lvAmount')}</span>
         <NumberBox
-          type="text"
-          value={emptyShown ? null : Number(shownText(model))}
-          onText={(text) => {
+          shown={shownText(model)}
+          read={(text) => {
             const change = typedChange(model, text);
             if (change) onChange(change);
+            return change !== null;
           }}
           label={strengthMode ? t('lvStrengthAria') : t('lvAmountAria', { unit: lowerUnit })}
           title={title}
           placeholder={emptyShown ? t('lvAuto') : undefined}
-          style={{ width: 84 }}
+          style={{ ...numberBoxStyle, width: 84 }}
         />
         {unit !== '' && <span style={{ ...captionStyle, fontVariant: 'all-small-caps' }}>{unit}</span>}
         <span style={{ display: 'flex', gap: 4, flexWrap: 'wrap' }}>

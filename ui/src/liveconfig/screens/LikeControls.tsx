@@ -4,8 +4,8 @@ import { LIKE_GOAL_STEPS, LIKE_RESET_STEPS } from '../logic/constants';
 import { likeGoalFromBox, likeResetFromBox, likeResetNote, likeStepLabel } from '../logic/configEdits';
 import { groupedNumber } from '../logic/effectText';
 import type { LiveConfig } from '../logic/types';
-import { NumberBox } from './NumberBox';
-import { captionStyle, headingStyle, smallButtonStyle } from './look';
+import { NumberBox } from '../../components/NumberBox';
+import { captionStyle, headingStyle, numberBoxStyle, smallButtonStyle } from './look';
 import '../editorTexts';
 
 export interface LikeControlsProps {
@@ -32,10 +32,11 @@ export function LikeControls({ config, edit }: LikeControlsProps) {
             {likeStepLabel(step)}
           </button>
         ))}
-        <NumberBox value={config.likeGoal} min={1} step={50} label={t('lvLikesNeeded')}
-          onText={(text) => {
+        <NumberBox shown={String(config.likeGoal)} label={t('lvLikesNeeded')} style={numberBoxStyle}
+          read={(text) => {
             const goal = likeGoalFromBox(text);
-            if (goal !== null) edit((c) => ({ ...c, likeGoal: goal }));
+            if (goal !== null && goal !== config.likeGoal) edit((c) => ({ ...c, likeGoal: goal }));
+            return goal !== null;
           }} />
       </div>
       <div style={captionStyle}>{t('lvLikeGoalNote', { n: groupedNumber(config.likeGoal) })}</div>
@@ -50,10 +51,11 @@ export function LikeControls({ config, edit }: LikeControlsProps) {
             </button>
           );
         })}
-        <NumberBox value={config.likeReset.likes} min={0} step={1000} label={t('lvLikesCondemn')}
-          onText={(text) => {
+        <NumberBox shown={String(config.likeReset.likes)} label={t('lvLikesCondemn')} style={numberBoxStyle}
+          read={(text) => {
             const likes = likeResetFromBox(text);
-            if (likes !== null) edit((c) => ({ ...c, likeReset: { likes } }));
+            if (likes !== null && likes !== config.likeReset.likes) edit((c) => ({ ...c, likeReset: { likes } }));
+            return likes !== null;
           }} />
       </div>
       <div data-note="like-reset" style={captionStyle}>{resetNote}</div>

@@ -9,8 +9,8 @@ import { gameTuning } from '../logic/tuning';
 import type { LiveConfig } from '../logic/types';
 import type { EditorTabProps } from './editorTabProps';
 import { GiftPicker } from './GiftPicker';
-import { boxStyle, captionStyle, headingStyle, smallButtonStyle } from './look';
-import { NumberBox } from './NumberBox';
+import { boxStyle, captionStyle, headingStyle, numberBoxStyle, smallButtonStyle } from './look';
+import { NumberBox } from '../../components/NumberBox';
 import { RescueGiftRow } from './RescueGiftRow';
 import { Switch } from './Switch';
 import '../editorTexts';
@@ -47,16 +47,15 @@ function Field({ label, unit, max, value, hint, onValue }: FieldProps) {
     <div style={{ display: 'flex', alignItems: 'center', gap: 10, flexWrap: 'wrap' }}>
       <span style={{ ...headingStyle, minWidth: 120 }}>{label}</span>
       <NumberBox
-        value={value}
-        min={0}
-        max={max > 0 ? max : undefined}
+        shown={String(value)}
         label={shownUnit.trim() === '' ? label : t('lvSeedFieldAria', { label, unit: shownUnit.toLocaleLowerCase() })}
         title={t('lvSeedFieldTitle', { max: max > 0 ? groupedNumber(max) : '∞' })}
-        onText={(text) => {
+        read={(text) => {
           const next = fieldValueFromBox(text, max);
-          if (next !== null) onValue(next);
+          if (next !== null && next !== value) onValue(next);
+          return next !== null;
         }}
-        style={value > 0 ? { borderColor: THEME.accent, background: `${THEME.accent}1f` } : undefined}
+        style={{ ...numberBoxStyle, ...(value > 0 ? { borderColor: THEME.accent, background: `${THEME.accent}1f` } : null) }}
       />
       <span style={{ ...captionStyle, fontVariant: 'all-small-caps' }}>{shownUnit}</span>
       <span style={{ ...captionStyle, flexBasis: '100%' }}>{hint}</span>

@@ -55,11 +55,16 @@ describe('AmountControl in strength mode', () => {
     { typed: '9', change: { amount: undefined, strength: 2000, intensity: 5 } },
     { typed: '', change: { amount: undefined, strength: undefined } },
     { typed: 'abc', change: null },
-  ])('typing "$typed"', ({ typed, change }) => {
+  ])('typing "$typed" and leaving the box', ({ typed, change }) => {
     const onChange = vi.fn();
     const el = render(control(onChange));
-    typeInto(el.querySelector('input')!, typed);
+    const box = el.querySelector('input')!;
+    act(() => box.focus());
+    typeInto(box, typed);
+    expect(onChange).not.toHaveBeenCalled();
+    act(() => box.blur());
     expect(onChange.mock.calls[0]?.[0] ?? null).toEqual(change);
+    expect(box.getAttribute('aria-invalid')).toBe(change === null ? 'true' : null);
   });
 
   it('keeps the typed text while focused and shows the value again on leaving', () => {

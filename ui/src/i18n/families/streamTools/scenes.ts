@@ -139,6 +139,9 @@ export const STREAM_TOOLS_SCENES = family({
     scNoBoxes: "Nothing on this scene yet — widgets are added on the Widgets screen.",
     scToWidgets: "Go to Widgets",
     scResize: "Resize {name}",
+    scUndoCanvas: "Undo",
+    scShrinkAskOne: "This shrinks 1 piece to fit. Press again to go ahead.",
+    scShrinkAskMany: "This shrinks {n} pieces to fit. Press again to go ahead.",
   },
   ar: {
     scPickColour: "اختر: {label}",
@@ -277,6 +280,9 @@ export const STREAM_TOOLS_SCENES = family({
     scNoBoxes: "لا شيء في هذا المشهد بعد — تُضاف الأدوات من شاشة الأدوات.",
     scToWidgets: "اذهب إلى الأدوات",
     scResize: "غيّر حجم {name}",
+    scUndoCanvas: "تراجع",
+    scShrinkAskOne: "سيصغّر هذا عنصراً واحداً ليتسع. اضغط مرة أخرى للمتابعة.",
+    scShrinkAskMany: "سيصغّر هذا {n} من العناصر لتتسع. اضغط مرة أخرى للمتابعة.",
   },
   tr: {
     scPickColour: "Seç: {label}",
@@ -415,6 +421,9 @@ export const STREAM_TOOLS_SCENES = family({
     scNoBoxes: "Bu sahnede henüz bir şey yok — parçalar Parçalar ekranında eklenir.",
     scToWidgets: "Parçalar'a git",
     scResize: "{name} boyutlandır",
+    scUndoCanvas: "Geri al",
+    scShrinkAskOne: "Bu, sığması için 1 parçayı küçültür. Devam etmek için yeniden basın.",
+    scShrinkAskMany: "Bu, sığmaları için {n} parçayı küçültür. Devam etmek için yeniden basın.",
   },
   es: {
     scPickColour: "Elegir: {label}",
@@ -553,6 +562,9 @@ export const STREAM_TOOLS_SCENES = family({
     scNoBoxes: "Aún no hay nada en esta escena — las piezas se añaden en la pantalla Piezas.",
     scToWidgets: "Ir a Piezas",
     scResize: "Cambiar el tamaño de {name}",
+    scUndoCanvas: "Deshacer",
+    scShrinkAskOne: "Esto encoge 1 pieza para que quepa. Pulsa de nuevo para continuar.",
+    scShrinkAskMany: "Esto encoge {n} piezas para que quepan. Pulsa de nuevo para continuar.",
   },
   ru: {
     scPickColour: "Выбрать: {label}",
@@ -691,6 +703,9 @@ export const STREAM_TOOLS_SCENES = family({
     scNoBoxes: "На этой сцене пока ничего нет — элементы добавляются на экране «Элементы».",
     scToWidgets: "К элементам",
     scResize: "Изменить размер: {name}",
+    scUndoCanvas: "Отменить",
+    scShrinkAskOne: "Это уменьшит 1 элемент, чтобы он поместился. Нажмите ещё раз, чтобы продолжить.",
+    scShrinkAskMany: "Это уменьшит элементы, чтобы они поместились (всего: {n}). Нажмите ещё раз, чтобы продолжить.",
   },
   pt: {
     scPickColour: "Escolher: {label}",
@@ -829,5 +844,8 @@ export const STREAM_TOOLS_SCENES = family({
     scNoBoxes: "Ainda não há nada nesta cena — as peças são adicionadas na tela Peças.",
     scToWidgets: "Ir para Peças",
     scResize: "Redimensionar {name}",
+    scUndoCanvas: "Desfazer",
+    scShrinkAskOne: "Isso encolhe 1 peça para caber. Clique de novo para continuar.",
+    scShrinkAskMany: "Isso encolhe {n} peças para caberem. Clique de novo para continuar.",
   },
 });

@@ -34,7 +34,7 @@ export function MediaEffectEditor<S extends MediaSlot>(props: { slot: S; value: 
         <NumberField label={`${t('acVolume')} (%)`} value={Math.round(value.volume * 100)} min={0} max={100} onChange={(percent) => change({ volume: percent / 100 })} />
       )}
       {props.slot === 'image' && 'durationMs' in value && value.durationMs !== null && (
-        <NumberField label={t('acShowFor')} value={value.durationMs} min={0.5} max={60} step={0.5} scale={1000} onChange={(durationMs) => change({ durationMs })} />
+        <NumberField label={t('acShowFor')} value={value.durationMs} min={0.5} max={60} scale={1000} onChange={(durationMs) => change({ durationMs })} />
       )}
     </div>
   );

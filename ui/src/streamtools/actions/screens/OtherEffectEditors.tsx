@@ -33,7 +33,7 @@ export function TextEffectEditor({ value, onChange }: Edit<'text'>) {
     <div style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
       <BilingualLines title={t('acAlertSays')} value={value.template} onChange={(template) => onChange({ ...value, template })} />
       <p style={hintStyle}>{t('acPlaceholders')}</p>
-      <NumberField label={t('acShowFor')} value={value.durationMs} min={0.5} max={60} step={0.5} scale={1000} onChange={(durationMs) => onChange({ ...value, durationMs })} />
+      <NumberField label={t('acShowFor')} value={value.durationMs} min={0.5} max={60} scale={1000} onChange={(durationMs) => onChange({ ...value, durationMs })} />
       <Field label={t('acTextColour')} error={colourRefused ? t('acColourInvalid') : null}>
         {(id, errorId) => (
           <div style={{ display: 'flex', gap: 8, alignItems: 'center' }}>
@@ -65,7 +65,7 @@ export function CelebrationEditor({ value, onChange }: Edit<'effect'>) {
     <div style={{ display: 'flex', flexDirection: 'column', gap: 10 }}>
       <Choice label={t('acFxEffect')} hint={t('acEffectHint')} value={value.kind} options={FULL_FRAME_EFFECTS.map((kind) => ({ value: kind, label: t(FULL_FRAME_LABELS[kind]) }))}
         onChange={(kind) => onChange({ ...value, kind })} />
-      <NumberField label={t('acShowFor')} value={value.durationMs} min={0.5} max={30} step={0.5} scale={1000} onChange={(durationMs) => onChange({ ...value, durationMs })} />
+      <NumberField label={t('acShowFor')} value={value.durationMs} min={0.5} max={30} scale={1000} onChange={(durationMs) => onChange({ ...value, durationMs })} />
       <NumberField label={t('acHowMuch')} value={value.intensity} min={1} max={5} onChange={(intensity) => onChange({ ...value, intensity })} />
       <ListField label={t('acColours')} hint={t('acColoursHint')} value={value.colors} onChange={(colors) => onChange({ ...value, colors })}
         invalid={notColour} invalidText={t('acColourInvalid')} />

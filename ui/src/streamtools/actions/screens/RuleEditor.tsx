@@ -64,7 +64,7 @@ export function RuleEditor({ rule, media, scene, lang, advanced, onChange, close
       <Switch label={t('acOn')} visibleLabel={t('acOn')} checked={rule.enabled} onChange={(enabled) => onChange({ ...rule, enabled })} />
       {advanced && (
         <>
-          <NumberField label={t('acDelay')} value={rule.visualDelayMs} min={0} max={60} step={0.5} scale={1000} onChange={(visualDelayMs) => onChange({ ...rule, visualDelayMs })} />
+          <NumberField label={t('acDelay')} value={rule.visualDelayMs} min={0} max={60} scale={1000} onChange={(visualDelayMs) => onChange({ ...rule, visualDelayMs })} />
           <NumberField label={t('acCooldown')} value={rule.cooldownMs} min={0} max={3600} scale={1000} onChange={(cooldownMs) => onChange({ ...rule, cooldownMs })} />
           {section(t('acFilters'))}
           <ListField label={t('acOnlyViewers')} hint={t('acOnlyViewersHint')} value={rule.filters.usernames} onChange={(usernames) => onChange({ ...rule, filters: { ...rule.filters, usernames } })} />

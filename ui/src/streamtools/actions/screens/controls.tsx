@@ -2,6 +2,7 @@
 import { useEffect, useId, useState, type CSSProperties, type ReactNode } from 'react';
 import { Icon } from '../../../components/Icon';
 import { Toggle } from '../../../components/Toggle';
+import { NumberBox } from '../../../components/NumberBox';
 import { THEME } from '../../../theme/theme';
 import { parseList } from '../logic/ruleParts';
 
@@ -77,19 +78,15 @@ export function ListField(props: {
   );
 }
 
-/** A number within its range; the stored value is `value × scale` (seconds shown, milliseconds kept). */
-export function NumberField(props: { label: string; value: number; min: number; max: number; step?: number; scale?: number; hint?: string; onChange(value: number): void }) {
-  const scale = props.scale ?? 1;
+/**
+ * A number within its range, typed freely and kept to the range when Enter is pressed or the
+ * field is left; the stored value is `value × scale` (seconds shown, milliseconds kept).
+ */
+export function NumberField(props: { label: string; value: number; min: number; max: number; scale?: number; whole?: boolean; hint?: string; onChange(value: number): void }) {
   return (
     <Field label={props.label} hint={props.hint}>
       {(id) => (
-        <input id={id} type="number" min={props.min} max={props.max} step={props.step ?? 1} value={props.value / scale}
-          onChange={(e) => {
-            const n = Number(e.target.value);
-            if (e.target.value === '' || !Number.isFinite(n)) return;
-            props.onChange(Math.round(Math.min(props.max, Math.max(props.min, n)) * scale));
-          }}
-          style={{ ...inputStyle, width: 120 }} />
+        <NumberBox id={id} label={props.label} value={props.value} min={props.min} max={props.max} scale={props.scale} whole={props.whole ?? true} onCommit={props.onChange} />
       )}
     </Field>
   );

@@ -2,6 +2,7 @@
 // and the verdict of the last run.
 import { useEffect, useRef, useState } from 'react';
 import { Icon } from '../../../components/Icon';
+import { NumberBox } from '../../../components/NumberBox';
 import { PrimaryButton } from '../../../components/PrimaryButton';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { formatDuration } from '../../../shared/format';
@@ -11,7 +12,7 @@ import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { PlainButton } from '../../setup/screens/ScreenBits';
 import { groupNumber } from '../logic/codes';
-import { barFraction, DEFAULT_BOUNDS, DEFAULT_SEED, DURATION_STEP_S, randomSeed, secondsRange, seedOf, storedDuration } from '../logic/run';
+import { barFraction, DEFAULT_BOUNDS, DEFAULT_SEED, randomSeed, seedOf, storedDuration } from '../logic/run';
 import type { RehearsalBounds, RehearsalProgress } from '../logic/shapes';
 import { useRehearsal, type RehearsalBusy } from '../useRehearsal';
 import { lineStyle, pageLocale, Section } from './bits';
@@ -38,7 +39,7 @@ export function RehearsalScreen() {
     wasRunning.current = running;
   }, [running]);
   // The form's values live here, so they are still there when a run ends.
-  const form = useState<FormValues>(() => ({ typedSeconds: String(DEFAULT_BOUNDS.defaultMs / 1000), durationMs: DEFAULT_BOUNDS.defaultMs, typedSeed: String(DEFAULT_SEED) }));
+  const form = useState<FormValues>(() => ({ durationMs: DEFAULT_BOUNDS.defaultMs, typedSeed: String(DEFAULT_SEED) }));
   return (
     <div data-screen-rehearsal style={{ display: 'flex', flexDirection: 'column', gap: 14 }}>
       {error && (
@@ -59,7 +60,6 @@ export function RehearsalScreen() {
 }
 
 interface FormValues {
-  typedSeconds: string;
   durationMs: number;
   typedSeed: string;
 }
@@ -68,9 +68,8 @@ function SetupForm({ bounds, busy, start, values, setValues }: {
   bounds: RehearsalBounds; busy: RehearsalBusy; start(seed: number, durationMs: number): void; values: FormValues; setValues(next: FormValues): void;
 }) {
   const t = useTranslator();
-  const { typedSeconds, durationMs, typedSeed } = values;
+  const { durationMs, typedSeed } = values;
   const setTypedSeed = (text: string) => setValues({ ...values, typedSeed: text });
-  const range = secondsRange(bounds);
   const seed = seedOf(typedSeed);
   const kept = Math.min(bounds.maxMs, Math.max(bounds.minMs, durationMs));
   return (
@@ -83,12 +82,12 @@ function SetupForm({ bounds, busy, start, values, setValues }: {
       <Section title={t('stRehearsal')} icon="fact_check" name="setup">
         <Field label={t('rhHowLong')} hint={t('rhHowLongHint')}>
           {(id) => (
-            <input id={id} type="number" data-rehearsal-duration min={range.min} max={range.max} step={DURATION_STEP_S} value={typedSeconds}
-              onChange={(e) => {
-                const stored = storedDuration(e.target.value, bounds);
-                setValues({ ...values, typedSeconds: e.target.value, durationMs: stored ?? durationMs });
-              }}
-              style={{ ...inputStyle, width: 120 }} />
+            <NumberBox id={id} label={t('rhHowLong')} shown={String(kept / 1000)} data={{ 'data-rehearsal-duration': true }}
+              read={(typed) => {
+                const stored = storedDuration(typed, bounds);
+                if (stored !== null) setValues({ ...values, durationMs: stored });
+                return stored !== null;
+              }} />
           )}
         </Field>
         <Field label={t('rhSeed')} hint={t('rhSeedHint')}>

@@ -37,6 +37,16 @@ export function resizedRect(rect: Rect, w: number, h: number, canvas: Size, snap
   return { ...rect, w: clamp(step(w, snap), MIN_WIDGET.w, canvas.w - rect.x), h: clamp(step(h, snap), MIN_WIDGET.h, canvas.h - rect.y) };
 }
 
+/** The range a typed x, y, w or h may take: a position from 0, a size of at least 1, the box kept on the canvas. */
+export function rectRange(rect: Rect, canvas: Size, side: keyof Rect): { min: number; max: number } {
+  switch (side) {
+    case 'x': return { min: 0, max: Math.max(0, canvas.w - rect.w) };
+    case 'y': return { min: 0, max: Math.max(0, canvas.h - rect.h) };
+    case 'w': return { min: 1, max: Math.max(1, canvas.w - rect.x) };
+    case 'h': return { min: 1, max: Math.max(1, canvas.h - rect.y) };
+  }
+}
+
 /** The canvas a typed or chosen size asks for, or none when it is the current one. */
 export function nextCanvas(current: Size, w: number, h: number): Size | null {
   const next = { w: Math.max(MIN_CANVAS_SIDE, Math.round(w)), h: Math.max(MIN_CANVAS_SIDE, Math.round(h)) };
@@ -57,6 +67,40 @@ export function rescaleWidgets(widgets: readonly Widget[], from: Size, to: Size)
       rect: { x: Math.round(clamp(x * sx, 0, to.w - nw)), y: Math.round(clamp(y * sy, 0, to.h - nh)), w: nw, h: nh },
     };
   });
+}
+
+/** How many widgets a move from one canvas to another would make smaller. */
+export function shrunkCount(widgets: readonly Widget[], from: Size, to: Size): number {
+  const after = rescaleWidgets(widgets, from, to);
+  return after.filter((widget, i) => widget.rect.w < widgets[i].rect.w || widget.rect.h < widgets[i].rect.h).length;
+}
+
+/** What brings a canvas change back: the canvas before it and every widget's rect then. */
+export interface CanvasUndo {
+  canvas: Size;
+  rects: Readonly<Record<string, Rect>>;
+}
+
+export interface CanvasAndWidgets {
+  canvas: Size;
+  widgets: Widget[];
+}
+
+/** The scene on the new canvas with its widgets fitted, and what brings it back. */
+export function canvasChanged(scene: { canvas: Size; widgets: readonly Widget[] }, to: Size): CanvasAndWidgets & { undo: CanvasUndo } {
+  const rects = Object.fromEntries(scene.widgets.map((widget) => [widget.id, { ...widget.rect }]));
+  return { canvas: to, widgets: rescaleWidgets(scene.widgets, scene.canvas, to), undo: { canvas: { ...scene.canvas }, rects } };
+}
+
+/** The canvas before the change and each widget still there in its rect then; every other edit stays. */
+export function canvasUndone(scene: { widgets: readonly Widget[] }, undo: CanvasUndo): CanvasAndWidgets {
+  return {
+    canvas: { ...undo.canvas },
+    widgets: scene.widgets.map((widget) => {
+      const rect = undo.rects[widget.id];
+      return rect ? { ...widget, rect: { ...rect } } : widget;
+    }),
+  };
 }
 
 export const isPortrait = (canvas: Size) => canvas.h > canvas.w;

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { defaultConfig, newWidget, type Widget } from '../../config';
-import { leftNumber, isColour } from './fields';
-import { addedWidget, fitScale, movedRect, nextCanvas, rescaleWidgets, resizedRect } from './layout';
+import { isColour } from './fields';
+import { addedWidget, canvasChanged, canvasUndone, fitScale, movedRect, nextCanvas, rectRange, rescaleWidgets, resizedRect, shrunkCount } from './layout';
 import { deleteScene, duplicateScene } from './scenes';
 import { kindLabel, widgetTitle } from './widgetKinds';
 
@@ -16,6 +16,52 @@ describe('rescaleWidgets', () => {
     ['a tiny canvas keeps every side at least 1', box(500, 500, 100, 100), { w: 16, h: 16 }, { x: 0, y: 0, w: 16, h: 16 }],
   ])('%s', (_name, widget, to, rect) => {
     expect(rescaleWidgets([widget], PORTRAIT, to)[0].rect).toEqual(rect);
+  });
+});
+
+describe('changing the canvas', () => {
+  const scene = { canvas: PORTRAIT, widgets: [box(60, 180, 860, 260), box(120, 700, 800, 660), box(40, 40, 300, 120), box(700, 1500, 300, 300)] };
+
+  it.each([
+    ['a mistyped 16 × 16 shrinks every piece', { w: 16, h: 16 }, 4],
+    ['Landscape fits every piece as it is', { w: 1920, h: 1080 }, 0],
+    ['Stream fits every piece as it is', { w: 1280, h: 720 }, 0],
+    ['a narrower portrait shrinks the wide pieces', { w: 500, h: 1920 }, 2],
+    ['the same canvas shrinks nothing', PORTRAIT, 0],
+  ])('%s', (_name, to, count) => {
+    expect(shrunkCount(scene.widgets, scene.canvas, to)).toBe(count);
+  });
+
+  it.each([
+    ['a shrinking size', { w: 16, h: 16 }],
+    ['a preset', { w: 1920, h: 1080 }],
+    ['a larger custom size', { w: 3000, h: 4000 }],
+  ])('Undo after %s brings back the canvas and every rect exactly', (_name, to) => {
+    const changed = canvasChanged(scene, to);
+    expect(changed.canvas).toEqual(to);
+    expect(canvasUndone(changed, changed.undo)).toEqual({ canvas: PORTRAIT, widgets: scene.widgets });
+  });
+
+  it('Undo keeps what changed since: a piece removed stays removed, a new one and a renamed one stay as they are', () => {
+    const changed = canvasChanged(scene, { w: 16, h: 16 });
+    const added = box(1, 2, 10, 10);
+    const later = [{ ...changed.widgets[0], name: 'Big one' }, ...changed.widgets.slice(2), added];
+    const undone = canvasUndone({ widgets: later }, changed.undo);
+    expect(undone.widgets.map((w) => [w.name, w.rect])).toEqual([
+      ['Big one', scene.widgets[0].rect], ['', scene.widgets[2].rect], ['', scene.widgets[3].rect], ['', added.rect],
+    ]);
+  });
+});
+
+describe('a typed position or size', () => {
+  const rect = { x: 100, y: 300, w: 400, h: 200 };
+  it.each([
+    ['x takes 0 and keeps the box on the canvas', 'x', { min: 0, max: 680 }],
+    ['y takes 0 and keeps the box on the canvas', 'y', { min: 0, max: 1720 }],
+    ['w stays within the canvas', 'w', { min: 1, max: 980 }],
+    ['h stays within the canvas', 'h', { min: 1, max: 1620 }],
+  ] as const)('%s', (_name, side, range) => {
+    expect(rectRange(rect, PORTRAIT, side)).toEqual(range);
   });
 });
 
@@ -89,17 +135,6 @@ describe('the editor fields', () => {
     ['a1b2c3', false],
     ['#a1b2c3d', false],
   ])('colour %s → %s', (text, ok) => expect(isColour(text)).toBe(ok));
-
-  it.each([
-    ['seconds kept as milliseconds', '2.5', 0.5, 30, 1000, false, 2500],
-    ['clamped up to the range', '0', 0.5, 30, 1000, false, 500],
-    ['clamped down to the range', '500', 10, 120, 1, true, 120],
-    ['minutes kept as seconds', '90', 0, 1440, 60, true, 5400],
-    ['nothing usable keeps the value', 'abc', 0, 10, 1, false, null],
-    ['an empty field keeps the value', ' ', 0, 10, 1, false, null],
-  ])('%s', (_name, typed, min, max, scale, whole, expected) => {
-    expect(leftNumber(typed, min, max, scale, whole)).toBe(expected);
-  });
 
   it('a widget shows by its name, else its kind label, else the fallback', () => {
     const known = ((key: string) => (key === 'scKindSocial' ? 'Social handles' : key)) as never;

@@ -6,7 +6,6 @@ import { THEME } from '../../../theme/theme';
 import '../../screenKit/screenTexts';
 import { useToolScreen } from '../../screenKit/useToolScreen';
 import type { OverlayConfig, Widget } from '../../config';
-import { rescaleWidgets } from '../logic/layout';
 import { activeScene, deleteScene, duplicateScene, withSceneWidgets } from '../logic/scenes';
 import { WIDGET_KIND_TABLE, widgetTitle } from '../logic/widgetKinds';
 import { Button, hintStyle, useArmed } from './fields';
@@ -74,10 +73,7 @@ export function ScenesScreen() {
         <div style={{ display: 'flex', gap: 16, alignItems: 'flex-start', flexWrap: 'wrap' }}>
           <div style={{ flex: '2 1 420px', minWidth: 0 }}>
             <SceneCanvas scene={scene} selectedId={selectedWidgetId} onSelect={setSelectedWidgetId} onWidgets={changeWidgets}
-              onCanvas={(canvas) => editConfig({
-                ...config,
-                scenes: config.scenes.map((s) => (s.id === scene.id ? { ...s, canvas, widgets: rescaleWidgets(s.widgets, s.canvas, canvas) } : s)),
-              })}
+              onCanvas={({ canvas, widgets }) => editConfig({ ...config, scenes: config.scenes.map((s) => (s.id === scene.id ? { ...s, canvas, widgets } : s)) })}
               openWidgets={() => props.selectScreen('widgets')} />
           </div>
           <div style={{ flex: '1 1 300px', minWidth: 0, display: 'flex', flexDirection: 'column', gap: 12 }}>
@@ -93,7 +89,7 @@ export function ScenesScreen() {
               ))}
             </section>
             {selected ? (
-              <WidgetEditor key={selected.id} widget={selected} media={config.media} advanced={props.mode === 'advanced'}
+              <WidgetEditor key={selected.id} widget={selected} media={config.media} advanced={props.mode === 'advanced'} canvas={scene.canvas}
                 onChange={(next) => changeWidgets(scene.widgets.map((w) => (w.id === next.id ? next : w)))} />
             ) : (
               <p style={{ ...hintStyle, fontSize: 13 }}>{t('scPickBox')}</p>

@@ -3,6 +3,7 @@ import type { TextKey } from '../../../i18n/translator';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { ALERT_ANIMATIONS, GOAL_METRICS, LEADERBOARD_METRICS, type MediaItem, type Widget, type WidgetSettings } from '../../config';
+import { rectRange, type Size } from '../logic/layout';
 import { kindLabel } from '../logic/widgetKinds';
 import { BilingualLines, Button, Choice, ColourField, hintStyle, NumberBox, Row, Section, TextField, Toggle } from './fields';
 import { ThemePicker } from './ThemePicker';
@@ -11,6 +12,8 @@ export interface WidgetEditorProps {
   widget: Widget;
   media: readonly MediaItem[];
   advanced: boolean;
+  /** The scene's canvas: a typed position or size keeps the box on it. */
+  canvas: Size;
   onChange(widget: Widget): void;
 }
 
@@ -33,7 +36,7 @@ const ALERT_EVENTS = [
 ] as const;
 const NO_SOUND = '\u0000none';
 
-export function WidgetEditor({ widget, media, advanced, onChange }: WidgetEditorProps) {
+export function WidgetEditor({ widget, media, advanced, canvas, onChange }: WidgetEditorProps) {
   const t = useTranslator();
   const rect = widget.rect;
   return (
@@ -49,7 +52,7 @@ export function WidgetEditor({ widget, media, advanced, onChange }: WidgetEditor
         <Section title={t('scPositionSize')}>
           <Row>
             {(['x', 'y', 'w', 'h'] as const).map((side) => (
-              <NumberBox key={side} label={t(side === 'x' ? 'scX' : side === 'y' ? 'scY' : side === 'w' ? 'scW' : 'scH')} value={rect[side]} min={1} max={100_000}
+              <NumberBox key={side} label={t(side === 'x' ? 'scX' : side === 'y' ? 'scY' : side === 'w' ? 'scW' : 'scH')} value={rect[side]} {...rectRange(rect, canvas, side)}
                 onChange={(value) => onChange({ ...widget, rect: { ...rect, [side]: value } })} />
             ))}
           </Row>
@@ -101,7 +104,7 @@ function KindFields({ widget, media, onChange }: { widget: Widget; media: readon
             <ThemePicker value={s.theme} accent={s.accent} onChange={(theme) => set(widget, { theme })} />
             <Row>
               <Choice label={t('scAnimation')} value={s.animation} options={ALERT_ANIMATIONS.map((a) => ({ value: a, label: a }))} onChange={(animation) => set(widget, { animation })} />
-              <NumberBox label={t('scShowFor')} value={s.durationMs} min={0.5} max={30} step={0.5} scale={1000} whole onChange={(durationMs) => set(widget, { durationMs })} />
+              <NumberBox label={t('scShowFor')} value={s.durationMs} min={0.5} max={30} scale={1000} whole onChange={(durationMs) => set(widget, { durationMs })} />
               {size(widget, 120)}
             </Row>
             {colours(widget)}
@@ -237,8 +240,8 @@ function KindFields({ widget, media, onChange }: { widget: Widget; media: readon
       return (
         <Section title={t('scKindCountdown')}>
           <Row>
-            <NumberBox label={t('scStartsAtMinutes')} value={s.startSeconds} min={0} max={1440} step={0.5} scale={60} whole onChange={(startSeconds) => set(widget, { startSeconds })} />
-            <NumberBox label={t('scMaxMinutes')} hint={t('scMaxMinutesHint')} value={s.maxSeconds} min={0} max={1440} step={0.5} scale={60} whole onChange={(maxSeconds) => set(widget, { maxSeconds })} />
+            <NumberBox label={t('scStartsAtMinutes')} value={s.startSeconds} min={0} max={1440} scale={60} whole onChange={(startSeconds) => set(widget, { startSeconds })} />
+            <NumberBox label={t('scMaxMinutes')} hint={t('scMaxMinutesHint')} value={s.maxSeconds} min={0} max={1440} scale={60} whole onChange={(maxSeconds) => set(widget, { maxSeconds })} />
           </Row>
           <Toggle label={t('scAutoStart')} checked={s.autoStart} onChange={(autoStart) => set(widget, { autoStart })} />
           <BilingualLines title={t('scTitle')} value={s.title} onChange={(title) => set(widget, { title })} />
@@ -271,7 +274,7 @@ function KindFields({ widget, media, onChange }: { widget: Widget; media: readon
           <Row>
             <NumberBox label={t('scGiftsShown')} value={s.maxEntries} min={1} max={20} onChange={(maxEntries) => set(widget, { maxEntries })} />
             <Toggle label={t('scRotate')} checked={s.rotate} onChange={(rotate) => set(widget, { rotate })} />
-            {s.rotate && <NumberBox label={t('scRotateSpeed')} value={s.rotateMs} min={2} max={30} step={0.5} scale={1000} whole onChange={(rotateMs) => set(widget, { rotateMs })} />}
+            {s.rotate && <NumberBox label={t('scRotateSpeed')} value={s.rotateMs} min={2} max={30} scale={1000} whole onChange={(rotateMs) => set(widget, { rotateMs })} />}
           </Row>
           <p style={hintStyle}>{t('scRotateHint')}</p>
           <Toggle label={t('scShowDiamonds')} checked={s.showDiamonds} onChange={(showDiamonds) => set(widget, { showDiamonds })} />

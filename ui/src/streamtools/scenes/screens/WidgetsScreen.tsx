@@ -74,7 +74,7 @@ export function WidgetsScreen() {
                   {armed ? t('scRemoveAgain') : '×'}
                 </button>
               </div>
-              {open && <WidgetEditor widget={widget} media={config.media} advanced={mode === 'advanced'}
+              {open && scene && <WidgetEditor widget={widget} media={config.media} advanced={mode === 'advanced'} canvas={scene.canvas}
                 onChange={(next) => change(widgets.map((w) => (w.id === next.id ? next : w)))} />}
             </li>
           );

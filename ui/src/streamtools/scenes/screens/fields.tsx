@@ -1,11 +1,12 @@
-// The widget editor's own fields: numbers kept to their range when the field is left, and
-// colours stored only once they are a complete #rrggbb.
+// The widget editor's own fields: numbers in the shared number field, and colours stored only
+// once they are a complete #rrggbb.
 import { useState, type ReactNode } from 'react';
 import { Section as PageSection } from '../../../components/Section';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
+import { NumberBox as SharedNumberBox } from '../../../components/NumberBox';
 import { Field, inputStyle } from '../../actions/screens/controls';
-import { isColour, leftNumber } from '../logic/fields';
+import { isColour } from '../logic/fields';
 
 export { BilingualLines } from '../../actions/screens/BilingualLines';
 export { Button, Choice, Field, hintStyle, Switch, TextField, useArmed } from '../../actions/screens/controls';
@@ -14,23 +15,10 @@ export { Button, Choice, Field, hintStyle, Switch, TextField, useArmed } from '.
  * A number shown in its own unit (seconds, minutes, per cent) and stored times `scale`;
  * what is typed is stored when the field is left or Enter is pressed, kept to min..max.
  */
-export function NumberBox(props: { label: string; value: number; min: number; max: number; step?: number; scale?: number; whole?: boolean; hint?: string; onChange(value: number): void }) {
-  const scale = props.scale ?? 1;
-  const shown = String(Math.round((props.value / scale) * 1000) / 1000);
-  const [typed, setTyped] = useState<string | null>(null);
-  const leave = () => {
-    if (typed === null) return;
-    const stored = leftNumber(typed, props.min, props.max, scale, props.whole ?? scale === 1);
-    setTyped(null);
-    if (stored !== null && stored !== props.value) props.onChange(stored);
-  };
+export function NumberBox(props: { label: string; value: number; min: number; max: number; scale?: number; whole?: boolean; hint?: string; onChange(value: number): void }) {
   return (
     <Field label={props.label} hint={props.hint}>
-      {(id) => (
-        <input id={id} type="number" min={props.min} max={props.max} step={props.step ?? 1} value={typed ?? shown}
-          onChange={(e) => setTyped(e.target.value)} onBlur={leave} onKeyDown={(e) => e.key === 'Enter' && leave()}
-          style={{ ...inputStyle, width: 120 }} />
-      )}
+      {(id) => <SharedNumberBox id={id} label={props.label} value={props.value} min={props.min} max={props.max} scale={props.scale} whole={props.whole} onCommit={props.onChange} />}
     </Field>
   );
 }

@@ -209,7 +209,7 @@ export function VoiceScreen() {
           <Group title={t('vcGroupPacing')}>
             <NumberField label={t('vcMaxChars')} min={20} max={1000} value={tts.maxChars} onChange={(maxChars) => change({ ...tts, maxChars })} />
             <NumberField label={t('vcQueueMax')} min={1} max={50} value={tts.queueMax} onChange={(queueMax) => change({ ...tts, queueMax })} />
-            <NumberField label={t('vcGap')} min={0} max={60} step={0.1} scale={1000} value={tts.cooldownMs} onChange={(cooldownMs) => change({ ...tts, cooldownMs })} />
+            <NumberField label={t('vcGap')} min={0} max={60} scale={1000} value={tts.cooldownMs} onChange={(cooldownMs) => change({ ...tts, cooldownMs })} />
             <NumberField label={t('vcSameViewer')} min={0} max={600} scale={1000} value={tts.perUserCooldownMs}
               onChange={(perUserCooldownMs) => change({ ...tts, perUserCooldownMs })} />
           </Group>
