@@ -22,16 +22,22 @@ add_test(NAME full_stack_build
 set_tests_properties(full_stack_build PROPERTIES FIXTURES_SETUP full_stack_launcher TIMEOUT 120)
 
 # Every journey listens on the demo services' fixed ports (and the event bridge's),
-# and drives one window on the shared display.
+# and drives one window on a display: each runs in a network namespace and on an Xvfb
+# of its own, so they run side by side, or where those cannot be made here, one at a
+# time on the shared display (cmake/test_isolation.cmake).
+include(${PROJECT_SOURCE_DIR}/cmake/test_isolation.cmake)
+zl_isolated(zl_journey_prefix zl_journey_locks NET DISPLAY LOCKS demo_service_ports bridge_port x_input)
 file(GLOB zl_journeys CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.test.mjs)
 foreach(journey IN LISTS zl_journeys)
   zl_node_test_file(${journey} full_stack_ 300 journey_test journey_timeout)
   add_test(NAME ${journey_test}
-    COMMAND ${ZL_FULL_STACK_NODE} --test ${journey}
+    COMMAND ${zl_journey_prefix} ${ZL_FULL_STACK_NODE} --test ${journey}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(${journey_test} PROPERTIES
     FIXTURES_REQUIRED full_stack_launcher
-    RESOURCE_LOCK "demo_service_ports;bridge_port;x_input"
     TIMEOUT ${journey_timeout}
     ENVIRONMENT "ZL_FULL_STACK_LAUNCHER=${zl_full_stack_launcher};ZL_FULL_STACK_WORK=${PROJECT_BINARY_DIR}/test-artifacts/full-stack;ZL_KEY_LISTENER=$<TARGET_FILE:zl-key-listener>")
+  if(zl_journey_locks)
+    set_tests_properties(${journey_test} PROPERTIES RESOURCE_LOCK "${zl_journey_locks}")
+  endif()
 endforeach()

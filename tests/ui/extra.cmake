@@ -17,11 +17,13 @@ set(zl_page_test_args
 set(zl_page_runner ${CMAKE_CURRENT_LIST_DIR}/run_page_test.cmake)
 
 # zl_page_test(<name> <mode> <seconds> [SETUP <fixture>] [NEEDS <fixture>...] [LOCKS <lock>...]
-#              [ARGS <-Dvar=value>...]): one CTest test running one step of run_page_test.cmake,
-# with its time limit. Every step but deps needs the installed page (fixture ui_deps).
+#              [PREFIX <command>...] [ARGS <-Dvar=value>...]): one CTest test running one step of
+# run_page_test.cmake (after PREFIX, the world it runs in: cmake/test_isolation.cmake), with its
+# time limit. Every step but deps needs the installed page (fixture ui_deps).
 function(zl_page_test name mode seconds)
-  cmake_parse_arguments(ARG "" "SETUP" "NEEDS;LOCKS;ARGS" ${ARGN})
-  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DMODE=${mode} ${ARG_ARGS} ${zl_page_test_args} -P ${zl_page_runner})
+  cmake_parse_arguments(ARG "" "SETUP" "NEEDS;LOCKS;PREFIX;ARGS" ${ARGN})
+  add_test(NAME ${name}
+    COMMAND ${ARG_PREFIX} ${CMAKE_COMMAND} -DMODE=${mode} ${ARG_ARGS} ${zl_page_test_args} -P ${zl_page_runner})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${seconds})
   if(NOT mode STREQUAL "deps")
     set(needs ui_deps ${ARG_NEEDS})
@@ -54,16 +56,20 @@ zl_page_test(ui_lint lint 600)
 zl_page_test(ui_e2e_build e2e-build 600 SETUP ui_e2e_dist)
 
 # Each e2e file is its own test, named ui_e2e_<file>. They all listen on the fixed
-# ports of ui/e2e/ports.mjs, so they never run at the same time. A file may set its
+# ports of ui/e2e/ports.mjs: each runs in a network namespace of its own, so they run
+# side by side, or where none can be made here, one at a time. A file may set its
 # own time with a line "// CTest timeout: <seconds>" (else 180 s; the limit is
 # ZL_TEST_TIME_FACTOR times that, cmake/node_tools.cmake); a file that starts
-# the fake event bridge (startWorld({ eventBridge: true })) also holds bridge_port.
+# the fake event bridge (startWorld({ eventBridge: true })) also holds bridge_port then.
+include(${PROJECT_SOURCE_DIR}/cmake/test_isolation.cmake)
 file(GLOB zl_e2e_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/e2e/*.test.mjs)
 foreach(test_file IN LISTS zl_e2e_tests)
   get_filename_component(test_name ${test_file} NAME)
   zl_node_test_file(${test_file} ui_e2e_ 180 test_id test_timeout)
-  zl_e2e_test_locks(${test_file} test_locks)
-  zl_page_test(${test_id} e2e ${test_timeout} NEEDS ui_e2e_dist LOCKS ${test_locks} ARGS -DTEST=${test_name})
+  zl_e2e_test_locks(${test_file} port_locks)
+  zl_isolated(prefix test_locks NET LOCKS ${port_locks})
+  zl_page_test(${test_id} e2e ${test_timeout} NEEDS ui_e2e_dist LOCKS ${test_locks} PREFIX ${prefix}
+    ARGS -DTEST=${test_name})
 endforeach()
 
 # The page's command map against the native command table: the same names and
