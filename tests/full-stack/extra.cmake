@@ -33,9 +33,12 @@ foreach(journey IN LISTS zl_journeys)
   add_test(NAME ${journey_test}
     COMMAND ${zl_journey_prefix} ${ZL_FULL_STACK_NODE} --test ${journey}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  # Its stated seconds as CTest's cost: the longer journeys start first in a fresh build folder.
+  math(EXPR stated "${journey_timeout} / ${ZL_TEST_TIME_FACTOR}")
   set_tests_properties(${journey_test} PROPERTIES
     FIXTURES_REQUIRED full_stack_launcher
     TIMEOUT ${journey_timeout}
+    COST ${stated}
     ENVIRONMENT "ZL_FULL_STACK_LAUNCHER=${zl_full_stack_launcher};ZL_FULL_STACK_WORK=${PROJECT_BINARY_DIR}/test-artifacts/full-stack;ZL_KEY_LISTENER=$<TARGET_FILE:zl-key-listener>")
   if(zl_journey_locks)
     set_tests_properties(${journey_test} PROPERTIES RESOURCE_LOCK "${zl_journey_locks}")

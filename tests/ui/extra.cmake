@@ -17,11 +17,13 @@ set(zl_page_test_args
 set(zl_page_runner ${CMAKE_CURRENT_LIST_DIR}/run_page_test.cmake)
 
 # zl_page_test(<name> <mode> <seconds> [SETUP <fixture>] [NEEDS <fixture>...] [LOCKS <lock>...]
-#              [PREFIX <command>...] [ARGS <-Dvar=value>...]): one CTest test running one step of
-# run_page_test.cmake (after PREFIX, the world it runs in: cmake/test_isolation.cmake), with its
-# time limit. Every step but deps needs the installed page (fixture ui_deps).
+#              [PREFIX <command>...] [COST <seconds>] [ARGS <-Dvar=value>...]): one CTest test
+# running one step of run_page_test.cmake (after PREFIX, the world it runs in:
+# cmake/test_isolation.cmake), with its time limit. Every step but deps needs the installed
+# page (fixture ui_deps). COST (CTest's) starts the longer tests first where CTest has no
+# times of its own yet (a fresh build folder), so that no long one is left for the end.
 function(zl_page_test name mode seconds)
-  cmake_parse_arguments(ARG "" "SETUP" "NEEDS;LOCKS;PREFIX;ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SETUP;COST" "NEEDS;LOCKS;PREFIX;ARGS" ${ARGN})
   add_test(NAME ${name}
     COMMAND ${ARG_PREFIX} ${CMAKE_COMMAND} -DMODE=${mode} ${ARG_ARGS} ${zl_page_test_args} -P ${zl_page_runner})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${seconds})
@@ -35,6 +37,9 @@ function(zl_page_test name mode seconds)
   if(ARG_LOCKS)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_LOCKS}")
   endif()
+  if(ARG_COST)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+  endif()
 endfunction()
 
 zl_page_test(ui_deps deps 600 SETUP ui_deps)
@@ -43,14 +48,14 @@ zl_page_test(ui_deps deps 600 SETUP ui_deps)
 # them beside the other tests and no one of them holds the suite on two cores.
 set(zl_ui_unit_shards 6)
 foreach(shard RANGE 1 ${zl_ui_unit_shards})
-  zl_page_test(ui_unit_${shard} unit 900 ARGS -DSHARD=${shard}/${zl_ui_unit_shards})
+  zl_page_test(ui_unit_${shard} unit 900 COST 100 ARGS -DSHARD=${shard}/${zl_ui_unit_shards})
 endforeach()
 
 # The page's floors: an upward or circular import between its folders fails.
-zl_page_test(ui_imports imports 600)
+zl_page_test(ui_imports imports 600 COST 30)
 
 # The page's lint: typescript-eslint and the rules of hooks over ui/src.
-zl_page_test(ui_lint lint 600)
+zl_page_test(ui_lint lint 600 COST 60)
 
 # The e2e build is made once per run; every e2e test needs it.
 zl_page_test(ui_e2e_build e2e-build 600 SETUP ui_e2e_dist)
@@ -68,8 +73,9 @@ foreach(test_file IN LISTS zl_e2e_tests)
   zl_node_test_file(${test_file} ui_e2e_ 180 test_id test_timeout)
   zl_e2e_test_locks(${test_file} port_locks)
   zl_isolated(prefix test_locks NET LOCKS ${port_locks})
+  math(EXPR stated "${test_timeout} / ${ZL_TEST_TIME_FACTOR}")
   zl_page_test(${test_id} e2e ${test_timeout} NEEDS ui_e2e_dist LOCKS ${test_locks} PREFIX ${prefix}
-    ARGS -DTEST=${test_name})
+    COST ${stated} ARGS -DTEST=${test_name})
 endforeach()
 
 # The page's command map against the native command table: the same names and
