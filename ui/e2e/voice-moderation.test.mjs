@@ -105,6 +105,9 @@ describe('the voice screen', () => {
 
   it('without a sound to play says "Sent", a failure shows its text, and an empty list leaves a plain choice', async () => {
     const s = await openScreen('tts', { tts: { voice: 'my-voice' } });
+    // The fault is for the reload below: the screen's first list must be asked before it
+    // is set (on a loaded machine that request can come after the screen has drawn).
+    await world.eventBridge.waitFor('/overlay/voices', 1);
     world.eventBridge.fault('/overlay/voices', { status: 500, json: { error: 'engine down' } });
     try {
       await s.page.locator('[data-voice-row]').first().waitFor();
