@@ -2,7 +2,8 @@
 // these addresses in (ui/vite.config.ts), so the fakes must listen exactly here.
 // They lie below the kernel's ephemeral range (32768 and up), so no outgoing
 // connection of another test can hold one of them.
-// CTest runs the e2e tests one at a time (resource lock ui_fake_ports).
+// CTest runs each e2e file in a network namespace of its own (scripts/isolated), or,
+// where none can be made, one at a time (resource lock ui_fake_ports).
 export const PORTS = {
   /** The static server of the e2e build: the page's own origin. */
   page: 27810,
