@@ -145,8 +145,9 @@ describe('the gift table', () => {
     }
   });
 
-  it('asks "Replace my setup?" for 4 s, then reverts; two presses write the default file', async () => {
-    const { s, live } = await openSky({ clock: true, files: { sky: file({ likeGoal: 500, removedGifts: ['Lion'], unlistedGifts: { enabled: false } }) } });
+  it('asks "Replace my setup?" for 4 s, then reverts; two presses write the default file, the game\'s own keys kept', async () => {
+    const gameOwn = { bossLevels: [{ hp: 300 }, { hp: 900 }], tutorialSeen: true };
+    const { s, live } = await openSky({ clock: true, files: { sky: file({ likeGoal: 500, removedGifts: ['Lion'], unlistedGifts: { enabled: false }, ...gameOwn }) } });
     try {
       const restore = gifts(s).locator('[data-button="restore"]');
       assert.equal(await restore.textContent(), 'Reset to default');
@@ -167,8 +168,9 @@ describe('the gift table', () => {
       await s.page.waitForFunction((n) => window.__fakeBridge.calls.filter((c) => c.cmd === 'write_game_live_config').length === n + 1, writesBefore);
       const written = await skyFile(live);
       assert.deepEqual(Object.keys(written), ['version', 'events', 'gifts', 'commands', 'likeGoal', 'railScale', 'startScore', 'startWins', 'winGoal',
-        'resetRescue', 'likeReset', 'unlistedGifts', 'autoplay', 'neverLose', 'death', 'language']);
+        'resetRescue', 'likeReset', 'unlistedGifts', 'autoplay', 'neverLose', 'death', 'bossLevels', 'tutorialSeen', 'language']);
       assert.deepEqual([written.likeGoal, written.unlistedGifts, written.gifts.map((g) => g.giftName)], [1000, { enabled: true }, ['Rose', 'Lion']]);
+      assert.deepEqual([written.bossLevels, written.tutorialSeen], [gameOwn.bossLevels, true]);
       await gifts(s).getByText('2 of 2 live').waitFor();
       s.assertClean();
     } finally {

@@ -1,5 +1,7 @@
 // The gift table's edits of a LIVE configuration: each takes the record and answers a new one.
-import type { LiveGift, LiveConfig } from './types';
+import { defaultLiveConfig } from './defaultLiveConfig';
+import { withGameKeys } from './gameKeys';
+import type { LiveCatalogueEntry, LiveGift, LiveConfig } from './types';
 
 const sameName = (a: unknown, b: string) => typeof a === 'string' && a.toLowerCase() === b.toLowerCase();
 
@@ -38,4 +40,9 @@ export type GiftChange = Partial<Pick<LiveGift, 'enabled' | 'effect' | 'intensit
 
 export function editGift(config: LiveConfig, index: number, change: GiftChange): LiveConfig {
   return { ...config, gifts: config.gifts.map((g, i) => (i === index ? { ...g, ...change } : g)) };
+}
+
+/** "Reset to default": the game's fresh configuration, with the members the game wrote itself kept. */
+export function resetToDefault(config: LiveConfig, entry: LiveCatalogueEntry | null | undefined): LiveConfig {
+  return withGameKeys(config, defaultLiveConfig(entry));
 }

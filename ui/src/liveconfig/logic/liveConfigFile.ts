@@ -4,6 +4,7 @@ import { webLock } from '../../shared/savedRecords';
 import { readStored } from '../../shared/storage';
 import { STORAGE_KEYS } from '../../shared/storageKeys';
 import { defaultLiveConfig } from './defaultLiveConfig';
+import { withGameKeys } from './gameKeys';
 import { mergeLiveConfig } from './mergeLiveConfig';
 import type { GameTuningTable } from './tuning';
 import type { LiveCatalogueEntry, LiveConfig } from './types';
@@ -34,19 +35,6 @@ function sameJson(a: unknown, b: unknown): boolean {
     return keys.length === otherKeys.length && keys.every((key) => sameJson(a[key], b[key]));
   }
   return a === b;
-}
-
-/** The members the page writes; any other member of the file is the game's own. */
-const PAGE_KEYS = new Set([
-  'version', 'events', 'removedGifts', 'gifts', 'commands', 'resetRescue', 'likeReset', 'autoplay', 'neverLose',
-  'likeGoal', 'railScale', 'startScore', 'startWins', 'winGoal', 'unlistedGifts', 'death', 'language',
-]);
-
-/** The normalised configuration with the members the page does not know kept as the file had them. */
-function withGameKeys(parsed: unknown, merged: LiveConfig): LiveConfig {
-  if (!isPlainObject(parsed)) return merged;
-  const own = Object.entries(parsed).filter(([key]) => !PAGE_KEYS.has(key));
-  return own.length === 0 ? merged : { ...merged, ...Object.fromEntries(own) };
 }
 
 /**

@@ -2,9 +2,8 @@ import { useState } from 'react';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import type { TextKey } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
-import { defaultLiveConfig } from '../logic/defaultLiveConfig';
 import { giftEffects, type EffectSide } from '../logic/effects';
-import { addPickedGift, editGift, removeGift, swapGifts } from '../logic/giftTableEdits';
+import { addPickedGift, editGift, removeGift, resetToDefault, swapGifts } from '../logic/giftTableEdits';
 import { GIFT_GROUPS, giftGroup, railOrder, railOrderOf, railOverflow, railSlots, rowSlot, type RailOrder } from '../logic/railOrder';
 import { unlistedEffect } from '../logic/unlistedGifts';
 import type { EditorTabProps } from './editorTabProps';
@@ -44,7 +43,7 @@ export function GiftTable({ gameId, entry, config, edit, prefs, label }: EditorT
         <h3 id={`gifts-title-${gameId}`} style={{ margin: 0, fontSize: 12, fontWeight: 800, letterSpacing: '0.08em' }}>{t('lvGifts')}</h3>
         <span style={{ fontSize: 12, color: THEME.dim }}>{t('lvLiveOfCount', { live: gifts.filter((g) => g.enabled).length, total: gifts.length })}</span>
         <span style={{ marginInlineStart: 'auto', display: 'flex', gap: 8 }}>
-          <RestoreButton onRestore={() => edit(() => defaultLiveConfig(entry))} />
+          <RestoreButton onRestore={() => edit((c) => resetToDefault(c, entry))} />
           <button type="button" onClick={() => setPicking(true)} style={smallButtonStyle(true)}>{t('lvAddGift')}</button>
         </span>
       </div>
