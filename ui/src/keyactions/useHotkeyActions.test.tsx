@@ -111,6 +111,30 @@ describe('useHotkeyActions', () => {
     expect(r.toasts[3]).toBe('No game to change — start one first.');
   });
 
+  it('a change whose write fails waits in the game\'s record: said so, written by the retry, then confirmed', async () => {
+    let refusals = 1;
+    const files = new Map<string, string>();
+    const r = started(rig({
+      handlers: {
+        read_game_live_config: (args) => files.get(String(args?.gameId)) ?? null,
+        write_game_live_config: (args) => {
+          const json = String(args?.json);
+          if (JSON.parse(json).railScale === 1.1 && refusals-- > 0) throw new Error('No space left on device (os error 28)');
+          files.set(String(args?.gameId), json);
+        },
+      },
+    }));
+    await r.render();
+    await act(async () => r.bridge!.emit(HOTKEY, 'railUp'));
+    await vi.waitFor(() => expect(r.toasts).toHaveLength(1));
+    expect(r.toasts).toEqual(['Not saved yet — Zolvex keeps trying and writes it as soon as it can.']);
+    expect(r.written).toEqual([]);
+    await vi.waitFor(() => expect(r.toasts).toHaveLength(2), { timeout: 4_000 });
+    expect(r.toasts[1]).toBe('Gift rail 110%');
+    expect(JSON.parse(files.get('racer')!).railScale).toBe(1.1);
+    expect(r.written).toEqual(['racer']);
+  });
+
   it('recording holds no hotkey; its end registers the set again, and failures follow the answers', async () => {
     const r = started(
       rig({

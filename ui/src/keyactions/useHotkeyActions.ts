@@ -4,6 +4,7 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { setHotkeys } from '../native/commandCalls';
 import { onHotkey, raiseLiveConfigWritten } from '../shared/events';
+import { whenWritten } from '../shared/savedRecord';
 import { HOTKEY_ACTIONS, type Hotkeys } from '../shared/hotkeys';
 import { isDesktopApp } from '../native/invoke';
 import type { Translate } from '../i18n/translator';
@@ -55,6 +56,8 @@ export function useHotkeyActions(api: HotkeyActionsApi, t: Translate): HotkeyAct
         record.edit(change);
         return record.flush();
       },
+      // A failed write keeps the change in the record, whose back-off tries it again.
+      writtenLater: (gameId, entry) => whenWritten(liveConfigRecord(gameId, entry)),
       flash: (message, icon, colour) => latest.current.api.flash(message, icon, colour),
       translate: (key, vars) => latest.current.t(key, vars),
       raiseLiveConfigWritten,

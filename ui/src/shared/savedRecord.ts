@@ -368,3 +368,19 @@ export class SavedRecord<T> {
     for (const listener of [...this.listeners]) listener();
   }
 }
+
+/** Settles once the record has nothing left to write and its last write went through. */
+export function whenWritten<T>(record: SavedRecord<T>): Promise<boolean> {
+  return new Promise((resolve) => {
+    const settled = () => {
+      const { pending, state } = record.snapshot();
+      return !pending && state.kind !== 'failed';
+    };
+    if (settled()) return resolve(true);
+    const stop = record.subscribe(() => {
+      if (!settled()) return;
+      stop();
+      resolve(true);
+    });
+  });
+}

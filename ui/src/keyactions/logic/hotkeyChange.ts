@@ -32,6 +32,7 @@ const grouped = (n: number) => n.toLocaleString('en-US');
 
 export const NO_GAME_TOAST: HotkeyToast = { key: 'hkTNoGame', icon: 'sports_esports', colour: THEME.warn };
 export const SAVE_FAILED_TOAST: HotkeyToast = { key: 'hkTSaveFail', icon: 'error', colour: THEME.bad };
+export const SAVE_RETRYING_TOAST: HotkeyToast = { key: 'hkTSaveRetrying', icon: 'sync_problem', colour: THEME.warn };
 
 const refuse = (toast: HotkeyToast): HotkeyChange => ({ kind: 'refuse', toast });
 const change = (config: LiveConfig, toast: HotkeyToast): HotkeyChange => ({ kind: 'change', config, toast });

@@ -3,7 +3,7 @@
 // the user and the page.
 import type { Translate } from '../../i18n/translator';
 import type { LiveCatalogueEntry, LiveConfig } from '../../liveconfig';
-import { hotkeyChange, NO_GAME_TOAST, SAVE_FAILED_TOAST, type HotkeyToast } from './hotkeyChange';
+import { hotkeyChange, NO_GAME_TOAST, SAVE_FAILED_TOAST, SAVE_RETRYING_TOAST, type HotkeyToast } from './hotkeyChange';
 
 /** The page state a run reads: the newest, taken when the run starts. */
 export interface HotkeyPageState {
@@ -19,6 +19,11 @@ export interface HotkeyActionEffects {
    * file already on its way, with what the editor still holds); true when it was written.
    */
   updateLiveConfig(gameId: string, entry: LiveCatalogueEntry | undefined, change: (newest: LiveConfig) => LiveConfig): Promise<boolean>;
+  /**
+   * After a failed write whose change stays waiting in the game's record (tried again by
+   * itself): settles true once the record has written it. Without it a failed write is final.
+   */
+  writtenLater?(gameId: string, entry: LiveCatalogueEntry | undefined): Promise<boolean>;
   /** Shows a toast whose text is already translated. */
   flash(message: string, icon: string, colour: string): void;
   translate: Translate;
@@ -52,7 +57,14 @@ export async function runHotkeyAction(action: string, state: HotkeyPageState, ef
     applied = onNewest;
     return onNewest.config;
   });
-  if (!written) return show(SAVE_FAILED_TOAST);
-  show(applied.toast);
-  effects.raiseLiveConfigWritten(target);
+  const landed = () => {
+    show(applied.toast);
+    effects.raiseLiveConfigWritten(target);
+  };
+  if (written) return landed();
+  if (!effects.writtenLater) return show(SAVE_FAILED_TOAST);
+  // The change waits in the record and is written by its retries: said now, confirmed when it
+  // lands, without holding the presses after it.
+  show(SAVE_RETRYING_TOAST);
+  void effects.writtenLater(target, entry).then((ok) => ok && landed());
 }

@@ -14,6 +14,7 @@ export const BASE_KEY_ACTIONS = family({
     hkTLike: 'Like goal {n}',
     hkTLikeLimit: 'Like goal is already {n}',
     hkTSaveFail: 'Could not save that change.',
+    hkTSaveRetrying: 'Not saved yet — Zolvex keeps trying and writes it as soon as it can.',
   },
   ar: {
     hkTNoGame: 'لا توجد لعبة لتغييرها — شغّل لعبة أولًا.',
@@ -27,6 +28,7 @@ export const BASE_KEY_ACTIONS = family({
     hkTLike: 'هدف الإعجابات {n}',
     hkTLikeLimit: 'هدف الإعجابات {n} بالفعل',
     hkTSaveFail: 'تعذّر حفظ هذا التغيير.',
+    hkTSaveRetrying: 'لم يُحفظ بعد — يواصل Zolvex المحاولة ويكتبه حالما يستطيع.',
   },
   tr: {
     hkTNoGame: 'Değiştirilecek oyun yok — önce bir oyun başlatın.',
@@ -40,6 +42,7 @@ export const BASE_KEY_ACTIONS = family({
     hkTLike: 'Beğeni hedefi {n}',
     hkTLikeLimit: 'Beğeni hedefi zaten {n}',
     hkTSaveFail: 'Bu değişiklik kaydedilemedi.',
+    hkTSaveRetrying: 'Henüz kaydedilmedi — Zolvex denemeyi sürdürüyor ve ilk fırsatta yazacak.',
   },
   es: {
     hkTNoGame: 'No hay ningún juego que cambiar — inicia uno primero.',
@@ -53,6 +56,7 @@ export const BASE_KEY_ACTIONS = family({
     hkTLike: 'Meta de me gusta: {n}',
     hkTLikeLimit: 'La meta de me gusta ya es {n}',
     hkTSaveFail: 'No se pudo guardar ese cambio.',
+    hkTSaveRetrying: 'Aún no se ha guardado — Zolvex lo sigue intentando y lo escribirá en cuanto pueda.',
   },
   ru: {
     hkTNoGame: 'Нет игры для изменения — сначала запустите игру.',
@@ -66,6 +70,7 @@ export const BASE_KEY_ACTIONS = family({
     hkTLike: 'Цель по лайкам {n}',
     hkTLikeLimit: 'Цель по лайкам уже {n}',
     hkTSaveFail: 'Не удалось сохранить это изменение.',
+    hkTSaveRetrying: 'Пока не сохранено — Zolvex продолжает попытки и запишет изменение, как только сможет.',
   },
   pt: {
     hkTNoGame: 'Nenhum jogo para mudar — inicie um primeiro.',
@@ -79,5 +84,6 @@ export const BASE_KEY_ACTIONS = family({
     hkTLike: 'Meta de curtidas: {n}',
     hkTLikeLimit: 'A meta de curtidas já é {n}',
     hkTSaveFail: 'Não foi possível salvar essa mudança.',
+    hkTSaveRetrying: 'Ainda não foi salvo — o Zolvex continua tentando e grava assim que puder.',
   },
 });
