@@ -510,6 +510,23 @@ describe('event bridge', () => {
     assert.notEqual(fresh, old);
     assert.equal((await fetch(`${demo.urls.eventBridge}/overlay/config?token=${fresh}`)).status, 200);
   });
+
+  it('holds the answers of one backend path on POST /backend-hold {path, ms}, and answers at once again after ms 0', async () => {
+    const path = '/api/launcher/creator-key.php';
+    const timed = async () => {
+      const started = Date.now();
+      const answer = await post(demo.urls.backend, path, { sessionToken: '' });
+      return { status: answer.status, ms: Date.now() - started };
+    };
+    assert.equal((await post(demo.urls.control, '/backend-hold', { path, ms: -1 })).status, 400);
+    assert.equal((await post(demo.urls.control, '/backend-hold', { ms: 500 })).status, 400);
+    assert.equal((await post(demo.urls.control, '/backend-hold', { path, ms: 700 })).status, 200);
+    const held = await timed();
+    assert.equal(held.status, 401, 'the route\'s own answer, only later');
+    assert.ok(held.ms >= 650, `answered after ${held.ms} ms`);
+    await post(demo.urls.control, '/backend-hold', { path, ms: 0 });
+    assert.ok((await timed()).ms < 500);
+  });
 });
 
 describe('start-up', () => {

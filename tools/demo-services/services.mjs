@@ -8,7 +8,8 @@
 // the pace of the bridge's live events: POST /live-rate/<events a second> (0: none, at most 1000);
 // key actions on the bridge's desktop feed, for tests only: POST /desktop-keys
 // {messages, count, perSecond} sends them, GET /desktop-keys tells what was written when,
-// POST /desktop-keys/clear stops and forgets them; POST /bridge-restart/new-token restarts the
+// POST /desktop-keys/clear stops and forgets them; POST /backend-hold {path, ms} sends every answer of
+// that backend path (a creator route: /api/points/redeem.php) ms late (0: at once again); POST /bridge-restart/new-token restarts the
 // event bridge as a new run of it, with a new token (answered once it listens again);
 // POST /rehearsal-verdict/<bad|good>: the bridge's rehearsal state carries a verdict the page
 // cannot read (its never-fired list an object), or the real one again;
@@ -63,6 +64,15 @@ const closeServer = (server) => {
   return new Promise((resolve) => server.close(resolve));
 };
 
+/** The backend's script with each answer of a held path sent that many ms late (see POST /backend-hold). */
+function heldScript(script, holds) {
+  return Object.fromEntries(Object.entries(script).map(([path, answer]) => [path, (request) => {
+    const given = typeof answer === 'function' ? answer(request) : answer;
+    const ms = holds.get(path);
+    return ms && given ? { ...given, delayMs: ms } : given;
+  }]));
+}
+
 /** The site host: every path is a small page (the legal documents open in the user's browser). */
 function siteServer() {
   return createServer((request, response) => {
@@ -90,6 +100,7 @@ export async function startDemoServices({
   let published = false;
   let catalogueFault = 'none';
   let gameExitCode = null;
+  const backendHolds = new Map(); // backend path → how long its answers are held, in ms
   const started = [];
 
   try {
@@ -104,7 +115,7 @@ export async function startDemoServices({
 
     let backendUrl = '';
     const { script: backendScript } = demoBackendScript({ baseUrl: () => backendUrl });
-    const backend = await startBackend({ port: ports.backend, script: backendScript, allowOrigin });
+    const backend = await startBackend({ port: ports.backend, script: heldScript(backendScript, backendHolds), allowOrigin });
     backendUrl = backend.url;
     started.push(backend);
 
@@ -156,6 +167,15 @@ export async function startDemoServices({
         await bridge.restartWithNewToken();
         log('event bridge: restarted with a new token');
         return reply({ restarted: true, bridgeRestarts: bridge.restarts() });
+      }
+      if (route === 'POST /backend-hold') {
+        const body = await readJson(request);
+        const ms = Number(body?.ms);
+        if (typeof body?.path !== 'string' || !(ms >= 0 && ms <= 120_000)) return reply({ error: 'the body needs a path and ms (0 to 120000)' }, 400);
+        if (ms === 0) backendHolds.delete(body.path);
+        else backendHolds.set(body.path, ms);
+        log(`backend: ${body.path} ${ms === 0 ? 'answered at once again' : `answered ${ms} ms late`}`);
+        return reply({ path: body.path, ms });
       }
       if (route === 'POST /publish-update') {
         published = true;

@@ -7,6 +7,7 @@
 //   { status = 200, body, type }           any other body (type: its content type)
 //   { drop: true }                         the connection is closed without an answer
 //   { hang: true }                         no answer until the server closes
+//   { delayMs, ...answer }                 that answer, sent delayMs after the request came
 //   (request) => answer                    chosen from { method, path, query, headers, body }
 // and a scripted list of answers is used in order, its last one repeating.
 import { createServer } from 'node:http';
@@ -74,9 +75,20 @@ export async function startScriptedServer({ port = 0, routes = {}, script = {}, 
       }
       let answer = next(url.pathname);
       if (typeof answer === 'function') answer = answer(entry);
+      if (answer?.delayMs > 0) {
+        const { delayMs, ...later } = answer;
+        setTimeout(() => send(later, url.pathname), delayMs);
+        return;
+      }
+      send(answer, url.pathname);
+    });
+
+    function send(answer, path) {
+      const origin = request.headers.origin;
+      const cors = origin === allowOrigin ? { 'access-control-allow-origin': origin, vary: 'Origin' } : {};
       if (answer === undefined) {
         response.writeHead(404, { ...cors, 'content-type': 'application/json' })
-          .end(JSON.stringify({ success: false, error: `${name}: nothing at ${url.pathname}` }));
+          .end(JSON.stringify({ success: false, error: `${name}: nothing at ${path}` }));
         return;
       }
       if (answer.drop) {
@@ -90,7 +102,7 @@ export async function startScriptedServer({ port = 0, routes = {}, script = {}, 
       } else {
         response.writeHead(status, { ...cors, 'content-type': answer.type ?? 'text/plain; charset=utf-8' }).end(answer.body ?? '');
       }
-    });
+    }
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);
