@@ -262,7 +262,7 @@ describe('the keyboard', () => {
 
 describe('long words and other languages', () => {
   const WORD = 'W'.repeat(300);
-  it('a 300-character word breaks inside its card; the badges keep their room', { todo: 'the rig does not find the ticket text yet' }, async () => {
+  it('a 300-character word breaks inside its card; the badges keep their room', async () => {
     const s = await openCreator({
       tab: 'appeals',
       routes: {
@@ -272,11 +272,29 @@ describe('long words and other languages', () => {
     });
     try {
       const { page } = s;
-      await page.getByText(WORD).first().waitFor();
-      const spill = () => page.evaluate(() => [...document.querySelectorAll('[data-pane] *')]
-        .filter((el) => el.getBoundingClientRect().right > document.querySelector('[data-pane]').getBoundingClientRect().right + 1).length);
+      const spill = () => page.evaluate(() => {
+        const pane = document.querySelector('[data-pane-body]').getBoundingClientRect();
+        return [...document.querySelectorAll('[data-pane-body] *')].filter((el) => {
+          const box = el.getBoundingClientRect();
+          return box.width > 0 && (box.right > pane.right + 1 || box.left < pane.left - 1);
+        }).length;
+      });
+      // The list shows the description cut short, beside its two badges.
+      const ticket = page.locator('[data-ticket="401"]');
+      await ticket.getByText('W'.repeat(80)).waitFor();
       assert.equal(await spill(), 0);
+      const overlap = await ticket.evaluate((button) => {
+        const description = button.querySelector('bdi').getBoundingClientRect();
+        const badges = [...button.querySelectorAll('[data-tone]')].map((badge) => badge.getBoundingClientRect());
+        return { badges: badges.length, under: badges.filter((badge) => badge.left < description.right - 0.5).length,
+          squeezed: badges.filter((badge) => badge.width < 40).length };
+      });
+      assert.deepEqual(overlap, { badges: 2, under: 0, squeezed: 0 });
       await s.shot('creator-appeals-long-word');
+      // The ticket opened: the whole word, broken inside the card.
+      await ticket.click();
+      await page.getByText(WORD).first().waitFor();
+      assert.equal(await spill(), 0);
       await page.locator('#creator-tab-rewards').click();
       await page.locator('[data-item="101"]').getByText(WORD).first().waitFor();
       assert.equal(await spill(), 0);
@@ -287,19 +305,28 @@ describe('long words and other languages', () => {
     }
   });
 
-  it('after a change to Russian the tabs and panes are Russian, and the reloads it starts already carry the language', { todo: 'the rig has no language menu on the creator page yet' }, async () => {
+  it('after a change to Russian the tabs and panes are Russian, and the reloads it starts already carry the language', async () => {
     const s = await openCreator({ tab: 'rewards' });
     try {
       const { page } = s;
       await page.locator('[data-item="102"]').waitFor();
+      const before = await page.evaluate(() => window.__fakeCreator.requests.length);
+      // The language menu is in Settings; the creator page loads again when it is opened again.
+      await page.locator('[data-nav="settings"]').click();
       await chooseLanguage(page, 'Русский');
+      await page.locator('[data-nav="creator"]').click();
+      await page.locator('#creator-tab-rewards').click();
       await page.getByRole('tab', { name: 'Награды' }).waitFor();
-      await page.getByText('Что можно получить').first().waitFor();
-      await callsOf(s, 'GET', '/points/catalog.php', 2);
-      const log = await page.evaluate(() => window.__fakeCreator.requests.map((r) => `${r.cmd} ${r.args.lang ?? r.args.path ?? ''}`));
+      await page.getByText('Тратьте баллы, заработанные в эфирах.').first().waitFor();
+      await page.waitForFunction((from) => window.__fakeCreator.requests.slice(from)
+        .some((r) => r.cmd === 'creator_request' && String(r.args.path).startsWith('/points/catalog.php')), before);
+      const log = await page.evaluate((from) => window.__fakeCreator.requests.slice(from)
+        .map((r) => `${r.cmd} ${r.args.lang ?? r.args.path ?? ''}`), before);
       const switched = log.indexOf('creator_set_language ru');
-      assert.ok(switched > 0);
-      assert.ok(log.indexOf('creator_request /points/catalog.php?lang=ru') > switched, log.join('\n'));
+      assert.ok(switched >= 0, log.join('\n'));
+      const firstCatalogue = log.findIndex((line) => line.startsWith('creator_request /points/catalog.php'));
+      assert.ok(firstCatalogue > switched, log.join('\n'));
+      assert.equal(log[firstCatalogue], 'creator_request /points/catalog.php?lang=ru');
       await s.shot('creator-rewards-ru');
       await page.locator('#creator-tab-home').click();
       await page.getByText('Привет, Lina Haddad').waitFor();
