@@ -263,5 +263,42 @@ describe('the promote pane', () => {
       }
     });
   }
+
+  it('a removed link can be put back with Undo for 8 s, where it stood; the offer goes after that', async () => {
+    const withYouTube = { ...LINK_PAGE, links: [...LINK_PAGE.links, { platform: 'youtube', account: 'linatube', url: 'https://youtube.com/@linatube' }] };
+    const withoutInstagram = { ...withYouTube, links: withYouTube.links.filter((link) => link.platform !== 'instagram') };
+    const s = await openCreator({
+      tab: 'promote',
+      routes: {
+        'GET /links/me.php': answerOf(200, withYouTube),
+        'POST /links/save.php': [answerOf(200, withoutInstagram), answerOf(200, withYouTube), answerOf(200, withoutInstagram)],
+      },
+    });
+    try {
+      const { page } = s;
+      await page.locator('[data-sub-tab="link"]').click();
+      const instagram = page.locator('[data-link-row="instagram"]');
+      await instagram.getByRole('button', { name: 'Remove' }).click();
+      await instagram.waitFor({ state: 'detached' });
+      const offer = page.locator('[data-link-removed]');
+      await offer.getByText('That account is off your page.').waitFor();
+      await s.shot('creator-link-removed-undo');
+      await offer.getByRole('button', { name: 'Undo' }).click();
+      await instagram.waitFor();
+      await offer.waitFor({ state: 'detached' });
+      const sent = (await callsOf(s, 'POST', '/links/save.php', 2)).map((r) => r.args.body.links.map((link) => link.platform));
+      assert.deepEqual(sent, [['youtube'], ['instagram', 'youtube']]);
+
+      await instagram.getByRole('button', { name: 'Remove' }).click();
+      await offer.waitFor();
+      await s.page.clock.runFor(7_900);
+      assert.equal(await offer.count(), 1);
+      await s.page.clock.runFor(200);
+      await offer.waitFor({ state: 'detached' });
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
 });
 

@@ -28,6 +28,15 @@ const LINK_CODE_TEXTS: Readonly<Record<string, TextKey>> = {
 /** Where the last save came from: a platform's row, or the add form. */
 type SaveSource = { platform: string } | 'add';
 
+/** How long a removed link can be put back with one press. */
+export const LINK_UNDO_MS = 8_000;
+
+/** A link just removed from the public page, and where it stood among the editable ones. */
+interface RemovedLink {
+  link: PageLink;
+  index: number;
+}
+
 export function LinkPageSection({ language, reconnect }: { language: string; reconnect: () => void }) {
   const t = useTranslator();
   const api = useCreatorApi();
@@ -60,6 +69,9 @@ function LinkPage({ page, language, onSaved }: LinkPageProps) {
   const [busy, setBusy] = useState<SaveSource | null>(null);
   const [failure, setFailure] = useState<{ source: SaveSource; text: ReactNode } | null>(null);
   const [adding, setAdding] = useState(false);
+  const [removed, setRemoved] = useState<RemovedLink | null>(null);
+  const undoTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
+  useEffect(() => () => clearTimeout(undoTimer.current), []);
   if (page.eligible !== true) return <Card><EmptyNote icon="link_off" title={t('crLinkLocked')} body={t('crLinkLockedHint')} /></Card>;
 
   const platforms = asList(page.platforms).map(asRecord);
@@ -88,6 +100,23 @@ function LinkPage({ page, language, onSaved }: LinkPageProps) {
       });
     });
   };
+  // Removing takes the account off the public page at once: for a few seconds it can be put
+  // back where it stood.
+  const remove = (link: PageLink) => {
+    const index = editable.findIndex((entry) => entry.platform === link.platform);
+    save(editable.filter((entry) => entry.platform !== link.platform), { platform: link.platform }, () => {
+      setRemoved({ link, index });
+      clearTimeout(undoTimer.current);
+      undoTimer.current = setTimeout(() => setRemoved(null), LINK_UNDO_MS);
+    });
+  };
+  const undoRemove = (gone: RemovedLink) => {
+    const back = [...editable.slice(0, gone.index), gone.link, ...editable.slice(gone.index)];
+    save(back, { platform: gone.link.platform }, () => {
+      clearTimeout(undoTimer.current);
+      setRemoved(null);
+    });
+  };
   const failureAt = (source: SaveSource) => (failure && sameSource(failure.source, source) ? <Banner tone="bad">{failure.text}</Banner> : null);
   const platformOf = (key: string) => platforms.find((platform) => String(platform.key) === key) ?? { key };
 
@@ -101,9 +130,17 @@ function LinkPage({ page, language, onSaved }: LinkPageProps) {
             <EditableRow key={link.platform} link={link} platform={platformOf(link.platform)} url={links.find((entry) => String(entry.platform) === link.platform)?.url}
               busy={sameSource(busy, { platform: link.platform })} failure={failureAt({ platform: link.platform })}
               onSave={(account) => save(editable.map((entry) => (entry.platform === link.platform ? { ...entry, account } : entry)), { platform: link.platform })}
-              onRemove={() => save(editable.filter((entry) => entry.platform !== link.platform), { platform: link.platform })} />
+              onRemove={() => remove(link)} />
           ))}
         </ul>
+        {removed && (
+          <div data-link-removed>
+            <Banner tone="plain" action={<SmallButton label={t('crLinkUndo')} action={() => undoRemove(removed)} disabled={busy !== null} icon="undo" />}>
+              {t('crLinkRemoved')}
+            </Banner>
+            {failureAt({ platform: removed.link.platform })}
+          </div>
+        )}
         {editable.length === 0 && !adding && (
           <EmptyNote icon="add_link" title={t(auto ? 'crLinkNoOthers' : 'crLinkNone')} body={t('crLinkNoneHint')} />
         )}
