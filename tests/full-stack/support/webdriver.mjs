@@ -307,6 +307,21 @@ export class Session {
     await this.click(await this.find(selector, name, options));
   }
 
+  /** The handle of the window the session's commands go to. */
+  windowHandle() {
+    return this.command('GET', '/window');
+  }
+
+  /** The handles of every window the driver can reach (the launcher's main and mini windows). */
+  windowHandles() {
+    return this.command('GET', '/window/handles');
+  }
+
+  /** Sends the session's further commands to the window `handle`. */
+  switchToWindow(handle) {
+    return this.command('POST', '/window', { handle });
+  }
+
   /** Saves a PNG of the window's page (the driver's screenshot of the top-level browsing context). */
   async screenshot(path) {
     const base64 = await this.command('GET', '/screenshot');
