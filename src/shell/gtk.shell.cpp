@@ -562,12 +562,9 @@ Status Shell::Impl::create_window(const config::WindowConfig& o) {
   tune_web_view_settings(settings.get());
 
   // Windows share one web context (and so local storage); later views also
-  // share the first view's web process. With the test-only switch every window
-  // can be driven (the driver's session gets the main window's view and sees the
-  // mini panel as its second window): WebKit takes that mark only on a view of
-  // its own, so there a later view gets a web process of its own.
-  const gboolean automated = automation ? TRUE : FALSE;
-  WebKitWebView* related = windows.empty() || automated ? nullptr : windows.begin()->second->view;
+  // share the first view's web process.
+  WebKitWebView* related = windows.empty() ? nullptr : windows.begin()->second->view;
+  const gboolean automated = automation && o.label == kMainWindow;
   GtkWidget* view_widget =
       related != nullptr
           ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related,

@@ -1,12 +1,11 @@
 #pragma once
 // The test-only automation switch. The file compiled with ZL_TEST_AUTOMATION
 // (only in the full-stack launcher, build/full-stack/, never the shipped one)
-// lets WebKit's WebDriver drive the launcher's windows when it is started with
-// the argument "--automation": the web context allows automation, every view is
-// created as controlled by automation (the mini panel's is the session's second
-// window), and an automation session that asks for a web view gets the main
-// one. In every other build these functions do nothing and the switch does not
-// exist. UI thread only.
+// lets WebKit's WebDriver drive the main window when the launcher is started
+// with the argument "--automation": the web context allows automation, the main
+// view is created as controlled by automation, and an automation session that
+// asks for a web view gets that view. In every other build these functions do
+// nothing and the switch does not exist. UI thread only.
 
 #include <webkit2/webkit2.h>
 
