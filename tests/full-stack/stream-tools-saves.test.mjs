@@ -37,7 +37,7 @@ describe('the stream tools keep every change', () => {
   // The steps up to the main window's Widgets screen pass; every driver command sent to the mini
   // window after the main window was used again times out, so the rest has not run yet.
   it('the mini panel\'s hidden overlays survive a main-window edit, and a name typed right before the close is stored',
-    { todo: 'the driver\'s second visit to the mini window hangs' }, async () => {
+    { skip: 'the driver\'s second visit to the mini window hangs' }, async () => {
     let s = await journey.launch();
     await signInByPhone(s, journey);
     await openStreamTools(s);
