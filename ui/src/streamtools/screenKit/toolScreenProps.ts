@@ -4,6 +4,9 @@ import type { NetworkInfo, OverlayState } from '../bridge';
 import type { OverlayConfig } from '../config';
 import type { ToolScreenId, ToolsMode } from '../workspace/logic/toolScreens';
 
+/** What a toast reports: by default something done, or a failure. */
+export type FlashTone = 'done' | 'failure';
+
 export interface ToolScreenProps {
   config: OverlayConfig;
   /** The only way a screen changes the configuration; the workspace saves it. */
@@ -34,6 +37,6 @@ export interface ToolScreenProps {
   firedAt: number;
   /** Reads the configuration again after a media change; with a removed item's id its references go. */
   reloadConfig(removedId?: string): void;
-  /** A toast with the stream tools' icon and colour. */
-  flash(message: string): void;
+  /** A toast with the stream tools' icon and colour; a failure's toast has the error icon and colour. */
+  flash(message: string, tone?: FlashTone): void;
 }

@@ -2,6 +2,8 @@
 // as it came, chips, the page's locale and its date and time forms.
 import type { CSSProperties, ReactNode } from 'react';
 import { Icon } from '../../../components/Icon';
+import { IsolatedText } from '../../../components/IsolatedText';
+import { withoutBidiControls } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import type { CodedLine } from '../logic/codes';
 
@@ -23,9 +25,14 @@ export function Section({ title, tone, icon, children, name }: { title: string; 
   );
 }
 
-/** A coded line: translated text, or the bridge's own sentence shown left to right. */
+/**
+ * A coded line: translated text with each marked name in its own direction, or the bridge's
+ * own sentence shown left to right, isolated from the text around it.
+ */
 export function Coded({ line }: { line: CodedLine }) {
-  return line.untranslated ? <span dir="ltr" data-untranslated>{line.text}</span> : <span>{line.text}</span>;
+  return line.untranslated
+    ? <bdi dir="ltr" data-untranslated>{withoutBidiControls(line.text)}</bdi>
+    : <span><IsolatedText text={line.text} /></span>;
 }
 
 export function Chip({ children }: { children: ReactNode }) {

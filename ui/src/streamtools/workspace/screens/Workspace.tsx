@@ -26,6 +26,7 @@ import { useWorkspace } from '../useWorkspace';
 import { closeMiniPanel, openMiniPanel } from '../../mini/miniWindow';
 import { QuickPanel } from '../../quickpanel/screens/QuickPanel';
 import '../../screenKit/screenTexts';
+import type { FlashTone } from '../../screenKit/toolScreenProps';
 import { ConnectingView, OfflineView } from './PhaseViews';
 import { FeedRail } from './FeedRail';
 import { ResumedBanner } from './ResumedBanner';
@@ -56,7 +57,10 @@ export interface ToolsWorkspaceProps {
 export function ToolsWorkspace({ onStartServices, publishHeader }: ToolsWorkspaceProps) {
   const t = useTranslator();
   const shellFlash = useFlash();
-  const flash = useCallback((message: string) => shellFlash(message, 'auto_awesome', THEME.accent), [shellFlash]);
+  const flash = useCallback(
+    (message: string, tone?: FlashTone) => (tone === 'failure' ? shellFlash(message, 'error', THEME.bad) : shellFlash(message, 'auto_awesome', THEME.accent)),
+    [shellFlash],
+  );
   const ws = useWorkspace(flash);
   const { config, phase, load } = ws;
 
