@@ -32,11 +32,10 @@ export function mediaUses(config: OverlayConfig): Map<string, MediaUse> {
 /** The ids the alerts widgets (every scene) and the rules' sound, video and image effects refer to. */
 export const usedMediaIds = (config: OverlayConfig): Set<string> => new Set(mediaUses(config).keys());
 
-/** The second press's question of a delete: plain, or naming who uses the item. */
-export function deleteAgainKey(use: MediaUse | undefined): 'mdDeleteAgain' | 'mdInUseAgain' | 'mdAlertsUseAgain' | 'mdBothUseAgain' {
-  if (!use || (!use.alerts && !use.rules)) return 'mdDeleteAgain';
-  if (use.alerts && use.rules) return 'mdBothUseAgain';
-  return use.rules ? 'mdInUseAgain' : 'mdAlertsUseAgain';
+/** The second press's question of a delete: plain, a rule using it, or (with no rule) the alerts using it. */
+export function deleteAgainKey(use: MediaUse | undefined): 'mdDeleteAgain' | 'mdInUseAgain' | 'mdAlertsUseAgain' {
+  if (use?.rules) return 'mdInUseAgain';
+  return use?.alerts ? 'mdAlertsUseAgain' : 'mdDeleteAgain';
 }
 
 /**

@@ -41,7 +41,7 @@ describe('media in use and detaching', () => {
     config.scenes[0].widgets.push({ ...config.scenes[0].widgets[0], id: 'w_more', settings: { ...config.scenes[0].widgets[0].settings, soundId: 'm_6' } } as never);
     const uses = mediaUses(config);
     expect(Object.fromEntries([...uses].map(([id, use]) => [id, deleteAgainKey(use)]))).toEqual({
-      m_1: 'mdInUseAgain', m_2: 'mdInUseAgain', m_3: 'mdInUseAgain', m_4: 'mdBothUseAgain', m_5: 'mdInUseAgain', m_6: 'mdAlertsUseAgain',
+      m_1: 'mdInUseAgain', m_2: 'mdInUseAgain', m_3: 'mdInUseAgain', m_4: 'mdInUseAgain', m_5: 'mdInUseAgain', m_6: 'mdAlertsUseAgain',
     });
     expect(deleteAgainKey(uses.get('m_9'))).toBe('mdDeleteAgain');
   });

@@ -134,6 +134,7 @@ describe('a voice row\'s initial', () => {
     ['👩🏽‍🎤 Singer', '👩🏽‍🎤'],
     ['  hamed', 'H'],
     ['حامد', 'ح'],
+    ['\u202Eevil', 'E'],
     ['', ''],
   ])('%j starts with %j', (label, initial) => expect(initialOf(label)).toBe(initial));
 });

@@ -2,6 +2,7 @@
 // settings make the voice list be read again, the voice choice, the test line and the
 // built-in block list merge.
 import type { TextKey } from '../../../i18n/translator';
+import { withoutBidiControls } from '../../../shared/isolatedText';
 import type { VoiceOption } from '../../bridge';
 import { VOICE_ENGINES, type VoiceSettings } from '../../config';
 
@@ -123,9 +124,9 @@ export function voiceAfterSwitch(chosen: string | null, lang: string, voices: re
   return exact ?? voices.find((v) => primary(v.lang) === primary(lang)) ?? null;
 }
 
-/** The first whole character of a label (an emoji, a letter with its marks), as the row's initial. */
+/** The first whole character of a label (an emoji, a letter with its marks), as the row's initial; bidi controls do not count. */
 export function initialOf(label: string): string {
-  const trimmed = label.trim();
+  const trimmed = withoutBidiControls(label).trim();
   if (trimmed === '') return '';
   const Segmenter = (Intl as { Segmenter?: typeof Intl.Segmenter }).Segmenter;
   const first = Segmenter ? new Segmenter(undefined, { granularity: 'grapheme' }).segment(trimmed)[Symbol.iterator]().next().value?.segment : undefined;
