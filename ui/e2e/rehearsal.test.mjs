@@ -251,6 +251,7 @@ describe('a large verdict and the lines around it', () => {
       assert.equal(await s.page.locator('[data-rule-row="r_0"] bdi[data-outside-text]').textContent(), 'evil rule');
       assert.equal(await visualText(s.page.locator('[data-gift-sent]').first()), 'Rose gift × 3');
       await s.page.getByText('Lost on the way through: 3 lost').waitFor();
+      await button(s, 'Show all 120').scrollIntoViewIfNeeded();
       await s.shot('rehearsal-verdict-in-parts');
       await button(s, 'Show all 120').click();
       await s.page.locator('[data-rule-row="r_119"]').waitFor();

@@ -223,6 +223,7 @@ describe('names from the bridge', () => {
       await payer.waitFor();
       assert.equal(await visualText(payer), 'evil · 150 · 3');
       assert.equal(await visualText(s.page.locator('[data-gift-bar] > span').first()), 'Rose gift x3');
+      await payer.scrollIntoViewIfNeeded();
       await s.shot('diagnostics-reversed-names');
       s.assertClean();
     } finally {

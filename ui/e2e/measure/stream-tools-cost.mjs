@@ -77,7 +77,7 @@ try {
     await s.page.locator('[data-nav="tools"]').click();
     await s.page.locator('[data-screen-moderation]').waitFor();
     await s.page.getByRole('button', { name: `Show the ${WORDS} words` }).click();
-    const field = s.page.getByRole('textbox', { name: 'Blocked words' });
+    const field = s.page.getByRole('textbox', { name: /^Blocked words/ }).last();
     await field.click();
     await s.page.keyboard.press('End');
     await watchLongTasks(s.page);
