@@ -18,6 +18,9 @@ before(async () => {
   writeFileSync(join(files, 'notes.pdf'), '%PDF-1.4\n');
   writeFileSync(join(files, 'logo.png'), Buffer.alloc(2_500_000, 2));
   writeFileSync(join(files, 'long.mp4'), '');
+  writeFileSync(join(files, 'damaged.mp3'), Buffer.alloc(2000, 3));
+  writeFileSync(join(files, 'later.mp3'), Buffer.alloc(2000, 4));
+  writeFileSync(join(files, 'empty.mp3'), '');
   truncateSync(join(files, 'long.mp4'), 60 * 1024 * 1024);
 });
 after(async () => {
@@ -133,6 +136,61 @@ describe('the media screen', () => {
       assert.equal(saved.scenes[0].widgets[0].settings.soundId, null);
       assert.deepEqual(saved.actions.map((r) => [r.effects.sound ?? null, r.effects.text?.template.en ?? null]), [[null, 'Hi'], [null, null]]);
       assert.deepEqual(saved.media.map((m) => m.id), ['m_2']);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('a batch whose second file is refused still lists the first; an empty file is refused; failures carry the error icon', async () => {
+    const s = await openMedia();
+    try {
+      const page = s.page;
+      world.eventBridge.fault('/overlay/media', (entry) => (entry.query.name === 'damaged.mp3' ? { status: 400, json: { error: 'That file is damaged.' } } : undefined));
+      await page.locator('[data-media-file]').setInputFiles(['applause.mp3', 'damaged.mp3', 'later.mp3'].map((name) => join(files, name)));
+      const refused = toasts(s, 'That file is damaged.').first();
+      await refused.waitFor();
+      assert.match(await refused.textContent(), /^error/);
+      await page.locator('[data-media-row]').getByText('applause.mp3').waitFor();
+      assert.deepEqual(uploads().map((r) => r.query.name), ['applause.mp3', 'damaged.mp3']);
+      assert.equal(await page.locator('[data-media-row]').count(), 1);
+
+      await page.locator('[data-media-file]').setInputFiles(join(files, 'empty.mp3'));
+      const empty = toasts(s, 'That file is empty.').first();
+      await empty.waitFor();
+      assert.match(await empty.textContent(), /^error/);
+      assert.equal(uploads().length, 2, 'no request for the empty file');
+      await s.shot('media-batch-refused');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('an upload the bridge never answers ends with the not-answering text once its time is up', async () => {
+    const s = await openMedia(configWith(), { clock: true });
+    try {
+      const page = s.page;
+      world.eventBridge.fault('/overlay/media', { hang: true });
+      await page.locator('[data-media-file]').setInputFiles(join(files, 'applause.mp3'));
+      await world.eventBridge.waitFor('/overlay/media', 1);
+      const add = page.getByRole('button', { name: 'Add a file' });
+      assert.equal(await add.isDisabled(), true);
+      await page.clock.runFor(16_000);
+      await toasts(s, 'Zolvex LIVE is not running. Start it from the sidebar, then try again.').first().waitFor();
+      assert.equal(await add.isDisabled(), false);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('a sound only the alerts use says so on the first press of delete', async () => {
+    const s = await openMedia(configWith({ media: [item('m_1', 'bell.mp3')], soundId: 'm_1' }));
+    try {
+      const row = s.page.locator('[data-media-row="m_1"]');
+      await row.getByRole('button', { name: 'Delete bell.mp3' }).click();
+      await row.getByRole('button', { name: 'The alerts use this — press again' }).waitFor();
       s.assertClean();
     } finally {
       await s.close();

@@ -6,6 +6,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { SIGNED_IN } from './support/signed-in.mjs';
 import { comparisonWithoutReach, mismatchVerdict, nothingVerdict } from './support/rehearsal-verdicts.mjs';
+import { visualText } from './support/visual-text.mjs';
 import { startWorld } from './support/world.mjs';
 
 let world;
@@ -268,6 +269,59 @@ describe('the rehearsal', () => {
       absent.assertClean();
     } finally {
       await absent.close();
+    }
+  });
+});
+
+describe('a large verdict and the lines around it', () => {
+  const RLO = '\u202E';
+  const broken = (i) => ({ ruleId: `r_${i}`, ruleName: i === 0 ? `${RLO}evil rule` : `Rule ${i}`, reason: 'did_not_fire_on_its_own_probe', probed: true,
+    detailCode: 'did_not_fire_on_its_own_probe', detailParams: {}, detail: 'x' });
+  const bigVerdict = () => ({
+    startedAt: Date.now() - 5 * 60_000, endedAt: Date.now() - 3 * 60_000, seed: 7, outcome: 'completed', nothingToRehearse: false, rulesConfigured: 120,
+    neverFired: Array.from({ length: 120 }, (_, i) => broken(i)), fired: [],
+    traffic: { injected: 10, planned: 10, roomInjected: 10, probeInjected: 0, likes: 0, senders: 1, gifts: { count: 3, diamondsTotal: 3, largestSingle: 1, byName: [{ name: `${RLO}Rose gift`, count: 3 }] } },
+    dropped: { byDesign: { likesAggregated: 0 }, likeBatchesForwarded: 0, loss: { total: 3, invalid: 0, rateLimited: 0 } },
+    deliveryProblems: [], notVerified: [],
+  });
+
+  it('shows 120 broken rules in parts, keeps a reversed rule or gift name to itself, and names a loss no reason covers', async () => {
+    const s = await openRehearsal({ eventBridge: { [PATH]: idleWith(bigVerdict()) } });
+    try {
+      const rows = s.page.locator('[data-section="broken"] [data-rule-row]');
+      await rows.first().waitFor();
+      assert.equal(await rows.count(), 50);
+      assert.equal(await s.page.locator('[data-rule-row="r_0"] bdi[data-outside-text]').textContent(), 'evil rule');
+      assert.equal(await visualText(s.page.locator('[data-gift-sent]').first()), 'Rose gift × 3');
+      await s.page.getByText('Lost on the way through: 3 lost').waitFor();
+      await button(s, 'Show all 120').scrollIntoViewIfNeeded();
+      await s.shot('rehearsal-verdict-in-parts');
+      await button(s, 'Show all 120').click();
+      await s.page.locator('[data-rule-row="r_119"]').waitFor();
+      assert.equal(await rows.count(), 120);
+      assert.equal(await s.page.locator('[data-section="broken"] [data-show-all]').count(), 0);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('a failed stop\'s line goes once the run has ended and its verdict came', async () => {
+    const running = { running: true, phase: 'room', progress: { phase: 'room', elapsedMs: 30_000, durationMs: 90_000, injected: 140, planned: 420 }, verdict: null };
+    const s = await openRehearsal({ eventBridge: { [PATH]: { json: running }, '/overlay/rehearsal/stop': { drop: true } } });
+    try {
+      await button(s, 'Stop').click();
+      const line = s.page.locator('[data-rehearsal-error]').getByText('The Zolvex LIVE service is not answering.');
+      await line.waitFor();
+      const polls = world.eventBridge.requests(PATH).length;
+      await world.eventBridge.waitFor(PATH, polls + 2);
+      assert.equal(await line.count(), 1, 'the line stays while the run goes on');
+      world.eventBridge.script(PATH, idleWith(bigVerdict()));
+      await s.page.locator('[data-verdict]').waitFor();
+      await line.waitFor({ state: 'detached' });
+      s.assertClean();
+    } finally {
+      await s.close();
     }
   });
 });

@@ -9,6 +9,7 @@ import {
   streamList, streamStatsAnswer,
 } from './support/report-answers.mjs';
 import { SIGNED_IN } from './support/signed-in.mjs';
+import { visualText } from './support/visual-text.mjs';
 import { startWorld } from './support/world.mjs';
 
 let world;
@@ -217,6 +218,47 @@ describe('the recap', () => {
       none.assertClean();
     } finally {
       await none.close();
+    }
+  });
+});
+
+describe('names from the bridge', () => {
+  const RLO = '\u202E';
+  it('a reversed supporter or gift name leaves the numbers beside it in place, and a loss no reason covers is named', async () => {
+    const stats = streamStatsAnswer(newest.startedAt);
+    stats.stream.topSupporters = [{ userId: 'u9', name: `${RLO}evil`, gifts: 3, coins: 150 }];
+    stats.stream.topGifts = [{ name: `${RLO}Rose gift`, count: 3, coins: 30 }];
+    const recap = recapAnswer(newest.startedAt);
+    recap.recap.topSupporters = [{ userId: 'u9', name: `${RLO}evil`, gifts: 3, coins: 150 }];
+    const reliability = reliabilityConnected();
+    reliability.pipeline.loss = { total: 3, invalid: 0, rateLimited: 0 };
+    const answers = {
+      ...history,
+      [RELIABILITY]: json(reliability),
+      [`/overlay/streams/${newest.id}`]: json(stats),
+      [`/overlay/streams/${newest.id}/recap`]: json(recap),
+    };
+    const s = await openScreen('diagnostics', { eventBridge: answers });
+    try {
+      await s.page.getByText('Lost — did not reach the game: 3 lost').waitFor();
+      const payer = s.page.locator('[data-payer]').first();
+      await payer.waitFor();
+      assert.equal(await visualText(payer), 'evil · 150 · 3');
+      assert.equal(await visualText(s.page.locator('[data-gift-bar] > span').first()), 'Rose gift x3');
+      await payer.scrollIntoViewIfNeeded();
+      await s.shot('diagnostics-reversed-names');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+    const r = await openScreen('recap', { eventBridge: answers });
+    try {
+      const thank = r.page.locator('[data-thank]').first();
+      await thank.waitFor();
+      assert.equal(await visualText(thank), 'evil · 150 · 3 gifts');
+      r.assertClean();
+    } finally {
+      await r.close();
     }
   });
 });

@@ -35,9 +35,10 @@ async function eventually(check) {
 }
 const voiceQueries = () => world.eventBridge.requests('/overlay/voices').map((r) => r.query.engine ?? null);
 
-async function openScreen(screen, { tts, mode = 'basic', storage = {}, clock = false } = {}) {
+async function openScreen(screen, { tts, mode = 'basic', storage = {}, clock = false, eventBridge = {} } = {}) {
   const s = await world.open('/', {
     clock,
+    eventBridge,
     storage: { ...SIGNED_IN, 'zolvex.streamtools.screen.v1': screen, 'zolvex.streamtools.mode.v1': mode, ...storage },
   });
   world.eventBridge.setConfig(configWith(tts));
@@ -47,7 +48,7 @@ async function openScreen(screen, { tts, mode = 'basic', storage = {}, clock = f
 }
 
 describe('the voice screen', () => {
-  it('reads the voices again for a new engine and not for a new speed, and names a voice the engine lacks', async () => {
+  it('reads the voices again for a new engine and not for a new speed, takes a voice of the same language, and names a voice the engine lacks', async () => {
     const s = await openScreen('tts', { mode: 'advanced', tts: { enabled: true, voice: 'ar-SA-HamedNeural', engine: 'edge' } });
     try {
       await s.page.locator('[data-voice-row="ar-SA-HamedNeural"]').waitFor();
@@ -61,10 +62,10 @@ describe('the voice screen', () => {
       await world.eventBridge.waitFor('/overlay/voices', 2);
       assert.deepEqual(voiceQueries(), ['edge', 'azure']);
       await s.page.getByText('The same voices, paid and supported. Use this if the free one ever stops working.').waitFor();
-      const unlisted = s.page.locator('[data-voice-row="ar-SA-HamedNeural"]');
-      await unlisted.getByText('ar-SA-HamedNeural — not available on this engine').waitFor();
-      assert.equal(await s.page.getByRole('combobox', { name: 'Voice', exact: true }).locator('option:checked').textContent(),
-        'ar-SA-HamedNeural — not available on this engine');
+      // Azure lacks Hamed (ar-SA): its first Arabic voice speaks instead, and a toast says so.
+      await toast(s, 'This engine does not have your voice, so Fatima reads now.').waitFor();
+      assert.equal(await s.page.getByRole('combobox', { name: 'Voice', exact: true }).locator('option:checked').textContent(), 'Fatima');
+      await eventually(() => assert.equal(puts().at(-1)?.body.tts.voice, 'ar-AE-FatimaNeural'));
       await s.page.getByLabel('Azure region').waitFor();
       assert.equal(await s.page.getByLabel('Azure region').getAttribute('placeholder'), 'westeurope');
       // The account's key is typed, never shown.
@@ -72,6 +73,13 @@ describe('the voice screen', () => {
       await s.page.getByLabel('Azure key').fill('k-1');
       await world.eventBridge.waitFor('/overlay/voices', 3);
       assert.deepEqual(voiceQueries(), ['edge', 'azure', 'azure']);
+      // Piper has no Arabic voice: the chosen one stays, named as not available here.
+      await s.page.getByLabel('Voice engine').selectOption('piper');
+      await world.eventBridge.waitFor('/overlay/voices', 4);
+      const unlisted = s.page.locator('[data-voice-row="ar-AE-FatimaNeural"]');
+      await unlisted.getByText('ar-AE-FatimaNeural — not available on this engine').waitFor();
+      assert.equal(await s.page.getByRole('combobox', { name: 'Voice', exact: true }).locator('option:checked').textContent(),
+        'ar-AE-FatimaNeural — not available on this engine');
       await s.shot('voice-unlisted');
       s.assertClean();
     } finally {
@@ -164,7 +172,64 @@ describe('the voice screen', () => {
   });
 });
 
+describe('the voice rows', () => {
+  it('an engine switch takes the second voice to one of its language too, in one toast', async () => {
+    const s = await openScreen('tts', { mode: 'advanced', tts: { enabled: true, voice: 'en-US-AriaNeural', altVoice: 'ar-EG-SalmaNeural', engine: 'edge' } });
+    try {
+      await s.page.locator('[data-voice-row="en-US-AriaNeural"]').waitFor();
+      await s.page.getByLabel('Voice engine').selectOption('azure');
+      await toast(s, 'This engine does not have your voice, so Guy reads now. Your second voice is now Fatima.').waitFor();
+      await eventually(() => assert.deepEqual([puts().at(-1)?.body.tts.voice, puts().at(-1)?.body.tts.altVoice], ['en-US-GuyNeural', 'ar-AE-FatimaNeural']));
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('show an emoji label\'s whole first character, and draw a reversed label on its own', async () => {
+    const s = await openScreen('tts', {
+      tts: { voice: 'v-aria' },
+      eventBridge: { '/overlay/voices': { json: { voices: [
+        { id: 'v-studio', label: '🎙️ Studio', lang: 'en-US' },
+        { id: 'v-rev', label: '\u202Eevil', lang: 'en-US' },
+        { id: 'v-aria', label: 'aria', lang: 'en-US' },
+      ] } } },
+    });
+    try {
+      await s.page.locator('[data-voice-row="v-studio"]').waitFor();
+      assert.deepEqual(await s.page.locator('[data-voice-row] button[role="radio"] > span[aria-hidden="true"]').allTextContents(), ['🎙️', 'E', 'A']);
+      assert.equal(await s.page.locator('[data-voice-row="v-rev"] bdi[data-outside-text]').textContent(), 'evil');
+      await s.shot('voice-rows-initials');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+});
+
 describe('the moderation screen', () => {
+  it('edits 1,200 words in parts of 500 and stores the whole list a moment after typing', async () => {
+    const words = Array.from({ length: 1_200 }, (_, i) => `w${i}`);
+    const s = await openScreen('moderation', { mode: 'advanced', tts: { blockWords: words } });
+    try {
+      await s.page.getByRole('button', { name: 'Show the 1200 words' }).click();
+      const fields = s.page.getByRole('textbox', { name: /^Blocked words/ });
+      assert.deepEqual(await fields.evaluateAll((els) => els.map((el) => el.labels[0].textContent)),
+        ['Blocked words 1–500', 'Blocked words 501–1000', 'Blocked words 1001–1200']);
+      const second = s.page.getByRole('textbox', { name: 'Blocked words 501–1000' });
+      await second.click();
+      await s.page.keyboard.press('End');
+      await s.page.keyboard.type(', noob');
+      await s.page.getByText('1201 words blocked. Whole words only, so "class" is safe.').waitFor();
+      await eventually(() => assert.deepEqual(puts().at(-1)?.body.tts.blockWords, [...words.slice(0, 1000), 'noob', ...words.slice(1000)]));
+      await s.page.getByRole('textbox', { name: 'Blocked words 501–1001' }).waitFor();
+      await s.shot('moderation-parts');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('"Add Zolvex\'s list" on an empty list blocks 188 words; "Clear" asks once more, then empties it', async () => {
     const s = await openScreen('moderation', { mode: 'advanced', tts: { blockWords: [], blockedUserIds: ['viewer_91', 'viewer_17'] } });
     try {

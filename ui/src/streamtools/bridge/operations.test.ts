@@ -108,6 +108,37 @@ describe('uploadMedia', () => {
     expect(failure).toEqual(new Error(message));
     expect((failure as Error).name).toBe('Error');
   });
+
+  it.each([
+    [0, 15_000],
+    [1, 16_000],
+    [1024 * 1024, 16_000],
+    [10 * 1024 * 1024 + 1, 26_000],
+    [50 * 1024 * 1024, 65_000],
+  ])('a file of %j bytes has %j ms to be taken', (bytes, limit) => expect(bridge.uploadTimeLimitMs(bytes)).toBe(limit));
+
+  it('a bridge that never answers fails the upload as not answering once the file\'s time is up', async () => {
+    vi.useFakeTimers();
+    try {
+      vi.stubGlobal('fetch', vi.fn(() => new Promise<Response>(() => undefined)));
+      const big = new File([new Uint8Array(3 * 1024 * 1024)], 'big.mp4', { type: 'video/mp4' });
+      const failure = bridge.uploadMedia(big, 'video').catch((error: unknown) => error);
+      await vi.advanceTimersByTimeAsync(bridge.uploadTimeLimitMs(big.size) - 1);
+      let settled = false;
+      void failure.then(() => (settled = true));
+      await vi.advanceTimersByTimeAsync(0);
+      expect(settled).toBe(false);
+      await vi.advanceTimersByTimeAsync(1);
+      expect(await failure).toMatchObject({ name: 'OverlayError', key: 'errNotRunning' });
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it('a network failure is the not-answering failure too', async () => {
+    fakeFetch(new TypeError('Failed to fetch'));
+    await expect(bridge.uploadMedia(file('video/mp4'), 'video')).rejects.toMatchObject({ name: 'OverlayError', key: 'errNotRunning' });
+  });
 });
 
 describe('header-token calls', () => {

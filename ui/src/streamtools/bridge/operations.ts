@@ -1,9 +1,9 @@
 // One operation per bridge path the stream tools use, with the token in the query.
 import { checkConfigReport, refusedPlace, type MediaItem, type MediaKind, type OverlayConfig, type RefusedPlace } from '../config';
 import { tokenedUrl } from './handshake';
-import { withTimeLimit } from '../../shared/timedFetch';
+import { REQUEST_TIME_LIMIT_MS, withTimeLimit } from '../../shared/timedFetch';
+import { OverlayError, withoutToken } from './overlayError';
 import { answerErrorText, jsonBody, overlayRequest } from './overlayRequest';
-import { OverlayError } from './overlayError';
 import {
   CONFIG_ANSWER_SHAPE,
   NETWORK_SHAPE,
@@ -132,21 +132,26 @@ export const listVoices = (engine?: string) =>
 export const sendTestEvent = async (event: TestEvent) =>
   (await overlayRequest<{ speakUrl?: string } | null>('/overlay/test', jsonBody('POST', event), TEST_ANSWER_SHAPE)) ?? {};
 
-/** The time limit of one upload: a 50 MB file to the bridge on this machine, with room to spare. */
-const UPLOAD_TIME_LIMIT_MS = 120_000;
-const uploadFetch = withTimeLimit(undefined, UPLOAD_TIME_LIMIT_MS);
+/** An upload's time limit grows with its size: the usual limit, and one more second per MiB. */
+const UPLOAD_MS_PER_MIB = 1_000;
+export const uploadTimeLimitMs = (bytes: number) => REQUEST_TIME_LIMIT_MS + Math.ceil(Math.max(0, bytes) / (1024 * 1024)) * UPLOAD_MS_PER_MIB;
 
 /**
- * Uploads a file's bytes as they are, within the upload's time limit. A refusal is a plain error with the bridge's sentence,
- * else the status number as text.
+ * Uploads a file's bytes as they are, within a time limit that grows with the file's size. A refusal is a plain error
+ * with the bridge's sentence, else the status number as text; no answer (none in time) is the not-answering failure.
  */
 export async function uploadMedia(file: Blob & { name: string }, kind: MediaKind): Promise<MediaItem> {
-  const answer = await uploadFetch(tokenedUrl(`/overlay/media?name=${enc(file.name)}&kind=${kind}`), {
-    method: 'POST',
-    cache: 'no-store',
-    headers: { 'content-type': file.type || 'application/octet-stream' },
-    body: file,
-  });
+  let answer: Response;
+  try {
+    answer = await withTimeLimit(undefined, uploadTimeLimitMs(file.size))(tokenedUrl(`/overlay/media?name=${enc(file.name)}&kind=${kind}`), {
+      method: 'POST',
+      cache: 'no-store',
+      headers: { 'content-type': file.type || 'application/octet-stream' },
+      body: file,
+    });
+  } catch (failure) {
+    throw new OverlayError(withoutToken(failure instanceof Error ? failure.message : String(failure)), 'errNotRunning');
+  }
   if (!answer.ok) throw new Error((await answerErrorText(answer)) ?? String(answer.status));
   return ((await answer.json()) as { item: MediaItem }).item;
 }

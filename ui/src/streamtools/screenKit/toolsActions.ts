@@ -4,6 +4,9 @@ import { createContext, useContext } from 'react';
 import type { OverlayConfig } from '../config';
 import type { ToolScreenId, ToolsMode } from '../workspace/logic/toolScreens';
 
+/** What a toast reports: by default something done, or a failure. */
+export type FlashTone = 'done' | 'failure';
+
 export interface ToolsActions {
   /** An edited copy of the configuration; the workspace saves it. */
   editConfig(next: OverlayConfig): void;
@@ -18,8 +21,8 @@ export interface ToolsActions {
   testGift(): void;
   /** Reads the configuration again after a media change; with a removed item's id its references go. */
   reloadConfig(removedId?: string): void;
-  /** A toast with the stream tools' icon and colour. */
-  flash(message: string): void;
+  /** A toast with the stream tools' icon and colour; a failure's toast has the error icon and colour. */
+  flash(message: string, tone?: FlashTone): void;
   /** Writes the pending edits now (the header's "Try again" of a failed save). */
   retrySave(): void;
   /** Loads again from the handshake on (the offline view's "Try again"); pending edits stay. */

@@ -5,21 +5,37 @@ import { MEDIA_UPLOAD_LIMIT_BYTES, type MediaItem, type MediaKind, type OverlayC
 
 const MEDIA_EFFECTS = ['sound', 'video', 'image'] as const;
 
-/** The ids the alerts widgets (every scene) and the rules' sound, video and image effects refer to. */
-export function usedMediaIds(config: OverlayConfig): Set<string> {
-  const used = new Set<string>();
+/** Who uses a media item: the alerts widgets, the rules' effects, or both. */
+export interface MediaUse {
+  alerts: boolean;
+  rules: boolean;
+}
+
+/** Each used id with who uses it: the alerts widgets (every scene) and the rules' sound, video and image effects. */
+export function mediaUses(config: OverlayConfig): Map<string, MediaUse> {
+  const uses = new Map<string, MediaUse>();
+  const mark = (id: string, by: keyof MediaUse) => uses.set(id, { ...(uses.get(id) ?? { alerts: false, rules: false }), [by]: true });
   for (const scene of config.scenes) {
     for (const widget of scene.widgets) {
-      if (widget.kind === 'alerts' && widget.settings.soundId) used.add(widget.settings.soundId);
+      if (widget.kind === 'alerts' && widget.settings.soundId) mark(widget.settings.soundId, 'alerts');
     }
   }
   for (const rule of config.actions) {
     for (const slot of MEDIA_EFFECTS) {
       const effect = rule.effects[slot];
-      if (effect?.mediaId) used.add(effect.mediaId);
+      if (effect?.mediaId) mark(effect.mediaId, 'rules');
     }
   }
-  return used;
+  return uses;
+}
+
+/** The ids the alerts widgets (every scene) and the rules' sound, video and image effects refer to. */
+export const usedMediaIds = (config: OverlayConfig): Set<string> => new Set(mediaUses(config).keys());
+
+/** The second press's question of a delete: plain, a rule using it, or (with no rule) the alerts using it. */
+export function deleteAgainKey(use: MediaUse | undefined): 'mdDeleteAgain' | 'mdInUseAgain' | 'mdAlertsUseAgain' {
+  if (use?.rules) return 'mdInUseAgain';
+  return use?.alerts ? 'mdAlertsUseAgain' : 'mdDeleteAgain';
 }
 
 /**
@@ -53,15 +69,19 @@ export function mediaKindOf(mime: string): MediaKind | null {
   return top === 'audio' || top === 'video' || top === 'image' ? top : null;
 }
 
-export type UploadCheck = { ok: true; kind: MediaKind } | { ok: false; reason: 'kind' | 'size' };
+export type UploadCheck = { ok: true; kind: MediaKind } | { ok: false; reason: 'kind' | 'size' | 'empty' };
 
-/** Whether a chosen file may be sent: a kind of its own and at most 50 MiB. */
+/** Whether a chosen file may be sent: a kind of its own, not empty and at most 50 MiB. */
 export function checkUpload(file: { type: string; size: number }): UploadCheck {
   const kind = mediaKindOf(file.type);
   if (!kind) return { ok: false, reason: 'kind' };
+  if (file.size <= 0) return { ok: false, reason: 'empty' };
   if (file.size > MEDIA_UPLOAD_LIMIT_BYTES) return { ok: false, reason: 'size' };
   return { ok: true, kind };
 }
+
+/** The text of a refused file. */
+export const REFUSAL_KEYS = { kind: 'mdWrongKind', size: 'mdTooLarge', empty: 'mdEmptyFile' } as const;
 
 const MIB = 1024 * 1024;
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { ActionRuleSchema, defaultConfig, MEDIA_UPLOAD_LIMIT_BYTES, type OverlayConfig } from '../../config';
-import { checkUpload, detachMedia, sizeText, soundAdded, soundKeys, usedMediaIds } from './library';
+import { checkUpload, deleteAgainKey, detachMedia, mediaUses, sizeText, soundAdded, soundKeys, usedMediaIds } from './library';
 
 const rule = (id: string, effects: Record<string, unknown>) => ActionRuleSchema.parse({ id, trigger: { type: 'gift_min', min: 1 }, effects });
 
@@ -34,6 +34,18 @@ describe('media in use and detaching', () => {
     expect(config.actions[2].effects.video).toMatchObject({ mediaId: 'm_3' });
   });
 
+  it('tells the alerts\' use from the rules\' use, and asks the second press by it', () => {
+    const config = withMedia();
+    config.scenes[0].widgets = config.scenes[0].widgets.map((w) => (w.kind === 'alerts' ? { ...w, settings: { ...w.settings, soundId: 'm_4' } } : w));
+    config.actions.push(rule('a_4', { sound: { mediaId: 'm_4' } }), rule('a_5', { image: { mediaId: 'm_5' } }));
+    config.scenes[0].widgets.push({ ...config.scenes[0].widgets[0], id: 'w_more', settings: { ...config.scenes[0].widgets[0].settings, soundId: 'm_6' } } as never);
+    const uses = mediaUses(config);
+    expect(Object.fromEntries([...uses].map(([id, use]) => [id, deleteAgainKey(use)]))).toEqual({
+      m_1: 'mdInUseAgain', m_2: 'mdInUseAgain', m_3: 'mdInUseAgain', m_4: 'mdInUseAgain', m_5: 'mdInUseAgain', m_6: 'mdAlertsUseAgain',
+    });
+    expect(deleteAgainKey(uses.get('m_9'))).toBe('mdDeleteAgain');
+  });
+
   it('an id nobody uses changes nothing', () => {
     const before = withMedia();
     expect(detachMedia(before, 'm_9')).toEqual({ config: before, changed: false });
@@ -48,6 +60,8 @@ describe('uploads and the list', () => {
     [{ type: 'application/pdf', size: 10 }, { ok: false, reason: 'kind' }],
     [{ type: '', size: 10 }, { ok: false, reason: 'kind' }],
     [{ type: 'video/mp4', size: MEDIA_UPLOAD_LIMIT_BYTES + 1 }, { ok: false, reason: 'size' }],
+    [{ type: 'audio/mpeg', size: 0 }, { ok: false, reason: 'empty' }],
+    [{ type: 'application/pdf', size: 0 }, { ok: false, reason: 'kind' }],
   ])('%o → %o', (file, expected) => expect(checkUpload(file)).toEqual(expected));
 
   it.each([

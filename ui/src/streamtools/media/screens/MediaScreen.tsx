@@ -1,24 +1,28 @@
 // The media screen: the built-in sounds to add, uploads, and the library with play and delete.
 import { useEffect, useRef, useState } from 'react';
 import { Icon } from '../../../components/Icon';
+import { OutsideName } from '../../../components/OutsideName';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { isolated } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import '../../screenKit/screenTexts';
+import type { FlashTone } from '../../screenKit/toolsActions';
 import { useToolScreen } from '../../screenKit/useToolScreen';
 import { addSound, deleteMedia, errorText, listSounds, mediaUrl, soundUrl, uploadMedia, type BuiltInSound } from '../../bridge';
 import type { MediaItem, MediaKind } from '../../config';
 import { Button, hintStyle, useArmed } from '../../actions/screens/controls';
-import { checkUpload, sizeText, soundAdded, soundKeys, usedMediaIds } from '../logic/library';
+import { checkUpload, deleteAgainKey, mediaUses, REFUSAL_KEYS, sizeText, soundAdded, soundKeys, type MediaUse } from '../logic/library';
 
 export function MediaScreen() {
   const props = useToolScreen('config', 'flash', 'reloadConfig');
-  return <MediaLibrary media={props.config.media} usedIds={usedMediaIds(props.config)} onFlash={props.flash} onChanged={props.reloadConfig} />;
+  return <MediaLibrary media={props.config.media} uses={mediaUses(props.config)} onFlash={props.flash} onChanged={props.reloadConfig} />;
 }
 
 export interface MediaLibraryProps {
   media: readonly MediaItem[];
-  usedIds: ReadonlySet<string>;
-  onFlash(message: string): void;
+  /** Who uses each used item: the alerts, the rules, or both. */
+  uses: ReadonlyMap<string, MediaUse>;
+  onFlash(message: string, tone?: FlashTone): void;
   /** Reloads the configuration; with the id of a removed item its references are cleaned. */
   onChanged(removedId?: string): void;
 }
@@ -59,7 +63,7 @@ function usePlayer() {
   return { playing, play, stop };
 }
 
-export function MediaLibrary({ media, usedIds, onFlash, onChanged }: MediaLibraryProps) {
+export function MediaLibrary({ media, uses, onFlash, onChanged }: MediaLibraryProps) {
   const t = useTranslator();
   const [sounds, setSounds] = useState<BuiltInSound[]>([]);
   const [adding, setAdding] = useState<string | null>(null);
@@ -92,32 +96,34 @@ export function MediaLibrary({ media, usedIds, onFlash, onChanged }: MediaLibrar
     try {
       await addSound(sound.id);
       onChanged();
-      onFlash(t('mdAddedToast', { name: textOf(sound).label }));
+      onFlash(t('mdAddedToast', { name: isolated(textOf(sound).label) }));
     } catch (failure) {
-      onFlash(errorText(t, failure));
+      onFlash(errorText(t, failure), 'failure');
     } finally {
       if (live.current) setAdding(null);
     }
   };
 
+  // A failed upload ends the batch; the list is read again either way, so the files stored
+  // before the failure show.
   const upload = async (files: File[]) => {
     setUploading(true);
     try {
       for (const file of files) {
         const check = checkUpload(file);
         if (!check.ok) {
-          onFlash(t(check.reason === 'kind' ? 'mdWrongKind' : 'mdTooLarge'));
+          onFlash(t(REFUSAL_KEYS[check.reason]), 'failure');
           continue;
         }
         try {
           await uploadMedia(file, check.kind);
         } catch (failure) {
-          onFlash(errorText(t, failure));
+          onFlash(errorText(t, failure), 'failure');
           return;
         }
       }
-      onChanged();
     } finally {
+      onChanged();
       if (live.current) setUploading(false);
       if (fileField.current) fileField.current.value = '';
     }
@@ -128,7 +134,7 @@ export function MediaLibrary({ media, usedIds, onFlash, onChanged }: MediaLibrar
       await deleteMedia(item.id);
       onChanged(item.id);
     } catch (failure) {
-      onFlash(errorText(t, failure));
+      onFlash(errorText(t, failure), 'failure');
     }
   };
 
@@ -147,12 +153,12 @@ export function MediaLibrary({ media, usedIds, onFlash, onChanged }: MediaLibrar
                 <li key={sound.id} data-sound={sound.id} aria-label={label}
                   style={{ display: 'flex', flexDirection: 'column', gap: 8, padding: 12, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}` }}>
                   <div style={{ display: 'flex', alignItems: 'center', gap: 8 }}>
-                    <strong style={{ flex: 1, fontSize: 14, color: THEME.text }}>{label}</strong>
+                    <strong style={{ flex: 1, fontSize: 14, color: THEME.text }}><OutsideName text={label} /></strong>
                     <Button icon={listening ? 'graphic_eq' : 'play_arrow'} onClick={() => (listening ? player.stop() : player.play(`sound:${sound.id}`, soundUrl(sound.id), 0.7))}>
                       {t('mdListen')}
                     </Button>
                   </div>
-                  {hint && <p style={hintStyle}>{hint}</p>}
+                  {hint && <p style={hintStyle}><OutsideName text={hint} /></p>}
                   <div>
                     {added ? (
                       <span style={{ display: 'inline-flex', alignItems: 'center', gap: 4, fontSize: 12, fontWeight: 700, color: THEME.good }}>
@@ -191,25 +197,28 @@ export function MediaLibrary({ media, usedIds, onFlash, onChanged }: MediaLibrar
           <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 6 }}>
             {media.map((item) => {
               const size = sizeText(item.sizeBytes);
-              const inUse = usedIds.has(item.id);
+              const use = uses.get(item.id);
+              const inUse = use !== undefined;
               const asking = armed === item.id;
               const playing = player.playing === `item:${item.id}`;
               return (
                 <li key={item.id} data-media-row={item.id}
                   style={{ display: 'flex', alignItems: 'center', gap: 10, padding: '8px 12px', borderRadius: 10, background: THEME.card, border: `1px solid ${THEME.line}` }}>
                   <Icon name={KIND_ICONS[item.kind]} size={18} style={{ color: THEME.accent2 }} />
-                  <span style={{ flex: 1, minWidth: 0, fontSize: 13, color: THEME.text, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>{item.name}</span>
+                  <span style={{ flex: 1, minWidth: 0, fontSize: 13, color: THEME.text, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
+                    <OutsideName text={item.name} />
+                  </span>
                   {inUse && <span data-in-use style={{ padding: '1px 8px', borderRadius: 999, background: THEME.raised, color: THEME.accent2, fontSize: 11, fontWeight: 700 }}>{t('mdInUse')}</span>}
                   <span dir="ltr" style={{ fontSize: 12, color: THEME.dim, minWidth: 60, textAlign: 'end' }}>{`${size.value} ${size.unit}`}</span>
                   {item.kind === 'audio' && (
                     <Button icon={playing ? 'stop' : 'play_arrow'} onClick={() => (playing ? player.stop()
-                      : player.play(`item:${item.id}`, mediaUrl(item.id), 1, () => onFlash(t('mdCouldNotPlay', { name: item.name }))))}>
+                      : player.play(`item:${item.id}`, mediaUrl(item.id), 1, () => onFlash(t('mdCouldNotPlay', { name: isolated(item.name) }), 'failure')))}>
                       {playing ? t('mdStop') : t('mdPlay')}
                     </Button>
                   )}
                   <Button icon="delete" tone={asking ? 'bad' : 'plain'} label={asking ? undefined : t('mdDelete', { name: item.name })}
                     onClick={() => press(item.id, () => void remove(item))}>
-                    {asking ? t(inUse ? 'mdInUseAgain' : 'mdDeleteAgain') : undefined}
+                    {asking ? t(deleteAgainKey(use)) : undefined}
                   </Button>
                 </li>
               );

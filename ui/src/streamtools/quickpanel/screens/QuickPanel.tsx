@@ -131,7 +131,7 @@ export function QuickPanel({ config, connected, onChange, onClose, failed }: Qui
 
       <div data-voice-line style={{ display: 'flex', alignItems: 'center', gap: 8, padding: '8px 10px', borderRadius: 10, background: THEME.surface, border: `1px solid ${THEME.line}` }}>
         <Icon name={current ? 'record_voice_over' : 'voice_over_off'} size={18} style={{ color: current ? THEME.accent2 : THEME.faint }} />
-        <span title={current?.text} style={{ flex: 1, minWidth: 0, fontSize: 12, color: current ? THEME.text : THEME.dim, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
+        <span title={current?.text} dir="auto" style={{ flex: 1, minWidth: 0, fontSize: 12, color: current ? THEME.text : THEME.dim, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
           {current ? current.text : t('qpNothing')}
         </span>
         {voice.queued > 0 && <span data-queued style={{ fontSize: 11, fontWeight: 700, color: THEME.dim, flex: 'none' }} dir="ltr">+{voice.queued}</span>}

@@ -1,6 +1,7 @@
 // The verdict's coded lines: each code the bridge sends has its text here, filled with the
 // code's parameters; a code this page does not know shows the bridge's own sentence.
 import type { TextKey, Translate } from '../../../i18n/translator';
+import { isolated } from '../../../shared/isolatedText';
 import type { CodedParams } from './shapes';
 
 export type CodeTable = Readonly<Record<string, TextKey>>;
@@ -81,13 +82,23 @@ export interface CodedLine {
   untranslated: boolean;
 }
 
+const formats = new Map<string, Intl.NumberFormat | null>();
+
+/** The locale's number format, made once (a verdict formats thousands of numbers); none for a locale Intl refuses. */
+function numberFormat(locale: string): Intl.NumberFormat | null {
+  if (!formats.has(locale)) {
+    try {
+      formats.set(locale, new Intl.NumberFormat(locale));
+    } catch {
+      formats.set(locale, null);
+    }
+  }
+  return formats.get(locale) ?? null;
+}
+
 /** A number with the locale's digit grouping. */
 export function groupNumber(locale: string, value: number): string {
-  try {
-    return new Intl.NumberFormat(locale).format(value);
-  } catch {
-    return String(value);
-  }
+  return numberFormat(locale)?.format(value) ?? String(value);
 }
 
 /**
@@ -108,6 +119,16 @@ export function codedText(
     vars[name] = typeof value === 'number' ? groupNumber(locale, value) : Array.isArray(value) ? value.join(' + ') : String(value ?? '');
   }
   return { text: t(table[code], vars), untranslated: false };
+}
+
+/**
+ * The parameters with every non-blank text (and each text of a list) marked to keep its own
+ * direction, so a keyword, viewer or host from the bridge cannot turn our sentence around it.
+ */
+export function isolatedParams(params: CodedParams | undefined): CodedParams | undefined {
+  if (!params) return params;
+  const mark = (value: unknown) => (typeof value === 'string' && value.trim() !== '' ? isolated(value) : value);
+  return Object.fromEntries(Object.entries(params).map(([name, value]) => [name, Array.isArray(value) ? value.map(mark) : mark(value)]));
 }
 
 const blank = (value: unknown) => value === undefined || value === null || String(value).trim() === '';

@@ -2,8 +2,9 @@ import { describe, expect, it } from 'vitest';
 import { STREAM_TOOLS_REHEARSAL } from '../../../i18n/families/streamTools/rehearsal';
 import { fillPlaceholders, type Translate } from '../../../i18n/translator';
 import { OverlayError, RehearsalError } from '../../bridge';
-import { codedText, deliveryText, DELIVERY_TEXTS, NEVER_FIRED_TEXTS, NOT_VERIFIED_TEXTS } from './codes';
-import { barFraction, DEFAULT_BOUNDS, pollError, randomSeed, secondsRange, seedOf, startError, stopError, stoppedState, storedDuration } from './run';
+import { codedText, deliveryText, DELIVERY_TEXTS, isolatedParams, NEVER_FIRED_TEXTS, NOT_VERIFIED_TEXTS } from './codes';
+import { barFraction, DEFAULT_BOUNDS, momentOf, outlived, pollError, randomSeed, secondsRange, seedOf, startError, stopError, stoppedState, storedDuration } from './run';
+import { sameAnswer } from './sameAnswer';
 import { comparisonView, lostText, notVerifiedLines, verdictCounts, verdictGroups, yardstickParts } from './verdict';
 
 const english: Record<string, string> = STREAM_TOOLS_REHEARSAL.en;
@@ -185,5 +186,45 @@ describe('the verdict', () => {
     [{ total: 0, invalid: 0, rateLimited: 0 }, 'nothing'],
     [{ total: 5, invalid: 2, rateLimited: 3 }, '2 invalid, 3 rate-limited'],
     [{ total: 3, invalid: 0, rateLimited: 3 }, '3 rate-limited'],
+    // What the two named reasons do not account for is named too.
+    [{ total: 3, invalid: 0, rateLimited: 0 }, '3 lost'],
+    [{ total: 1200, invalid: 100, rateLimited: 0 }, '100 invalid, 1,100 lost'],
   ])('the loss %j reads %j', (loss, text) => expect(lostText(t, loss, 'en')).toBe(text));
+});
+
+describe('a poll that brings the same state again', () => {
+  const row = (id: string) => ({ ruleId: id, ruleName: `Rule ${id}`, probed: true, detailParams: { keys: ['A', 'B'] } });
+  it.each([
+    [{ running: false, verdict: { neverFired: [row('a'), row('b')] } }, { running: false, verdict: { neverFired: [row('a'), row('b')] } }, true],
+    [{ a: 1, b: null }, { b: null, a: 1 }, true],
+    [{ a: 1 }, { a: 1, b: undefined }, false],
+    [{ verdict: { neverFired: [row('a'), row('b')] } }, { verdict: { neverFired: [row('a'), row('c')] } }, false],
+    [{ verdict: { neverFired: [row('a')] } }, { verdict: { neverFired: [row('a'), row('b')] } }, false],
+    [{ list: [1, 2] }, { list: { 0: 1, 1: 2 } }, false],
+    [{ n: 0 }, { n: '0' }, false],
+    [{ n: null }, { n: {} }, false],
+  ])('%j and %j are the same: %j', (a, b, same) => expect(sameAnswer(a, b)).toBe(same));
+});
+
+describe('a failed start\'s or stop\'s line', () => {
+  const verdict = (startedAt: number) => ({ startedAt, endedAt: startedAt + 90_000, seed: 7 });
+  it.each([
+    ['the run goes on', { running: true }, { running: true, progress: { elapsedMs: 9 } }, false],
+    ['the run ended with its verdict', { running: true }, { running: false, verdict: verdict(1) }, true],
+    ['a run began', { running: false, verdict: verdict(1) }, { running: true }, true],
+    ['the same verdict came again', { running: false, verdict: verdict(1) }, { running: false, verdict: verdict(1), rulesChanged: { changed: true } }, false],
+    ['another verdict came', { running: false, verdict: verdict(1) }, { running: false, verdict: verdict(2) }, true],
+    ['nothing was shown yet and nothing runs', null, { running: false }, false],
+  ])('goes when %s: %j then %j → %j', (_what, before, after, gone) => expect(outlived(momentOf(before), after)).toBe(gone));
+});
+
+describe('the bridge\'s texts inside coded lines', () => {
+  it('marks every non-blank text, and each text of a list, to keep its own direction; numbers and blanks stay', () => {
+    expect(isolatedParams({ keyword: '\u202Eboom', keys: ['Hyper', 'Q'], cooldown: 30, host: ' ' })).toEqual({
+      keyword: '\u2068boom\u2069', keys: ['\u2068Hyper\u2069', '\u2068Q\u2069'], cooldown: 30, host: ' ',
+    });
+    // A blank host still reads "The host" once marked.
+    const line = deliveryText(t, { detailCode: 'webhook_refused', detailParams: isolatedParams({ host: '', reason: 'HTTP 500' }), detail: 'x' }, 'en');
+    expect(line.text).toBe('The host did not accept this rule\'s webhook: \u2068HTTP 500\u2069.');
+  });
 });

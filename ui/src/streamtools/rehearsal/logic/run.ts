@@ -87,6 +87,30 @@ export function stopError(failure: unknown): ShownError {
   return { key: 'rhErrStop', vars: { reason: status } };
 }
 
+/** What the screen showed when a start or stop failed: whether a run was going, and which verdict. */
+export interface ErrorMoment {
+  running: boolean;
+  verdict: string | null;
+}
+
+/** A verdict's identity: when its run started and ended, and its seed. */
+export const verdictIdentity = (verdict: Verdict | null | undefined) =>
+  verdict ? JSON.stringify([verdict.startedAt ?? null, verdict.endedAt ?? null, verdict.seed ?? null]) : null;
+
+/** The key the verdict view is drawn under: a new verdict starts with its long lists in parts again. */
+export const verdictKey = (verdict: Verdict) => verdictIdentity(verdict) ?? '';
+
+export const momentOf = (state: RehearsalState | null | undefined): ErrorMoment => ({
+  running: state?.running === true,
+  verdict: verdictIdentity(state?.verdict),
+});
+
+/** Whether an arriving state leaves a failure's line stale: a run began or ended, or another verdict came. */
+export function outlived(moment: ErrorMoment, next: RehearsalState): boolean {
+  const now = momentOf(next);
+  return now.running !== moment.running || now.verdict !== moment.verdict;
+}
+
 /** The state a refused call's body carried, when it has one. */
 export function failureState(failure: unknown): RehearsalState | null {
   const state = (failure as { state?: unknown } | null)?.state;

@@ -111,13 +111,28 @@ export function yardstickParts(t: Translate, verdict: Verdict, locale: string): 
   ];
 }
 
-/** "Lost on the way through:" as its text: nothing, or the invalid and rate-limited counts. */
-export function lostText(t: Translate, loss: { total?: number; invalid?: number; rateLimited?: number } | undefined, locale: string): string {
+export interface Loss {
+  total?: number;
+  invalid?: number;
+  rateLimited?: number;
+}
+
+/** The loss in its parts: the invalid, the rate-limited, and the rest of the total lost otherwise (each 0 or more). */
+export function lossParts(loss: Loss | undefined): { invalid: number; rateLimited: number; other: number } {
+  const invalid = Math.max(0, loss?.invalid ?? 0);
+  const rateLimited = Math.max(0, loss?.rateLimited ?? 0);
+  return { invalid, rateLimited, other: Math.max(0, (loss?.total ?? 0) - invalid - rateLimited) };
+}
+
+/** "Lost on the way through:" as its text: nothing, or the invalid, rate-limited and otherwise lost counts. */
+export function lostText(t: Translate, loss: Loss | undefined, locale: string): string {
   if (!loss || (loss.total ?? 0) === 0) return t('rhLostNothing');
+  const { invalid, rateLimited, other } = lossParts(loss);
   const parts: string[] = [];
-  if ((loss.invalid ?? 0) > 0) parts.push(t('rhInvalid', { n: groupNumber(locale, loss.invalid ?? 0) }));
-  if ((loss.rateLimited ?? 0) > 0) parts.push(t('rhRateLimited', { n: groupNumber(locale, loss.rateLimited ?? 0) }));
-  return parts.length > 0 ? parts.join(', ') : groupNumber(locale, loss.total ?? 0);
+  if (invalid > 0) parts.push(t('rhInvalid', { n: groupNumber(locale, invalid) }));
+  if (rateLimited > 0) parts.push(t('rhRateLimited', { n: groupNumber(locale, rateLimited) }));
+  if (other > 0 || parts.length === 0) parts.push(t('rhLostOther', { n: groupNumber(locale, other > 0 ? other : (loss.total ?? 0)) }));
+  return parts.join(', ');
 }
 
 /** Whether "Open this rule" is offered: only while the rules are as the run found them. */

@@ -1,6 +1,6 @@
 // The rehearsal screen: the set-up form while no run is going, its progress while one is,
 // and the verdict of the last run.
-import { useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { Icon } from '../../../components/Icon';
 import { NumberBox } from '../../../components/NumberBox';
 import { PrimaryButton } from '../../../components/PrimaryButton';
@@ -12,7 +12,7 @@ import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { PlainButton } from '../../setup/screens/ScreenBits';
 import { groupNumber } from '../logic/codes';
-import { barFraction, DEFAULT_BOUNDS, DEFAULT_SEED, randomSeed, seedOf, storedDuration } from '../logic/run';
+import { barFraction, DEFAULT_BOUNDS, DEFAULT_SEED, randomSeed, seedOf, storedDuration, verdictKey } from '../logic/run';
 import type { RehearsalBounds, RehearsalProgress } from '../logic/shapes';
 import { useRehearsal, type RehearsalBusy } from '../useRehearsal';
 import { lineStyle, pageLocale, Section } from './bits';
@@ -25,11 +25,16 @@ export function RehearsalScreen() {
   const t = useTranslator();
   const { state, bounds, busy, error, start, stop } = useRehearsal();
   const locale = pageLocale();
-  // Showing a screen closes any open rule, so the rule is opened after the switch.
-  const openRule = (id: string) => {
-    selectScreen('actions');
-    setEditingRuleId(id);
-  };
+  // Showing a screen closes any open rule, so the rule is opened after the switch. The
+  // callback stays the same one, so the verdict is not drawn again for a new callback.
+  const opener = useRef({ selectScreen, setEditingRuleId });
+  useEffect(() => {
+    opener.current = { selectScreen, setEditingRuleId };
+  });
+  const openRule = useCallback((id: string) => {
+    opener.current.selectScreen('actions');
+    opener.current.setEditingRuleId(id);
+  }, []);
   const running = state?.running === true;
   // When a run ends, its verdict (below the form) is brought into view.
   const verdictPlace = useRef<HTMLDivElement>(null);
@@ -53,7 +58,9 @@ export function RehearsalScreen() {
         <SetupForm bounds={bounds} busy={busy} start={start} values={form[0]} setValues={form[1]} />
       )}
       <div ref={verdictPlace} style={{ scrollMarginTop: 12 }}>
-        {!running && state?.verdict && <VerdictView state={state} verdict={state.verdict} locale={locale} openRule={openRule} />}
+        {!running && state?.verdict && (
+          <VerdictView key={verdictKey(state.verdict)} state={state} verdict={state.verdict} locale={locale} openRule={openRule} />
+        )}
       </div>
     </div>
   );

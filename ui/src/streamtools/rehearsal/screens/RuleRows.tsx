@@ -1,5 +1,6 @@
 // One rule of the verdict: its name, "Off", whether it was probed, why, its effects, and the
 // way into the rule editor while the rules are as the run found them.
+import { OutsideName } from '../../../components/OutsideName';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { EFFECT_TABLE } from '../../actions/logic/tables';
@@ -28,7 +29,7 @@ export function RuleRow({ ruleId, ruleName, off, probed, reason, note, effects, 
     <li data-rule-row={ruleId} style={{ display: 'flex', flexDirection: 'column', gap: 6, padding: '10px 12px', borderRadius: 10,
       background: THEME.surface, border: `1px solid ${tone ?? THEME.line}` }}>
       <div style={{ display: 'flex', alignItems: 'center', gap: 8, flexWrap: 'wrap' }}>
-        <strong style={{ fontSize: 13, color: tone ?? THEME.text }}>{ruleLabel({ ruleId, ruleName })}</strong>
+        <strong style={{ fontSize: 13, color: tone ?? THEME.text, minWidth: 0 }}><OutsideName text={ruleLabel({ ruleId, ruleName })} /></strong>
         {off && <Chip>{t('rhOff')}</Chip>}
         {probed && <span style={{ fontSize: 12, color: THEME.dim }}>{t('rhProbed')}</span>}
         {open && ruleId && (

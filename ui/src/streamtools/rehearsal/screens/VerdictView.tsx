@@ -1,10 +1,13 @@
 // The verdict of the last run, in six sections: what was found, the comparison with the run
 // before, the rules by outcome, what would not have been delivered, what went through, and
-// what a rehearsal cannot check.
+// what a rehearsal cannot check. Long lists show in parts, and the view is drawn again only
+// when its verdict or state is another one.
+import { memo, useMemo } from 'react';
+import { OutsideName } from '../../../components/OutsideName';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { formatDuration } from '../../../shared/format';
 import { THEME } from '../../../theme/theme';
-import { deliveryText, groupNumber, NEVER_FIRED_TEXTS, codedText } from '../logic/codes';
+import { codedText, deliveryText, groupNumber, isolatedParams, NEVER_FIRED_TEXTS } from '../logic/codes';
 import type { NeverFiredRow, RehearsalState, Verdict } from '../logic/shapes';
 import {
   comparisonView,
@@ -17,18 +20,21 @@ import {
   yardstickParts,
 } from '../logic/verdict';
 import { Coded, dayMonth, hourMinute, lineStyle, Section, subTitle } from './bits';
+import { InParts } from './InParts';
 import { RuleRow, rowList } from './RuleRows';
 
 const GIFTS_SHOWN = 6;
 
-export function VerdictView({ state, verdict, locale, openRule }: { state: RehearsalState; verdict: Verdict; locale: string; openRule(id: string): void }) {
+export const VerdictView = memo(function VerdictView({ state, verdict, locale, openRule }: {
+  state: RehearsalState; verdict: Verdict; locale: string; openRule(id: string): void;
+}) {
   const t = useTranslator();
   const n = (value: number | undefined) => groupNumber(locale, value ?? 0);
   const open = rulesUnchanged(state) ? openRule : undefined;
-  const groups = verdictGroups(verdict);
+  const groups = useMemo(() => verdictGroups(verdict), [verdict]);
   const neverFiredRow = (row: NeverFiredRow, tone?: string) => (
     <RuleRow key={row.ruleId} ruleId={row.ruleId} ruleName={row.ruleName} off={row.reason === 'disabled'} probed={row.probed} tone={tone}
-      reason={codedText(t, NEVER_FIRED_TEXTS, row.detailCode, row.detailParams, row.detail, locale)} open={open} />
+      reason={codedText(t, NEVER_FIRED_TEXTS, row.detailCode, isolatedParams(row.detailParams), row.detail, locale)} open={open} />
   );
   const started = verdict.startedAt ?? 0;
   const duration = Math.max(0, (verdict.endedAt ?? started) - started);
@@ -58,32 +64,29 @@ export function VerdictView({ state, verdict, locale, openRule }: { state: Rehea
       {!verdict.nothingToRehearse && (
         <>
           <Section title={t('rhCouldNotFire')} tone={THEME.bad} icon="error" name="broken">
-            {groups.broken.length === 0 ? <p style={lineStyle}>{t('rhNothingBroken')}</p> : <ul style={rowList}>{groups.broken.map((row) => neverFiredRow(row, THEME.bad))}</ul>}
+            {groups.broken.length === 0 ? <p style={lineStyle}>{t('rhNothingBroken')}</p>
+              : <InParts items={groups.broken} style={rowList} locale={locale} render={(row) => neverFiredRow(row, THEME.bad)} />}
             {groups.notEstablished.length > 0 && (
               <>
                 <h4 style={subTitle}>{t('rhNotEstablished')}</h4>
-                <ul style={rowList}>{groups.notEstablished.map((row) => neverFiredRow(row))}</ul>
+                <InParts items={groups.notEstablished} style={rowList} locale={locale} render={(row) => neverFiredRow(row)} />
               </>
             )}
           </Section>
           {groups.unreached.length > 0 && (
             <Section title={t('rhNeverNear')} tone={THEME.warn} icon="schedule" name="unreached">
               <p style={lineStyle}>{t('rhYardstick')} {yardstickParts(t, verdict, locale).join(', ')}</p>
-              <ul style={rowList}>
-                {groups.unreached.map((row) => (
-                  <RuleRow key={row.ruleId} ruleId={row.ruleId} ruleName={row.ruleName} effects={row.effects} note={t('rhOnlyProbe')} open={open} />
-                ))}
-              </ul>
+              <InParts items={groups.unreached} style={rowList} locale={locale} render={(row) => (
+                <RuleRow key={row.ruleId} ruleId={row.ruleId} ruleName={row.ruleName} effects={row.effects} note={t('rhOnlyProbe')} open={open} />
+              )} />
             </Section>
           )}
           {groups.firedInRoom.length > 0 && (
             <Section title={t('rhFiredReal')} tone={THEME.good} icon="check_circle" name="fired">
-              <ul style={rowList}>
-                {groups.firedInRoom.map((row) => (
-                  <RuleRow key={row.ruleId} ruleId={row.ruleId} ruleName={row.ruleName} effects={row.effects} open={open}
-                    note={(row.roomFireCount ?? 0) === 1 ? t('rhFiredOnce') : t('rhFiredTimes', { n: n(row.roomFireCount) })} />
-                ))}
-              </ul>
+              <InParts items={groups.firedInRoom} style={rowList} locale={locale} render={(row) => (
+                <RuleRow key={row.ruleId} ruleId={row.ruleId} ruleName={row.ruleName} effects={row.effects} open={open}
+                  note={(row.roomFireCount ?? 0) === 1 ? t('rhFiredOnce') : t('rhFiredTimes', { n: n(row.roomFireCount) })} />
+              )} />
             </Section>
           )}
         </>
@@ -91,15 +94,13 @@ export function VerdictView({ state, verdict, locale, openRule }: { state: Rehea
 
       {(verdict.deliveryProblems ?? []).length > 0 && (
         <Section title={t('rhNotDelivered')} tone={THEME.warn} icon="warning" name="delivery">
-          <ul style={rowList}>
-            {(verdict.deliveryProblems ?? []).map((problem, i) => (
-              <li key={i} data-delivery-problem style={lineStyle}>
-                <strong style={{ color: THEME.text }}>{problem.ruleName || problem.ruleId || t('rhThisRun')}</strong>
-                {' · '}
-                <Coded line={deliveryText(t, problem, locale)} />
-              </li>
-            ))}
-          </ul>
+          <InParts items={verdict.deliveryProblems ?? []} style={rowList} locale={locale} render={(problem, i) => (
+            <li key={i} data-delivery-problem style={lineStyle}>
+              <strong style={{ color: THEME.text }}>{problem.ruleName || problem.ruleId ? <OutsideName text={problem.ruleName || problem.ruleId || ''} /> : t('rhThisRun')}</strong>
+              {' · '}
+              <Coded line={deliveryText(t, { ...problem, detailParams: isolatedParams(problem.detailParams) }, locale)} />
+            </li>
+          )} />
           {(verdict.deliveryProblemCount ?? 0) > (verdict.deliveryProblems ?? []).length && (
             <p style={lineStyle}>{t('rhMoreFound', { n: n((verdict.deliveryProblemCount ?? 0) - (verdict.deliveryProblems ?? []).length) })}</p>
           )}
@@ -114,7 +115,7 @@ export function VerdictView({ state, verdict, locale, openRule }: { state: Rehea
       </Section>
     </div>
   );
-}
+});
 
 function NotVerified({ verdict, locale }: { verdict: Verdict; locale: string }) {
   const t = useTranslator();
@@ -142,7 +143,10 @@ function WentThrough({ verdict, locale }: { verdict: Verdict; locale: string }) 
       </p>
       {byName.length > 0 && (
         <p style={lineStyle}>
-          {t('rhGiftsSent')} {byName.map((gift) => `${gift.name ?? ''} × ${n(gift.count)}`).join(', ')}
+          {t('rhGiftsSent')}{' '}
+          {byName.map((gift, i) => (
+            <span key={i} data-gift-sent>{i > 0 && ', '}<OutsideName text={gift.name ?? ''} />{` × ${n(gift.count)}`}</span>
+          ))}
         </p>
       )}
       {dropped && (
@@ -186,11 +190,9 @@ function ComparisonSection({ state, locale }: { state: RehearsalState; locale: s
           {view.groups.map((group) => (
             <div key={group.title} data-comparison-group={group.title} style={{ display: 'flex', flexDirection: 'column', gap: 4 }}>
               <h4 style={subTitle}>{t(group.title)}</h4>
-              <ul style={{ ...lineStyle, paddingInlineStart: 20 }}>
-                {group.rows.map((row, i) => (
-                  <li key={`${row.ruleId ?? ''}${i}`}>{ruleLabel(row)}{row.isNewRule ? ` · ${t('rhAddedSince')}` : ''}</li>
-                ))}
-              </ul>
+              <InParts items={group.rows} style={{ ...lineStyle, paddingInlineStart: 20 }} locale={locale} render={(row, i) => (
+                <li key={`${row.ruleId ?? ''}${i}`}><OutsideName text={ruleLabel(row)} />{row.isNewRule ? ` · ${t('rhAddedSince')}` : ''}</li>
+              )} />
             </div>
           ))}
           {view.unchanged && <p style={lineStyle}>{t('rhNoRuleChange')}</p>}

@@ -1,7 +1,9 @@
 // Small pieces of the rehearsal and report screens: a titled section, a bridge text shown
 // as it came, chips, the page's locale and its date and time forms.
 import type { CSSProperties, ReactNode } from 'react';
+import { IsolatedText } from '../../../components/IsolatedText';
 import { Section as PageSection } from '../../../components/Section';
+import { withoutBidiControls } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import type { CodedLine } from '../logic/codes';
 
@@ -14,9 +16,14 @@ export const Section = ({ title, tone, icon, children, name }: { title: string; 
   <PageSection look="card" title={title} tone={tone} icon={icon} mark={name === undefined ? undefined : ['data-section', name]}>{children}</PageSection>
 );
 
-/** A coded line: translated text, or the bridge's own sentence shown left to right. */
+/**
+ * A coded line: translated text with each marked name in its own direction, or the bridge's
+ * own sentence shown left to right, isolated from the text around it.
+ */
 export function Coded({ line }: { line: CodedLine }) {
-  return line.untranslated ? <span dir="ltr" data-untranslated>{line.text}</span> : <span>{line.text}</span>;
+  return line.untranslated
+    ? <bdi dir="ltr" data-untranslated>{withoutBidiControls(line.text)}</bdi>
+    : <span><IsolatedText text={line.text} /></span>;
 }
 
 export function Chip({ children }: { children: ReactNode }) {

@@ -104,6 +104,10 @@ describe('reliability', () => {
     [{ total: 0 }, 'none this session'],
     [{ total: 7, invalid: 2, rateLimited: 5 }, '2 invalid, 5 rate-limited'],
     [{ total: 5, invalid: 0, rateLimited: 5 }, '5 rate-limited'],
+    // What the two named reasons do not account for is named too.
+    [{ total: 3, invalid: 0, rateLimited: 0 }, '3 lost'],
+    [{ total: 6, invalid: 1, rateLimited: 2 }, '1 invalid, 2 rate-limited, 3 lost'],
+    [{ total: 3 }, '3 lost'],
   ])('the loss %j reads %j', (loss, line) => expect(lossLine(t, loss)).toBe(line));
 
   it.each([

@@ -2,8 +2,11 @@
 // each rule firing, and what past streams earned.
 import { useState } from 'react';
 import { Icon } from '../../../components/Icon';
+import { IsolatedText } from '../../../components/IsolatedText';
+import { OutsideName } from '../../../components/OutsideName';
 import { formatCount } from '../../../i18n/formatCount';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { isolated } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import { reliability, ruleImpact, streamStats } from '../../bridge';
 import { hourMinute, lineStyle, pageLocale, Section, subTitle } from '../../rehearsal/screens/bits';
@@ -76,7 +79,7 @@ function ReliabilityCard() {
       </h3>
       <p style={lineStyle}>{t('dgReliabilityText')}</p>
       <p data-connection style={{ ...lineStyle, color: THEME.text }}>
-        {connectionLine(t, value.connection, Date.now())}
+        <IsolatedText text={connectionLine(t, value.connection, Date.now(), isolated)} />
         {stale && ` · ${t('dgStale')}`}
       </p>
       {stuck && <p style={{ ...lineStyle, color: THEME.warn }}>{stuck}</p>}
@@ -92,9 +95,9 @@ function ReliabilityCard() {
           <ul style={{ ...lineStyle, paddingInlineStart: 20 }}>
             {hooks.filter((rule) => rule.failing === true).map((rule, i) => (
               <li key={`${rule.ruleId ?? ''}${i}`} data-failing-webhook={rule.ruleId}>
-                <strong style={{ color: THEME.text }}>{rule.ruleName || rule.ruleId}</strong>
+                <strong style={{ color: THEME.text }}><OutsideName text={rule.ruleName || rule.ruleId || ''} /></strong>
                 {' · '}
-                {webhookParts(t, rule).join(' · ')}
+                <IsolatedText text={webhookParts(t, rule, isolated).join(' · ')} />
               </li>
             ))}
           </ul>
@@ -174,7 +177,7 @@ function StreamFigures({ stats, locale }: { stats: StreamStats; locale: string }
         <ul style={{ margin: 0, padding: 0, listStyle: 'none', display: 'flex', flexDirection: 'column', gap: 6 }}>
           {bars.map((gift, i) => (
             <li key={`${gift.name ?? ''}${i}`} data-gift-bar style={{ display: 'grid', gridTemplateColumns: '140px 1fr auto', gap: 8, alignItems: 'center', fontSize: 12, color: THEME.text }}>
-              <span>{gift.name} <span style={{ color: THEME.dim }}>x{formatCount(gift.count ?? 0)}</span></span>
+              <span><OutsideName text={gift.name ?? ''} /> <span style={{ color: THEME.dim }}>x{formatCount(gift.count ?? 0)}</span></span>
               <span style={{ height: 8, borderRadius: 4, background: THEME.raised }}>
                 <span style={{ display: 'block', height: '100%', width: `${gift.share * 100}%`, borderRadius: 4, background: THEME.accent }} />
               </span>
@@ -191,7 +194,7 @@ function StreamFigures({ stats, locale }: { stats: StreamStats; locale: string }
         <ol style={{ ...lineStyle, paddingInlineStart: 20 }}>
           {people.map((person, i) => (
             <li key={`${person.userId ?? ''}${i}`} data-payer>
-              <span style={{ color: THEME.text }}>{person.name}</span> · {formatCount(person.coins ?? 0)} · {formatCount(person.gifts ?? 0)}
+              <span style={{ color: THEME.text }}><OutsideName text={person.name ?? ''} /></span> · {formatCount(person.coins ?? 0)} · {formatCount(person.gifts ?? 0)}
             </li>
           ))}
         </ol>

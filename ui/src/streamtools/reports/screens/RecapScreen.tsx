@@ -2,6 +2,7 @@
 // and quietest windows, and what followed its rule firings.
 import { useState } from 'react';
 import { Icon } from '../../../components/Icon';
+import { OutsideName } from '../../../components/OutsideName';
 import { formatCount } from '../../../i18n/formatCount';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { formatDuration } from '../../../shared/format';
@@ -105,7 +106,7 @@ function RecapBody({ recap, locale }: { recap: StreamRecap; locale: string }) {
             <ol style={{ ...lineStyle, paddingInlineStart: 24 }}>
               {thanks.map((person, i) => (
                 <li key={`${person.userId ?? ''}${i}`} data-thank>
-                  <span style={{ color: THEME.text }}>{person.name}</span> · {formatCount(person.coins ?? 0)} · {t('dgGifts', { n: formatCount(person.gifts ?? 0) })}
+                  <span style={{ color: THEME.text }}><OutsideName text={person.name ?? ''} /></span> · {formatCount(person.coins ?? 0)} · {t('dgGifts', { n: formatCount(person.gifts ?? 0) })}
                 </li>
               ))}
             </ol>

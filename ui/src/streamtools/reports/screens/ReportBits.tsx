@@ -1,4 +1,5 @@
 // Pieces both report screens use: the stream buttons, the figure tiles and a rule-impact row.
+import { OutsideName } from '../../../components/OutsideName';
 import { formatCount } from '../../../i18n/formatCount';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { formatDuration } from '../../../shared/format';
@@ -51,7 +52,7 @@ export function ImpactRows({ rules, recap = false, windowMs }: { rules: ImpactRu
         return (
           <li key={`${rule.ruleId ?? ''}${i}`} data-impact-row={rule.ruleId} style={{ padding: '8px 12px', borderRadius: 10, background: THEME.surface, border: `1px solid ${THEME.line}` }}>
             <p style={{ ...lineStyle, color: THEME.text }}>
-              <strong>{row.name}</strong> · {row.fired}
+              <strong><OutsideName text={row.name} /></strong> · {row.fired}
             </p>
             <p style={lineStyle}>{row.followed}</p>
             {row.basis && <p style={lineStyle}>{row.basis}</p>}

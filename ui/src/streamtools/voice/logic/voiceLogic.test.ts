@@ -8,11 +8,15 @@ import {
   playbackVolume,
   storedTestLine,
   testLineText,
+  initialOf,
+  voiceAfterSwitch,
   voiceChoices,
+  voiceLanguage,
   voiceListKey,
   volumeOfPercent,
   volumePercent,
 } from './voiceLogic';
+import { partRanges, splitWords } from './wordParts';
 
 const settings = (over: Partial<ReturnType<typeof VoiceSettingsSchema.parse>> = {}) => ({ ...VoiceSettingsSchema.parse({}), ...over });
 
@@ -93,5 +97,63 @@ describe('the built-in block list', () => {
 
   it('fills an empty list with the whole list in its order', () => {
     expect(mergeBlockWords([], DEFAULT_BLOCK_WORDS)).toEqual([...DEFAULT_BLOCK_WORDS]);
+  });
+});
+
+describe('an engine switch that loses the chosen voice', () => {
+  const piper = [
+    { id: 'en_US-amy-medium', label: 'Amy', lang: 'en-US' },
+    { id: 'ar_JO-kareem-medium', label: 'Kareem', lang: 'ar-JO' },
+    { id: 'ar_SA-fahad', label: 'Fahad', lang: 'ar-SA' },
+  ];
+  it.each([
+    ['ar-SA-HamedNeural', 'ar-SA', 'ar_SA-fahad'],
+    ['ar-EG-SalmaNeural', 'ar-EG', 'ar_JO-kareem-medium'],
+    ['en-GB-RyanNeural', 'en-GB', 'en_US-amy-medium'],
+    ['fr-FR-DeniseNeural', 'fr-FR', null],
+    ['ar_JO-kareem-medium', 'ar-JO', null],
+    ['mystery', '', null],
+    [null, 'ar-SA', null],
+  ])('%j (%j) becomes %j', (chosen, lang, next) => expect(voiceAfterSwitch(chosen, lang, piper)?.id ?? null).toBe(next));
+
+  it('has no voice to take from an empty list', () => expect(voiceAfterSwitch('ar-SA-HamedNeural', 'ar-SA', [])).toBeNull());
+
+  it.each([
+    ['ar-SA-HamedNeural', [{ id: 'ar-SA-HamedNeural', label: 'Hamed', lang: 'ar-SA' }], 'ar-SA'],
+    ['ar-SA-HamedNeural', [], 'ar-SA'],
+    ['ar_JO-kareem-medium', [], 'ar-JO'],
+    ['en-US-AriaNeural', [], 'en-US'],
+    ['Microsoft David Desktop', [], ''],
+  ])('the language of %j with %j is %j', (id, voices, lang) => expect(voiceLanguage(id, voices)).toBe(lang));
+});
+
+describe('a voice row\'s initial', () => {
+  it.each([
+    ['salma', 'S'],
+    ['🎙️ Studio voice', '🎙️'],
+    ['👩🏽‍🎤 Singer', '👩🏽‍🎤'],
+    ['  hamed', 'H'],
+    ['حامد', 'ح'],
+    ['\u202Eevil', 'E'],
+    ['', ''],
+  ])('%j starts with %j', (label, initial) => expect(initialOf(label)).toBe(initial));
+});
+
+describe('a long block list in parts', () => {
+  const words = (n: number) => Array.from({ length: n }, (_, i) => `w${i}`);
+  it.each([
+    [0, [0], [{ from: 1, to: 0 }]],
+    [3, [3], [{ from: 1, to: 3 }]],
+    [500, [500], [{ from: 1, to: 500 }]],
+    [1_200, [500, 500, 200], [{ from: 1, to: 500 }, { from: 501, to: 1000 }, { from: 1001, to: 1200 }]],
+  ])('%j words make parts of %j', (n, sizes, ranges) => {
+    const parts = splitWords(words(n));
+    expect(parts.map((part) => part.length)).toEqual(sizes);
+    expect(parts.flat()).toEqual(words(n));
+    expect(partRanges(parts)).toEqual(ranges);
+  });
+
+  it('numbers the parts by what they hold after an edit', () => {
+    expect(partRanges([words(501), words(500)])).toEqual([{ from: 1, to: 501 }, { from: 502, to: 1001 }]);
   });
 });

@@ -2,6 +2,7 @@
 // settings make the voice list be read again, the voice choice, the test line and the
 // built-in block list merge.
 import type { TextKey } from '../../../i18n/translator';
+import { withoutBidiControls } from '../../../shared/isolatedText';
 import type { VoiceOption } from '../../bridge';
 import { VOICE_ENGINES, type VoiceSettings } from '../../config';
 
@@ -102,3 +103,32 @@ export function mergeBlockWords(existing: readonly string[], builtIn: readonly s
 /** The volume slider's percentage of a stored 0..1 value, and back. */
 export const volumePercent = (volume: number) => Math.round(playbackVolume(volume) * 100);
 export const volumeOfPercent = (percent: number) => Math.min(100, Math.max(0, Math.round(percent))) / 100;
+
+/** The language of a voice: its listed one, else the start of its id ("ar-SA-HamedNeural", "ar_JO-kareem"); "" when unknown. */
+export function voiceLanguage(id: string, voices: readonly VoiceOption[]): string {
+  const listed = voices.find((v) => v.id === id)?.lang;
+  if (listed) return listed;
+  return /^([a-z]{2,3})(?:[-_][A-Za-z]{2}\b)?/.exec(id)?.[0].replace('_', '-') ?? '';
+}
+
+const primary = (lang: string) => lang.toLowerCase().split(/[-_]/)[0];
+
+/**
+ * The voice to take after an engine switch when the new list lacks the chosen one: the first
+ * listed voice of the same locale, else of the same language; none when the list holds the
+ * voice, has none of its language, or the voice or its language is unknown.
+ */
+export function voiceAfterSwitch(chosen: string | null, lang: string, voices: readonly VoiceOption[]): VoiceOption | null {
+  if (!chosen || !lang || voices.some((v) => v.id === chosen)) return null;
+  const exact = voices.find((v) => v.lang.toLowerCase() === lang.toLowerCase());
+  return exact ?? voices.find((v) => primary(v.lang) === primary(lang)) ?? null;
+}
+
+/** The first whole character of a label (an emoji, a letter with its marks), as the row's initial; bidi controls do not count. */
+export function initialOf(label: string): string {
+  const trimmed = withoutBidiControls(label).trim();
+  if (trimmed === '') return '';
+  const Segmenter = (Intl as { Segmenter?: typeof Intl.Segmenter }).Segmenter;
+  const first = Segmenter ? new Segmenter(undefined, { granularity: 'grapheme' }).segment(trimmed)[Symbol.iterator]().next().value?.segment : undefined;
+  return (first ?? Array.from(trimmed)[0]).toLocaleUpperCase();
+}

@@ -8,6 +8,7 @@ import { Button, ListField, useArmed } from '../../actions/screens/controls';
 import { DEFAULT_BLOCK_WORDS, type VoiceSettings } from '../../config';
 import { useToolScreen } from '../../screenKit/useToolScreen';
 import { mergeBlockWords } from '../logic/voiceLogic';
+import { BlockWordsField } from './BlockWordsField';
 import { Group, SkipSwitches, textStyle } from './voiceBits';
 
 export function ModerationScreen() {
@@ -39,7 +40,7 @@ export function ModerationScreen() {
         <p style={textStyle}>{t('mdBlockedWordsText')}</p>
         <p data-block-count style={{ ...textStyle, color: THEME.text }}>{t('vcWordsBlocked', { n: words.length })}</p>
         {wordsShown ? (
-          <ListField label={t('mdBlockedWords')} value={words} onChange={(blockWords) => change({ ...tts, blockWords })} />
+          <BlockWordsField words={words} onChange={(blockWords) => change({ ...tts, blockWords })} />
         ) : (
           <div>
             <Button icon="visibility" onClick={() => setWordsShown(true)}>{t('mdShowWords', { n: words.length })}</Button>

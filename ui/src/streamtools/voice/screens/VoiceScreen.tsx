@@ -1,9 +1,11 @@
 // The voice screen: the voice's switch and test, the test line, the voices the engine offers,
 // how much it talks and, in advanced mode, every setting in five groups.
 import { useDirection } from '@radix-ui/react-direction';
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { OutsideName } from '../../../components/OutsideName';
+import { isolated } from '../../../shared/isolatedText';
 import { readStored, removeStored, writeStored } from '../../../shared/storage';
 import { STORAGE_KEYS } from '../../../shared/storageKeys';
 import { THEME } from '../../../theme/theme';
@@ -16,11 +18,14 @@ import {
   CHATTINESS,
   DEFAULT_TEST_LINE,
   ENGINES,
+  initialOf,
   markedPreset,
   offersDefault,
   storedTestLine,
   TTS_SETTING_COUNT,
+  voiceAfterSwitch,
   voiceChoices,
+  voiceLanguage,
   voiceListKey,
   VOICE_ROWS,
   volumeOfPercent,
@@ -30,16 +35,28 @@ import {
 import { Group, SecretField, SkipSwitches, Slider, SwitchRow } from './voiceBits';
 import { useTestVoice } from './useTestVoice';
 
-/** The engine's voices, read again whenever a setting that changes them changes; a failure empties the list. */
-function useVoiceList(tts: VoiceSettings): VoiceOption[] {
+/**
+ * The engine's voices, read again whenever a setting that changes them changes; a failure
+ * empties the list. `onListed` hears each list that arrives with the engine it is for.
+ */
+function useVoiceList(tts: VoiceSettings, onListed: (engine: string, voices: VoiceOption[]) => void): VoiceOption[] {
   const [voices, setVoices] = useState<VoiceOption[]>([]);
   const key = voiceListKey(tts);
   const engine = tts.engine;
+  const listed = useRef(onListed);
+  useEffect(() => {
+    listed.current = onListed;
+  });
   useEffect(() => {
     let live = true;
+    const arrived = (list: VoiceOption[]) => {
+      if (!live) return;
+      setVoices(list);
+      listed.current(engine, list);
+    };
     listVoices(engine).then(
-      (answer) => live && setVoices(Array.isArray(answer?.voices) ? answer.voices : []),
-      () => live && setVoices([]),
+      (answer) => arrived(Array.isArray(answer?.voices) ? answer.voices : []),
+      () => arrived([]),
     );
     return () => {
       live = false;
@@ -48,13 +65,41 @@ function useVoiceList(tts: VoiceSettings): VoiceOption[] {
   return voices;
 }
 
+/** The voices and languages chosen when the engine changed, until the new engine's list arrives. */
+interface EngineSwitch {
+  engine: string;
+  voice: { id: string; lang: string };
+  alt: { id: string; lang: string } | null;
+}
+
 export function VoiceScreen() {
   const { config, editConfig, mode, setMode, selectScreen, flash } = useToolScreen('config', 'editConfig', 'mode', 'setMode', 'selectScreen', 'flash');
   const t = useTranslator();
   const rtl = useDirection() === 'rtl';
   const tts = config.tts;
   const change = (next: VoiceSettings) => editConfig({ ...config, tts: next });
-  const voices = useVoiceList(tts);
+  // After an engine switch, a chosen voice the new engine lacks gives way to its first voice
+  // of the same language (the second voice likewise), and a toast names it.
+  const switching = useRef<EngineSwitch | null>(null);
+  const afterSwitch = (engine: string, list: VoiceOption[]) => {
+    const pending = switching.current;
+    if (!pending || pending.engine !== engine) return;
+    switching.current = null;
+    const voice = voiceAfterSwitch(pending.voice.id, pending.voice.lang, list);
+    const alt = pending.alt ? voiceAfterSwitch(pending.alt.id, pending.alt.lang, list) : null;
+    if (!voice && !alt) return;
+    change({ ...tts, ...(voice ? { voice: voice.id } : {}), ...(alt ? { altVoice: alt.id } : {}) });
+    flash([voice && t('vcVoiceSwitched', { name: isolated(voice.label) }), alt && t('vcAltSwitched', { name: isolated(alt.label) })].filter(Boolean).join(' '));
+  };
+  const voices = useVoiceList(tts, afterSwitch);
+  const switchEngine = (engine: VoiceEngine) => {
+    switching.current = {
+      engine,
+      voice: { id: tts.voice, lang: voiceLanguage(tts.voice, voices) },
+      alt: tts.altVoice === null ? null : { id: tts.altVoice, lang: voiceLanguage(tts.altVoice, voices) },
+    };
+    change({ ...tts, engine });
+  };
   const [line, setLine] = useState(() => readStored(STORAGE_KEYS.ttsTestLine) ?? '');
   const { playing, testVoice } = useTestVoice(line, tts.volume, flash);
   const advanced = mode === 'advanced';
@@ -118,10 +163,12 @@ export function VoiceScreen() {
                     style={{ flex: 1, minWidth: 0, display: 'flex', alignItems: 'center', gap: 10, background: 'transparent', border: 'none', color: THEME.text, cursor: 'pointer', textAlign: 'start', padding: 0 }}>
                     <span aria-hidden="true" style={{ width: 30, height: 30, borderRadius: 15, flex: 'none', display: 'grid', placeItems: 'center',
                       background: chosen ? THEME.accent : THEME.surface, fontWeight: 800, fontSize: 13 }}>
-                      {c.label.slice(0, 1).toUpperCase()}
+                      {initialOf(c.label)}
                     </span>
                     <span style={{ display: 'flex', flexDirection: 'column', minWidth: 0 }}>
-                      <span style={{ fontSize: 13, fontWeight: 700, overflowWrap: 'anywhere' }}>{choiceLabel(c)}</span>
+                      <span style={{ fontSize: 13, fontWeight: 700, overflowWrap: 'anywhere' }}>
+                        {c.unlisted ? choiceLabel(c) : <OutsideName text={c.label} />}
+                      </span>
                       {lang && <span style={{ fontSize: 11, color: THEME.dim }} dir="ltr">{lang}</span>}
                     </span>
                   </button>
@@ -159,7 +206,7 @@ export function VoiceScreen() {
       {advanced && (
         <>
           <Group title={t('vcGroupEngine')}>
-            <Choice<VoiceEngine> label={t('vcEngine')} hint={t(engine.hint)} value={tts.engine} onChange={(next) => change({ ...tts, engine: next })}
+            <Choice<VoiceEngine> label={t('vcEngine')} hint={t(engine.hint)} value={tts.engine} onChange={switchEngine}
               options={ENGINES.map((e) => ({ value: e.value, label: t(e.label) }))} />
             {tts.engine === 'azure' && (
               <>

@@ -18,7 +18,7 @@ import { createSelectionActions, openingToolsPart } from '../selection';
 import { useWorkspace } from '../useWorkspace';
 import { closeMiniPanel, openMiniPanel } from '../../mini/miniWindow';
 import { QuickPanel } from '../../quickpanel/screens/QuickPanel';
-import { ToolsActionsContext, useToolsActions, type ToolsActions } from '../../screenKit/toolsActions';
+import { ToolsActionsContext, useToolsActions, type FlashTone, type ToolsActions } from '../../screenKit/toolsActions';
 import { initialToolsPart } from '../../screenKit/toolsPart';
 import '../../screenKit/screenTexts';
 import { ConnectingView, OfflineView } from './PhaseViews';
@@ -63,7 +63,10 @@ export interface ToolsWorkspaceProps {
 export function ToolsWorkspace({ onStartServices, servicesRunning, publishHeader }: ToolsWorkspaceProps) {
   const t = useTranslator();
   const shellFlash = useFlash();
-  const flash = useCallback((message: string) => shellFlash(message, 'auto_awesome', THEME.accent), [shellFlash]);
+  const flash = useCallback(
+    (message: string, tone?: FlashTone) => (tone === 'failure' ? shellFlash(message, 'error', THEME.bad) : shellFlash(message, 'auto_awesome', THEME.accent)),
+    [shellFlash],
+  );
   const part = usePartStore('tools');
   // Each opening starts the part from the stored selection; the part is emptied when the workspace goes.
   const [opened, setOpened] = useState(false);
