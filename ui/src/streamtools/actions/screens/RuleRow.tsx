@@ -23,7 +23,7 @@ export function RuleRow({ rule, lang, fired, deleteArmed, onToggle, onEdit, onDe
   const meta = ruleMeta(t, rule, lang);
   const slots = EFFECT_SLOTS.filter((slot) => rule.effects[slot]);
   return (
-    <li data-rule-row={rule.id} tabIndex={-1} aria-label={title} style={{ listStyle: 'none', padding: 12, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}`, display: 'flex', flexDirection: 'column', gap: 8 }}>
+    <li data-rule-row={rule.id} tabIndex={-1} style={{ listStyle: 'none', padding: 12, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}`, display: 'flex', flexDirection: 'column', gap: 8 }}>
       <div style={{ display: 'flex', alignItems: 'center', gap: 12 }}>
         <Switch label={t('acTurnRule', { rule: title })} checked={rule.enabled} onChange={onToggle} />
         <div style={{ flex: 1, minWidth: 0 }}>
