@@ -102,9 +102,10 @@ describe('the setup guide with rules the streamer changed', () => {
 
       await page.getByRole('button', { name: 'Set up my stream' }).click();
       const message = page.locator('[data-setup-message]');
-      await message.getByText(/^Done — 4 rules ready\./).waitFor();
-      assert.doesNotMatch(await message.innerText(), /One thing left/);
-      const after = await storedUntil((c) => ruleIds(c, 'preset_first_stream_').length === 4, 'First Stream applied');
+      // The record's wants (the board is on, no alerts) and the cleaned chat: nothing to add.
+      await message.getByText('Done — your stream is set up. Added to your Basic view: Moderation.', { exact: true }).waitFor();
+      await new Promise((done) => setTimeout(done, 1000));
+      const after = stored();
       const targets = after.actions.filter((rule) => rule.id.startsWith('preset_chat_controls_me_')).map((rule) => rule.effects.keys.targetProcess);
       assert.deepEqual(targets, Array(7).fill('MyGame'));
       s.assertClean();
