@@ -1,7 +1,9 @@
 // CTest timeout: 600
 // The actions screen against the fake event bridge: new rules and their names, the preview,
 // the remembered trigger, the test event, the game in front, the filter chips, the "fired"
-// badge, deleting with a second press, the rehearsal reminder and the public event feed.
+// badge, deleting with a second press, the rehearsal reminder and the public event feed; the
+// widgets a rule points at over every scene, the focus after a delete by keyboard, a very long
+// name and the colour field in Arabic.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { SIGNED_IN } from './support/signed-in.mjs';
@@ -16,14 +18,13 @@ after(async () => {
 });
 
 const rule = (id, type, extra = {}) => ({ id, name: `Rule ${id}`, trigger: { type }, effects: {}, ...extra });
-const configWith = (actions) => ({
-  version: 1, token: world.eventBridge.token(), lang: 'en', activeSceneId: 'scene_main', actions, media: [],
-  scenes: [{ id: 'scene_main', name: 'Main', widgets: [] }],
+const configWith = (actions, scenes = [{ id: 'scene_main', name: 'Main', widgets: [] }]) => ({
+  version: 1, token: world.eventBridge.token(), lang: 'en', activeSceneId: 'scene_main', actions, media: [], scenes,
 });
 
-async function openActions({ actions, storage = {}, bridge = {} } = {}) {
+async function openActions({ actions, scenes, storage = {}, bridge = {} } = {}) {
   const s = await world.open('/', { storage: { ...SIGNED_IN, ...storage }, bridge });
-  if (actions) world.eventBridge.setConfig(configWith(actions));
+  if (actions) world.eventBridge.setConfig(configWith(actions, scenes));
   await s.page.locator('[data-nav="tools"]').click();
   await s.page.locator('[data-screen-actions], [data-rule-editor]').first().waitFor();
   return s;
@@ -164,6 +165,8 @@ describe('the actions screen', () => {
       assert.match(await s.page.getByLabel('Address for the other app').inputValue(), new RegExp(`^http://127\\.0\\.0\\.1:\\d+/overlay/api/events\\?key=${key}$`));
       await s.page.getByText('Anyone with this key can read every comment and gift in your room. Do not post it publicly.').waitFor();
       await s.shot('actions-public-feed');
+      await s.page.getByLabel('Key', { exact: true }).fill('my key&x=1');
+      assert.match(await s.page.getByLabel('Address for the other app').inputValue(), /\/overlay\/api\/events\?key=my%20key%26x%3D1$/);
       s.assertClean();
     } finally {
       await s.close();
@@ -203,6 +206,106 @@ describe('the actions screen', () => {
       await row.getByRole('button', { name: /تعديل$/ }).click();
       await s.page.locator('[data-preview-text]').getByText('شكراً Layla!', { exact: true }).waitFor();
       await s.shot('actions-editor-arabic');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('points a rule at goals and countdowns of every scene, names a lost goal, shows the way to Widgets, and says a test cannot fire a goal rule', async () => {
+    const rect = { x: 60, y: 180, w: 400, h: 200 };
+    const scenes = [
+      { id: 'scene_main', name: 'Main', widgets: [] },
+      { id: 'scene_b', name: 'Battle', widgets: [{ id: 'g_b', kind: 'goal', name: 'Coins goal', rect }, { id: 'd_b', kind: 'countdown', name: 'Battle clock', rect }] },
+    ];
+    const s = await openActions({
+      scenes,
+      actions: [
+        rule('a_goal', 'goal_complete', { trigger: { type: 'goal_complete', goalId: 'g_b' } }),
+        rule('a_lost', 'goal_complete', { trigger: { type: 'goal_complete', goalId: 'gone' } }),
+        rule('a_cd', 'follow', { effects: { countdown: { widgetId: '', seconds: 30 } } }),
+        rule('a_ct', 'follow', { effects: { counter: { widgetId: '', by: 1 } } }),
+      ],
+    });
+    try {
+      const page = s.page;
+      const chosen = (label) => page.getByLabel(label, { exact: true }).evaluate((select) => select.selectedOptions[0]?.textContent);
+      const edit = async (id) => {
+        await page.locator(`[data-rule-row="${id}"]`).getByRole('button', { name: /Edit$/ }).click();
+        await page.locator(`[data-rule-editor="${id}"]`).waitFor();
+      };
+      await edit('a_goal');
+      assert.equal(await chosen('Goal'), 'Coins goal (in Battle)');
+      await button(s, 'Test').click();
+      await page.getByRole('status').filter({ hasText: 'Sent a test comment — but a test cannot fire this kind of rule.' }).waitFor();
+      assert.deepEqual(world.eventBridge.requests('/overlay/test').at(-1).body, { kind: 'comment', text: 'test' });
+      await button(s, 'All rules').click();
+      await edit('a_lost');
+      assert.equal(await chosen('Goal'), 'Goal missing — pick another');
+      await button(s, 'All rules').click();
+
+      await edit('a_cd');
+      await page.locator('[data-effect="countdown"]').getByRole('button', { expanded: false }).first().click();
+      await page.getByLabel('Countdown to change', { exact: true }).selectOption({ label: 'Battle clock (in Battle)' });
+      await s.shot('actions-countdown-widget');
+      for (let waited = 0; world.eventBridge.config().actions.find((r) => r.id === 'a_cd').effects.countdown.widgetId !== 'd_b'; waited += 100) {
+        assert.ok(waited < 10_000, 'the chosen countdown reaches the bridge');
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      await button(s, 'All rules').click();
+
+      await edit('a_ct');
+      await page.locator('[data-effect="counter"]').getByRole('button', { expanded: false }).first().click();
+      await page.getByText('No scene has a counter yet. Add one on Widgets, then pick it here.', { exact: true }).waitFor();
+      await button(s, 'Open Widgets').click();
+      await page.locator('[data-frame="header"]').getByRole('heading', { name: 'Widgets', exact: true }).waitFor();
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('moves the focus to the next row after a delete by keyboard, else to "New rule"; a 10,000-character name stays in its row', async () => {
+    const s = await openActions({ actions: [rule('a_1', 'follow'), rule('a_2', 'share', { name: 'W'.repeat(10_000) })] });
+    try {
+      const page = s.page;
+      const focused = () => page.evaluate(() => document.activeElement?.getAttribute('data-rule-row') ?? document.activeElement?.textContent);
+      const deleteByKeyboard = async (id) => {
+        await page.locator(`[data-rule-row="${id}"]`).getByRole('button', { name: /Delete$/ }).focus();
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+        await page.locator(`[data-rule-row="${id}"]`).waitFor({ state: 'detached' });
+      };
+      const long = page.locator('[data-rule-row="a_2"]');
+      const [row, title] = await Promise.all([long.boundingBox(), long.locator('[data-rule-title]').boundingBox()]);
+      assert.ok(title.x >= row.x && title.x + title.width <= row.x + row.width, 'the title stays inside its row');
+      assert.ok(title.height < 60, 'the title keeps to two lines');
+      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true, 'nothing runs out of the window');
+      await s.shot('actions-long-name');
+
+      await deleteByKeyboard('a_1');
+      assert.equal(await focused(), 'a_2');
+      await deleteByKeyboard('a_2');
+      await page.getByText('No rules yet. A rule is: when this happens, do that.').waitFor();
+      assert.match(await focused(), /New rule$/);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('lays the colour field out left to right in Arabic', async () => {
+    const s = await openActions({
+      actions: [rule('a_c', 'follow', { effects: { text: { template: { en: 'Hi', ar: 'أهلًا' }, durationMs: 5000, color: '#ff2d55', fontSize: 48 } } })],
+      storage: { 'zolvex.lang.v1': 'ar' },
+    });
+    try {
+      await s.page.locator('[data-rule-row="a_c"]').getByRole('button', { name: /تعديل$/ }).click();
+      await s.page.locator('[data-effect="text"]').getByRole('button', { expanded: false }).first().click();
+      const colour = s.page.locator('[data-effect="text"] input[type="text"]').filter({ hasNot: s.page.locator('*') });
+      const directions = await colour.evaluateAll((inputs) => inputs.filter((i) => i.value === '#ff2d55').map((i) => getComputedStyle(i).direction));
+      assert.deepEqual(directions, ['ltr']);
+      await s.shot('actions-colour-arabic');
       s.assertClean();
     } finally {
       await s.close();

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { STREAM_TOOLS_ACTIONS } from '../../../i18n/families/streamTools/actions';
 import { fillPlaceholders, type Translate } from '../../../i18n/translator';
-import { ActionRuleSchema, type ActionRule, type MediaItem, type Trigger } from '../../config';
+import { ActionRuleSchema, newWidget, type ActionRule, type MediaItem, type Scene, type Trigger } from '../../config';
 import {
   firedRecently,
   newRule,
@@ -13,8 +13,10 @@ import {
   showsFilterChips,
   switchTrigger,
   testEventFor,
+  testFires,
 } from './ruleParts';
 import { effectSummary, ruleMeta, samplify, triggerSummary } from './summaries';
+import { widgetChoices } from './widgetChoices';
 
 const english: Record<string, string> = STREAM_TOOLS_ACTIONS.en;
 const t: Translate = (key, vars) => fillPlaceholders(english[key], vars);
@@ -103,20 +105,22 @@ it('samplify replaces every placeholder, every time', () => {
   expect(samplify('{name}{name} {gift} {count} {diamonds} {other}')).toBe('LaylaLayla Rose 3 100 {other}');
 });
 
-describe('the test event of a trigger', () => {
-  it.each<[Trigger, object]>([
-    [{ type: 'gift_min', minDiamonds: 250 }, { kind: 'gift', giftName: 'Lion', diamonds: 250 }],
-    [{ type: 'gift_named', giftIds: [] }, { kind: 'gift', giftName: 'Rose', diamonds: 1 }],
-    [{ type: 'gift_named', giftIds: ['Galaxy', 'Lion'] }, { kind: 'gift', giftName: 'Galaxy', diamonds: 1 }],
-    [{ type: 'like_milestone', every: 10 }, { kind: 'like' }],
-    [{ type: 'subscribe' }, { kind: 'subscribe' }],
-    [{ type: 'comment_keyword', keywords: [], matchMode: 'contains', caseSensitive: false }, { kind: 'comment', text: 'hello' }],
-    [{ type: 'comment_keyword', keywords: ['!go'], matchMode: 'equals', caseSensitive: true }, { kind: 'comment', text: '!go' }],
-    [{ type: 'emoji', emojis: [] }, { kind: 'comment', text: '🔥' }],
-    [{ type: 'team_level', min: 3 }, { kind: 'comment', text: 'test' }],
-    [{ type: 'user_join', usernames: ['vip'] }, { kind: 'comment', text: 'test' }],
-  ])('%j', (trigger, expected) => {
+describe('the test event of a trigger, and whether it can fire the rule', () => {
+  it.each<[Trigger, object, boolean]>([
+    [{ type: 'gift_min', minDiamonds: 250 }, { kind: 'gift', giftName: 'Lion', diamonds: 250 }, true],
+    [{ type: 'gift_named', giftIds: [] }, { kind: 'gift', giftName: 'Rose', diamonds: 1 }, true],
+    [{ type: 'gift_named', giftIds: ['Galaxy', 'Lion'] }, { kind: 'gift', giftName: 'Galaxy', diamonds: 1 }, true],
+    [{ type: 'like_milestone', every: 10 }, { kind: 'like' }, true],
+    [{ type: 'subscribe' }, { kind: 'subscribe' }, true],
+    [{ type: 'comment_keyword', keywords: [], matchMode: 'contains', caseSensitive: false }, { kind: 'comment', text: 'hello' }, true],
+    [{ type: 'comment_keyword', keywords: ['!go'], matchMode: 'equals', caseSensitive: true }, { kind: 'comment', text: '!go' }, true],
+    [{ type: 'emoji', emojis: [] }, { kind: 'comment', text: '🔥' }, true],
+    [{ type: 'team_level', min: 3 }, { kind: 'comment', text: 'test' }, false],
+    [{ type: 'user_join', usernames: ['vip'] }, { kind: 'comment', text: 'test' }, false],
+    [{ type: 'goal_complete', goalId: 'g1' }, { kind: 'comment', text: 'test' }, false],
+  ])('%j', (trigger, expected, fires) => {
     expect(testEventFor(trigger)).toEqual(expected);
+    expect(testFires(trigger)).toBe(fires);
   });
 });
 
@@ -161,8 +165,10 @@ it.each([
   ['http://127.0.0.1:21300/overlay/scene?token=x', 'http://127.0.0.1:21300/overlay/api/events?key=k1'],
   ['http://127.0.0.1/overlay/scene', 'http://127.0.0.1:21211/overlay/api/events?key=k1'],
   ['', 'http://127.0.0.1:21211/overlay/api/events?key=k1'],
-])('the feed address for %j', (sceneUrl, expected) => {
-  expect(publicFeedAddress(sceneUrl, 'k1')).toBe(expected);
+  ['', 'http://127.0.0.1:21211/overlay/api/events?key=my%20key%26x%3D1', 'my key&x=1'],
+  ['', 'http://127.0.0.1:21211/overlay/api/events?key=%23%D9%85%D9%81%D8%AA%D8%A7%D8%AD', '#مفتاح'],
+])('the feed address for %j', (sceneUrl, expected, key = 'k1') => {
+  expect(publicFeedAddress(sceneUrl, key)).toBe(expected);
 });
 
 it.each([
@@ -183,4 +189,23 @@ it.each([
   [{ verdict: { ok: true }, rulesChanged: { changed: true } }, 'changed'],
 ])('the reminder for %j is %s', (state, expected) => {
   expect(rehearsalReminder(state)).toBe(expected);
+});
+
+describe('the widgets a rule can point at', () => {
+  const rect = { x: 0, y: 0, w: 10, h: 10 };
+  const scenes: Scene[] = [
+    { id: 's1', name: 'Portrait', canvas: { w: 1080, h: 1920 }, widgets: [newWidget('goal', 'g1', 'Likes goal', rect), newWidget('counter', 'c1', '', rect)] },
+    { id: 's2', name: 'Battle', canvas: { w: 1080, h: 1920 }, widgets: [newWidget('goal', 'g2', 'Coins goal', rect), newWidget('countdown', 'd1', 'Clock', rect)] },
+  ];
+  it.each([
+    ['goals of every scene, the inactive one too', 'goal', 'g2', [['g1', 'Likes goal', 'Portrait'], ['g2', 'Coins goal', 'Battle']], false],
+    ['a lost goal', 'goal', 'gone', [['g1', 'Likes goal', 'Portrait'], ['g2', 'Coins goal', 'Battle']], true],
+    ['nothing chosen yet is not lost', 'countdown', '', [['d1', 'Clock', 'Battle']], false],
+    ['an unnamed counter by its id', 'counter', 'c1', [['c1', 'c1', 'Portrait']], false],
+    ['a kind no scene has', 'leaderboard', '', [], false],
+  ] as const)('%s', (_name, kind, current, expected, missing) => {
+    const got = widgetChoices(scenes, kind, current);
+    expect(got.choices.map((c) => [c.id, c.name, c.scene])).toEqual(expected);
+    expect(got.missing).toBe(missing);
+  });
 });

@@ -98,6 +98,9 @@ export function testEventFor(trigger: Trigger): TestEvent {
   }
 }
 
+/** Whether the test event can fire the rule: a named viewer, a goal and a fan-club level cannot be faked. */
+export const testFires = (trigger: Trigger) => !['user_join', 'goal_complete', 'team_level'].includes(trigger.type);
+
 export type TriggerMemory = Partial<Record<TriggerType, Trigger>>;
 
 /**
@@ -119,8 +122,9 @@ export function overlayPort(sceneUrl: string): number {
   }
 }
 
+/** The feed's address; the key goes in URL-encoded, as typed keys may hold blanks and & or #. */
 export const publicFeedAddress = (sceneUrl: string, key: string) =>
-  `http://127.0.0.1:${overlayPort(sceneUrl)}/overlay/api/events?key=${key}`;
+  `http://127.0.0.1:${overlayPort(sceneUrl)}/overlay/api/events?key=${encodeURIComponent(key)}`;
 
 /** True when the feed reported this rule's firing less than 1,400 ms ago. */
 export const firedRecently = (ruleId: string, firedRuleId: string | null, firedAt: number, now: number) =>

@@ -15,9 +15,9 @@ export function ActionsScreen() {
   const open = config.actions.find((rule) => rule.id === editingRuleId);
   if (open) {
     return (
-      <RuleEditor key={open.id} rule={open} media={config.media} scene={config.scenes.find((scene) => scene.id === config.activeSceneId)} lang={lang} advanced={mode === 'advanced'}
+      <RuleEditor key={open.id} rule={open} media={config.media} scenes={config.scenes} lang={lang} advanced={mode === 'advanced'}
         onChange={(next) => changeRules(config.actions.map((rule) => (rule.id === next.id ? next : rule)))}
-        close={() => setEditingRuleId(null)} openMedia={() => selectScreen('media')} flash={props.flash} />
+        close={() => setEditingRuleId(null)} openMedia={() => selectScreen('media')} openWidgets={() => selectScreen('widgets')} flash={props.flash} />
     );
   }
   return (

@@ -2,7 +2,7 @@
 import { useState } from 'react';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
-import { EFFECT_SLOTS, type ActionRule, type EffectRecord, type EffectSlot, type Effects, type MediaItem } from '../../config';
+import { EFFECT_SLOTS, type ActionRule, type EffectRecord, type EffectSlot, type Effects, type MediaItem, type Scene } from '../../config';
 import { newEffect } from '../logic/ruleParts';
 import { effectLabel, effectSummary, type ContentLanguage } from '../logic/summaries';
 import { EFFECT_TABLE } from '../logic/tables';
@@ -10,16 +10,22 @@ import { Button, useArmed } from './controls';
 import { KeysEffectEditor } from './KeysEffectEditor';
 import { MediaEffectEditor } from './MediaEffectEditor';
 import { CelebrationEditor, CounterEditor, CountdownEditor, TextEffectEditor, TtsEffectEditor, WebhookEditor } from './OtherEffectEditors';
+import { WidgetPicker } from './WidgetPicker';
 
 export interface EffectListProps {
   rule: ActionRule;
   media: readonly MediaItem[];
+  scenes: readonly Scene[];
   lang: ContentLanguage;
   onEffects(effects: Effects): void;
   openMedia(): void;
+  openWidgets(): void;
 }
 
-function EffectEditor({ slot, effects, media, onEffects, openMedia }: { slot: EffectSlot; effects: Effects; media: readonly MediaItem[]; onEffects(effects: Effects): void; openMedia(): void }) {
+type EffectEditorProps = Omit<EffectListProps, 'rule' | 'lang'> & { slot: EffectSlot; effects: Effects };
+
+function EffectEditor({ slot, effects, media, scenes, onEffects, openMedia, openWidgets }: EffectEditorProps) {
+  const t = useTranslator();
   const set = <S extends EffectSlot>(s: S) => (value: EffectRecord<S>) => onEffects({ ...effects, [s]: value });
   switch (slot) {
     case 'text':
@@ -38,14 +44,32 @@ function EffectEditor({ slot, effects, media, onEffects, openMedia }: { slot: Ef
       return effects.keys ? <KeysEffectEditor value={effects.keys} onChange={set('keys')} /> : null;
     case 'webhook':
       return effects.webhook ? <WebhookEditor value={effects.webhook} onChange={set('webhook')} /> : null;
-    case 'countdown':
-      return effects.countdown ? <CountdownEditor value={effects.countdown} onChange={set('countdown')} /> : null;
-    case 'counter':
-      return effects.counter ? <CounterEditor value={effects.counter} onChange={set('counter')} /> : null;
+    case 'countdown': {
+      const countdown = effects.countdown;
+      if (!countdown) return null;
+      return (
+        <>
+          <WidgetPicker label={t('acWhichCountdown')} kind="countdown" value={countdown.widgetId} scenes={scenes} missingText="acWidgetMissing" noneYetText="acNoCountdowns"
+            openWidgets={openWidgets} onChange={(widgetId) => set('countdown')({ ...countdown, widgetId })} />
+          <CountdownEditor value={countdown} onChange={set('countdown')} />
+        </>
+      );
+    }
+    case 'counter': {
+      const counter = effects.counter;
+      if (!counter) return null;
+      return (
+        <>
+          <WidgetPicker label={t('acWhichCounter')} kind="counter" value={counter.widgetId} scenes={scenes} missingText="acWidgetMissing" noneYetText="acNoCounters"
+            openWidgets={openWidgets} onChange={(widgetId) => set('counter')({ ...counter, widgetId })} />
+          <CounterEditor value={counter} onChange={set('counter')} />
+        </>
+      );
+    }
   }
 }
 
-export function EffectList({ rule, media, lang, onEffects, openMedia }: EffectListProps) {
+export function EffectList({ rule, media, scenes, lang, onEffects, openMedia, openWidgets }: EffectListProps) {
   const t = useTranslator();
   const [open, setOpen] = useState<EffectSlot | null>(null);
   const [armed, press] = useArmed();
@@ -73,7 +97,7 @@ export function EffectList({ rule, media, lang, onEffects, openMedia }: EffectLi
             </div>
             {open === slot && (
               <div style={{ padding: '4px 12px 12px' }}>
-                <EffectEditor slot={slot} effects={rule.effects} media={media} onEffects={onEffects} openMedia={openMedia} />
+                <EffectEditor slot={slot} effects={rule.effects} media={media} scenes={scenes} onEffects={onEffects} openMedia={openMedia} openWidgets={openWidgets} />
               </div>
             )}
           </li>

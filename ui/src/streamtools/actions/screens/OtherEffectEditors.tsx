@@ -39,7 +39,7 @@ export function TextEffectEditor({ value, onChange }: Edit<'text'>) {
           <div style={{ display: 'flex', gap: 8, alignItems: 'center' }}>
             <input type="color" aria-label={t('acTextColour')} value={VALID_COLOUR.test(value.color) ? value.color : '#ffffff'} onChange={(e) => typeColour(e.target.value)}
               style={{ width: 40, height: 32, padding: 0, border: 'none', background: 'transparent' }} />
-            <input id={id} type="text" value={shownColour} onChange={(e) => typeColour(e.target.value)} aria-invalid={colourRefused || undefined}
+            <input id={id} type="text" dir="ltr" value={shownColour} onChange={(e) => typeColour(e.target.value)} aria-invalid={colourRefused || undefined}
               aria-describedby={colourRefused ? errorId : undefined} style={{ ...inputStyle, width: 110 }} />
           </div>
         )}
@@ -68,7 +68,7 @@ export function CelebrationEditor({ value, onChange }: Edit<'effect'>) {
       <NumberField label={t('acShowFor')} value={value.durationMs} min={0.5} max={30} scale={1000} onChange={(durationMs) => onChange({ ...value, durationMs })} />
       <NumberField label={t('acHowMuch')} value={value.intensity} min={1} max={5} onChange={(intensity) => onChange({ ...value, intensity })} />
       <ListField label={t('acColours')} hint={t('acColoursHint')} value={value.colors} onChange={(colors) => onChange({ ...value, colors })}
-        invalid={notColour} invalidText={t('acColourInvalid')} />
+        invalid={notColour} invalidText={t('acColourInvalid')} dir="ltr" />
     </div>
   );
 }

@@ -4,7 +4,7 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { errorText, sendTestEvent } from '../../bridge';
 import type { ActionRule, MediaItem, Scene, TriggerType } from '../../config';
-import { switchTrigger, testEventFor, type TriggerMemory } from '../logic/ruleParts';
+import { switchTrigger, testEventFor, testFires, type TriggerMemory } from '../logic/ruleParts';
 import { triggerSummary, type ContentLanguage } from '../logic/summaries';
 import { Button, ListField, NumberField, Switch, TextField } from './controls';
 import { EffectList } from './EffectList';
@@ -14,18 +14,19 @@ import { TriggerFields } from './TriggerFields';
 export interface RuleEditorProps {
   rule: ActionRule;
   media: readonly MediaItem[];
-  scene: Scene | undefined;
+  scenes: readonly Scene[];
   lang: ContentLanguage;
   advanced: boolean;
   onChange(rule: ActionRule): void;
   close(): void;
   openMedia(): void;
+  openWidgets(): void;
   flash(message: string): void;
 }
 
 const section = (title: string) => <h3 style={{ margin: '6px 0 0', fontSize: 12, letterSpacing: 1, color: THEME.dim }}>{title}</h3>;
 
-export function RuleEditor({ rule, media, scene, lang, advanced, onChange, close, openMedia, flash }: RuleEditorProps) {
+export function RuleEditor({ rule, media, scenes, lang, advanced, onChange, close, openMedia, openWidgets, flash }: RuleEditorProps) {
   const t = useTranslator();
   const memory = useRef<TriggerMemory>({});
   const [, setTyped] = useState(0);
@@ -38,7 +39,7 @@ export function RuleEditor({ rule, media, scene, lang, advanced, onChange, close
   };
   const test = () =>
     sendTestEvent(testEventFor(rule.trigger)).then(
-      () => flash(t('acSent')),
+      () => flash(testFires(rule.trigger) ? t('acSent') : t('acSentCannotFire')),
       (failure: unknown) => flash(errorText(t, failure)),
     );
   return (
@@ -58,9 +59,9 @@ export function RuleEditor({ rule, media, scene, lang, advanced, onChange, close
       <TextField label={t('acName')} value={rule.name} placeholder={triggerSummary(t, rule.trigger)} onChange={(name) => onChange({ ...rule, name })} />
       <RulePreview rule={rule} lang={lang} />
       {section(t('acWhen'))}
-      <TriggerFields trigger={rule.trigger} scene={scene} onType={changeType} onChange={(trigger) => onChange({ ...rule, trigger })} />
+      <TriggerFields trigger={rule.trigger} scenes={scenes} onType={changeType} onChange={(trigger) => onChange({ ...rule, trigger })} />
       {section(t('acThen'))}
-      <EffectList rule={rule} media={media} lang={lang} onEffects={(effects) => onChange({ ...rule, effects })} openMedia={openMedia} />
+      <EffectList rule={rule} media={media} scenes={scenes} lang={lang} onEffects={(effects) => onChange({ ...rule, effects })} openMedia={openMedia} openWidgets={openWidgets} />
       <Switch label={t('acOn')} visibleLabel={t('acOn')} checked={rule.enabled} onChange={(enabled) => onChange({ ...rule, enabled })} />
       {advanced && (
         <>

@@ -1,5 +1,5 @@
 // The rules list: new rule, the reminder to rehearse, filter chips, the count and the rows.
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import type { TextKey } from '../../../i18n/translator';
 import { THEME } from '../../../theme/theme';
@@ -38,6 +38,15 @@ export function RuleList({ rules, lang, firedRuleId, firedAt, editingRuleId, cha
   const t = useTranslator();
   const [filter, setFilter] = useState<RuleFilter>('all');
   const [armed, press] = useArmed();
+  const list = useRef<HTMLElement>(null);
+  // Where the focus goes once a deleted rule's row is gone: the next row, else "New rule".
+  const [focusNext, setFocusNext] = useState<{ deleted: string; ruleId: string | null } | null>(null);
+  useEffect(() => {
+    if (!focusNext || !list.current || rules.some((rule) => rule.id === focusNext.deleted)) return;
+    const row = focusNext.ruleId === null ? null : list.current.querySelector<HTMLElement>(`[data-rule-row="${CSS.escape(focusNext.ruleId)}"]`);
+    (row ?? list.current.querySelector<HTMLElement>('[data-new-rule] button'))?.focus();
+    setFocusNext(null);
+  }, [focusNext, rules]);
   useFiredRedraw(firedAt);
   const now = Date.now();
   const chips = showsFilterChips(rules);
@@ -49,17 +58,21 @@ export function RuleList({ rules, lang, firedRuleId, firedAt, editingRuleId, cha
   };
   const replace = (next: ActionRule) => changeRules(rules.map((rule) => (rule.id === next.id ? next : rule)));
   const remove = (id: string) => {
+    const at = shown.findIndex((rule) => rule.id === id);
+    setFocusNext({ deleted: id, ruleId: shown[at + 1]?.id ?? null });
     changeRules(rules.filter((rule) => rule.id !== id));
     if (editingRuleId === id) openRule(null);
   };
   return (
-    <section data-rule-list aria-label={t('acRules')} style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
+    <section ref={list} data-rule-list aria-label={t('acRules')} style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
       {rules.length > 0 && <RehearsalReminder onRehearse={() => openScreen('rehearsal')} />}
       {rules.length > 0 && (
         <div style={{ display: 'flex', alignItems: 'center', gap: 10, flexWrap: 'wrap' }}>
-          <Button icon="add" tone="accent" onClick={addRule}>
-            {t('acNewRule')}
-          </Button>
+          <span data-new-rule style={{ display: 'contents' }}>
+            <Button icon="add" tone="accent" onClick={addRule}>
+              {t('acNewRule')}
+            </Button>
+          </span>
           {chips && (
             <div role="group" aria-label={t('acFilters')} style={{ display: 'flex', gap: 6 }}>
               {RULE_FILTERS.map((f) => (
@@ -80,9 +93,11 @@ export function RuleList({ rules, lang, firedRuleId, firedAt, editingRuleId, cha
           <h2 style={{ margin: 0, fontSize: 18, color: THEME.text }}>{t('acRules')}</h2>
           <p style={{ margin: 0, fontSize: 13, color: THEME.dim }}>{t('acNoRules')}</p>
           <div style={{ display: 'flex', gap: 8 }}>
-            <Button icon="add" tone="accent" onClick={addRule}>
-              {t('acNewRule')}
-            </Button>
+            <span data-new-rule style={{ display: 'contents' }}>
+              <Button icon="add" tone="accent" onClick={addRule}>
+                {t('acNewRule')}
+              </Button>
+            </span>
             <Button icon="auto_awesome" onClick={() => openScreen('presets')}>
               {t('acFromPreset')}
             </Button>

@@ -1,4 +1,5 @@
-// One rule in the list: its switch, title, summary line, "fired" badge, edit and delete.
+// One rule in the list: its switch, title, summary line, "fired" badge, edit and delete. The row
+// itself takes the focus when the rule before it is deleted.
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { EFFECT_SLOTS, type ActionRule } from '../../config';
@@ -22,12 +23,13 @@ export function RuleRow({ rule, lang, fired, deleteArmed, onToggle, onEdit, onDe
   const meta = ruleMeta(t, rule, lang);
   const slots = EFFECT_SLOTS.filter((slot) => rule.effects[slot]);
   return (
-    <li data-rule-row={rule.id} style={{ listStyle: 'none', padding: 12, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}`, display: 'flex', flexDirection: 'column', gap: 8 }}>
+    <li data-rule-row={rule.id} tabIndex={-1} style={{ listStyle: 'none', padding: 12, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}`, display: 'flex', flexDirection: 'column', gap: 8 }}>
       <div style={{ display: 'flex', alignItems: 'center', gap: 12 }}>
         <Switch label={t('acTurnRule', { rule: title })} checked={rule.enabled} onChange={onToggle} />
         <div style={{ flex: 1, minWidth: 0 }}>
-          <div style={{ display: 'flex', alignItems: 'center', gap: 8 }}>
-            <strong style={{ fontSize: 14, color: THEME.text }}>{title}</strong>
+          <div style={{ display: 'flex', alignItems: 'center', gap: 8, minWidth: 0 }}>
+            {/* A long name breaks anywhere rather than run out of its row. */}
+            <strong data-rule-title style={{ fontSize: 14, color: THEME.text, minWidth: 0, overflowWrap: 'anywhere', display: '-webkit-box', WebkitLineClamp: 2, WebkitBoxOrient: 'vertical', overflow: 'hidden' }}>{title}</strong>
             {fired && (
               <span data-fired style={{ padding: '1px 8px', borderRadius: 999, background: THEME.good, color: '#06130c', fontSize: 11, fontWeight: 800 }}>
                 {t('acFired')}

@@ -3,8 +3,9 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { TRIGGER_TYPES, type Scene, type Trigger, type TriggerType } from '../../config';
 import { TRIGGER_TABLE } from '../logic/tables';
 import { Choice, ListField, NumberField } from './controls';
+import { WidgetPicker } from './WidgetPicker';
 
-export function TriggerFields({ trigger, scene, onType, onChange }: { trigger: Trigger; scene: Scene | undefined; onType(type: TriggerType): void; onChange(trigger: Trigger): void }) {
+export function TriggerFields({ trigger, scenes, onType, onChange }: { trigger: Trigger; scenes: readonly Scene[]; onType(type: TriggerType): void; onChange(trigger: Trigger): void }) {
   const t = useTranslator();
   const typeChoice = (
     <Choice label={t('acTriggerType')} value={trigger.type} options={TRIGGER_TYPES.map((type) => ({ value: type, label: t(TRIGGER_TABLE[type].label) }))} onChange={onType} />
@@ -25,14 +26,8 @@ export function TriggerFields({ trigger, scene, onType, onChange }: { trigger: T
         return <ListField label={t('acTrigEmoji')} placeholder="🔥, 🎉" value={trigger.emojis} onChange={(emojis) => onChange({ ...trigger, emojis })} />;
       case 'team_level':
         return <NumberField label={t('acTrigTeam')} hint={t('acTeamHint')} value={trigger.min} min={1} max={50} onChange={(min) => onChange({ ...trigger, min })} />;
-      case 'goal_complete': {
-        const goals = (scene?.widgets ?? []).filter((widget) => widget.kind === 'goal');
-        return (
-          <Choice label={t('acGoal')} value={trigger.goalId}
-            options={[{ value: '', label: t('acNone') }, ...goals.map((goal) => ({ value: goal.id, label: goal.name || goal.id }))]}
-            onChange={(goalId) => onChange({ ...trigger, goalId })} />
-        );
-      }
+      case 'goal_complete':
+        return <WidgetPicker label={t('acGoal')} kind="goal" value={trigger.goalId} scenes={scenes} missingText="acGoalMissing" onChange={(goalId) => onChange({ ...trigger, goalId })} />;
       default:
         return null;
     }

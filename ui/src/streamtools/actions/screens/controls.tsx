@@ -52,7 +52,7 @@ export function TextField(props: { label: string; value: string; onChange(value:
  */
 export function ListField(props: {
   label: string; value: readonly string[]; onChange(value: string[]): void; hint?: string; placeholder?: string;
-  invalid?: (entry: string) => boolean; invalidText?: string;
+  invalid?: (entry: string) => boolean; invalidText?: string; dir?: 'ltr' | 'rtl';
 }) {
   const [typed, setTyped] = useState(props.value.join(', '));
   const [refused, setRefused] = useState(false);
@@ -63,7 +63,7 @@ export function ListField(props: {
   return (
     <Field label={props.label} hint={props.hint} error={refused ? props.invalidText : null}>
       {(id, errorId) => (
-        <input id={id} type="text" value={typed} placeholder={props.placeholder} aria-invalid={refused || undefined} aria-describedby={refused ? errorId : undefined}
+        <input id={id} type="text" value={typed} placeholder={props.placeholder} dir={props.dir} aria-invalid={refused || undefined} aria-describedby={refused ? errorId : undefined}
           onChange={(e) => {
             const text = e.target.value;
             const list = parseList(text);

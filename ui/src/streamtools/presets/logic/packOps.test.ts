@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { checkConfig, defaultConfig, newWidget, type OverlayConfig } from '../../config';
 import { GAME_PROFILE_PACKS } from './gameProfiles';
 import { packRule, chatCommand, pressKeys } from './packBuilders';
+import { changedPackRules, packRemoval, packTargets, retargetPack } from './packChanges';
 import { applyPack, packClashes, packPressesKeys, packProgress, removePack } from './packOps';
 import { PRESET_PACKS } from './presetPacks';
 import { orderForPath, pathOf } from './streamerPaths';
@@ -125,10 +126,18 @@ describe('what a pack card says', () => {
     ['a disabled rule does not', [chatCommand('jump')], false, []],
     ['several words, sorted and once each', [chatCommand('left', '!inv'), chatCommand('left')], true, ['!inv', 'left']],
     ['no chat rule, no clash', [], true, []],
+    ['each word once, letter case aside, as the first rule spells it', [chatCommand('!jump', 'Jump'), chatCommand('jump', '!JUMP', 'crouch')], true, ['!jump', 'crouch', 'Jump']],
   ])('%s', (_name, triggers, enabled, words) => {
     const config = defaultConfig(TOKEN);
     config.actions = triggers.map((trigger, i) => ({ ...packRule(`mine ${i}`, trigger, {}), enabled, id: `a_${i}` }));
     expect(packClashes(config, pack('game_minecraft'))).toEqual(words);
+  });
+
+  it('Fortnite against Minecraft and GTA V lists each word once', () => {
+    let config = applyPack(defaultConfig(TOKEN), pack('game_minecraft')).config;
+    config = applyPack(config, pack('game_gta5')).config;
+    config.actions.push({ ...packRule('mine', chatCommand('!dance', 'Jump', 'crouch'), {}), id: 'a_mine' });
+    expect(packClashes(config, pack('game_fortnite'))).toEqual(['!dance', '!jump', 'crouch', 'jump']);
   });
 
   it('the pack\'s own applied rules never clash with it', () => {
@@ -158,5 +167,45 @@ describe('what a pack card says', () => {
     const config = withoutStage();
     config.scenes[0].widgets.push(newWidget('stage', 'w_mine', 'My stage', { x: 0, y: 0, w: 10, h: 10 }));
     expect(applyPack(config, pack('first_stream')).addedWidgets).toBe(0);
+  });
+});
+
+describe('what the streamer made of an applied pack', () => {
+  const edit = (config: OverlayConfig, id: string, change: object) => ({
+    ...config,
+    actions: config.actions.map((rule) => (rule.id === id ? { ...rule, ...change } : rule)),
+  });
+  const giftWar = applyPack(defaultConfig(TOKEN), pack('gift_war')).config;
+
+  it.each([
+    ['as applied', giftWar, 'gift_war', []],
+    ['only switched off', edit(giftWar, 'preset_gift_war_tier1', { enabled: false }), 'gift_war', []],
+    ['renamed', edit(giftWar, 'preset_gift_war_tier1', { name: 'Mine' }), 'gift_war', ['preset_gift_war_tier1']],
+    ['a filter added', edit(giftWar, 'preset_gift_war_tier3', { filters: { usernames: ['bigfan'], blockWords: [] } }), 'gift_war', ['preset_gift_war_tier3']],
+    ['read back from the bridge with empty slots as null', JSON.parse(JSON.stringify({
+      ...giftWar, actions: giftWar.actions.map((r) => ({ ...r, effects: { sound: null, video: null, ...r.effects } })),
+    })) as OverlayConfig, 'gift_war', []],
+    ['a profile on its own program', applyPack(defaultConfig(TOKEN), pack('game_minecraft')).config, 'game_minecraft', []],
+    ['a profile on a typed program', applyPack(defaultConfig(TOKEN), pack('game_minecraft'), { targetProcess: 'javaw-beta' }).config, 'game_minecraft', pack('game_minecraft').rules.map((r) => `preset_game_minecraft_${r.slug}`)],
+  ] as const)('changed rules of a pack %s', (_name, config, id, changed) => {
+    expect(changedPackRules(config, pack(id)).map((rule) => rule.id)).toEqual(changed);
+  });
+
+  it('what removing it costs: its rules there and how many were changed', () => {
+    const config = edit(edit(giftWar, 'preset_gift_war_tier1', { name: 'Mine' }), 'preset_gift_war_tier2', { enabled: false });
+    expect(packRemoval(config, pack('gift_war'))).toMatchObject({ rules: 4, changed: 1 });
+    expect(packRemoval(config, pack('boss_fight'))).toBeNull();
+  });
+
+  it('Racing Games on RaceOne, pointed at RaceTwo: only that pack\'s key targets change', () => {
+    let config = applyPack(defaultConfig(TOKEN), pack('game_racing'), { targetProcess: 'RaceOne' }).config;
+    config = applyPack(config, pack('chat_controls_me'), { targetProcess: 'MyGame' }).config;
+    expect(packTargets(config, pack('game_racing'))).toEqual(['RaceOne']);
+    const moved = retargetPack(config, pack('game_racing'), ' RaceTwo ');
+    expect(packTargets(moved, pack('game_racing'))).toEqual(['RaceTwo']);
+    expect(packTargets(moved, pack('chat_controls_me'))).toEqual(['MyGame']);
+    const strip = (c: OverlayConfig) => c.actions.map((r) => ({ ...r, effects: { ...r.effects, keys: r.effects.keys && { ...r.effects.keys, targetProcess: '' } } }));
+    expect(strip(moved)).toEqual(strip(config));
+    expect(packTargets(defaultConfig(TOKEN), pack('game_racing'))).toEqual([]);
   });
 });

@@ -125,14 +125,18 @@ export const packPressesKeys = (pack: PresetPack) => pack.rules.some(({ rule }) 
 
 const keywordsOf = (rule: Pick<ActionRule, 'trigger'>) => (rule.trigger.type === 'comment_keyword' ? rule.trigger.keywords : []);
 
-/** The chat words this pack's chat rules share with other enabled rules, as those spell them, sorted. */
+/**
+ * The chat words this pack's chat rules share with other enabled rules, each word once whatever
+ * its letter case (as the first such rule spells it), sorted.
+ */
 export function packClashes(config: OverlayConfig, pack: PresetPack): string[] {
   const own = new Set(pack.rules.flatMap(({ rule }) => keywordsOf(rule)).map((word) => word.toLowerCase()));
   if (own.size === 0) return [];
   const mine = ruleIds(pack);
-  const clashing = config.actions
-    .filter((rule) => rule.enabled && !mine.has(rule.id))
-    .flatMap((rule) => keywordsOf(rule))
-    .filter((word) => own.has(word.toLowerCase()));
-  return [...new Set(clashing)].sort();
+  const clashing = new Map<string, string>();
+  for (const word of config.actions.filter((rule) => rule.enabled && !mine.has(rule.id)).flatMap((rule) => keywordsOf(rule))) {
+    const folded = word.toLowerCase();
+    if (own.has(folded) && !clashing.has(folded)) clashing.set(folded, word);
+  }
+  return [...clashing.entries()].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0)).map(([, word]) => word);
 }

@@ -1,5 +1,6 @@
 // One pack on the presets screen: its state against the configuration, Apply, the two-press
-// Remove, and the details with the caveat, the clash warning and the program field.
+// Remove (naming the rules the streamer changed), and the details with the caveat, the clash
+// warning and the program field with the program the applied rules use.
 import { useDirection } from '@radix-ui/react-direction';
 import { useEffect, useRef, useState } from 'react';
 import { Icon } from '../../../components/Icon';
@@ -8,6 +9,7 @@ import { THEME } from '../../../theme/theme';
 import { bilingualDisplay, type OverlayConfig } from '../../config';
 import '../../screenKit/screenTexts';
 import type { PresetPack } from '../logic/packBuilders';
+import { packRemoval, packTargets, retargetPack } from '../logic/packChanges';
 import { applyPack, packClashes, packPressesKeys, packProgress, removePack } from '../logic/packOps';
 
 export const REMOVE_ARMED_MS = 6_000;
@@ -33,7 +35,11 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
   }, []);
 
   const pressesKeys = packPressesKeys(pack);
-  const target = typed ?? pack.defaultTargetProcess ?? '';
+  // The program the applied rules press keys into comes first, so the field shows what is in use.
+  const inUse = pressesKeys ? packTargets(config, pack) : [];
+  const target = typed ?? inUse[0] ?? pack.defaultTargetProcess ?? '';
+  const offersRetarget = inUse.length > 0 && target.trim() !== '' && (inUse.length > 1 || inUse[0] !== target.trim());
+  const removal = packRemoval(config, pack);
   const blocked = pack.requiresTargetProcess && target.trim() === '';
   const progress = packProgress(config, pack);
   const applied = progress.appliedRules + progress.appliedWidgets;
@@ -54,6 +60,11 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
     } catch (failure) {
       flash(failure instanceof Error ? failure.message : String(failure));
     }
+  };
+  const pointAtTyped = () => {
+    editConfig(retargetPack(config, pack, target));
+    setTyped(null);
+    flash(t('psProgramUsed', { program: target.trim() }));
   };
   const remove = () => {
     if (!removeArmed) {
@@ -86,6 +97,11 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
         <button type="button" onClick={remove} style={{ ...button(false), color: removeArmed ? THEME.warn : THEME.text }}>
           {removeArmed ? t('psClickAgain') : t('psRemove')}
         </button>
+      )}
+      {removeArmed && removal && removal.changed > 0 && (
+        <p data-remove-confirm role="alert" style={{ margin: 0, flexBasis: '100%', fontSize: 12, color: THEME.warn, lineHeight: 1.5 }}>
+          {t('psRemoveChanged', { pack: name, n: removal.rules, c: removal.changed })}
+        </p>
       )}
     </div>
   );
@@ -126,6 +142,14 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
                 style={{ height: 36, padding: '0 10px', borderRadius: 9, border: `1px solid ${THEME.lineStrong}`, background: THEME.surface, color: THEME.text, fontSize: 13 }} />
               <span style={{ fontSize: 12, fontWeight: 400, color: THEME.dim }}>{t('psTargetHint')}</span>
             </label>
+          )}
+          {inUse.length > 0 && (
+            <p data-program-in-use style={{ margin: 0, fontSize: 12, color: THEME.text, display: 'flex', alignItems: 'center', gap: 10, flexWrap: 'wrap' }}>
+              <span>{t('psUsesProgram', { program: inUse.join(', ') })}</span>
+              {offersRetarget && (
+                <button type="button" onClick={pointAtTyped} style={{ ...button(false), height: 28, fontSize: 12 }}>{t('psUseProgram')}</button>
+              )}
+            </p>
           )}
           {actions}
           {blocked && <p style={{ margin: 0, fontSize: 12, color: THEME.warn }}>{t('psTargetBlank')}</p>}

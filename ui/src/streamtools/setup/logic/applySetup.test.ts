@@ -3,7 +3,7 @@ import { STREAM_TOOLS_SETUP } from '../../../i18n/families/streamTools/setup';
 import { defaultConfig, newWidget, type OverlayConfig } from '../../config';
 import { applyPack, PRESET_PACKS } from '../../presets';
 import type { ToolScreenId } from '../../workspace/logic/toolScreens';
-import { applySetup, setupMessageParts, type SetupResult } from './applySetup';
+import { applySetup, asksBeforeRemoving, removalWarningParts, setupMessageParts, setupRemovals, type MessagePart, type SetupResult } from './applySetup';
 import { initialWants, PATH_WANTS, type WantId } from './setupWants';
 import { maskLinkToken, maskToken } from './tokenMask';
 import { currentStep, testArrived } from './setupSteps';
@@ -13,12 +13,13 @@ const pack = (id: string) => PRESET_PACKS.find((p) => p.id === id)!;
 const TITLES: Record<string, string> = { media: 'Media', moderation: 'Moderation', scenes: 'Scenes', rehearsal: 'Rehearsal', recap: 'Recap' };
 const english = STREAM_TOOLS_SETUP.en as Record<string, string>;
 
+const inEnglish = (parts: MessagePart[]) =>
+  parts.map(({ key, vars }) => english[key].replace(/\{(\w+)\}/g, (_m, name: string) => String(vars?.[name]))).join(' ');
+
 /** The message as the screen shows it in English. */
 function message(result: SetupResult): string {
   const titles = (screens: ToolScreenId[]) => screens.map((s) => TITLES[s]).join(', ');
-  return setupMessageParts(result, titles)
-    .map(({ key, vars }) => english[key].replace(/\{(\w+)\}/g, (_m, name: string) => String(vars?.[name])))
-    .join(' ');
+  return inEnglish(setupMessageParts(result, titles));
 }
 
 /** The default record with an alerts, a goal and a leaderboard widget in a second, active scene. */
@@ -79,6 +80,71 @@ describe('applySetup', () => {
     expect(other.widgets.map((w) => w.enabled)).toEqual([false, false, false]);
     expect(active.widgets.map((w) => [w.kind, w.enabled])).toEqual([['alerts', false], ['goal', true], ['leaderboard', false]]);
     expect(result.config.tts.enabled).toBe(false);
+  });
+});
+
+const renamed = (config: OverlayConfig, id: string, change: (rule: OverlayConfig['actions'][number]) => object) => ({
+  ...config,
+  actions: config.actions.map((rule) => (rule.id === id ? { ...rule, ...change(rule) } : rule)),
+});
+const giftWar = () => applyPack({ ...defaultConfig(TOKEN), scenes: [] }, pack('gift_war')).config;
+const chatControls = () => applyPack({ ...defaultConfig(TOKEN), scenes: [] }, pack('chat_controls_me'), { targetProcess: 'MyGame' }).config;
+
+describe('what "Set up my stream" takes out, and when it asks first', () => {
+  it.each([
+    ['Gift War as applied', giftWar(), wants('alerts'), [['gift_war', 4, 0]], false],
+    ['Gift War with one rule renamed', renamed(giftWar(), 'preset_gift_war_tier2', () => ({ name: 'My tier' })), wants('voice'), [['gift_war', 4, 1]], true],
+    ['Gift War with one rule only switched off', renamed(giftWar(), 'preset_gift_war_tier2', () => ({ enabled: false })), wants(), [['gift_war', 4, 0]], false],
+    ['Gift War with a cooldown changed', renamed(giftWar(), 'preset_gift_war_tier1', () => ({ cooldownMs: 9000 })), wants(), [['gift_war', 4, 1]], true],
+    ['Gift War wanted: nothing goes', renamed(giftWar(), 'preset_gift_war_tier2', () => ({ name: 'My tier' })), wants('war'), [], false],
+    ['Chat Controls Me with its typed program', chatControls(), wants('alerts'), [['chat_controls_me', 7, 7]], true],
+    ['Chat Controls Me wanted: nothing goes', chatControls(), wants('chatplays'), [], false],
+  ] as const)('%s', (_name, config, on, expected, asks) => {
+    const removals = setupRemovals(config, on);
+    expect(removals.map((r) => [r.pack.id, r.rules, r.changed])).toEqual(expected);
+    expect(asksBeforeRemoving(removals)).toBe(asks);
+  });
+
+  it('names each pack that goes and how many of its rules were changed, then how to go ahead', () => {
+    let config = renamed(giftWar(), 'preset_gift_war_tier2', () => ({ name: 'My tier' }));
+    config = applyPack(config, pack('boss_fight')).config;
+    const parts = removalWarningParts(setupRemovals(config, wants('voice')), (r) => r.pack.name.en);
+    expect(inEnglish(parts)).toBe(
+      'This also takes out Gift War: 4 rules, 1 changed by you. This also takes out Boss Fight: 4 rules. Press “Set up my stream” again within 6 seconds to go ahead.',
+    );
+  });
+
+  it('a second press goes ahead: the changed rules go with their pack', () => {
+    const config = renamed(giftWar(), 'preset_gift_war_tier2', () => ({ name: 'My tier' }));
+    expect(ruleIds(applySetup(config, wants('voice')).config)).toEqual([]);
+  });
+});
+
+describe('the message and the widgets follow what was set up', () => {
+  it.each([
+    ['no Chat Controls Me yet', { ...defaultConfig(TOKEN), scenes: [] }, true],
+    ['Chat Controls Me there with its program', chatControls(), false],
+    ['Chat Controls Me there, its program cleared', (() => {
+      const config = chatControls();
+      return { ...config, actions: config.actions.map((r) => ({ ...r, effects: { ...r.effects, keys: r.effects.keys && { ...r.effects.keys, targetProcess: ' ' } } })) };
+    })(), true],
+  ])('the Presets reminder with %s: %s', (_name, config, reminded) => {
+    const result = applySetup(config, wants('chatplays'));
+    expect(result.needsProgram).toBe(reminded);
+    expect(message(result).includes('One thing left')).toBe(reminded);
+    expect(ruleIds(result.config)).toEqual(ruleIds(config));
+  });
+
+  it('"I do PK battles" leaves PK Battle’s own board on while the board want is off; another board follows the want', () => {
+    const config = twoScenes();
+    const result = applySetup(config, new Set(PATH_WANTS.pk));
+    const active = result.config.scenes[1].widgets;
+    expect(active.filter((w) => w.kind === 'leaderboard').map((w) => [w.id, w.enabled])).toEqual([
+      ['l', false],
+      ['preset_pk_battle_w_carrying', true],
+    ]);
+    const again = applySetup(result.config, new Set(PATH_WANTS.pk));
+    expect(again.config.scenes[1].widgets.find((w) => w.id === 'preset_pk_battle_w_carrying')?.enabled).toBe(true);
   });
 });
 

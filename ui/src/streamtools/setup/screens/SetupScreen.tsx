@@ -1,16 +1,18 @@
 // The setup guide: the path, the wants applied in one go, the overlay put into the streaming
 // software and a test gift seen arriving.
+import { useDirection } from '@radix-ui/react-direction';
 import { useEffect, useState } from 'react';
 import { PrimaryButton } from '../../../components/PrimaryButton';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { STORAGE_KEYS } from '../../../shared/storageKeys';
 import { readStored, writeStored } from '../../../shared/storage';
 import { THEME } from '../../../theme/theme';
+import { bilingualDisplay } from '../../config';
 import { pathOf, STREAMER_PATHS, type StreamerPath } from '../../presets';
 import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { readPins, TOOL_SCREENS, type ToolScreenId } from '../../workspace/logic/toolScreens';
-import { applySetup, setupMessageParts } from '../logic/applySetup';
+import { applySetup, asksBeforeRemoving, removalWarningParts, setupMessageParts, setupRemovals } from '../logic/applySetup';
 import { currentStep, overlayAttached, testArrived } from '../logic/setupSteps';
 import { initialWants, PATH_WANTS, SETUP_WANTS, type WantId } from '../logic/setupWants';
 import { ChoiceCard } from './ChoiceCard';
@@ -18,8 +20,11 @@ import { PlainButton, textStyle } from './ScreenBits';
 import { StepCard } from './StepCard';
 import { CopyByHand } from '../../screenKit/CopyByHand';
 import { useCopy } from './useCopy';
+import { useSecondPress } from './useSecondPress';
 
 export const OVERLAY_COPIED_MS = 1_800;
+/** How long a first press of "Set up my stream" that would take out changed rules waits for the second. */
+export const SET_UP_ARMED_MS = 6_000;
 const REDRAW_MS = 1_000;
 
 const grid = { display: 'grid', gridTemplateColumns: 'repeat(2, minmax(0, 1fr))', gap: 10 } as const;
@@ -32,6 +37,8 @@ export function SetupScreen() {
   const [showRest, setShowRest] = useState(false);
   const [message, setMessage] = useState<string | null>(null);
   const { copied, failed, copy } = useCopy(OVERLAY_COPIED_MS, flash);
+  const dir = useDirection() === 'rtl' ? 'rtl' : 'ltr';
+  const confirm = useSecondPress(SET_UP_ARMED_MS);
   // Redraws every second so the test step turns undone once its item is 20 s old.
   const [now, setNow] = useState(() => Date.now());
   useEffect(() => {
@@ -40,6 +47,8 @@ export function SetupScreen() {
   }, []);
 
   const choose = (next: StreamerPath) => {
+    // The path already chosen: the wants as switched stay.
+    if (path?.id === next.id) return;
     writeStored(STORAGE_KEYS.streamToolsRole, next.id);
     setPath(next);
     setShowRest(false);
@@ -53,7 +62,13 @@ export function SetupScreen() {
     });
   const titles = (screens: ToolScreenId[]) =>
     screens.map((id) => t(TOOL_SCREENS.find((screen) => screen.id === id)!.label)).join(', ');
+  const removals = setupRemovals(config, wants);
+  const warning = removalWarningParts(removals, (removal) => bilingualDisplay(removal.pack.name, dir)).map(({ key, vars }) => t(key, vars)).join(' ');
+  const warned = asksBeforeRemoving(removals) && confirm.armed === warning;
   const setUp = () => {
+    // Rules the streamer changed go only on a second press that saw them named.
+    if (asksBeforeRemoving(removals) && !confirm.press(warning)) return;
+    confirm.disarm();
     const result = applySetup(config, wants);
     writeStored(STORAGE_KEYS.streamToolsBasic, JSON.stringify(result.kept));
     reloadPins();
@@ -91,6 +106,7 @@ export function SetupScreen() {
                 onClick={() => setShowRest((shown) => !shown)} expanded={showRest} />
               <PrimaryButton label={t('suSetUp')} action={setUp} full={false} />
             </div>
+            {warned && <p data-setup-confirm role="alert" style={{ ...textStyle, color: THEME.warn }}>{warning}</p>}
             {message && <p data-setup-message role="status" style={{ ...textStyle, color: THEME.text }}>{message}</p>}
           </StepCard>
           <StepCard {...step(3)} title={t('suStep3')} text={t('suStep3Text')}>
