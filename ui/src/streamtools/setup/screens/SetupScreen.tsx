@@ -13,7 +13,7 @@ import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { readPins, TOOL_SCREENS, type ToolScreenId } from '../../workspace/logic/toolScreens';
 import { applySetup, asksBeforeRemoving, removalWarningParts, setupMessageParts, setupRemovals } from '../logic/applySetup';
-import { currentStep, overlayAttached, testArrived } from '../logic/setupSteps';
+import { currentStep, FRESH_FEED_MS, overlayAttached, testArrived } from '../logic/setupSteps';
 import { initialWants, PATH_WANTS, SETUP_WANTS, type WantId } from '../logic/setupWants';
 import { ChoiceCard } from './ChoiceCard';
 import { PlainButton, textStyle } from './ScreenBits';
@@ -25,7 +25,6 @@ import { useSecondPress } from './useSecondPress';
 export const OVERLAY_COPIED_MS = 1_800;
 /** How long a first press of "Set up my stream" that would take out changed rules waits for the second. */
 export const SET_UP_ARMED_MS = 6_000;
-const REDRAW_MS = 1_000;
 
 const grid = { display: 'grid', gridTemplateColumns: 'repeat(2, minmax(0, 1fr))', gap: 10 } as const;
 
@@ -39,12 +38,15 @@ export function SetupScreen() {
   const { copied, failed, copy } = useCopy(OVERLAY_COPIED_MS, flash);
   const dir = useDirection() === 'rtl' ? 'rtl' : 'ltr';
   const confirm = useSecondPress(SET_UP_ARMED_MS);
-  // Redraws every second so the test step turns undone once its item is 20 s old.
+  // Redraws at the moment the newest feed item turns 20 s old, so the test step turns undone then.
   const [now, setNow] = useState(() => Date.now());
   useEffect(() => {
-    const timer = setInterval(() => setNow(Date.now()), REDRAW_MS);
-    return () => clearInterval(timer);
-  }, []);
+    if (newestFeedAt === null) return;
+    const left = newestFeedAt + FRESH_FEED_MS - Date.now();
+    if (left <= 0) return;
+    const timer = setTimeout(() => setNow(Date.now()), left);
+    return () => clearTimeout(timer);
+  }, [newestFeedAt]);
 
   const choose = (next: StreamerPath) => {
     // The path already chosen: the wants as switched stay.
