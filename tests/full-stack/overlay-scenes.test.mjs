@@ -55,7 +55,7 @@ describe('widgets, scenes and media', () => {
     await journey.shot(s, 'media-sound-added');
 
     await s.clickOn('button', 'Delete airhorn.wav');
-    await s.clickOn('button', /A rule uses this — press again$/);
+    await s.clickOn('button', /The alerts use this — press again$/);
     const cleaned = await storedWhen(s, (c) => !c.media.some((m) => m.name === 'airhorn.wav'), 'airhorn.wav gone from the stored media');
     await storedWhen(s, (c) => c.scenes.every((scene) => scene.widgets.every((w) => w.kind !== 'alerts' || w.settings.soundId === null)),
       'no alert playing the deleted sound');

@@ -75,7 +75,7 @@ describe('the rehearsal', () => {
       await s.clickOn('[role=tab]', /Rehearsal$/);
       await s.waitForText('Zolvex LIVE sent something this window cannot read.', { timeout: 15_000 });
       await journey.shot(s, 'rehearsal-unreadable');
-      await s.clickOn('[role=tab]', /Actions$/);
+      await s.clickOn('[role=tab]', /Actions\s*\d*$/);
       await s.waitForText('What your stream does when something happens');
       await s.find('[data-rule-row]');
       await s.clickOn('[role=tab]', /Diagnostics$/);
