@@ -33,8 +33,8 @@ export interface ReadNumberBoxProps extends Shared {
 
 export type NumberBoxProps = RangedNumberBoxProps | ReadNumberBoxProps;
 
-export const numberBoxStyle: CSSProperties = {
-  width: 120,
+/** The look of a one-line input box of the tool screens. */
+export const inputBoxStyle: CSSProperties = {
   height: 32,
   padding: '0 10px',
   borderRadius: 8,
@@ -43,8 +43,9 @@ export const numberBoxStyle: CSSProperties = {
   color: THEME.text,
   fontSize: 13,
   minWidth: 0,
-  fontVariantNumeric: 'tabular-nums',
 };
+
+export const numberBoxStyle: CSSProperties = { ...inputBoxStyle, width: 120, fontVariantNumeric: 'tabular-nums' };
 
 /** What the field shows at rest and how it commits a typed text (true when the text was taken). */
 function ruleOf(props: NumberBoxProps): { shown: string; again: boolean; commit(typed: string): boolean } {

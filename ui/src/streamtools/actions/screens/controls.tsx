@@ -2,20 +2,11 @@
 import { useEffect, useId, useState, type CSSProperties, type ReactNode } from 'react';
 import { Icon } from '../../../components/Icon';
 import { Toggle } from '../../../components/Toggle';
-import { NumberBox } from '../../../components/NumberBox';
+import { inputBoxStyle, NumberBox } from '../../../components/NumberBox';
 import { THEME } from '../../../theme/theme';
 import { parseList } from '../logic/ruleParts';
 
-export const inputStyle: CSSProperties = {
-  height: 32,
-  padding: '0 10px',
-  borderRadius: 8,
-  border: `1px solid ${THEME.lineStrong}`,
-  background: THEME.surface,
-  color: THEME.text,
-  fontSize: 13,
-  minWidth: 0,
-};
+export const inputStyle: CSSProperties = inputBoxStyle;
 
 export const hintStyle: CSSProperties = { margin: 0, fontSize: 12, color: THEME.dim, lineHeight: 1.5 };
 
