@@ -23,8 +23,9 @@ set_tests_properties(full_stack_build PROPERTIES FIXTURES_SETUP full_stack_launc
 
 # Every journey listens on the demo services' fixed ports (and the event bridge's),
 # and drives one window on a display: each runs in a network namespace and on an Xvfb
-# of its own, so they run side by side, or where those cannot be made here, one at a
-# time on the shared display (cmake/test_isolation.cmake).
+# of its own, so they run beside the page's e2e files (one journey at a time, see below),
+# or where those cannot be made here, one at a time on the shared display
+# (cmake/test_isolation.cmake).
 include(${PROJECT_SOURCE_DIR}/cmake/test_isolation.cmake)
 zl_isolated(zl_journey_prefix zl_journey_locks NET DISPLAY LOCKS demo_service_ports bridge_port x_input)
 file(GLOB zl_journeys CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.test.mjs)
@@ -42,5 +43,10 @@ foreach(journey IN LISTS zl_journeys)
     ENVIRONMENT "ZL_FULL_STACK_LAUNCHER=${zl_full_stack_launcher};ZL_FULL_STACK_WORK=${PROJECT_BINARY_DIR}/test-artifacts/full-stack;ZL_KEY_LISTENER=$<TARGET_FILE:zl-key-listener>")
   if(zl_journey_locks)
     set_tests_properties(${journey_test} PROPERTIES RESOURCE_LOCK "${zl_journey_locks}")
+  else()
+    # In namespaces of their own the journeys still run one at a time (beside the page's
+    # e2e files): with several at once on a loaded machine, a journey's second launcher
+    # start now and then never got past its first log line.
+    set_tests_properties(${journey_test} PROPERTIES RESOURCE_LOCK full_stack_journey)
   endif()
 endforeach()
