@@ -68,6 +68,12 @@ describe('the setup guide with rules the streamer changed', () => {
       await new Promise((done) => setTimeout(done, 800));
       assert.equal(ruleIds(stored(), 'preset_gift_war_').length, 4, 'the rules stay after the first press');
 
+      // The screenshot and its accessibility check can outlast the 6-s arming on a loaded
+      // machine: the first press is made again when the question has gone.
+      if ((await page.locator('[data-setup-confirm]').count()) === 0) {
+        await page.getByRole('button', { name: 'Set up my stream' }).click();
+        await page.locator('[data-setup-confirm]').getByText(asked, { exact: true }).waitFor();
+      }
       await page.getByRole('button', { name: 'Set up my stream' }).click();
       await page.locator('[data-setup-message]').getByText(/^Done — 4 rules ready\./).waitFor();
       assert.equal(await page.locator('[data-setup-confirm]').count(), 0);
@@ -162,7 +168,10 @@ describe('the presets screen with packs the streamer changed', () => {
       await card(s, 'Racing Games').getByRole('button', { name: 'Remove' }).click();
       await card(s, 'Racing Games').locator('[data-remove-confirm]').getByText('This takes out Racing Games: 5 rules, 5 changed by you.', { exact: true }).waitFor();
       await s.shot('presets-remove-changed');
-      await card(s, 'Racing Games').getByRole('button', { name: 'Click again to remove' }).click();
+      // The screenshot can outlast the arming on a loaded machine: Remove is armed again then.
+      const again = card(s, 'Racing Games').getByRole('button', { name: 'Click again to remove' });
+      if (!(await again.isVisible())) await card(s, 'Racing Games').getByRole('button', { name: 'Remove' }).click();
+      await again.click();
       await toast(s, 'Rules removed: 5.').first().waitFor();
       s.assertClean();
     } finally {
