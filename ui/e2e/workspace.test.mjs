@@ -44,7 +44,10 @@ async function showPresets(s) {
 describe('the workspace', () => {
   it('shows "LIVE services are not running" while the bridge is stopped, and the ready workspace after "Try again"', async () => {
     let down = true;
+    // Page time stands still, so the offline view's own retries stay away and the ready
+    // workspace comes from the press.
     const s = await openTools({
+      clock: true,
       eventBridge: {
         '/overlay/handshake': () => (down ? { drop: true } : undefined),
         '/overlay/state': { json: { clients: 0, totals: {}, startedAt: 0, resumed: null } },
