@@ -129,6 +129,29 @@ const FINDER = `
   return best;
 `;
 
+// Runs in the page: a one-pixel mark whose colour (alpha 1/255 or 2/255) changes every 50 ms,
+// so the page keeps painting until STOP_PAINTING takes it out.
+const KEEP_PAINTING = `
+  if (window.__zlPaintMark) return;
+  const mark = document.createElement('div');
+  mark.setAttribute('aria-hidden', 'true');
+  mark.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;pointer-events:none;z-index:2147483647';
+  document.body.append(mark);
+  let odd = false;
+  const timer = setInterval(() => {
+    odd = !odd;
+    mark.style.background = odd ? 'rgba(0,0,0,0.004)' : 'rgba(0,0,0,0.008)';
+  }, 50);
+  window.__zlPaintMark = { mark, timer };
+`;
+const STOP_PAINTING = `
+  const paint = window.__zlPaintMark;
+  if (!paint) return;
+  clearInterval(paint.timer);
+  paint.mark.remove();
+  delete window.__zlPaintMark;
+`;
+
 export class Session {
   constructor(base, id) {
     this.base = base;
@@ -322,10 +345,21 @@ export class Session {
     return this.command('POST', '/window', { handle });
   }
 
-  /** Saves a PNG of the window's page (the driver's screenshot of the top-level browsing context). */
+  /**
+   * Saves a PNG of the window's page (the driver's screenshot of the top-level browsing context).
+   * WebKit takes it after the page's next paint, and a page with nothing to redraw does not paint:
+   * a still page (the mini panel at rest) would never answer, and the session's later commands
+   * would wait behind it. While the screenshot is on its way, a mark of one pixel in a corner
+   * changes its all but transparent colour, so the page paints.
+   */
   async screenshot(path) {
-    const base64 = await this.command('GET', '/screenshot');
-    writeFileSync(path, Buffer.from(base64, 'base64'));
+    await this.execute(KEEP_PAINTING).catch(() => {});
+    try {
+      const base64 = await this.command('GET', '/screenshot');
+      writeFileSync(path, Buffer.from(base64, 'base64'));
+    } finally {
+      await this.execute(STOP_PAINTING).catch(() => {});
+    }
   }
 
   /** Ends the session; the driver stops the browser it started. */
