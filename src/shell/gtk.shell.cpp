@@ -462,7 +462,29 @@ struct Shell::Impl final : App, PluginHost {
     }
     if (self->tearing_down) return;  // the owner clears its table itself
     self->windows.erase(label);
-    if (self->windows.empty() && !self->exiting) self->exit(0);
+    if (self->windows.empty()) {
+      if (!self->exiting) self->exit(0);
+    } else if (label == kMainWindow && !self->exiting) {
+      self->close_windows_left();
+    }
+  }
+
+  // The main window's close ends the launcher: the windows left (the mini panel, shown or
+  // hidden by close-to-tray) finish their pages' saves and go with it, so the process exits
+  // instead of living on without a window to bring back.
+  void close_windows_left() {
+    std::vector<std::string> labels;
+    for (auto& [label, left] : windows) {
+      if (left->closing) continue;  // already waiting for its page, then destroyed
+      left->closing = true;
+      labels.push_back(label);
+    }
+    if (labels.empty()) return;
+    save_wait->finish_saves(labels, [token = std::weak_ptr<int>(alive), self = this, labels] {
+      if (token.expired()) return;
+      for (const auto& label : labels)
+        if (auto* left = self->find(label)) gtk_widget_destroy(left->window);
+    });
   }
 
   static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {

@@ -340,6 +340,36 @@ TEST_F(ShellWindow, close_to_tray_hides_and_otherwise_main_closes_and_stops_the_
   EXPECT_EQ(log.back(), "launcher closed \u2014 LIVE services stopped");
 }
 
+// With close-to-tray off, the main window's close ends the launcher although the mini panel
+// is still there: shown, or hidden by a close while close-to-tray was on.
+TEST_F(ShellWindow, closing_main_also_closes_the_mini_panel_and_exits) {
+  for (bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden ? "mini hidden" : "mini shown");
+    start({"zolvex-launcher"}, true);
+    ASSERT_TRUE(wait_for_page("main"));
+    auto opened = eval("main",
+                       "return await window.__ZOLVEX_IPC__.invoke("
+                       "'plugin:webview|create_webview_window', {label: 'mini',"
+                       " options: {url: 'index.html?panel=mini', width: 316, height: 384}});");
+    ASSERT_TRUE(opened.ok()) << opened.message();
+    ASSERT_TRUE(wait_for_page("mini"));
+    if (hidden) {
+      *commands::CLOSE_TO_TRAY().lock() = true;
+      shell_->request_close("mini");
+      ASSERT_TRUE(shell_->pump_until([&] { return !shell_->window_visible("mini"); }, 10s));
+      ASSERT_TRUE(shell_->app().has_window("mini"));
+      *commands::CLOSE_TO_TRAY().lock() = false;
+    }
+    shell_->request_close("main");
+    EXPECT_TRUE(shell_->pump_until([&] { return shell_->exited(); }, 15s));
+    EXPECT_FALSE(shell_->app().has_window("mini"));
+    EXPECT_EQ(shell_->exit_code(), 0);
+    EXPECT_EQ(bridge_stops_, 1);
+    shell_.reset();
+    bridge_stops_ = 0;
+  }
+}
+
 // A closed window stays until its page has finished its saves: a page that answers is
 // waited for, one that never answers holds the window only up to the limit.
 TEST_F(ShellWindow, a_closing_window_waits_for_its_page_to_finish_its_saves) {
