@@ -6,7 +6,6 @@
 // stored configuration once the launcher has gone, and the rule list shows it after a new start.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { control, startJourney } from './support/journey.mjs';
 import { launcherGone } from './support/launcher-process.mjs';
 import { openSidebar, signInByPhone } from './support/steps.mjs';
@@ -21,23 +20,13 @@ const allHidden = (config) => activeWidgets(config).every((widget) => widget.ena
 /** The widget switches the main window's Widgets screen shows, as aria-checked values. */
 const widgetSwitches = (s) => s.execute(() => [...document.querySelectorAll('[data-widget-card] [role=switch]')].map((el) => el.getAttribute('aria-checked')));
 
-/**
- * Raises the mini panel's window above the main one. WebKit runs no driver command in a page
- * whose window is wholly covered, and the driver's work in the main window brings that window
- * to the front over the small mini window.
- */
-const raiseMiniWindow = () => execFileSync('xdotool', ['search', '--name', '^Zolvex — Mini panel$', 'windowraise'], { stdio: 'ignore' });
-
 async function openStreamTools(s) {
   await openSidebar(s, 'Kelvara');
   await s.waitForText('What your stream does when something happens', { timeout: 30_000 });
 }
 
 describe('the stream tools keep every change', () => {
-  // The steps up to the main window's Widgets screen pass; every driver command sent to the mini
-  // window after the main window was used again times out, so the rest has not run yet.
-  it('the mini panel\'s hidden overlays survive a main-window edit, and a name typed right before the close is stored',
-    { skip: 'the driver\'s second visit to the mini window hangs' }, async () => {
+  it('the mini panel\'s hidden overlays survive a main-window edit, and a name typed right before the close is stored', async () => {
     let s = await journey.launch();
     await signInByPhone(s, journey);
     await openStreamTools(s);
@@ -69,7 +58,6 @@ describe('the stream tools keep every change', () => {
       return switches.length === activeWidgets(await stored()).length && switches.every((checked) => checked === 'false');
     }, { what: 'every widget off on the main window\'s Widgets screen' });
     await journey.shot(s, 'main-widgets-hidden');
-    raiseMiniWindow();
     await s.switchToWindow(mini);
     await s.steady(async () => (await s.query('button', /Show overlays$/)) !== null, { hold: 1500, what: 'the mini panel still on "Show overlays"' });
     await journey.shot(s, 'mini-still-hidden');
