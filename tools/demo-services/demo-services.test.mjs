@@ -560,6 +560,11 @@ describe('the creator backend', () => {
     assert.deepEqual(answer, { status: 200, body: { success: true, data: { key: DEMO_CREATOR_KEY } } });
     assert.equal((await backend('/api/launcher/creator-key.php', { sessionToken: '' })).status, 401);
     assert.equal((await creator('GET', '/creators/stats.php', undefined, 'wrong')).status, 401);
+    // The control address names the key each call carried, so a journey sees whose key went out.
+    const stats = (await (await fetch(`${demo.urls.control}/requests`)).json()).filter((r) => r.path === '/api/creators/stats.php');
+    assert.equal(stats.at(-1).apiKey, 'wrong');
+    const keyRequest = (await (await fetch(`${demo.urls.control}/requests`)).json()).find((r) => r.path === '/api/launcher/creator-key.php');
+    assert.equal(keyRequest.apiKey, null);
   });
 
   it('answers every route the dashboard reads, with the members its panes show', async () => {

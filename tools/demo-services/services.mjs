@@ -1,7 +1,8 @@
 // The demo services: everything the launcher reaches, on 127.0.0.1 only.
 //   const demo = await startDemoServices({ ports, gamesFolder, ... });
 //   demo.urls, demo.published(), demo.downloads, demo.reports, await demo.close()
-// Control address: POST /publish-update, GET /state, /downloads, /reports, /requests (with their bodies);
+// Control address: POST /publish-update, GET /state, /downloads, /reports, /requests (with their bodies
+// and the creator key each carried);
 // the catalogue's faults: POST /catalogue-fault/<500|html|drop|hang|none> (none: answering again);
 // a game that fails: POST /game-exit/<1-255|none> makes every later start of a demo game end at
 // once with that exit code (none: the games run again);
@@ -223,7 +224,9 @@ export async function startDemoServices({
       if (route === 'GET /downloads') return reply(downloads);
       if (route === 'GET /reports') return reply(reports);
       if (route === 'GET /requests') {
-        const of = (service, log) => log.map(({ method, path, headers, body, at }) => ({ service, method, path, origin: headers.origin ?? null, body, at }));
+        const of = (service, log) => log.map(({ method, path, headers, body, at }) => ({
+          service, method, path, origin: headers.origin ?? null, apiKey: headers['x-api-key'] ?? null, body, at,
+        }));
         return reply([...of('backend', backend.log), ...of('gameHost', gameHost.log)].sort((a, b) => a.at - b.at));
       }
       return reply({ error: `no control route ${route}` }, 404);
