@@ -3,21 +3,33 @@
 // the file (unless a save is under way). Each edit shows at once; only what it changed is
 // written onto the newest file a moment later. The record writes what it still holds when
 // the editor goes, the page hides, and when the shell asks before the window goes.
-import { useCallback, useEffect, useMemo } from 'react';
+// A read that fails (a file that is not text, a folder that cannot be read) is said with its
+// reason; the editor can read again or replace the file with the game's defaults.
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { onLiveConfigWritten } from '../shared/events';
 import type { SaveState } from '../shared/savedRecord';
 import { useSavedRecord } from '../shared/useSavedRecord';
 import { liveConfigRecord } from './liveConfigRecord';
+import { replaceWithDefaults } from './logic/liveConfigFile';
 import type { LiveCatalogueEntry, LiveConfig } from './logic/types';
 
 export type SaveStatus = 'idle' | 'saving' | 'saved' | 'error';
+
+/** Why the file could not be read (the read's own sentence), or null. */
+export type LoadFailure = { reason: string } | null;
 
 export interface LiveConfigEditing {
   /** The record on screen; null while loading (and after a failed load). */
   config: LiveConfig | null;
   status: SaveStatus;
+  /** Set while the last read failed and nothing is shown. */
+  failure: LoadFailure;
   /** Applies an edit to the record on screen and saves what it changed shortly. */
   edit(change: (config: LiveConfig) => LiveConfig): void;
+  /** Reads the file again. */
+  retry(): void;
+  /** Writes the game's default file over the unreadable one, then reads it. */
+  resetToDefault(): void;
 }
 
 /** The heading's status: a change waiting or on its way is "Saving…"; a failed write stays until written. */
@@ -35,21 +47,34 @@ export function saveStatusOf(state: SaveState): SaveStatus {
   }
 }
 
-const ignore = () => undefined;
+/** The read's sentence: an error's message or the command's text. */
+export function readFailureText(failure: unknown): string {
+  if (failure instanceof Error) return failure.message;
+  return typeof failure === 'string' ? failure : String(failure);
+}
 
 export function useLiveConfigEditor(gameId: string, entry: LiveCatalogueEntry | null | undefined, installed: boolean): LiveConfigEditing {
   const record = useMemo(() => liveConfigRecord(gameId, entry), [gameId, entry]);
   const snapshot = useSavedRecord(record);
+  const [failure, setFailure] = useState<LoadFailure>(null);
+  const [resetFailed, setResetFailed] = useState(false);
+
+  const load = useCallback(() => {
+    record.load().then(
+      () => setFailure(null),
+      (reason: unknown) => setFailure({ reason: readFailureText(reason) }),
+    );
+  }, [record]);
 
   useEffect(() => {
     if (!installed) return;
-    // A failed load keeps "Loading settings…" (or the record already shown).
-    void record.load().catch(ignore);
+    setFailure(null);
+    load();
     return onLiveConfigWritten((writtenId) => {
       const busy = record.snapshot().state.kind;
-      if (writtenId === gameId && busy !== 'saving' && busy !== 'waiting') void record.load().catch(ignore);
+      if (writtenId === gameId && busy !== 'saving' && busy !== 'waiting') load();
     });
-  }, [record, gameId, installed]);
+  }, [record, gameId, installed, load]);
 
   const edit = useCallback(
     (change: (config: LiveConfig) => LiveConfig) => {
@@ -59,5 +84,20 @@ export function useLiveConfigEditor(gameId: string, entry: LiveCatalogueEntry | 
     [record],
   );
 
-  return { config: installed ? snapshot.view : null, status: saveStatusOf(snapshot.state), edit };
+  const resetToDefault = useCallback(() => {
+    void replaceWithDefaults(gameId, entry).then((written) => {
+      setResetFailed(!written);
+      if (written) load();
+    });
+  }, [gameId, entry, load]);
+
+  const shown = installed ? snapshot.view : null;
+  return {
+    config: shown,
+    status: resetFailed && !shown ? 'error' : saveStatusOf(snapshot.state),
+    failure: installed && !shown ? failure : null,
+    edit,
+    retry: load,
+    resetToDefault,
+  };
 }

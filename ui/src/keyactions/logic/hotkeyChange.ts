@@ -31,6 +31,8 @@ const RAIL_STEP = 0.1;
 const grouped = (n: number) => n.toLocaleString('en-US');
 
 export const NO_GAME_TOAST: HotkeyToast = { key: 'hkTNoGame', icon: 'sports_esports', colour: THEME.warn };
+/** The game's file could not be read: nothing is changed. */
+export const unreadableToast = (game: string): HotkeyToast => ({ key: 'hkTUnreadable', vars: { game }, icon: 'sports_esports', colour: THEME.warn });
 export const SAVE_FAILED_TOAST: HotkeyToast = { key: 'hkTSaveFail', icon: 'error', colour: THEME.bad };
 export const SAVE_RETRYING_TOAST: HotkeyToast = { key: 'hkTSaveRetrying', icon: 'sync_problem', colour: THEME.warn };
 

@@ -118,13 +118,16 @@ describe('runHotkeyAction: the target game', () => {
     expect(r.written).toEqual([target]);
   });
 
+  const NAMED = { ...MANIFESTS, racer: { ...AUTOPLAY_GAME, name: 'Racer' } };
   it.each([
-    { name: 'no game running or launched', state: { running: null, lastGameId: null }, loadFails: false },
-    { name: 'a configuration that cannot be read', state: { running: 'racer', lastGameId: null }, loadFails: true },
-  ])('$name: the no-game toast and nothing written', async ({ state, loadFails }) => {
+    { name: 'no game running or launched', state: { running: null, lastGameId: null }, manifests: MANIFESTS, loadFails: false, message: 'No game to change — start one first.' },
+    { name: 'an unreadable file of a named game', state: { running: 'racer', lastGameId: null }, manifests: NAMED, loadFails: true, message: "Can't read the LIVE settings of \u2068Racer\u2069." },
+    { name: 'an unreadable file of a game without a name', state: { running: 'quiz', lastGameId: null }, manifests: MANIFESTS, loadFails: true, message: "Can't read the LIVE settings of \u2068quiz\u2069." },
+    { name: 'an unreadable file of a game not in the catalogue', state: { running: 'gone', lastGameId: null }, manifests: MANIFESTS, loadFails: true, message: "Can't read the LIVE settings of \u2068gone\u2069." },
+  ])('$name: its toast and nothing written', async ({ state, manifests, loadFails, message }) => {
     const r = rig({ loadFails });
-    await runHotkeyAction('railUp', { ...state, manifests: MANIFESTS }, r.effects);
-    expect(r.toasts).toEqual([{ message: 'No game to change — start one first.', icon: 'sports_esports', colour: THEME.warn }]);
+    await runHotkeyAction('railUp', { ...state, manifests }, r.effects);
+    expect(r.toasts).toEqual([{ message, icon: 'sports_esports', colour: THEME.warn }]);
     expect(r.saves).toEqual([]);
     expect(r.written).toEqual([]);
   });

@@ -3,7 +3,8 @@
 // the user and the page.
 import type { Translate } from '../../i18n/translator';
 import type { LiveCatalogueEntry, LiveConfig } from '../../liveconfig';
-import { hotkeyChange, NO_GAME_TOAST, SAVE_FAILED_TOAST, SAVE_RETRYING_TOAST, type HotkeyToast } from './hotkeyChange';
+import { isolated } from '../../shared/isolatedText';
+import { hotkeyChange, NO_GAME_TOAST, SAVE_FAILED_TOAST, SAVE_RETRYING_TOAST, unreadableToast, type HotkeyToast } from './hotkeyChange';
 
 /** The page state a run reads: the newest, taken when the run starts. */
 export interface HotkeyPageState {
@@ -44,7 +45,9 @@ export async function runHotkeyAction(action: string, state: HotkeyPageState, ef
   try {
     config = await effects.loadLiveConfig(target, entry);
   } catch {
-    return show(NO_GAME_TOAST);
+    // The game is there but its file is not readable: say so, by the game's name.
+    const name = typeof entry?.name === 'string' && entry.name !== '' ? entry.name : target;
+    return show(unreadableToast(isolated(name)));
   }
   const outcome = hotkeyChange(action, config, entry);
   if (outcome.kind === 'ignore') return;

@@ -100,6 +100,14 @@ export async function loadLiveConfig(
 }
 
 /**
+ * Writes the game's default file over whatever is there (a file that cannot be read), under
+ * the lock of the game's saved record; true when the file was replaced.
+ */
+export function replaceWithDefaults(gameId: string, entry: LiveCatalogueEntry | null | undefined): Promise<boolean> {
+  return webLock(liveConfigRecordName(gameId), () => saveLiveConfig(gameId, defaultLiveConfig(entry)));
+}
+
+/**
  * Rewrites each game's file with the current UI language and nothing else changed, one
  * game after another, each under the lock of the game's saved record, so that it never
  * crosses a write of the editor or a hotkey. Missing files, text that is not JSON, JSON that

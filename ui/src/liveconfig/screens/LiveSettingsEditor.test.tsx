@@ -67,10 +67,67 @@ describe('LiveSettingsEditor', { timeout: 20_000 }, () => {
     expect(bridge.calls).toEqual([]);
   });
 
-  it('keeps "Loading settings…" after a failed read', async () => {
-    bridge = installFakeBridge({ read_game_live_config: () => { throw 'not installed'; } });
-    const el = await open();
-    expect(el.querySelector('p')!.textContent).toBe('Loading settings…');
+  describe('a file that cannot be read', () => {
+    const UNREADABLE = 'could not read /games/racer/zolvex-live-config.json: not valid UTF-8';
+    let readFails: boolean;
+    beforeEach(() => {
+      readFails = true;
+      bridge = installFakeBridge({
+        read_game_live_config: () => {
+          if (readFails) throw UNREADABLE;
+          return file;
+        },
+        write_game_live_config: (args) => {
+          if (writeFails) throw 'could not write';
+          file = String(args?.json);
+          return null;
+        },
+      });
+    });
+    const alert = (el: HTMLElement) => el.querySelector<HTMLElement>('[role="alert"]');
+
+    it('says so with the read\'s sentence, in place of the tabs, and writes nothing', async () => {
+      const el = await open();
+      expect([...alert(el)!.querySelectorAll('p')].map((p) => p.textContent)).toEqual(["This game's LIVE settings file cannot be read.", UNREADABLE]);
+      expect(el.querySelector('[role="tab"]')).toBeNull();
+      expect(el.textContent).not.toContain('Loading settings…');
+      expect(allWrites()).toEqual([]);
+    });
+
+    it('"Try again" reads again and shows the file once it reads', async () => {
+      const el = await open();
+      act(() => byText(el, 'button', 'Try again').click());
+      await settle();
+      expect(alert(el)).not.toBeNull();
+      readFails = false;
+      act(() => byText(el, 'button', 'Try again').click());
+      await settle();
+      expect(alert(el)).toBeNull();
+      expect(el.querySelectorAll('[role="tab"]')).toHaveLength(3);
+    });
+
+    it.each([
+      { name: 'the write lands', writeFailsToo: false, status: 'idle', tabs: 3 },
+      { name: 'the write fails', writeFailsToo: true, status: 'error', tabs: 0 },
+    ])('"Reset to default" asks first, then writes the default file: $name', async ({ writeFailsToo, status: shown, tabs }) => {
+      const el = await open();
+      writeFails = writeFailsToo;
+      const restore = () => el.querySelector<HTMLElement>('[data-button="restore"]')!;
+      expect(restore().textContent).toBe('Reset to default');
+      act(() => restore().click());
+      await settle();
+      expect(restore().textContent).toContain('Replace my setup?');
+      expect(allWrites()).toEqual([]);
+      readFails = false;
+      act(() => restore().click());
+      await settle();
+      if (!writeFailsToo) {
+        expect(allWrites()).toHaveLength(1);
+        expect(allWrites()[0]).toMatchObject({ version: 1, likeGoal: 1000, events: { gift: { enabled: true } } });
+      }
+      expect(el.querySelector('[role="status"]')!.getAttribute('data-status')).toBe(shown);
+      expect(el.querySelectorAll('[role="tab"]')).toHaveLength(tabs);
+    });
   });
 
   it('shows three tabs with their hints and keeps the chosen one per game', async () => {

@@ -16,6 +16,7 @@ import { captionStyle } from './look';
 import { LookTab } from './LookTab';
 import { RoomTab } from './RoomTab';
 import { RunTab } from './RunTab';
+import { UnreadableFile } from './UnreadableFile';
 import '../editorTexts';
 import type { TextKey } from '../../i18n/translator';
 
@@ -50,7 +51,7 @@ function Heading({ status }: { status?: SaveStatus }) {
 /** The LIVE EVENTS section of a game's page: what the audience's events do in this game. */
 export function LiveSettingsEditor({ gameId, entry, installed }: LiveSettingsEditorProps) {
   const t = useTranslator();
-  const { config, status, edit } = useLiveConfigEditor(gameId, entry, installed);
+  const { config, status, failure, edit, retry, resetToDefault } = useLiveConfigEditor(gameId, entry, installed);
   const prefs = useEditorPrefs(gameId);
   const frame = (body: ReactNode, shownStatus?: SaveStatus) => (
     <section data-section="live-events" aria-label={t('lvTitle')} style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
@@ -63,6 +64,7 @@ export function LiveSettingsEditor({ gameId, entry, installed }: LiveSettingsEdi
     // The catalogue's name keeps its own direction and cannot turn the sentence around it.
     return frame(<p style={{ ...captionStyle, margin: 0, overflowWrap: 'anywhere' }}><IsolatedText text={t('lvInstallFirst', { game: isolated(name) })} /></p>);
   }
+  if (!config && failure) return frame(<UnreadableFile reason={failure.reason} onRetry={retry} onReset={resetToDefault} />, status);
   if (!config) return frame(<p style={{ ...captionStyle, margin: 0 }}>{t('lvLoading')}</p>);
 
   const supported = supportedLiveEvents(entry);

@@ -4,6 +4,7 @@ import { family } from '../../dictionary';
 export const BASE_KEY_ACTIONS = family({
   en: {
     hkTNoGame: 'No game to change — start one first.',
+    hkTUnreadable: "Can't read the LIVE settings of {game}.",
     hkTNoAutoplay: 'This game does not play itself.',
     hkTAutoplayOn: 'Autoplay on',
     hkTAutoplayOff: 'Autoplay off',
@@ -18,6 +19,7 @@ export const BASE_KEY_ACTIONS = family({
   },
   ar: {
     hkTNoGame: 'لا توجد لعبة لتغييرها — شغّل لعبة أولًا.',
+    hkTUnreadable: "تعذّرت قراءة إعدادات LIVE الخاصة بـ {game}.",
     hkTNoAutoplay: 'هذه اللعبة لا تلعب وحدها.',
     hkTAutoplayOn: 'اللعب التلقائي مفعّل',
     hkTAutoplayOff: 'اللعب التلقائي متوقف',
@@ -32,6 +34,7 @@ export const BASE_KEY_ACTIONS = family({
   },
   tr: {
     hkTNoGame: 'Değiştirilecek oyun yok — önce bir oyun başlatın.',
+    hkTUnreadable: "{game} için LIVE ayarları okunamıyor.",
     hkTNoAutoplay: 'Bu oyun kendi kendine oynamaz.',
     hkTAutoplayOn: 'Otomatik oynatma açık',
     hkTAutoplayOff: 'Otomatik oynatma kapalı',
@@ -46,6 +49,7 @@ export const BASE_KEY_ACTIONS = family({
   },
   es: {
     hkTNoGame: 'No hay ningún juego que cambiar — inicia uno primero.',
+    hkTUnreadable: "No se pueden leer los ajustes LIVE de {game}.",
     hkTNoAutoplay: 'Este juego no juega solo.',
     hkTAutoplayOn: 'Juego automático activado',
     hkTAutoplayOff: 'Juego automático desactivado',
@@ -60,6 +64,7 @@ export const BASE_KEY_ACTIONS = family({
   },
   ru: {
     hkTNoGame: 'Нет игры для изменения — сначала запустите игру.',
+    hkTUnreadable: "Не удаётся прочитать настройки LIVE игры {game}.",
     hkTNoAutoplay: 'Эта игра не умеет играть сама.',
     hkTAutoplayOn: 'Автоигра включена',
     hkTAutoplayOff: 'Автоигра выключена',
@@ -74,6 +79,7 @@ export const BASE_KEY_ACTIONS = family({
   },
   pt: {
     hkTNoGame: 'Nenhum jogo para mudar — inicie um primeiro.',
+    hkTUnreadable: "Não é possível ler as configurações LIVE de {game}.",
     hkTNoAutoplay: 'Este jogo não joga sozinho.',
     hkTAutoplayOn: 'Jogo automático ligado',
     hkTAutoplayOff: 'Jogo automático desligado',
