@@ -28,7 +28,7 @@ export interface AmountModel {
   max: number;
   /** The number the box shows; null for an empty box (the empty meaning stands). */
   shown: number | null;
-  /** The intensity the setting has now, 1..5. */
+  /** The intensity the setting has now, 1..5 (2 when it has none). */
   intensity: number;
   /** Step buttons' texts. */
   stepLabels: readonly string[];
@@ -48,7 +48,10 @@ export function amountModel(input: AmountInput, table?: GameTuningTable): Amount
   const unit = input.effect ? tuning.unit(input.effect) : '';
   const intensity = intensityOf(input.intensity);
   if (unit === '') {
-    return { mode: 'strength', unit, steps: STRENGTH_STEPS, max: 5, shown: intensity, intensity, stepLabels: STRENGTH_STEPS.map(String), pressed: intensity - 1 };
+    // With an empty meaning and no step chosen the box stays empty and no step is pressed.
+    const chosen = isFiniteNumber(input.intensity) || input.emptyMeaning === undefined;
+    const strength = { mode: 'strength', unit, steps: STRENGTH_STEPS, max: 5, intensity, stepLabels: STRENGTH_STEPS.map(String) } as const;
+    return chosen ? { ...strength, shown: intensity, pressed: intensity - 1 } : { ...strength, shown: null, pressed: -1 };
   }
   const steps = tuning.steps(input.effect) ?? GENERAL_STEPS;
   const max = Math.max(1, Math.round(steps[steps.length - 1] * 40));

@@ -19,8 +19,8 @@ export interface UnlistedView {
   example(coins: number): Delivered | null;
   /** The one amount every unlisted gift delivers, when there is one. */
   flat: number | null;
-  /** The intensity the amount control starts from. */
-  intensity: number;
+  /** The step the amount control shows pressed; none while nothing is stored. */
+  intensity: number | undefined;
 }
 
 export function unlistedView(gameId: string, effect: string, setting: UnlistedGifts, table?: GameTuningTable): UnlistedView {
@@ -32,12 +32,16 @@ export function unlistedView(gameId: string, effect: string, setting: UnlistedGi
     return deliveredAmount(gameId, { effect, strength: strength ?? coins * 1 }, table);
   };
   const flat = amount ?? (strength !== undefined ? (example(0)?.value ?? null) : null);
-  const intensity = flat !== null ? nearestStep(gameTuning(gameId, table).steps(effect), flat) : 2;
+  const intensity = flat !== null ? nearestStep(gameTuning(gameId, table).steps(effect), flat) : undefined;
   return { example, flat, intensity };
 }
 
-/** The setting after the amount control changed: a flat amount above 0, else worth its coins. */
+/**
+ * The setting after the amount control changed: a flat amount above 0, else a chosen strength
+ * (a game that counts the effect in no unit), else worth its coins.
+ */
 export function unlistedChange(setting: UnlistedGifts, change: AmountChange): UnlistedGifts {
   if (above0(change.amount)) return { ...setting, enabled: true, amount: change.amount, strength: undefined };
+  if (above0(change.strength)) return { ...setting, enabled: true, amount: undefined, strength: change.strength };
   return { ...setting, enabled: true, amount: undefined, strength: undefined };
 }

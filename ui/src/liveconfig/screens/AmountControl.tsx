@@ -20,7 +20,7 @@ export function AmountControl({ onChange, ...input }: AmountControlProps) {
   const lowerUnit = unit.toLocaleLowerCase();
   const strengthMode = model.mode === 'strength';
   const emptyShown = model.shown === null;
-  const rightCaption = strengthMode ? intensityName(model.intensity) : emptyShown ? '' : t(input.side === 'sabotage' ? 'lvTakenAway' : 'lvGiven');
+  const rightCaption = emptyShown ? '' : strengthMode ? intensityName(model.intensity) : t(input.side === 'sabotage' ? 'lvTakenAway' : 'lvGiven');
   const help = strengthMode
     ? t('lvStrengthNoAmount')
     : t('lvAmountHelp', {

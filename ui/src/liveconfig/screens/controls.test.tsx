@@ -5,7 +5,9 @@ import { allowedEffects } from '../logic/catalogueEntry';
 import { AmountControl } from './AmountControl';
 import { DeliveryBadge } from './DeliveryBadge';
 import { EffectChooser } from './EffectChooser';
+import type { UnlistedGifts } from '../logic/types';
 import { typeInto } from './testInput';
+import { UnlistedGiftsBox } from './UnlistedGiftsBox';
 
 const buttons = (el: HTMLElement) => [...el.querySelectorAll('button')].map((b) => b.textContent);
 
@@ -87,5 +89,37 @@ describe('AmountControl in strength mode', () => {
     expect([...el.querySelectorAll('button')].map((b) => b.getAttribute('aria-pressed'))).toEqual(['false', 'false', 'true', 'false', 'false']);
     expect(el.querySelectorAll('button')[0].title).toBe('Feather');
     expect(el.textContent).toContain('Normal');
+  });
+});
+
+describe('UnlistedGiftsBox of a game that counts the effect in no unit', () => {
+  const box = (setting: UnlistedGifts, onChange: (s: UnlistedGifts) => void = () => {}) =>
+    <UnlistedGiftsBox gameId="any" effect="boostUp" setting={setting} label={() => 'Boost'} onChange={onChange} />;
+  const pressed = (el: HTMLElement) => [...el.querySelectorAll('[data-control="amount"] button')].filter((b) => b.getAttribute('aria-pressed') === 'true').map((b) => b.textContent);
+  const caption = (el: HTMLElement) => el.querySelector('[data-caption="unlisted"]')!.textContent;
+
+  it.each([
+    { name: 'nothing stored', setting: { enabled: true }, pressed: [], shown: '', caption: 'Every other gift gives boost by what it cost: 1 per coin.', examples: true },
+    { name: 'strength 2000', setting: { enabled: true, strength: 2000 }, pressed: ['5'], shown: '5', caption: 'Every other gift gives boost: 2,000 each, whatever it cost.', examples: false },
+    { name: 'strength 100', setting: { enabled: true, strength: 100 }, pressed: ['2'], shown: '2', caption: 'Every other gift gives boost: 100 each, whatever it cost.', examples: false },
+  ])('$name: the pressed step, the box and the caption', ({ setting, pressed: steps, shown, caption: text, examples }) => {
+    const el = render(box(setting));
+    expect(pressed(el)).toEqual(steps);
+    expect(el.querySelector('input')!.value).toBe(shown);
+    expect(caption(el)).toBe(text);
+    expect(el.querySelector('[data-line="unlisted-examples"]') !== null).toBe(examples);
+  });
+
+  it('a step stores its strength, and emptying the box goes back to 1 per coin', () => {
+    const onChange = vi.fn();
+    const el = render(box({ enabled: true }, onChange));
+    act(() => [...el.querySelectorAll<HTMLElement>('[data-control="amount"] button')].find((b) => b.textContent === '5')!.click());
+    expect(onChange).toHaveBeenLastCalledWith({ enabled: true, amount: undefined, strength: 2000 });
+    rerender(box({ enabled: true, strength: 2000 }, onChange));
+    const input = el.querySelector('input')!;
+    act(() => input.focus());
+    typeInto(input, '');
+    act(() => input.blur());
+    expect(onChange).toHaveBeenLastCalledWith({ enabled: true, amount: undefined, strength: undefined });
   });
 });
