@@ -178,28 +178,31 @@ describe('the gift table', () => {
     }
   });
 
-  it('swaps Galaxy above Rose in the whole list; with eight helping gifts on six slots rows 7 and 8 are off the rail', async () => {
+  it('lists the rail in number order, a gift off it last; swaps Galaxy above Rose in the whole list; with eight helping gifts on six slots rows 7 and 8 are off the rail', async () => {
     const extra = ['Galaxy', 'Corgi', 'Swan', 'Train', 'Mirror', 'Confetti', 'GG'].map((name, i) => helping(name, 100 * (i + 1)));
     const stored = file({ gifts: [helping('Rose', 1, { icon: giftIcon('d9446b') }), { giftName: 'Lion', coins: 29999, effect: 'pushDown', enabled: true, intensity: 5 }, helping('Off', 5, { enabled: false }), ...extra] });
     const { s, live } = await openSky({ files: { sky: stored } });
     try {
       const group = gifts(s).locator('[data-group="help"]');
       const slots = await group.locator('[data-slot]').evaluateAll((n) => n.map((x) => [x.textContent, x.dataset.muted]));
-      assert.deepEqual(slots, [['1', '0'], ['–', '1'], ['2', '0'], ['3', '0'], ['4', '0'], ['5', '0'], ['6', '0'], ['7', '1'], ['8', '1']]);
+      assert.deepEqual(slots, [['1', '0'], ['2', '0'], ['3', '0'], ['4', '0'], ['5', '0'], ['6', '0'], ['7', '1'], ['8', '1'], ['–', '1']]);
       await group.getByText('The rail shows 6 gifts in this column: the last 2 still work but are not drawn.').waitFor();
       assert.match(await group.locator('[data-gift-row="GG"] [data-subtitle]').textContent(), / · not on the rail$/);
       assert.equal(await group.locator('[data-slot="1"]').getAttribute('title'), 'Number 1 down this column on screen');
-      assert.equal(await group.getByRole('button', { name: 'Move Rose up' }).isDisabled(), true);
-      assert.equal(await group.getByRole('button', { name: 'Move GG down' }).isDisabled(), true);
+      // An arrow shows only where it changes a number: none above the first, below the last
+      // numbered gift, or beside the gift off the rail.
+      for (const name of ['Move Rose up', 'Move GG down', 'Move Off up', 'Move Off down']) {
+        assert.equal(await group.getByRole('button', { name }).count(), 0, name);
+      }
       await group.locator('[data-gift-row="GG"]').scrollIntoViewIfNeeded();
       await s.shot('gift-table-rail-slots');
 
-      // Off sits between Rose and Galaxy in the group; Galaxy moves up past it, then past Rose.
+      // Off sits between Rose and Galaxy in the stored list, but is shown last; Galaxy moves up past Rose at once.
       await group.getByRole('button', { name: 'Move Galaxy up' }).click();
-      let written = await fileUntil(live, (f) => f.gifts[2].giftName === 'Galaxy' && f.gifts[3].giftName === 'Off');
-      await group.getByRole('button', { name: 'Move Galaxy up' }).click();
-      written = await fileUntil(live, (f) => f.gifts[0].giftName === 'Galaxy');
-      assert.deepEqual(written.gifts.map((g) => g.giftName), ['Galaxy', 'Lion', 'Rose', 'Off', 'Corgi', 'Swan', 'Train', 'Mirror', 'Confetti', 'GG']);
+      const written = await fileUntil(live, (f) => f.gifts[0].giftName === 'Galaxy');
+      assert.deepEqual(written.gifts.map((g) => g.giftName), ['Galaxy', 'Lion', 'Off', 'Rose', 'Corgi', 'Swan', 'Train', 'Mirror', 'Confetti', 'GG']);
+      assert.deepEqual(await group.locator('[data-gift-row]').evaluateAll((n) => n.map((x) => x.dataset.giftRow)),
+        ['Galaxy', 'Rose', 'Corgi', 'Swan', 'Train', 'Mirror', 'Confetti', 'GG', 'Off']);
       s.assertClean();
     } finally {
       await s.close();

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { giftGroup, railOrder, railOrderOf, railOverflow, railSlots, rowSlot } from './railOrder';
+import { giftGroup, railOrder, railOrderOf, railOverflow, railSlots, rowSlot, shownGroup } from './railOrder';
 import type { LiveGift } from './types';
 
 const gift = (giftName: string, effect: string, extra: Partial<LiveGift> = {}): LiveGift => ({ giftName, effect, enabled: true, intensity: 2, ...extra });
@@ -48,6 +48,39 @@ describe('railOrder', () => {
     expect(giftGroup(list, 'help').map((r) => r.index)).toEqual([1, 4]);
     expect(giftGroup(list, 'sabotage').map((r) => r.index)).toEqual([0, 3]);
     expect(giftGroup(list, 'none').map((r) => r.index)).toEqual([2, 5]);
+  });
+});
+
+describe('a group as shown', () => {
+  // Rows: name, number, and the names the up and down arrows swap with ('' = no arrow).
+  const shown = (list: LiveGift[], side: 'help' | 'sabotage' | 'none', order: 'price' | 'creator') =>
+    shownGroup('any', side, giftGroup(list, side), order, 6).map((row) => [
+      row.gift.giftName, row.slot.text, row.up === null ? '' : list[row.up].giftName, row.down === null ? '' : list[row.down].giftName,
+    ]);
+  const star = gift('Star', 'pushDown', { intensity: 3 });
+  const crown = gift('Crown', 'pushDown', { intensity: 4 });
+  it.each([
+    { name: 'a reset listed first, creator order: numbered after the others, no arrow past them', order: 'creator', list: [gift('Rose', 'reset'), star, crown],
+      want: [['Star', '1', '', 'Crown'], ['Crown', '2', 'Star', ''], ['Rose', '3', '', '']] },
+    { name: 'a reset listed last, creator order', order: 'creator', list: [star, crown, gift('Rose', 'reset')],
+      want: [['Star', '1', '', 'Crown'], ['Crown', '2', 'Star', ''], ['Rose', '3', '', '']] },
+    { name: 'two resets, creator order: the arrows order them among themselves', order: 'creator', list: [gift('Rose', 'reset'), star, gift('Bomb', 'reset')],
+      want: [['Star', '1', '', ''], ['Rose', '2', '', 'Bomb'], ['Bomb', '3', 'Rose', '']] },
+    { name: 'a reset listed last, price order: the reset first, no arrow changes a number', order: 'price', list: [star, crown, gift('Rose', 'reset')],
+      want: [['Rose', '1', '', ''], ['Crown', '2', '', ''], ['Star', '3', '', '']] },
+    { name: 'a reset listed first, price order', order: 'price', list: [gift('Rose', 'reset'), star, crown],
+      want: [['Rose', '1', '', ''], ['Crown', '2', '', ''], ['Star', '3', '', '']] },
+    { name: 'price order with a tie: the tied pair can swap', order: 'price', list: [star, gift('Cap', 'pushDown', { intensity: 3 }), crown],
+      want: [['Crown', '1', '', ''], ['Star', '2', '', 'Cap'], ['Cap', '3', 'Star', '']] },
+    { name: 'a gift off the rail comes after the numbered ones, without arrows', order: 'creator', list: [star, gift('Off', 'pushDown', { enabled: false }), crown],
+      want: [['Star', '1', '', 'Crown'], ['Crown', '2', 'Star', ''], ['Off', '–', '', '']] },
+  ] as const)('$name', ({ list, order, want }) => {
+    expect(shown([...list], 'sabotage', order)).toEqual(want);
+  });
+
+  it('the none group keeps list order, numbered by place, an arrow between each two', () => {
+    const list = [gift('A', 'none'), gift('B', 'none', { enabled: false }), gift('C', 'none')];
+    expect(shown(list, 'none', 'creator')).toEqual([['A', '1', '', 'B'], ['B', '2', 'A', 'C'], ['C', '3', 'B', '']]);
   });
 });
 

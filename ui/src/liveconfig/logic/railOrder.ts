@@ -77,3 +77,44 @@ export function rowSlot(side: EffectSide, rowPosition: number, index: number, or
 
 /** The excess of a column whose rail order is longer than its slots; 0 when it fits. */
 export const railOverflow = (order: readonly number[], slots: number) => Math.max(0, order.length - slots);
+
+/** A row as the group shows it: its number, and the list position an arrow swaps it with. */
+export interface ShownRow extends GiftRow {
+  slot: RowSlot;
+  /** The list position the up arrow swaps with; null when that arrow would change no number. */
+  up: number | null;
+  down: number | null;
+}
+
+/** The gifts' names in rail order: what the numbers say. */
+const numbered = (rows: readonly GiftRow[], rail: readonly number[]) => rail.map((index) => rows.find((row) => row.index === index)?.gift.giftName);
+
+/**
+ * One group's rows as shown: the gifts on the rail in the order of their numbers, then the
+ * others in list order. An arrow swaps a row's place in the stored list with its neighbour
+ * on screen, and is offered only where the two then trade numbers (a reset in the creator's
+ * order stays behind the others, a price order moves only ties).
+ */
+export function shownGroup(gameId: string, side: EffectSide, rows: readonly GiftRow[], order: RailOrder, slots: number, table?: GameTuningTable): ShownRow[] {
+  const rail = side === 'none' ? [] : railOrder(gameId, rows, order, table);
+  const onRail = rail.map((index) => rows.find((row) => row.index === index)!);
+  const shown = side === 'none' ? [...rows] : [...onRail, ...rows.filter((row) => !rail.includes(row.index))];
+  const before = numbered(rows, rail);
+  const changesNumbers = (a: GiftRow, b: GiftRow) => {
+    if (side === 'none') return true;
+    const swapped = rows.map((row) => (row === a ? { ...row, gift: b.gift } : row === b ? { ...row, gift: a.gift } : row));
+    const after = numbered(swapped, railOrder(gameId, swapped, order, table));
+    const exchanged = before.map((name) => (name === a.gift.giftName ? b.gift.giftName : name === b.gift.giftName ? a.gift.giftName : name));
+    return after.length === exchanged.length && after.every((name, i) => name === exchanged[i]) && after.some((name, i) => name !== before[i]);
+  };
+  const neighbour = (position: number, step: -1 | 1) => {
+    const other = shown[position + step];
+    return other && changesNumbers(shown[position], other) ? other.index : null;
+  };
+  return shown.map((row, position) => ({
+    ...row,
+    slot: rowSlot(side, position, row.index, rail, slots),
+    up: neighbour(position, -1),
+    down: neighbour(position, 1),
+  }));
+}

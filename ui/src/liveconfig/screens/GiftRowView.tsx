@@ -21,6 +21,8 @@ import '../giftTexts';
 
 const iconButton = { width: 30, height: 30, borderRadius: 8, border: `1px solid ${THEME.lineStrong}`, background: 'transparent', color: THEME.dim, display: 'inline-flex', alignItems: 'center', justifyContent: 'center' } as const;
 const arrowButton = { width: 26, height: 18, padding: 0, border: 'none', background: 'transparent', color: THEME.dim, display: 'inline-flex', alignItems: 'center', justifyContent: 'center' } as const;
+// An arrow that would change no number keeps its room, so the numbers stay in one column.
+const hiddenArrow = { ...arrowButton, visibility: 'hidden' } as const;
 
 export interface GiftRowViewProps {
   gameId: string;
@@ -28,19 +30,19 @@ export interface GiftRowViewProps {
   gift: LiveGift;
   side: EffectSide;
   slot: RowSlot;
-  first: boolean;
-  last: boolean;
+  /** Moves the row one place up or down; null where that would change no number (no arrow). */
+  onUp: (() => void) | null;
+  onDown: (() => void) | null;
   open: boolean;
   effects: readonly string[];
   label(effect: string): string;
   onToggle(): void;
-  onMove(step: -1 | 1): void;
   onEdit(change: GiftChange): void;
   onRemove(): void;
 }
 
 /** One gift of the table: its place on the rail, what it does, its switch, and its settings when expanded. */
-export function GiftRowView({ gameId, entry, gift, side, slot, first, last, open, effects, label, onToggle, onMove, onEdit, onRemove }: GiftRowViewProps) {
+export function GiftRowView({ gameId, entry, gift, side, slot, onUp, onDown, open, effects, label, onToggle, onEdit, onRemove }: GiftRowViewProps) {
   const t = useTranslator();
   const name = gift.giftName;
   const effect = gift.effect;
@@ -54,16 +56,16 @@ export function GiftRowView({ gameId, entry, gift, side, slot, first, last, open
       style={{ borderTop: `1px solid ${THEME.line}`, paddingTop: 8, display: 'flex', flexDirection: 'column', gap: 8, opacity: slot.offScreen ? 0.5 : 1 }}>
       <div style={{ display: 'flex', alignItems: 'center', gap: 8 }}>
         <div style={{ display: 'flex', flexDirection: 'column', alignItems: 'center', width: 26, flex: 'none' }}>
-          <button type="button" disabled={first} title={t('giftOrderMoveUp', { name })} aria-label={t('giftOrderMoveUp', { name })} onClick={() => onMove(-1)}
-            style={{ ...arrowButton, opacity: first ? 0.3 : 1 }}>
+          <button type="button" disabled={!onUp} title={t('giftOrderMoveUp', { name })} aria-label={t('giftOrderMoveUp', { name })} onClick={onUp ?? undefined}
+            style={onUp ? arrowButton : hiddenArrow}>
             <Icon name="expand_less" size={16} />
           </button>
           <span data-slot={slot.text} title={numberTitle} data-muted={slot.muted ? '1' : '0'}
             style={{ fontSize: 12, fontWeight: 800, fontVariantNumeric: 'tabular-nums', color: slot.muted ? THEME.faint : THEME.text }}>
             {slot.text}
           </span>
-          <button type="button" disabled={last} title={t('giftOrderMoveDown', { name })} aria-label={t('giftOrderMoveDown', { name })} onClick={() => onMove(1)}
-            style={{ ...arrowButton, opacity: last ? 0.3 : 1 }}>
+          <button type="button" disabled={!onDown} title={t('giftOrderMoveDown', { name })} aria-label={t('giftOrderMoveDown', { name })} onClick={onDown ?? undefined}
+            style={onDown ? arrowButton : hiddenArrow}>
             <Icon name="expand_more" size={16} />
           </button>
         </div>

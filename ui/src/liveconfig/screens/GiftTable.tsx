@@ -4,7 +4,7 @@ import type { TextKey } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { giftEffects, type EffectSide } from '../logic/effects';
 import { addPickedGift, editGift, removeGift, resetToDefault, swapGifts } from '../logic/giftTableEdits';
-import { GIFT_GROUPS, giftGroup, railOrder, railOrderOf, railOverflow, railSlots, rowSlot, type RailOrder } from '../logic/railOrder';
+import { GIFT_GROUPS, giftGroup, railOrder, railOrderOf, railOverflow, railSlots, shownGroup, type RailOrder } from '../logic/railOrder';
 import { unlistedEffect } from '../logic/unlistedGifts';
 import type { EditorTabProps } from './editorTabProps';
 import { GiftPicker } from './GiftPicker';
@@ -53,8 +53,8 @@ export function GiftTable({ gameId, entry, config, edit, prefs, label }: EditorT
         {GIFT_GROUPS.map((side) => {
           const rows = giftGroup(gifts, side);
           if (rows.length === 0) return null;
-          const rail = side === 'none' ? [] : railOrder(gameId, rows, order);
-          const over = side === 'none' ? 0 : railOverflow(rail, slots);
+          const shown = shownGroup(gameId, side, rows, order, slots);
+          const over = side === 'none' ? 0 : railOverflow(railOrder(gameId, rows, order), slots);
           const key = `gifts.${side}`;
           const texts = GROUP_TEXTS[side];
           return (
@@ -68,8 +68,9 @@ export function GiftTable({ gameId, entry, config, edit, prefs, label }: EditorT
             >
               <div data-group={side} style={{ display: 'flex', flexDirection: 'column', gap: 8 }}>
                 <div style={captionStyle}>{t(groupCaption(side, order))}</div>
-                {rows.map((row, position) => {
+                {shown.map((row) => {
                   const rowKey = `gift:${row.gift.giftName}`;
+                  const move = (other: number | null) => (other === null ? null : () => edit((c) => swapGifts(c, row.index, other)));
                   return (
                     <GiftRowView
                       key={`${row.index}:${row.gift.giftName}`}
@@ -77,14 +78,13 @@ export function GiftTable({ gameId, entry, config, edit, prefs, label }: EditorT
                       entry={entry}
                       gift={row.gift}
                       side={side}
-                      slot={rowSlot(side, position, row.index, rail, slots)}
-                      first={position === 0}
-                      last={position === rows.length - 1}
+                      slot={row.slot}
+                      onUp={move(row.up)}
+                      onDown={move(row.down)}
                       open={prefs.isExpanded(rowKey)}
                       effects={effects}
                       label={label}
                       onToggle={() => prefs.toggleRow(rowKey)}
-                      onMove={(step) => edit((c) => swapGifts(c, row.index, rows[position + step].index))}
                       onEdit={(change) => edit((c) => editGift(c, row.index, change))}
                       onRemove={() => edit((c) => removeGift(c, row.index))}
                     />
