@@ -293,6 +293,8 @@ describe('the gift table', () => {
       const drawn = await picker(s).locator('[data-gift]').count();
       assert.ok(drawn > 0 && drawn <= 200, `${drawn} drawn`);
       await picker(s).locator('[data-value="gift-more"]').getByText(`${(20_000 - drawn).toLocaleString('en')} more match.`, { exact: false }).waitFor();
+      // Every count in the picker is grouped the same way: the "All" chip as the list's count.
+      assert.equal(await picker(s).locator('[data-band="all"] [data-value="band-count"]').textContent(), '20,000');
       // The long name takes two lines at most, whole in its tooltip; the hostile one is drawn as written, not as "Rose".
       const long = picker(s).locator(`[data-gift="${'W'.repeat(10_000)}"] [data-outside-text]`);
       const box = await long.boundingBox();

@@ -7,6 +7,7 @@ import { useTranslator } from '../../i18n/TranslatorContext';
 import { runtimeKey } from '../../i18n/translator';
 import { THEME } from '../../theme/theme';
 import { giftListNow, loadGiftList } from '../giftList';
+import { countText } from '../logic/countText';
 import { coinsText } from '../logic/giftCoins';
 import { bandCounts, PRICE_BANDS, searchGifts, type GiftListEntry, type PriceBandId } from '../logic/giftSearch';
 import { intensityForCoins } from '../logic/scales';
@@ -37,6 +38,7 @@ export function pickedGift(entry: GiftListEntry, effect: string): LiveGift {
 /** The dialog that searches TikTok's gift list by name, price and price band. */
 export function GiftPicker({ title, taken, defaultEffect = 'boostUp', onPick, onClose }: GiftPickerProps) {
   const t = useTranslator();
+  const count = (n: number) => countText(t('locale'), n);
   const [list, setList] = useState<GiftListEntry[] | null>(() => giftListNow());
   const [failed, setFailed] = useState(false);
   const [attempt, setAttempt] = useState(0);
@@ -71,7 +73,7 @@ export function GiftPicker({ title, taken, defaultEffect = 'boostUp', onPick, on
     failed ? t('gpFailed')
     : list === null ? t('gpResultsLoading')
     : matches.length === 1 ? t('gpResultsOne', { n: 1 })
-    : matches.length > 0 ? t('gpResultsMany', { n: matches.length })
+    : matches.length > 0 ? t('gpResultsMany', { n: count(matches.length) })
     : shownQuery.trim() !== '' ? t('gpNoneQuery', { q: shownQuery })
     : t('gpNonePrice');
 
@@ -96,7 +98,7 @@ export function GiftPicker({ title, taken, defaultEffect = 'boostUp', onPick, on
         <div style={{ display: 'flex', alignItems: 'center', gap: 12 }}>
           <h2 id="gift-picker-title" style={{ margin: 0, fontSize: 17, fontWeight: 800 }}>{title ?? t('gpTitle')}</h2>
           <span data-value="gift-count" style={{ fontSize: 12, color: THEME.dim }}>
-            {failed ? null : list === null ? t('gpLoading') : t('gpCount', { n: list.length.toLocaleString() })}
+            {failed ? null : list === null ? t('gpLoading') : t('gpCount', { n: count(list.length) })}
           </span>
           <button type="button" aria-label={t('gpClose')} title={t('gpClose')} onClick={onClose}
             style={{ ...smallButtonStyle(false), minWidth: 32, marginInlineStart: 'auto', color: THEME.dim, display: 'inline-flex', alignItems: 'center', justifyContent: 'center' }}>
@@ -109,7 +111,7 @@ export function GiftPicker({ title, taken, defaultEffect = 'boostUp', onPick, on
           {PRICE_BANDS.map((b) => (
             <button key={b.id} type="button" data-band={b.id} aria-pressed={band === b.id} onClick={() => setBand(b.id)} style={{ ...smallButtonStyle(band === b.id), borderRadius: 15 }}>
               <span dir="ltr">{b.id === 'all' ? t(runtimeKey(b.label)) : b.label}</span>
-              {counts && <span style={{ marginInlineStart: 6, opacity: 0.75 }}>{counts[b.id]}</span>}
+              {counts && <span data-value="band-count" style={{ marginInlineStart: 6, opacity: 0.75 }}>{count(counts[b.id])}</span>}
             </button>
           ))}
         </div>
@@ -148,7 +150,7 @@ export function GiftPicker({ title, taken, defaultEffect = 'boostUp', onPick, on
           })}
         </div>
         {more > 0 && (
-          <div data-value="gift-more" style={{ fontSize: 12, color: THEME.dim }}>{t('gpMore', { n: more.toLocaleString() })}</div>
+          <div data-value="gift-more" style={{ fontSize: 12, color: THEME.dim }}>{t('gpMore', { n: count(more) })}</div>
         )}
       </div>
     </>,
