@@ -233,6 +233,31 @@ describe('the gift table', () => {
     }
   });
 
+  it('the unlisted box of a game without a unit: no step pressed, a step stores its strength, emptying goes back to 1 per coin', async () => {
+    const { s, live } = await openSky();
+    try {
+      const box = s.page.locator('[data-box="unlisted-gifts"]');
+      const steps = box.locator('[data-control="amount"] button');
+      const pressed = () => steps.evaluateAll((n) => n.filter((b) => b.getAttribute('aria-pressed') === 'true').map((b) => b.textContent));
+      assert.deepEqual(await pressed(), []);
+      await box.scrollIntoViewIfNeeded();
+      await steps.filter({ hasText: /^5$/ }).click();
+      await fileUntil(live, (f) => f.unlistedGifts.strength === 2000);
+      await box.locator('[data-caption="unlisted"]').getByText('Every other gift gives boost: 2,000 each, whatever it cost.').waitFor();
+      assert.deepEqual(await pressed(), ['5']);
+      await s.shot('gift-table-unlisted-strength');
+      const input = box.getByRole('spinbutton', { name: 'Strength, 1 to 5' }).or(box.getByRole('textbox', { name: 'Strength, 1 to 5' }));
+      await input.fill('');
+      await input.press('Enter');
+      await fileUntil(live, (f) => f.unlistedGifts.enabled === true && f.unlistedGifts.strength === undefined);
+      await box.locator('[data-caption="unlisted"]').getByText('Every other gift gives boost by what it cost: 1 per coin.').waitFor();
+      assert.deepEqual(await pressed(), []);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('says the gift list could not be loaded, in the add picker and the rescue pickers, and tries again on request', async () => {
     for (const [name, answer] of [['a 500', { status: 500, json: { error: 'down' } }], ['HTML', { body: '<!doctype html><p>Bad gateway</p>', type: 'text/html' }],
       ['an empty list', { json: { gifts: [] } }]]) {

@@ -22,24 +22,24 @@ const file = (value) => JSON.stringify({ version: 1, ...value }, null, 2);
 const SKY_FILE = file({ likeGoal: 500, railScale: 1, likeReset: { likes: 25000 } });
 
 /** Opens the signed-in window with Sky Climb and Still Life installed and shows a game's page. */
-async function openGamePage({ title = 'Sky Climb', files = { sky: SKY_FILE }, writeFails = [], storage = {}, clock = false } = {}) {
+async function openGamePage({ title = 'Sky Climb', files = { sky: SKY_FILE }, readErrors = {}, writeFails = [], storage = {}, clock = false } = {}) {
   const s = await world.open('/', {
     clock,
     storage: { ...SIGNED_IN, ...storage },
     bridge: { list_installed_games: { value: installed({ sky: '1.3', still: '1.0' }) } },
     gameHost: { [CATALOGUE_PATH]: { json: CATALOGUES.live } },
   });
-  const live = await withLiveConfigFiles(s, { files, writeFails });
-  await showGamePage(s, title);
+  const live = await withLiveConfigFiles(s, { files, readErrors, writeFails });
+  await showGamePage(s, title, Object.keys(readErrors).length === 0);
   return { s, live };
 }
 
-async function showGamePage(s, title) {
+async function showGamePage(s, title, withTabs = true) {
   await s.page.locator('[data-nav="games"]').click();
   const card = s.page.locator(`.zl-card[aria-label="${title}"]`);
   await card.focus();
   await s.page.keyboard.press('Enter');
-  await section(s).getByRole('tablist').waitFor();
+  await section(s).getByRole(withTabs ? 'tablist' : 'heading', { name: withTabs ? undefined : 'LIVE EVENTS' }).waitFor();
 }
 
 const section = (s) => s.page.locator('[data-section="live-events"]');
@@ -168,6 +168,35 @@ describe('the LIVE settings editor', () => {
       await s.shot('live-editor-hold-the-loss');
       await fileUntil(live, 'sky', (f) => f.death?.seconds === 120);
       assert.equal(JSON.parse((await live.files()).sky).death.seconds, 120);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('says a file it cannot read cannot be read, reads again on "Try again", and "Reset to default" writes the default file', async () => {
+    const sentence = 'could not read /games/sky/zolvex-live-config.json: invalid UTF-8 in the file';
+    const { s, live } = await openGamePage({ readErrors: { sky: sentence } });
+    try {
+      const alert = section(s).getByRole('alert');
+      await alert.getByText("This game's LIVE settings file cannot be read.").waitFor();
+      await alert.getByText(sentence).waitFor();
+      assert.equal(await section(s).getByText('Loading settings…').count(), 0);
+      await s.shot('live-editor-unreadable');
+      const reads = async () => (await s.calls('read_game_live_config')).filter((c) => c.args.gameId === 'sky').length;
+      const before = await reads();
+      await alert.getByRole('button', { name: 'Try again' }).click();
+      await s.page.waitForFunction((n) => window.__fakeBridge.calls.filter((c) => c.cmd === 'read_game_live_config' && c.args.gameId === 'sky').length > n, before);
+      await alert.getByText(sentence).waitFor();
+      const restore = alert.locator('[data-button="restore"]');
+      await restore.click();
+      await restore.getByText('Replace my setup?').waitFor();
+      assert.deepEqual(await writes(s), []);
+      await restore.click();
+      await section(s).getByRole('tablist').waitFor();
+      const written = JSON.parse((await live.files()).sky);
+      assert.deepEqual([written.version, written.likeGoal, written.railScale], [1, 1000, 1]);
+      assert.ok(await reads() > before + 1);
       s.assertClean();
     } finally {
       await s.close();

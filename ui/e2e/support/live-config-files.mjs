@@ -2,7 +2,7 @@
 // one text per game, answered by functions of read_game_live_config and
 // write_game_live_config; the page is reloaded so it starts with them.
 //   files       gameId → text (absent: the file is missing, the read answers null)
-//   readErrors  gameId → the native sentence the read rejects with
+//   readErrors  gameId → the native sentence the read rejects with, until the page writes that file
 //   writeFails  gameIds whose write fails
 // Every call lands in the bridge's call log with its arguments.
 
@@ -19,6 +19,7 @@ export async function withLiveConfigFiles(session, { files: seed = {}, readError
     const id = String(gameId);
     if (failing.has(id)) throw `could not write zolvex-live-config.json.tmp for ${id}`;
     files[id] = String(json);
+    delete readErrors[id];
     return null;
   });
   await session.page.reload({ waitUntil: 'load' });

@@ -5,6 +5,7 @@ import { initialCreatorPart } from '../creator/creatorPart';
 import { initialGamesPart } from '../games/gamesPart';
 import { initialKeyActionsPart } from '../keyactions/keyActionsPart';
 import { initialLivePart } from '../live';
+import { initialLiveEditorPart } from '../liveconfig';
 import { initialRepairPart } from '../repair';
 import { initialSettingsPart } from '../settings';
 import type { WindowParts } from '../shared/windowParts';
@@ -17,6 +18,7 @@ export const initialWindowParts = (): WindowParts => ({
   games: initialGamesPart(),
   keyActions: initialKeyActionsPart(),
   live: initialLivePart(),
+  liveEditor: initialLiveEditorPart(),
   repair: initialRepairPart(),
   settings: initialSettingsPart(),
   tools: initialToolsPart(),

@@ -7,6 +7,7 @@ export { loadLiveConfig } from './logic/liveConfigFile';
 export type { LiveCatalogueEntry } from './logic/types';
 export { saveLiveConfig } from './logic/liveConfigFile';
 export { liveConfigRecord } from './liveConfigRecord';
+export { initialLiveEditorPart } from './liveEditorPart';
 export { defaultLiveConfig } from './logic/defaultLiveConfig';
 export { supportsAutoplay } from './logic/catalogueEntry';
 export { clampRailScale } from './logic/scales';

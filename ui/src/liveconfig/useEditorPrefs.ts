@@ -1,9 +1,9 @@
-// The editor's per-game choices: the tab and the open sections kept in local storage (a
-// storage that refuses is ignored), the expanded rows in memory only.
-import { useCallback, useEffect, useState } from 'react';
-import { readStored, writeStored } from '../shared/storage';
-import { livePanelOpenKey, livePanelTabKey } from '../shared/storageKeys';
-import { isSectionOpen, parseOpenSections, parseTab, toggledSections, type LiveTab, type OpenSections } from './logic/editorPrefs';
+// The editor's per-game choices as its sections use them, read from the LIVE editor's part
+// of the window store: the tab, the open sections and the expanded rows.
+import { useMemo } from 'react';
+import { usePick } from '../shared/usePick';
+import { useLiveEditorPart } from './liveEditorPart';
+import { isSectionOpen, type LiveTab } from './logic/editorPrefs';
 
 export interface EditorPrefs {
   tab: LiveTab;
@@ -14,50 +14,18 @@ export interface EditorPrefs {
   toggleRow(row: string): void;
 }
 
-export function useEditorPrefs(gameId: string): EditorPrefs {
-  const [tab, setTabState] = useState<LiveTab>(() => parseTab(readStored(livePanelTabKey(gameId))));
-  const [sections, setSections] = useState<OpenSections>(() => parseOpenSections(readStored(livePanelOpenKey(gameId))));
-  const [expanded, setExpanded] = useState<ReadonlySet<string>>(() => new Set());
-
-  useEffect(() => {
-    setTabState(parseTab(readStored(livePanelTabKey(gameId))));
-    setSections(parseOpenSections(readStored(livePanelOpenKey(gameId))));
-    setExpanded(new Set());
-  }, [gameId]);
-
-  const setTab = useCallback(
-    (next: LiveTab) => {
-      setTabState(next);
-      writeStored(livePanelTabKey(gameId), next);
-    },
-    [gameId],
+export function useEditorPrefs(): EditorPrefs {
+  const { tab, sections, expanded } = usePick('liveEditor', 'tab', 'sections', 'expanded');
+  const { actions } = useLiveEditorPart();
+  return useMemo(
+    () => ({
+      tab,
+      setTab: actions.setTab,
+      isOpen: (section: string) => isSectionOpen(sections, section),
+      toggleSection: actions.toggleSection,
+      isExpanded: (row: string) => expanded.includes(row),
+      toggleRow: actions.toggleRow,
+    }),
+    [tab, sections, expanded, actions],
   );
-
-  const toggleSection = useCallback(
-    (section: string) => {
-      setSections((now) => {
-        const next = toggledSections(now, section);
-        writeStored(livePanelOpenKey(gameId), JSON.stringify(next));
-        return next;
-      });
-    },
-    [gameId],
-  );
-
-  const toggleRow = useCallback((row: string) => {
-    setExpanded((now) => {
-      const next = new Set(now);
-      if (!next.delete(row)) next.add(row);
-      return next;
-    });
-  }, []);
-
-  return {
-    tab,
-    setTab,
-    isOpen: (section) => isSectionOpen(sections, section),
-    toggleSection,
-    isExpanded: (row) => expanded.has(row),
-    toggleRow,
-  };
 }

@@ -3,12 +3,15 @@
 // the file (unless a save is under way). Each edit shows at once; only what it changed is
 // written onto the newest file a moment later. The record writes what it still holds when
 // the editor goes, the page hides, and when the shell asks before the window goes.
-// A read that fails (a file that is not text, a folder that cannot be read) is said with its
-// reason; the editor can read again or replace the file with the game's defaults.
-import { useCallback, useEffect, useMemo, useState } from 'react';
+// A read that fails (a file that is not text, a folder that cannot be read) is kept in the
+// LIVE editor's part with its reason; the editor can read again or replace the file with the
+// game's defaults.
+import { useCallback, useEffect, useMemo } from 'react';
 import { onLiveConfigWritten } from '../shared/events';
 import type { SaveState } from '../shared/savedRecord';
+import { usePick } from '../shared/usePick';
 import { useSavedRecord } from '../shared/useSavedRecord';
+import { useLiveEditorPart } from './liveEditorPart';
 import { liveConfigRecord } from './liveConfigRecord';
 import { replaceWithDefaults } from './logic/liveConfigFile';
 import type { LiveCatalogueEntry, LiveConfig } from './logic/types';
@@ -56,19 +59,18 @@ export function readFailureText(failure: unknown): string {
 export function useLiveConfigEditor(gameId: string, entry: LiveCatalogueEntry | null | undefined, installed: boolean): LiveConfigEditing {
   const record = useMemo(() => liveConfigRecord(gameId, entry), [gameId, entry]);
   const snapshot = useSavedRecord(record);
-  const [failure, setFailure] = useState<LoadFailure>(null);
-  const [resetFailed, setResetFailed] = useState(false);
+  const { actions } = useLiveEditorPart();
+  const { failure, resetFailed } = usePick('liveEditor', 'failure', 'resetFailed');
 
   const load = useCallback(() => {
     record.load().then(
-      () => setFailure(null),
-      (reason: unknown) => setFailure({ reason: readFailureText(reason) }),
+      () => actions.readLanded(),
+      (reason: unknown) => actions.readFailed(readFailureText(reason)),
     );
-  }, [record]);
+  }, [record, actions]);
 
   useEffect(() => {
     if (!installed) return;
-    setFailure(null);
     load();
     return onLiveConfigWritten((writtenId) => {
       const busy = record.snapshot().state.kind;
@@ -86,16 +88,16 @@ export function useLiveConfigEditor(gameId: string, entry: LiveCatalogueEntry | 
 
   const resetToDefault = useCallback(() => {
     void replaceWithDefaults(gameId, entry).then((written) => {
-      setResetFailed(!written);
+      actions.setResetFailed(!written);
       if (written) load();
     });
-  }, [gameId, entry, load]);
+  }, [gameId, entry, load, actions]);
 
   const shown = installed ? snapshot.view : null;
   return {
     config: shown,
     status: resetFailed && !shown ? 'error' : saveStatusOf(snapshot.state),
-    failure: installed && !shown ? failure : null,
+    failure: installed && !shown && failure !== null ? { reason: failure } : null,
     edit,
     retry: load,
     resetToDefault,

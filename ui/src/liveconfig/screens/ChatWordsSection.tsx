@@ -8,6 +8,7 @@ import { AmountControl } from './AmountControl';
 import { DeliveryBadge } from './DeliveryBadge';
 import { EffectChooser } from './EffectChooser';
 import type { EditorTabProps } from './editorTabProps';
+import { useEditorPrefs } from '../useEditorPrefs';
 import { captionStyle, numberBoxStyle, smallButtonStyle } from './look';
 import { Section } from './Section';
 import { Switch } from './Switch';
@@ -16,8 +17,9 @@ import '../editorTexts';
 const iconButton = { width: 30, height: 30, borderRadius: 8, border: `1px solid ${THEME.lineStrong}`, background: 'transparent', color: THEME.dim, display: 'inline-flex', alignItems: 'center', justifyContent: 'center' } as const;
 
 /** "CHAT WORDS": the words viewers type and what each does. */
-export function ChatWordsSection({ gameId, entry, config, edit, prefs, label }: EditorTabProps) {
+export function ChatWordsSection({ gameId, entry, config, edit, label }: EditorTabProps) {
   const t = useTranslator();
+  const prefs = useEditorPrefs();
   const [typed, setTyped] = useState('');
   const effects = giftEffects(entry);
   const wordEffects = effects.filter((effect) => effect !== 'reset');

@@ -9,6 +9,7 @@ import { AmountControl } from './AmountControl';
 import { DeliveryBadge } from './DeliveryBadge';
 import { EffectChooser } from './EffectChooser';
 import type { EditorTabProps } from './editorTabProps';
+import { useEditorPrefs } from '../useEditorPrefs';
 import { LikeControls } from './LikeControls';
 import { captionStyle } from './look';
 import { Section } from './Section';
@@ -24,8 +25,9 @@ const EVENT_HINT_KEYS: Record<LiveEventKind, TextKey> = {
 };
 
 /** "EVENTS": one row per event the game reacts to, in the fixed order. */
-export function EventsSection({ gameId, entry, config, edit, prefs, label }: EditorTabProps) {
+export function EventsSection({ gameId, entry, config, edit, label }: EditorTabProps) {
   const t = useTranslator();
+  const prefs = useEditorPrefs();
   const supported = supportedLiveEvents(entry);
   return (
     <Section

@@ -2,6 +2,10 @@ import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { raiseLiveConfigWritten } from '../../shared/events';
 import { forgetSavedRecords } from '../../shared/savedRecords';
+import { createWindowStore } from '../../shared/store';
+import { WindowStoreContext } from '../../shared/windowContext';
+import type { WindowParts } from '../../shared/windowParts';
+import { initialLiveEditorPart } from '../liveEditorPart';
 import { render } from '../../testing/render';
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from '../../testing/fakeBridge';
 import type { LiveCatalogueEntry } from '../logic/types';
@@ -41,7 +45,11 @@ afterEach(() => {
 
 const settle = (ms = 0) => act(() => vi.advanceTimersByTimeAsync(ms));
 async function open(entry: LiveCatalogueEntry | null = ENTRY, installed = true) {
-  const el = render(<LiveSettingsEditor gameId="racer" entry={entry} installed={installed} />);
+  const el = render(
+    <WindowStoreContext.Provider value={createWindowStore({ liveEditor: initialLiveEditorPart() } as WindowParts)}>
+      <LiveSettingsEditor gameId="racer" entry={entry} installed={installed} />
+    </WindowStoreContext.Provider>,
+  );
   await settle();
   writesAtOpen = allWrites().length;
   return el;

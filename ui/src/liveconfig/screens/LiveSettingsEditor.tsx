@@ -1,6 +1,8 @@
 import { IsolatedText } from '../../components/IsolatedText';
 import { isolated } from '../../shared/isolatedText';
-import type { ReactNode } from 'react';
+import { useLayoutEffect, type ReactNode } from 'react';
+import { usePick } from '../../shared/usePick';
+import { useLiveEditorPart } from '../liveEditorPart';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
@@ -52,7 +54,11 @@ function Heading({ status }: { status?: SaveStatus }) {
 export function LiveSettingsEditor({ gameId, entry, installed }: LiveSettingsEditorProps) {
   const t = useTranslator();
   const { config, status, failure, edit, retry, resetToDefault } = useLiveConfigEditor(gameId, entry, installed);
-  const prefs = useEditorPrefs(gameId);
+  const { actions } = useLiveEditorPart();
+  // The part shows this game's choices from the first paint on.
+  useLayoutEffect(() => actions.open(gameId), [actions, gameId]);
+  const opened = usePick('liveEditor', 'gameId').gameId === gameId;
+  const prefs = useEditorPrefs();
   const frame = (body: ReactNode, shownStatus?: SaveStatus) => (
     <section data-section="live-events" aria-label={t('lvTitle')} style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
       <Heading status={shownStatus} />
@@ -65,7 +71,7 @@ export function LiveSettingsEditor({ gameId, entry, installed }: LiveSettingsEdi
     return frame(<p style={{ ...captionStyle, margin: 0, overflowWrap: 'anywhere' }}><IsolatedText text={t('lvInstallFirst', { game: isolated(name) })} /></p>);
   }
   if (!config && failure) return frame(<UnreadableFile reason={failure.reason} onRetry={retry} onReset={resetToDefault} />, status);
-  if (!config) return frame(<p style={{ ...captionStyle, margin: 0 }}>{t('lvLoading')}</p>);
+  if (!config || !opened) return frame(<p style={{ ...captionStyle, margin: 0 }}>{t('lvLoading')}</p>);
 
   const supported = supportedLiveEvents(entry);
   const waysIn = enabledCount(config, supported);
@@ -75,7 +81,7 @@ export function LiveSettingsEditor({ gameId, entry, installed }: LiveSettingsEdi
     look: supported.includes('gift') ? t('lvTabLookRail') : t('lvTabLookNothing'),
   };
   const label = (effect: string) => effectLabel(t, entry, effect);
-  const tabProps = { gameId, entry, config, edit, prefs, label };
+  const tabProps = { gameId, entry, config, edit, label };
   const tabId = (tab: LiveTab) => `live-tab-${gameId}-${tab}`;
   return frame(
     <>

@@ -1,4 +1,6 @@
-import { useState, type ReactNode } from 'react';
+import type { ReactNode } from 'react';
+import { usePick } from '../../shared/usePick';
+import { useLiveEditorPart } from '../liveEditorPart';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { gameHasWins, supportsAutoplay } from '../logic/catalogueEntry';
@@ -63,13 +65,48 @@ function Field({ label, unit, max, value, hint, onValue }: FieldProps) {
   );
 }
 
-/** "The run": autoplay and never lose, the start values, what a death costs and the reset rescue. */
-export function RunTab({ gameId, entry, config, edit }: EditorTabProps) {
+type RunBoxProps = Pick<EditorTabProps, 'gameId' | 'entry' | 'config' | 'edit'>;
+
+/** Autoplay (for a game that plays itself) and never lose. */
+function RunSwitches({ entry, config, edit }: RunBoxProps) {
   const t = useTranslator();
-  const [picking, setPicking] = useState<'death' | 'reset' | null>(null);
+  const set = (change: Partial<LiveConfig>) => edit((c) => ({ ...c, ...change }));
+  return (
+    <div style={boxStyle}>
+      {supportsAutoplay(entry) && (
+        <ToggleRow title={t('lvAutoplay')} caption={t(config.autoplay ? 'lvAutoplayOn' : 'lvAutoplayHint')} on={config.autoplay === true} onChange={(autoplay) => set({ autoplay })} />
+      )}
+      <ToggleRow title={t('liveNeverLose')} caption={t(config.neverLose ? 'liveNeverLoseOn' : 'liveNeverLoseOff')} on={config.neverLose} onChange={(neverLose) => set({ neverLose })} />
+    </div>
+  );
+}
+
+/** The values a run and a session open at: the score (a game with a score unit), the wins and their goal (a game with wins). */
+function StartBox({ gameId, entry, config, edit }: RunBoxProps) {
+  const t = useTranslator();
   const tuning = gameTuning(gameId);
   const wins = gameHasWins(entry);
+  if (tuning.scoreUnit === '' && !wins) return null;
   const set = (change: Partial<LiveConfig>) => edit((c) => ({ ...c, ...change }));
+  return (
+    <div style={boxStyle} data-box="start">
+      <Field label={t('lvStartingScore')} unit={tuning.scoreUnit} max={tuning.startScoreMax} value={config.startScore} hint={t('lvRunOpensAt')} onValue={(startScore) => set({ startScore })} />
+      {wins && (
+        <>
+          <Field label={t('lvStartingWins')} unit="WINS" max={WINS_MAX} value={config.startWins ?? 0} hint={t('lvSessionOpensOn')} onValue={(startWins) => set({ startWins })} />
+          <Field label={t('lvWinGoal')} unit="WINS" max={WINS_MAX} value={config.winGoal ?? 0} hint={t('lvWinsTarget')} onValue={(winGoal) => set({ winGoal })} />
+        </>
+      )}
+      <div style={captionStyle}>{t('lvStartNote')}</div>
+    </div>
+  );
+}
+
+/** "When you die": start over or go back, the hold, and the gift that saves the run. */
+function DeathBox({ gameId, config, edit }: RunBoxProps) {
+  const t = useTranslator();
+  const { actions } = useLiveEditorPart();
+  const tuning = gameTuning(gameId);
   const death = deathView(config.death ?? {}, tuning);
   const scoreUnitWord = tuning.scoreUnit !== '' ? unitLabel(t, tuning.scoreUnit).toLocaleLowerCase() : t('lvPoints');
   const deathCaption = config.neverLose
@@ -80,82 +117,93 @@ export function RunTab({ gameId, entry, config, edit }: EditorTabProps) {
         ? t('lvRunDrops', { back: groupedNumber(death.back), unit: scoreUnitWord })
         : t('lvDropsCost');
   const gift = config.death?.giftName ?? '';
+  return (
+    <div style={{ ...boxStyle, opacity: config.neverLose ? 0.5 : 1 }} data-box="death">
+      <div style={headingStyle}>{t('lvWhenYouDie')}</div>
+      <div style={captionStyle}>{deathCaption}</div>
+      <div role="group" aria-label={t('lvWhenYouDie')} style={{ display: 'flex', gap: 6 }}>
+        {(['reset', 'back'] as const).map((mode) => (
+          <button key={mode} type="button" aria-pressed={death.mode === mode} onClick={() => edit((c) => editDeath(c, tuning, { mode }))} style={smallButtonStyle(death.mode === mode)}>
+            {t(mode === 'reset' ? 'lvStartOver' : 'lvGoBack')}
+          </button>
+        ))}
+      </div>
+      {death.mode === 'back' && (
+        <Field label={t('lvGoBackBy')} unit={tuning.scoreUnit || 'POINTS'} max={tuning.startScoreMax || DEATH_BACK_UNCAPPED_MAX} value={death.back}
+          hint={death.back > 0 ? t('lvTakenOffOnDeath') : t('lvKeepsPenalty')} onValue={(back) => edit((c) => editDeath(c, tuning, { back }))} />
+      )}
+      <Field label={t('lvHoldLoss')} unit="SECONDS" max={DEATH_HOLD_MAX_SECONDS} value={death.seconds}
+        hint={death.seconds > 0 ? t('lvHeldFor', { seconds: death.seconds }) : t('lvLossLands')} onValue={(seconds) => edit((c) => editDeath(c, tuning, { seconds }))} />
+      {death.seconds > 0 && (
+        <div data-row="saved-by" style={{ display: 'flex', flexDirection: 'column', gap: 6 }}>
+          <div style={headingStyle}>{t('lvSavedBy')}</div>
+          <RescueGiftRow
+            caption={gift !== '' ? t('lvSendingCancels', { gift, seconds: death.seconds }) : t('lvNoGiftChosen')}
+            giftName={gift}
+            icon={config.death?.icon ?? ''}
+            onChoose={() => actions.setPicking('death')}
+            onClear={() => edit((c) => clearDeathRescue(c, tuning))}
+            clearTitle={t('lvNoGiftSaves')}
+            clearLabel={t('lvClearRescue')}
+          />
+        </div>
+      )}
+    </div>
+  );
+}
+
+/** "Reset rescue": the gift that cancels a reset while it is held. */
+function ResetRescueBox({ config, edit }: RunBoxProps) {
+  const t = useTranslator();
+  const { actions } = useLiveEditorPart();
   const rescue = config.resetRescue;
   const rescueSeconds = rescue.seconds || RESET_RESCUE_DEFAULT_SECONDS;
   return (
+    <div style={boxStyle} data-box="reset-rescue">
+      <div style={headingStyle}>{t('lvResetRescue')}</div>
+      <RescueGiftRow
+        caption={rescue.giftName !== '' ? t('lvResetHeld', { seconds: rescueSeconds, gift: rescue.giftName }) : t('lvResetsImmediate')}
+        giftName={rescue.giftName}
+        icon={rescue.icon}
+        onChoose={() => actions.setPicking('reset')}
+        onClear={() => edit(clearResetRescue)}
+        clearTitle={t('lvNoRescue')}
+        clearLabel={t('lvClearResetRescue')}
+      />
+    </div>
+  );
+}
+
+/** The picker of the death or reset rescue gift, while one is being chosen. */
+function RescuePicker({ gameId, edit }: Pick<RunBoxProps, 'gameId' | 'edit'>) {
+  const t = useTranslator();
+  const { actions } = useLiveEditorPart();
+  const { picking } = usePick('liveEditor', 'picking');
+  if (picking !== 'death' && picking !== 'reset') return null;
+  const tuning = gameTuning(gameId);
+  return (
+    <GiftPicker
+      title={t('gpRescueTitle')}
+      taken={[]}
+      onClose={() => actions.setPicking(null)}
+      onPick={(gift) => {
+        actions.setPicking(null);
+        edit((c) => (picking === 'death' ? pickDeathRescue(c, tuning, gift) : pickResetRescue(c, gift)));
+      }}
+    />
+  );
+}
+
+/** "The run": autoplay and never lose, the start values, what a death costs and the reset rescue. */
+export function RunTab({ gameId, entry, config, edit }: EditorTabProps) {
+  const box = { gameId, entry, config, edit };
+  return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 12 }}>
-      <div style={boxStyle}>
-        {supportsAutoplay(entry) && (
-          <ToggleRow title={t('lvAutoplay')} caption={t(config.autoplay ? 'lvAutoplayOn' : 'lvAutoplayHint')} on={config.autoplay === true} onChange={(autoplay) => set({ autoplay })} />
-        )}
-        <ToggleRow title={t('liveNeverLose')} caption={t(config.neverLose ? 'liveNeverLoseOn' : 'liveNeverLoseOff')} on={config.neverLose} onChange={(neverLose) => set({ neverLose })} />
-      </div>
-      {(tuning.scoreUnit !== '' || wins) && (
-        <div style={boxStyle} data-box="start">
-          <Field label={t('lvStartingScore')} unit={tuning.scoreUnit} max={tuning.startScoreMax} value={config.startScore} hint={t('lvRunOpensAt')} onValue={(startScore) => set({ startScore })} />
-          {wins && (
-            <>
-              <Field label={t('lvStartingWins')} unit="WINS" max={WINS_MAX} value={config.startWins ?? 0} hint={t('lvSessionOpensOn')} onValue={(startWins) => set({ startWins })} />
-              <Field label={t('lvWinGoal')} unit="WINS" max={WINS_MAX} value={config.winGoal ?? 0} hint={t('lvWinsTarget')} onValue={(winGoal) => set({ winGoal })} />
-            </>
-          )}
-          <div style={captionStyle}>{t('lvStartNote')}</div>
-        </div>
-      )}
-      <div style={{ ...boxStyle, opacity: config.neverLose ? 0.5 : 1 }} data-box="death">
-        <div style={headingStyle}>{t('lvWhenYouDie')}</div>
-        <div style={captionStyle}>{deathCaption}</div>
-        <div role="group" aria-label={t('lvWhenYouDie')} style={{ display: 'flex', gap: 6 }}>
-          {(['reset', 'back'] as const).map((mode) => (
-            <button key={mode} type="button" aria-pressed={death.mode === mode} onClick={() => edit((c) => editDeath(c, tuning, { mode }))} style={smallButtonStyle(death.mode === mode)}>
-              {t(mode === 'reset' ? 'lvStartOver' : 'lvGoBack')}
-            </button>
-          ))}
-        </div>
-        {death.mode === 'back' && (
-          <Field label={t('lvGoBackBy')} unit={tuning.scoreUnit || 'POINTS'} max={tuning.startScoreMax || DEATH_BACK_UNCAPPED_MAX} value={death.back}
-            hint={death.back > 0 ? t('lvTakenOffOnDeath') : t('lvKeepsPenalty')} onValue={(back) => edit((c) => editDeath(c, tuning, { back }))} />
-        )}
-        <Field label={t('lvHoldLoss')} unit="SECONDS" max={DEATH_HOLD_MAX_SECONDS} value={death.seconds}
-          hint={death.seconds > 0 ? t('lvHeldFor', { seconds: death.seconds }) : t('lvLossLands')} onValue={(seconds) => edit((c) => editDeath(c, tuning, { seconds }))} />
-        {death.seconds > 0 && (
-          <div data-row="saved-by" style={{ display: 'flex', flexDirection: 'column', gap: 6 }}>
-            <div style={headingStyle}>{t('lvSavedBy')}</div>
-            <RescueGiftRow
-              caption={gift !== '' ? t('lvSendingCancels', { gift, seconds: death.seconds }) : t('lvNoGiftChosen')}
-              giftName={gift}
-              icon={config.death?.icon ?? ''}
-              onChoose={() => setPicking('death')}
-              onClear={() => edit((c) => clearDeathRescue(c, tuning))}
-              clearTitle={t('lvNoGiftSaves')}
-              clearLabel={t('lvClearRescue')}
-            />
-          </div>
-        )}
-      </div>
-      <div style={boxStyle} data-box="reset-rescue">
-        <div style={headingStyle}>{t('lvResetRescue')}</div>
-        <RescueGiftRow
-          caption={rescue.giftName !== '' ? t('lvResetHeld', { seconds: rescueSeconds, gift: rescue.giftName }) : t('lvResetsImmediate')}
-          giftName={rescue.giftName}
-          icon={rescue.icon}
-          onChoose={() => setPicking('reset')}
-          onClear={() => edit(clearResetRescue)}
-          clearTitle={t('lvNoRescue')}
-          clearLabel={t('lvClearResetRescue')}
-        />
-      </div>
-      {picking && (
-        <GiftPicker
-          title={t('gpRescueTitle')}
-          taken={[]}
-          onClose={() => setPicking(null)}
-          onPick={(gift) => {
-            setPicking(null);
-            edit((c) => (picking === 'death' ? pickDeathRescue(c, tuning, gift) : pickResetRescue(c, gift)));
-          }}
-        />
-      )}
+      <RunSwitches {...box} />
+      <StartBox {...box} />
+      <DeathBox {...box} />
+      <ResetRescueBox {...box} />
+      <RescuePicker gameId={gameId} edit={edit} />
     </div>
   );
 }

@@ -1,5 +1,4 @@
 import type { LiveCatalogueEntry, LiveConfig } from '../logic/types';
-import type { EditorPrefs } from '../useEditorPrefs';
 
 /** What every part of the editor's tabs gets from the editor. */
 export interface EditorTabProps {
@@ -7,7 +6,6 @@ export interface EditorTabProps {
   entry: LiveCatalogueEntry | null | undefined;
   config: LiveConfig;
   edit(change: (config: LiveConfig) => LiveConfig): void;
-  prefs: EditorPrefs;
   /** The shown label of an effect id. */
   label(effect: string): string;
 }
