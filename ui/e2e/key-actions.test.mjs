@@ -91,6 +91,26 @@ describe('hotkey actions', () => {
     }
   });
 
+  it('a running game whose file cannot be read: the toast names the game, and nothing is written', async () => {
+    const s = await openSignedIn();
+    try {
+      await withLiveConfigFiles(s, { files: {}, readErrors: { orbit: 'could not read zolvex-live-config.json: invalid UTF-8' } });
+      await hotkeysReady(s);
+      await s.page.locator('[data-frame="sidebar"]').getByRole('button', { name: 'Library' }).click();
+      const orbit = s.page.locator('main [role=group][aria-label]', { hasText: 'Orbit Party' }).filter({ has: s.page.locator('[data-testid=row-art]') });
+      await orbit.getByRole('button', { name: 'Play' }).click();
+      await orbit.getByRole('button', { name: 'Stop game' }).waitFor();
+      await s.emit(HOTKEY, 'railUp');
+      await toast(s, "Can't read the LIVE settings of Orbit Party.").waitFor();
+      assert.equal(await toast(s, 'No game to change').count(), 0);
+      assert.deepEqual(await s.calls('write_game_live_config'), []);
+      await s.shot('key-actions-unreadable');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('at start set_hotkeys carries the six default bindings in order', async () => {
     const s = await openSignedIn();
     try {
