@@ -254,6 +254,13 @@ describe('LiveSettingsEditor', { timeout: 20_000 }, () => {
     expect(writes().at(-1).death).toEqual({ mode: 'reset', back: 500, seconds: 120, giftName: '', icon: '' });
   });
 
+  it('the start values of a game with wins and no score unit: each box named by its label, a unit only where there is one', async () => {
+    localStorage.setItem('zolvex.livePanel.tab.racer', 'run');
+    const el = await open({ ...ENTRY, hasWins: true });
+    const labels = [...el.querySelectorAll('[data-box="start"] input')].map((input) => input.getAttribute('aria-label'));
+    expect(labels).toEqual(['Starting score', 'Starting wins, in wins', 'Win goal, in wins']);
+  });
+
   it('a game with no events reads 0 ways in and draws no rail', async () => {
     localStorage.setItem('zolvex.livePanel.tab.racer', 'look');
     const el = await open({ id: 'racer', name: 'Racer' });
