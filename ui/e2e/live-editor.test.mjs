@@ -182,6 +182,7 @@ describe('the LIVE settings editor', () => {
       await alert.getByText("This game's LIVE settings file cannot be read.").waitFor();
       await alert.getByText(sentence).waitFor();
       assert.equal(await section(s).getByText('Loading settings…').count(), 0);
+      await alert.scrollIntoViewIfNeeded();
       await s.shot('live-editor-unreadable');
       const reads = async () => (await s.calls('read_game_live_config')).filter((c) => c.args.gameId === 'sky').length;
       const before = await reads();
