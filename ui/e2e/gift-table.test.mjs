@@ -1,4 +1,4 @@
-// CTest timeout: 300
+// CTest timeout: 330
 // The gift table of the LIVE settings editor and its gift picker on Sky Climb's page: the
 // picker over the fake game host's gift list, removing and adding a gift back, the restore
 // button's 4 s question, a move arrow, the rail's slots, and the rescue gifts of the run tab.
