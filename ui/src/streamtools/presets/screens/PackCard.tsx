@@ -4,7 +4,9 @@
 import { useDirection } from '@radix-ui/react-direction';
 import { useEffect, useRef, useState } from 'react';
 import { Icon } from '../../../components/Icon';
+import { IsolatedText } from '../../../components/IsolatedText';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { isolated } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import { bilingualDisplay, type OverlayConfig } from '../../config';
 import '../../screenKit/screenTexts';
@@ -64,7 +66,7 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
   const pointAtTyped = () => {
     editConfig(retargetPack(config, pack, target));
     setTyped(null);
-    flash(t('psProgramUsed', { program: target.trim() }));
+    flash(t('psProgramUsed', { program: isolated(target.trim()) }));
   };
   const remove = () => {
     if (!removeArmed) {
@@ -132,7 +134,7 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
           )}
           {clashes.length > 0 && (
             <p role="alert" style={{ margin: 0, fontSize: 12, color: THEME.warn, lineHeight: 1.5 }}>
-              {t('psClash', { words: clashes.slice(0, CLASH_WORDS_SHOWN).join(', ') })}
+              <IsolatedText text={t('psClash', { words: clashes.slice(0, CLASH_WORDS_SHOWN).map(isolated).join(', ') })} />
             </p>
           )}
           {pressesKeys && (
@@ -145,7 +147,7 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
           )}
           {inUse.length > 0 && (
             <p data-program-in-use style={{ margin: 0, fontSize: 12, color: THEME.text, display: 'flex', alignItems: 'center', gap: 10, flexWrap: 'wrap' }}>
-              <span>{t('psUsesProgram', { program: inUse.join(', ') })}</span>
+              <span><IsolatedText text={t('psUsesProgram', { program: inUse.map(isolated).join(', ') })} /></span>
               {offersRetarget && (
                 <button type="button" onClick={pointAtTyped} style={{ ...button(false), height: 28, fontSize: 12 }}>{t('psUseProgram')}</button>
               )}

@@ -2,6 +2,7 @@
 // its widget list and the selected widget's editor.
 import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { withoutBidiControls } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import '../../screenKit/screenTexts';
 import { useToolScreen } from '../../screenKit/useToolScreen';
@@ -41,10 +42,10 @@ export function ScenesScreen() {
                 <button type="button" aria-pressed={active} onClick={() => !active && show({ ...config, activeSceneId: s.id })}
                   style={{ display: 'inline-flex', alignItems: 'center', gap: 6, height: 28, padding: '0 10px', background: 'transparent', border: 'none', color: THEME.text, fontSize: 13, fontWeight: 700, cursor: 'pointer' }}>
                   {active && <span title={t('scShownNow')} style={{ display: 'inline-flex' }}><Icon name="visibility" size={16} style={{ color: THEME.accent2 }} /></span>}
-                  {s.name}
+                  <bdi data-scene-name>{withoutBidiControls(s.name)}</bdi>
                 </button>
                 {config.scenes.length > 1 && (
-                  <button type="button" aria-label={asking ? undefined : t('scDeleteScene', { name: s.name })} title={asking ? t('scDeleteAskHint') : undefined}
+                  <button type="button" aria-label={asking ? undefined : t('scDeleteScene', { name: withoutBidiControls(s.name) })} title={asking ? t('scDeleteAskHint') : undefined}
                     onClick={() => press(s.id, () => {
                       const next = deleteScene(config, s.id);
                       if (next.activeSceneId !== config.activeSceneId) show(next);
@@ -84,7 +85,7 @@ export function ScenesScreen() {
                   style={{ display: 'flex', alignItems: 'center', gap: 8, height: 32, padding: '0 10px', borderRadius: 8, cursor: 'pointer', textAlign: 'start', fontSize: 13,
                     background: widget.id === selectedWidgetId ? 'rgba(91,127,224,0.18)' : 'transparent', border: `1px solid ${widget.id === selectedWidgetId ? THEME.accent : THEME.line}`, color: THEME.text }}>
                   <Icon name={WIDGET_KIND_TABLE[widget.kind].icon} size={16} style={{ color: WIDGET_KIND_TABLE[widget.kind].colour }} />
-                  {widgetTitle(t, widget)}
+                  <bdi>{withoutBidiControls(widgetTitle(t, widget))}</bdi>
                 </button>
               ))}
             </section>

@@ -1,6 +1,7 @@
 // One widget's settings: its name, switch and (advanced) rect, then the fields of its kind.
 import type { TextKey } from '../../../i18n/translator';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { isolated } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import { ALERT_ANIMATIONS, GOAL_METRICS, LEADERBOARD_METRICS, type MediaItem, type Widget, type WidgetSettings } from '../../config';
 import { rectRange, type Size } from '../logic/layout';
@@ -117,7 +118,7 @@ function KindFields({ widget, media, onChange }: { widget: Widget; media: readon
               <Choice label={t('scSound')} value={s.soundId ?? NO_SOUND}
                 options={[
                   { value: NO_SOUND, label: t('scNone') },
-                  ...audio.map((item) => ({ value: item.id, label: item.name })),
+                  ...audio.map((item) => ({ value: item.id, label: isolated(item.name) })),
                   ...(missing && s.soundId !== null ? [{ value: s.soundId, label: t('scFileMissing') }] : []),
                 ]}
                 onChange={(soundId) => set(widget, { soundId: soundId === NO_SOUND ? null : soundId })} />

@@ -3,6 +3,7 @@
 import { useState } from 'react';
 import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { withoutBidiControls } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import '../../screenKit/screenTexts';
 import { useToolScreen } from '../../screenKit/useToolScreen';
@@ -39,7 +40,7 @@ export function WidgetsScreen() {
       {widgets.length === 0 && <p style={{ margin: 0, color: THEME.dim, fontSize: 13 }}>{t('scNoWidgets')}</p>}
       <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 8 }}>
         {widgets.map((widget) => {
-          const title = widgetTitle(t, widget);
+          const title = withoutBidiControls(widgetTitle(t, widget));
           const open = openId === widget.id;
           const armed = removeArmed === widget.id;
           return (
@@ -50,7 +51,7 @@ export function WidgetsScreen() {
                   style={{ flex: 1, minWidth: 0, display: 'flex', alignItems: 'center', gap: 10, background: 'transparent', border: 'none', color: THEME.text, cursor: 'pointer', padding: 0, textAlign: 'start' }}>
                   <Icon name={open ? 'expand_less' : 'expand_more'} size={18} style={{ color: THEME.dim }} />
                   <Icon name={WIDGET_KIND_TABLE[widget.kind].icon} size={18} style={{ color: WIDGET_KIND_TABLE[widget.kind].colour }} />
-                  <strong style={{ fontSize: 14, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>{title}</strong>
+                  <strong style={{ fontSize: 14, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}><bdi>{title}</bdi></strong>
                   {widget.name && <span style={{ fontSize: 12, color: THEME.dim }}>{kindLabel(t, widget.kind)}</span>}
                   {widget.enabled && <span data-live-dot title={t('scLive')} style={{ width: 8, height: 8, borderRadius: 4, background: THEME.good, flex: 'none' }} />}
                 </button>
