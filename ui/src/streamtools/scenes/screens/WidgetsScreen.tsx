@@ -12,6 +12,7 @@ import { WIDGET_KINDS } from '../../config';
 import { addedWidget } from '../logic/layout';
 import { activeScene, withSceneWidgets } from '../logic/scenes';
 import { BASIC_WIDGET_KINDS, kindLabel, WIDGET_KIND_TABLE, widgetTitle } from '../logic/widgetKinds';
+import { AddWidget } from './AddWidget';
 import { Button, hintStyle, Switch } from './fields';
 import { WidgetEditor } from './WidgetEditor';
 
@@ -22,7 +23,6 @@ export function WidgetsScreen() {
   const scene = activeScene(config);
   const [openId, setOpenId] = useState<string | null>(null);
   const [removeArmed, setRemoveArmed] = useState<string | null>(null);
-  const [adding, setAdding] = useState(false);
   const widgets = scene?.widgets ?? [];
   const change = (next: Widget[]) => scene && editConfig(withSceneWidgets(config, scene.id, next));
   const kinds = mode === 'advanced' ? WIDGET_KINDS : BASIC_WIDGET_KINDS;
@@ -31,7 +31,6 @@ export function WidgetsScreen() {
     const widget = addedWidget(kind, widgets.length);
     change([...widgets, widget]);
     setOpenId(widget.id);
-    setAdding(false);
   };
 
   return (
@@ -81,24 +80,7 @@ export function WidgetsScreen() {
           );
         })}
       </ul>
-      {scene && (
-        <div style={{ display: 'flex', flexDirection: 'column', gap: 8, alignItems: 'flex-start' }}>
-          <button type="button" aria-expanded={adding} onClick={() => setAdding((on) => !on)}
-            style={{ display: 'inline-flex', alignItems: 'center', gap: 6, height: 34, padding: '0 14px', borderRadius: 9, border: `1px dashed ${THEME.accent}`, background: 'transparent', color: THEME.text, fontSize: 13, fontWeight: 700, cursor: 'pointer' }}>
-            <Icon name="add" size={17} />
-            {t('scAddWidget')}
-          </button>
-          {adding && (
-            <div role="group" aria-label={t('scAddWidget')} style={{ display: 'flex', flexWrap: 'wrap', gap: 8 }}>
-              {kinds.map((kind) => (
-                <Button key={kind} icon={WIDGET_KIND_TABLE[kind].icon} onClick={() => add(kind)}>
-                  {kindLabel(t, kind)}
-                </Button>
-              ))}
-            </div>
-          )}
-        </div>
-      )}
+      {scene && <AddWidget kinds={kinds} onAdd={add} />}
     </div>
   );
 }
