@@ -11,6 +11,7 @@ import { THEME } from '../../../theme/theme';
 import { bilingualDisplay, type OverlayConfig } from '../../config';
 import '../../screenKit/screenTexts';
 import type { PresetPack } from '../logic/packBuilders';
+import { ProgramField, ProgramInUse } from './ProgramField';
 import { usePackCard } from './usePackCard';
 
 const CLASH_WORDS_SHOWN = 6;
@@ -86,22 +87,8 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
               <IsolatedText text={t('psClash', { words: clashes.slice(0, CLASH_WORDS_SHOWN).map(isolated).join(', ') })} />
             </p>
           )}
-          {pressesKeys && (
-            <label style={{ display: 'flex', flexDirection: 'column', gap: 5, fontSize: 13, color: THEME.text, fontWeight: 600 }}>
-              {t('psTargetLabel')}
-              <input value={target} onChange={(event) => setTyped(event.target.value)} placeholder={t('psTargetPlaceholder')} spellCheck={false}
-                style={{ height: 36, padding: '0 10px', borderRadius: 9, border: `1px solid ${THEME.lineStrong}`, background: THEME.surface, color: THEME.text, fontSize: 13 }} />
-              <span style={{ fontSize: 12, fontWeight: 400, color: THEME.dim }}>{t('psTargetHint')}</span>
-            </label>
-          )}
-          {inUse.length > 0 && (
-            <p data-program-in-use style={{ margin: 0, fontSize: 12, color: THEME.text, display: 'flex', alignItems: 'center', gap: 10, flexWrap: 'wrap' }}>
-              <span><IsolatedText text={t('psUsesProgram', { program: inUse.map(isolated).join(', ') })} /></span>
-              {offersRetarget && (
-                <button type="button" onClick={pointAtTyped} style={{ ...button(false), height: 28, fontSize: 12 }}>{t('psUseProgram')}</button>
-              )}
-            </p>
-          )}
+          {pressesKeys && <ProgramField target={target} onType={setTyped} />}
+          {inUse.length > 0 && <ProgramInUse inUse={inUse} offersRetarget={offersRetarget} onUse={pointAtTyped} />}
           {actions}
           {blocked && <p style={{ margin: 0, fontSize: 12, color: THEME.warn }}>{t('psTargetBlank')}</p>}
         </div>
