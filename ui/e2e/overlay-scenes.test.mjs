@@ -30,10 +30,10 @@ const configWith = (scenes, activeSceneId = scenes[0]?.id ?? '') => ({
   version: 1, token: world.eventBridge.token(), lang: 'en', activeSceneId, actions: [], media: [], scenes,
 });
 
-async function openScreen(screen, { scenes = [MAIN()], mode = 'advanced', viewport } = {}) {
+async function openScreen(screen, { scenes = [MAIN()], mode = 'advanced', viewport, lang = 'en' } = {}) {
   const s = await world.open('/', {
     viewport,
-    storage: { ...SIGNED_IN, 'zolvex.streamtools.mode.v1': mode, 'zolvex.streamtools.screen.v1': screen },
+    storage: { ...SIGNED_IN, 'zolvex.lang.v1': lang, 'zolvex.streamtools.mode.v1': mode, 'zolvex.streamtools.screen.v1': screen },
   });
   world.eventBridge.setConfig(configWith(scenes));
   await s.page.locator('[data-nav="tools"]').click();
@@ -211,6 +211,24 @@ describe('the scenes screen', () => {
 });
 
 describe('the canvas in use', () => {
+  it('the Undo arrow turns back along the reading direction: mirrored in Arabic, as drawn in English', async () => {
+    for (const [lang, widthLabel, transform] of [['en', 'Canvas width', 'none'], ['ar', 'عرض اللوحة', 'matrix(-1, 0, 0, 1, 0, 0)']]) {
+      const s = await openScreen('scenes', { lang });
+      try {
+        const width = s.page.getByLabel(widthLabel);
+        await width.fill('1200');
+        await width.press('Enter');
+        const arrow = s.page.locator('[data-screen-scenes] .zl-icon', { hasText: /^undo$/ });
+        await arrow.waitFor();
+        assert.equal(await arrow.evaluate((icon) => getComputedStyle(icon).transform), transform, lang);
+        await s.shot(`scenes-canvas-undo-${lang}`);
+        s.assertClean();
+      } finally {
+        await s.close();
+      }
+    }
+  });
+
   it('fits a 1440 × 900 window; a size that shrinks pieces asks first, and Undo brings back the canvas and every rect', async () => {
     const s = await openScreen('scenes', { viewport: { width: 1440, height: 900 } });
     try {

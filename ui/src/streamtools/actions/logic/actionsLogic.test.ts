@@ -81,6 +81,20 @@ describe('ruleMeta', () => {
   });
 });
 
+describe('the setup\'s own texts in a summary are marked, ours are not', () => {
+  const mark = (text: string) => `[${text}]`;
+  it.each<[string, () => string, string]>([
+    ['gift names, the first three', () => triggerSummary(t, { type: 'gift_named', giftIds: ['Rose', 'Lion', 'Galaxy', 'Universe'] }, mark), 'A specific gift: [Rose], [Lion], [Galaxy]…'],
+    ['keywords', () => triggerSummary(t, { type: 'comment_keyword', keywords: ['!hi', '!yo'], matchMode: 'contains', caseSensitive: false }, mark), 'A comment contains [!hi], [!yo]'],
+    ['viewer names', () => triggerSummary(t, { type: 'user_join', usernames: ['a'] }, mark), 'A specific viewer joins: [a]'],
+    ['emojis', () => triggerSummary(t, { type: 'emoji', emojis: ['🔥', '🎉'] }, mark), 'An emoji in a comment: [🔥] [🎉]'],
+    ['a number of ours', () => triggerSummary(t, { type: 'gift_min', minDiamonds: 100 }, mark), 'A gift worth at least 100'],
+    ['the words, cut, beside the cooldown', () => ruleMeta(t, rule({ effects: { text: { template: { en: 'x'.repeat(60), ar: '' } } }, cooldownMs: 2000 }), 'en', mark), `[${'x'.repeat(47)}…] · at most once every 2s`],
+  ])('%s', (_name, summary, expected) => {
+    expect(summary()).toBe(expected);
+  });
+});
+
 describe('effectSummary', () => {
   const media: MediaItem[] = [{ id: 'm1', name: 'Drum roll', kind: 'audio', file: 'a.mp3', mime: 'audio/mpeg', sizeBytes: 1, addedAt: 0 }];
   it.each([

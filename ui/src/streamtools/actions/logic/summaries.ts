@@ -5,6 +5,10 @@ import { EFFECT_TABLE, FULL_FRAME_LABELS, TRIGGER_TABLE } from './tables';
 
 export type ContentLanguage = 'en' | 'ar';
 
+/** Wraps a text of the setup's own (a name, a keyword, a rule's words) as it is placed in a line: the screen marks it to keep its own direction. */
+export type Mark = (text: string) => string;
+const asIs: Mark = (text) => text;
+
 const SAMPLES: Record<string, string> = { name: 'Layla', gift: 'Rose', count: '3', diamonds: '100' };
 
 /** A template with its placeholders replaced by believable sample values. */
@@ -16,10 +20,11 @@ export function templateIn(template: BilingualText | undefined, lang: ContentLan
   return lang === 'ar' ? template.ar || template.en : template.en || template.ar;
 }
 
-const named = (label: string, names: readonly string[], separator: string) =>
-  names.length === 0 ? label : `${label}${separator}${names.slice(0, 3).join(', ')}${names.length > 3 ? '…' : ''}`;
+const named = (label: string, names: readonly string[], separator: string, mark: Mark) =>
+  names.length === 0 ? label : `${label}${separator}${names.slice(0, 3).map(mark).join(', ')}${names.length > 3 ? '…' : ''}`;
 
-export function triggerSummary(t: Translate, trigger: Trigger): string {
+/** The trigger in a few words; `mark` wraps each name, keyword and emoji it lists. */
+export function triggerSummary(t: Translate, trigger: Trigger, mark: Mark = asIs): string {
   const label = t(TRIGGER_TABLE[trigger.type].label);
   switch (trigger.type) {
     case 'gift_min':
@@ -29,13 +34,13 @@ export function triggerSummary(t: Translate, trigger: Trigger): string {
     case 'team_level':
       return `${label} ${trigger.min}`;
     case 'gift_named':
-      return named(label, trigger.giftIds, ': ');
+      return named(label, trigger.giftIds, ': ', mark);
     case 'comment_keyword':
-      return named(label, trigger.keywords, ' ');
+      return named(label, trigger.keywords, ' ', mark);
     case 'user_join':
-      return named(label, trigger.usernames, ': ');
+      return named(label, trigger.usernames, ': ', mark);
     case 'emoji':
-      return trigger.emojis.length === 0 ? label : `${label}: ${trigger.emojis.slice(0, 5).join(' ')}`;
+      return trigger.emojis.length === 0 ? label : `${label}: ${trigger.emojis.slice(0, 5).map(mark).join(' ')}`;
     default:
       return label;
   }
@@ -43,10 +48,11 @@ export function triggerSummary(t: Translate, trigger: Trigger): string {
 
 const cut = (text: string) => (text.length > 48 ? `${text.slice(0, 47)}…` : text);
 
-export function ruleMeta(t: Translate, rule: ActionRule, lang: ContentLanguage): string {
+/** The rule's words, delay and cooldown, joined by middle dots; `mark` wraps the words. */
+export function ruleMeta(t: Translate, rule: ActionRule, lang: ContentLanguage, mark: Mark = asIs): string {
   const parts: string[] = [];
   const template = samplify(templateIn(rule.effects.text?.template, lang));
-  if (template !== '') parts.push(cut(template));
+  if (template !== '') parts.push(mark(cut(template)));
   if (rule.visualDelayMs > 0) parts.push(t('acWaitsFirst', { s: (rule.visualDelayMs / 1000).toFixed(1) }));
   if (rule.cooldownMs > 0) parts.push(t('acAtMostEvery', { s: Math.round(rule.cooldownMs / 1000) }));
   return parts.join(' · ');

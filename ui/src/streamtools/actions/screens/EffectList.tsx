@@ -1,6 +1,7 @@
 // "THEN": the rule's effects, one editor open at a time, remove with a second press, add the absent ones.
 import { useState } from 'react';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { withoutBidiControls } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import { EFFECT_SLOTS, type ActionRule, type EffectRecord, type EffectSlot, type Effects, type MediaItem, type Scene } from '../../config';
 import { newEffect } from '../logic/ruleParts';
@@ -85,7 +86,9 @@ export function EffectList({ rule, media, scenes, lang, onEffects, openMedia, op
                 style={{ flex: 1, display: 'flex', alignItems: 'center', gap: 10, background: 'transparent', border: 'none', color: THEME.text, cursor: 'pointer', textAlign: 'start', padding: 0, minWidth: 0 }}>
                 <span style={{ width: 22, height: 22, borderRadius: 11, background: THEME.raised, display: 'inline-flex', alignItems: 'center', justifyContent: 'center', fontSize: 11, flex: 'none' }}>{index + 1}</span>
                 <strong style={{ fontSize: 13 }}>{effectLabel(t, slot)}</strong>
-                <span style={{ fontSize: 12, color: THEME.dim, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>{effectSummary(t, rule, slot, media, lang)}</span>
+                <span style={{ fontSize: 12, color: THEME.dim, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
+                  <bdi>{withoutBidiControls(effectSummary(t, rule, slot, media, lang))}</bdi>
+                </span>
               </button>
               <Button tone={armed === slot ? 'bad' : 'plain'} label={armed === slot ? undefined : `${t('acRemove')} ${effectLabel(t, slot)}`}
                 onClick={() => press(slot, () => {

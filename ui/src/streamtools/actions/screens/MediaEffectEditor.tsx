@@ -1,5 +1,6 @@
 // The sound, video and picture effects: a file of the library of that kind, and its volume or time.
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { isolated } from '../../../shared/isolatedText';
 import type { EffectRecord, MediaItem, MediaKind } from '../../config';
 import { Button, Choice, hintStyle, NumberField } from './controls';
 
@@ -26,7 +27,7 @@ export function MediaEffectEditor<S extends MediaSlot>(props: { slot: S; value: 
       <Choice label={label} value={value.mediaId}
         options={[
           { value: '', label: t('acNone') },
-          ...items.map((item) => ({ value: item.id, label: item.name })),
+          ...items.map((item) => ({ value: item.id, label: isolated(item.name) })),
           ...(missing ? [{ value: value.mediaId, label: t('acFileMissing') }] : []),
         ]}
         onChange={(mediaId) => change({ mediaId })} />

@@ -1,6 +1,7 @@
 // The rule editor: header, name, preview, WHEN, THEN, and in advanced mode timing and filters.
 import { useRef, useState } from 'react';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { isolated } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import { errorText, sendTestEvent } from '../../bridge';
 import type { ActionRule, MediaItem, Scene, TriggerType } from '../../config';
@@ -56,7 +57,7 @@ export function RuleEditor({ rule, media, scenes, lang, advanced, onChange, clos
           {t('acSave')}
         </Button>
       </header>
-      <TextField label={t('acName')} value={rule.name} placeholder={triggerSummary(t, rule.trigger)} onChange={(name) => onChange({ ...rule, name })} />
+      <TextField label={t('acName')} value={rule.name} placeholder={triggerSummary(t, rule.trigger, isolated)} onChange={(name) => onChange({ ...rule, name })} />
       <RulePreview rule={rule} lang={lang} />
       {section(t('acWhen'))}
       <TriggerFields trigger={rule.trigger} scenes={scenes} onType={changeType} onChange={(trigger) => onChange({ ...rule, trigger })} />

@@ -1,6 +1,8 @@
 // One rule in the list: its switch, title, summary line, "fired" badge, edit and delete. The row
 // itself takes the focus when the rule before it is deleted.
+import { IsolatedText } from '../../../components/IsolatedText';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { isolated, withoutBidiControls } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import { EFFECT_SLOTS, type ActionRule } from '../../config';
 import { effectLabel, ruleMeta, triggerSummary, type ContentLanguage } from '../logic/summaries';
@@ -19,8 +21,8 @@ export interface RuleRowProps {
 
 export function RuleRow({ rule, lang, fired, deleteArmed, onToggle, onEdit, onDelete }: RuleRowProps) {
   const t = useTranslator();
-  const title = rule.name || triggerSummary(t, rule.trigger);
-  const meta = ruleMeta(t, rule, lang);
+  const title = withoutBidiControls(rule.name) || triggerSummary(t, rule.trigger, withoutBidiControls);
+  const meta = ruleMeta(t, rule, lang, isolated);
   const slots = EFFECT_SLOTS.filter((slot) => rule.effects[slot]);
   return (
     <li data-rule-row={rule.id} tabIndex={-1} style={{ listStyle: 'none', padding: 12, borderRadius: 12, background: THEME.card, border: `1px solid ${THEME.line}`, display: 'flex', flexDirection: 'column', gap: 8 }}>
@@ -29,14 +31,16 @@ export function RuleRow({ rule, lang, fired, deleteArmed, onToggle, onEdit, onDe
         <div style={{ flex: 1, minWidth: 0 }}>
           <div style={{ display: 'flex', alignItems: 'center', gap: 8, minWidth: 0 }}>
             {/* A long name breaks anywhere rather than run out of its row. */}
-            <strong data-rule-title style={{ fontSize: 14, color: THEME.text, minWidth: 0, overflowWrap: 'anywhere', display: '-webkit-box', WebkitLineClamp: 2, WebkitBoxOrient: 'vertical', overflow: 'hidden' }}>{title}</strong>
+            <strong data-rule-title style={{ fontSize: 14, color: THEME.text, minWidth: 0, overflowWrap: 'anywhere', display: '-webkit-box', WebkitLineClamp: 2, WebkitBoxOrient: 'vertical', overflow: 'hidden' }}>
+              {rule.name ? <bdi>{title}</bdi> : <IsolatedText text={triggerSummary(t, rule.trigger, isolated)} />}
+            </strong>
             {fired && (
               <span data-fired style={{ padding: '1px 8px', borderRadius: 999, background: THEME.good, color: '#06130c', fontSize: 11, fontWeight: 800 }}>
                 {t('acFired')}
               </span>
             )}
           </div>
-          {meta && <div style={{ fontSize: 12, color: THEME.dim, marginTop: 2, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>{meta}</div>}
+          {meta && <div data-rule-meta style={{ fontSize: 12, color: THEME.dim, marginTop: 2, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}><IsolatedText text={meta} /></div>}
         </div>
         <Button icon="edit" onClick={onEdit}>
           {t('acEdit')}

@@ -1,6 +1,7 @@
 // The choice of the widget a rule points at, over every scene, with a lost one named as such
 // and, when no scene has one of that kind, the way to the Widgets screen.
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { isolated } from '../../../shared/isolatedText';
 import type { TextKey } from '../../../i18n/translator';
 import type { Scene, WidgetKind } from '../../config';
 import { widgetChoices } from '../logic/widgetChoices';
@@ -24,7 +25,7 @@ export function WidgetPicker({ label, kind, value, scenes, missingText, noneYetT
   const options = [
     { value: '', label: t('acNone') },
     ...(missing ? [{ value, label: t(missingText) }] : []),
-    ...choices.map((choice) => ({ value: choice.id, label: t('acInScene', { widget: choice.name, scene: choice.scene }) })),
+    ...choices.map((choice) => ({ value: choice.id, label: t('acInScene', { widget: isolated(choice.name), scene: isolated(choice.scene) }) })),
   ];
   return (
     <div data-widget-picker={kind} style={{ display: 'flex', flexDirection: 'column', gap: 6 }}>

@@ -2,17 +2,18 @@
 // Remove (naming the rules the streamer changed), and the details with the caveat, the clash
 // warning and the program field with the program the applied rules use.
 import { useDirection } from '@radix-ui/react-direction';
-import { useEffect, useRef, useState } from 'react';
+import { useState } from 'react';
 import { Icon } from '../../../components/Icon';
+import { IsolatedText } from '../../../components/IsolatedText';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { isolated } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import { bilingualDisplay, type OverlayConfig } from '../../config';
 import '../../screenKit/screenTexts';
 import type { PresetPack } from '../logic/packBuilders';
-import { packRemoval, packTargets, retargetPack } from '../logic/packChanges';
-import { applyPack, packClashes, packPressesKeys, packProgress, removePack } from '../logic/packOps';
+import { ProgramField, ProgramInUse } from './ProgramField';
+import { usePackCard } from './usePackCard';
 
-export const REMOVE_ARMED_MS = 6_000;
 const CLASH_WORDS_SHOWN = 6;
 
 export interface PackCardProps {
@@ -27,59 +28,10 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
   const t = useTranslator();
   const dir = useDirection() === 'rtl' ? 'rtl' : 'ltr';
   const [expanded, setExpanded] = useState(false);
-  const [typed, setTyped] = useState<string | null>(null);
-  const [removeArmed, setRemoveArmed] = useState(false);
-  const disarm = useRef<ReturnType<typeof setTimeout> | null>(null);
-  useEffect(() => () => {
-    if (disarm.current) clearTimeout(disarm.current);
-  }, []);
-
-  const pressesKeys = packPressesKeys(pack);
-  // The program the applied rules press keys into comes first, so the field shows what is in use.
-  const inUse = pressesKeys ? packTargets(config, pack) : [];
-  const target = typed ?? inUse[0] ?? pack.defaultTargetProcess ?? '';
-  const offersRetarget = inUse.length > 0 && target.trim() !== '' && (inUse.length > 1 || inUse[0] !== target.trim());
-  const removal = packRemoval(config, pack);
-  const blocked = pack.requiresTargetProcess && target.trim() === '';
-  const progress = packProgress(config, pack);
-  const applied = progress.appliedRules + progress.appliedWidgets;
-  const full = progress.appliedRules === progress.totalRules && progress.appliedWidgets === progress.totalWidgets;
-  const clashes = expanded ? packClashes(config, pack) : [];
-
-  const apply = () => {
-    try {
-      const result = applyPack(config, pack, pressesKeys ? { targetProcess: target } : {});
-      if (result.addedRules === 0 && result.addedWidgets === 0) {
-        flash(t('psNothingNew'));
-        return;
-      }
-      editConfig(result.config);
-      flash(result.addedWidgets > 0
-        ? t('psAddedScene', { n: result.addedRules, w: result.addedWidgets })
-        : t('psRulesAdded', { n: result.addedRules }));
-    } catch (failure) {
-      flash(failure instanceof Error ? failure.message : String(failure));
-    }
-  };
-  const pointAtTyped = () => {
-    editConfig(retargetPack(config, pack, target));
-    setTyped(null);
-    flash(t('psProgramUsed', { program: target.trim() }));
-  };
-  const remove = () => {
-    if (!removeArmed) {
-      setRemoveArmed(true);
-      disarm.current = setTimeout(() => setRemoveArmed(false), REMOVE_ARMED_MS);
-      return;
-    }
-    if (disarm.current) clearTimeout(disarm.current);
-    setRemoveArmed(false);
-    const result = removePack(config, pack);
-    editConfig(result.config);
-    flash(result.removedWidgets > 0
-      ? t('psRemovedScene', { n: result.removedRules, w: result.removedWidgets })
-      : t('psRulesRemoved', { n: result.removedRules }));
-  };
+  const {
+    setTyped, removeArmed, pressesKeys, inUse, target, offersRetarget, removal, blocked, progress, applied, full, clashes,
+    apply, pointAtTyped, remove,
+  } = usePackCard(pack, config, editConfig, flash, expanded);
 
   const name = bilingualDisplay(pack.name, dir);
   const chip = (text: string, colour: string) => (
@@ -132,25 +84,11 @@ export function PackCard({ pack, suits, config, editConfig, flash }: PackCardPro
           )}
           {clashes.length > 0 && (
             <p role="alert" style={{ margin: 0, fontSize: 12, color: THEME.warn, lineHeight: 1.5 }}>
-              {t('psClash', { words: clashes.slice(0, CLASH_WORDS_SHOWN).join(', ') })}
+              <IsolatedText text={t('psClash', { words: clashes.slice(0, CLASH_WORDS_SHOWN).map(isolated).join(', ') })} />
             </p>
           )}
-          {pressesKeys && (
-            <label style={{ display: 'flex', flexDirection: 'column', gap: 5, fontSize: 13, color: THEME.text, fontWeight: 600 }}>
-              {t('psTargetLabel')}
-              <input value={target} onChange={(event) => setTyped(event.target.value)} placeholder={t('psTargetPlaceholder')} spellCheck={false}
-                style={{ height: 36, padding: '0 10px', borderRadius: 9, border: `1px solid ${THEME.lineStrong}`, background: THEME.surface, color: THEME.text, fontSize: 13 }} />
-              <span style={{ fontSize: 12, fontWeight: 400, color: THEME.dim }}>{t('psTargetHint')}</span>
-            </label>
-          )}
-          {inUse.length > 0 && (
-            <p data-program-in-use style={{ margin: 0, fontSize: 12, color: THEME.text, display: 'flex', alignItems: 'center', gap: 10, flexWrap: 'wrap' }}>
-              <span>{t('psUsesProgram', { program: inUse.join(', ') })}</span>
-              {offersRetarget && (
-                <button type="button" onClick={pointAtTyped} style={{ ...button(false), height: 28, fontSize: 12 }}>{t('psUseProgram')}</button>
-              )}
-            </p>
-          )}
+          {pressesKeys && <ProgramField target={target} onType={setTyped} />}
+          {inUse.length > 0 && <ProgramInUse inUse={inUse} offersRetarget={offersRetarget} onUse={pointAtTyped} />}
           {actions}
           {blocked && <p style={{ margin: 0, fontSize: 12, color: THEME.warn }}>{t('psTargetBlank')}</p>}
         </div>

@@ -1,6 +1,7 @@
 // The canvas size: three presets (the matching one marked) and a custom width and height. A
 // size that would shrink widgets asks first; "Undo" brings back the canvas before the last
 // change and every rect it had.
+import { useDirection } from '@radix-ui/react-direction';
 import { useState } from 'react';
 import { NumberBox as SharedNumberBox } from '../../../components/NumberBox';
 import { useTranslator } from '../../../i18n/TranslatorContext';
@@ -13,6 +14,8 @@ const MAX_CANVAS_SIDE = 10_000;
 
 export function CanvasSize({ scene, onCanvas }: { scene: Scene; onCanvas(next: CanvasAndWidgets): void }) {
   const t = useTranslator();
+  // The arrow turns back against the reading direction, so it points the other way right to left.
+  const mirrored = useDirection() === 'rtl';
   const canvas = scene.canvas;
   // A size that shrinks widgets waits here for a second press.
   const [asking, setAsking] = useState<{ sceneId: string; size: Size; count: number } | null>(null);
@@ -59,7 +62,7 @@ export function CanvasSize({ scene, onCanvas }: { scene: Scene; onCanvas(next: C
         <SharedNumberBox label={t('scCanvasHeight')} value={shown.h} min={MIN_CANVAS_SIDE} max={MAX_CANVAS_SIDE} style={{ width: 90 }} commitUnchanged
           onCommit={(h) => ask(shown.w, h)} />
         {undo?.sceneId === scene.id && (
-          <Button icon="undo" onClick={undoLast}>
+          <Button icon="undo" mirrored={mirrored} onClick={undoLast}>
             {t('scUndoCanvas')}
           </Button>
         )}

@@ -2,6 +2,7 @@
 // the grid and safe-area switches, and the canvas size.
 import { useEffect, useRef, useState, type PointerEvent as ReactPointerEvent } from 'react';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { withoutBidiControls } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import type { Scene, Widget } from '../../config';
 import { fitScale, isPortrait, movedRect, resizedRect, SAFE_AREA, type CanvasAndWidgets } from '../logic/layout';
@@ -115,20 +116,21 @@ export function SceneCanvas({ scene, selectedId, onSelect, onWidgets, onCanvas, 
               {scene.widgets.map((widget) => {
                 const entry = WIDGET_KIND_TABLE[widget.kind];
                 const on = widget.id === selectedId;
+                const title = withoutBidiControls(widgetTitle(t, widget));
                 return (
-                  <div key={widget.id} role="button" tabIndex={0} aria-pressed={on} aria-label={widgetTitle(t, widget)} title={widgetTitle(t, widget)} data-canvas-box={widget.id}
+                  <div key={widget.id} role="button" tabIndex={0} aria-pressed={on} aria-label={title} title={title} data-canvas-box={widget.id}
                     onPointerDown={(e) => start(widget, false, e)} {...dragHandlers}
                     onKeyDown={(e) => (e.key === 'Enter' || e.key === ' ') && onSelect(widget.id)}
                     style={{ position: 'absolute', left: widget.rect.x * scale, top: widget.rect.y * scale, width: widget.rect.w * scale, height: widget.rect.h * scale,
                       background: `${entry.colour}55`, border: `${on ? 2 : 1}px solid ${on ? '#ffffff' : entry.colour}`, borderRadius: 4, cursor: 'grab',
                       color: '#fff', fontSize: 12, fontWeight: 700, padding: 4, boxSizing: 'border-box', overflow: 'hidden', opacity: widget.enabled ? 1 : 0.5, zIndex: on ? 3 : 1 }}>
-                    {widgetTitle(t, widget)}
+                    <bdi>{title}</bdi>
                   </div>
                 );
               })}
             </div>
             {selected && <ResizeHandle selected={selected} scale={scale}
-              label={t('scResize', { name: widgetTitle(t, selected) })} onPointerDown={(e) => start(selected, true, e)} dragHandlers={dragHandlers} />}
+              label={t('scResize', { name: withoutBidiControls(widgetTitle(t, selected)) })} onPointerDown={(e) => start(selected, true, e)} dragHandlers={dragHandlers} />}
           </div>
         )}
       </div>

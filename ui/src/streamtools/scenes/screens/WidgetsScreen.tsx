@@ -3,6 +3,7 @@
 import { useState } from 'react';
 import { Icon } from '../../../components/Icon';
 import { useTranslator } from '../../../i18n/TranslatorContext';
+import { withoutBidiControls } from '../../../shared/isolatedText';
 import { THEME } from '../../../theme/theme';
 import '../../screenKit/screenTexts';
 import { useToolScreen } from '../../screenKit/useToolScreen';
@@ -11,6 +12,7 @@ import { WIDGET_KINDS } from '../../config';
 import { addedWidget } from '../logic/layout';
 import { activeScene, withSceneWidgets } from '../logic/scenes';
 import { BASIC_WIDGET_KINDS, kindLabel, WIDGET_KIND_TABLE, widgetTitle } from '../logic/widgetKinds';
+import { AddWidget } from './AddWidget';
 import { Button, hintStyle, Switch } from './fields';
 import { WidgetEditor } from './WidgetEditor';
 
@@ -21,7 +23,6 @@ export function WidgetsScreen() {
   const scene = activeScene(config);
   const [openId, setOpenId] = useState<string | null>(null);
   const [removeArmed, setRemoveArmed] = useState<string | null>(null);
-  const [adding, setAdding] = useState(false);
   const widgets = scene?.widgets ?? [];
   const change = (next: Widget[]) => scene && editConfig(withSceneWidgets(config, scene.id, next));
   const kinds = mode === 'advanced' ? WIDGET_KINDS : BASIC_WIDGET_KINDS;
@@ -30,7 +31,6 @@ export function WidgetsScreen() {
     const widget = addedWidget(kind, widgets.length);
     change([...widgets, widget]);
     setOpenId(widget.id);
-    setAdding(false);
   };
 
   return (
@@ -39,7 +39,7 @@ export function WidgetsScreen() {
       {widgets.length === 0 && <p style={{ margin: 0, color: THEME.dim, fontSize: 13 }}>{t('scNoWidgets')}</p>}
       <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 8 }}>
         {widgets.map((widget) => {
-          const title = widgetTitle(t, widget);
+          const title = withoutBidiControls(widgetTitle(t, widget));
           const open = openId === widget.id;
           const armed = removeArmed === widget.id;
           return (
@@ -50,7 +50,7 @@ export function WidgetsScreen() {
                   style={{ flex: 1, minWidth: 0, display: 'flex', alignItems: 'center', gap: 10, background: 'transparent', border: 'none', color: THEME.text, cursor: 'pointer', padding: 0, textAlign: 'start' }}>
                   <Icon name={open ? 'expand_less' : 'expand_more'} size={18} style={{ color: THEME.dim }} />
                   <Icon name={WIDGET_KIND_TABLE[widget.kind].icon} size={18} style={{ color: WIDGET_KIND_TABLE[widget.kind].colour }} />
-                  <strong style={{ fontSize: 14, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>{title}</strong>
+                  <strong style={{ fontSize: 14, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}><bdi>{title}</bdi></strong>
                   {widget.name && <span style={{ fontSize: 12, color: THEME.dim }}>{kindLabel(t, widget.kind)}</span>}
                   {widget.enabled && <span data-live-dot title={t('scLive')} style={{ width: 8, height: 8, borderRadius: 4, background: THEME.good, flex: 'none' }} />}
                 </button>
@@ -80,24 +80,7 @@ export function WidgetsScreen() {
           );
         })}
       </ul>
-      {scene && (
-        <div style={{ display: 'flex', flexDirection: 'column', gap: 8, alignItems: 'flex-start' }}>
-          <button type="button" aria-expanded={adding} onClick={() => setAdding((on) => !on)}
-            style={{ display: 'inline-flex', alignItems: 'center', gap: 6, height: 34, padding: '0 14px', borderRadius: 9, border: `1px dashed ${THEME.accent}`, background: 'transparent', color: THEME.text, fontSize: 13, fontWeight: 700, cursor: 'pointer' }}>
-            <Icon name="add" size={17} />
-            {t('scAddWidget')}
-          </button>
-          {adding && (
-            <div role="group" aria-label={t('scAddWidget')} style={{ display: 'flex', flexWrap: 'wrap', gap: 8 }}>
-              {kinds.map((kind) => (
-                <Button key={kind} icon={WIDGET_KIND_TABLE[kind].icon} onClick={() => add(kind)}>
-                  {kindLabel(t, kind)}
-                </Button>
-              ))}
-            </div>
-          )}
-        </div>
-      )}
+      {scene && <AddWidget kinds={kinds} onAdd={add} />}
     </div>
   );
 }

@@ -8,7 +8,8 @@ import { THEME } from '../../../theme/theme';
 import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { maskLinkToken, maskToken } from '../logic/tokenMask';
-import { buttonStyle, Card, linkBoxStyle, PlainButton, Switch, textStyle, titleStyle } from './ScreenBits';
+import { ContentLanguageCard, SettingRow, SoundNoteCard } from './ConnectionCards';
+import { buttonStyle, Card, linkBoxStyle, PlainButton, textStyle, titleStyle } from './ScreenBits';
 import { CopyByHand } from '../../screenKit/CopyByHand';
 import { useCopy } from './useCopy';
 
@@ -31,15 +32,6 @@ export function ConnectionScreen() {
   const lanOn = config.lanAccess;
   const hasDirect = directSceneUrl !== '' && directSceneUrl !== sceneUrl;
   const row = { display: 'flex', gap: 10, alignItems: 'center' } as const;
-  const settingRow = (title: string, text: string, on: boolean, onChange: (on: boolean) => void) => (
-    <div style={{ ...row, justifyContent: 'space-between' }}>
-      <div style={{ display: 'flex', flexDirection: 'column', gap: 4 }}>
-        <h3 style={titleStyle}>{title}</h3>
-        <p style={textStyle}>{text}</p>
-      </div>
-      <Switch on={on} label={title} onChange={onChange} />
-    </div>
-  );
 
   return (
     <div data-screen-connection style={{ display: 'flex', flexDirection: 'column', gap: 14 }}>
@@ -83,7 +75,7 @@ export function ConnectionScreen() {
       </Card>
 
       <Card label={t('cnLan')} highlighted={lanOn && urls.length > 0}>
-        {settingRow(t('cnLan'), t('cnLanHint'), lanOn, (on) => editConfig({ ...config, lanAccess: on }))}
+        <SettingRow title={t('cnLan')} text={t('cnLanHint')} on={lanOn} onChange={(on) => editConfig({ ...config, lanAccess: on })} />
         {lanOn && (
           <>
             {network?.lanAccess && urls.length === 0 && <p data-no-network style={{ ...textStyle, color: THEME.warn }}>{t('cnNoNetwork')}</p>}
@@ -100,27 +92,8 @@ export function ConnectionScreen() {
         )}
       </Card>
 
-      <Card label={t('cnLang')}>
-        <h3 style={titleStyle}>{t('cnLang')}</h3>
-        <p style={textStyle}>{t('cnLangText')}</p>
-        <div role="radiogroup" aria-label={t('cnLang')} style={{ display: 'flex', gap: 8 }}>
-          {(['en', 'ar'] as const).map((lang) => (
-            <button key={lang} type="button" role="radio" aria-checked={config.lang === lang} onClick={() => editConfig({ ...config, lang })}
-              style={{ ...buttonStyle, borderColor: config.lang === lang ? THEME.accent : THEME.lineStrong }}>
-              {lang === 'en' ? t('cnEnglish') : t('cnArabic')}
-            </button>
-          ))}
-        </div>
-        {settingRow(t('cnReset'), t('cnResetText'), config.resetOnGoLive, (on) => editConfig({ ...config, resetOnGoLive: on }))}
-      </Card>
-
-      <Card label={t('cnNoteTitle')}>
-        <h3 style={{ ...titleStyle, display: 'flex', alignItems: 'center', gap: 8 }}>
-          <Icon name="volume_off" size={18} style={{ color: THEME.warn }} />
-          {t('cnNoteTitle')}
-        </h3>
-        <p style={textStyle}>{t('cnNoteText')}</p>
-      </Card>
+      <ContentLanguageCard />
+      <SoundNoteCard />
     </div>
   );
 }

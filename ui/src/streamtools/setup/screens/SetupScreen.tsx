@@ -1,7 +1,7 @@
 // The setup guide: the path, the wants applied in one go, the overlay put into the streaming
 // software and a test gift seen arriving.
 import { useDirection } from '@radix-ui/react-direction';
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import { PrimaryButton } from '../../../components/PrimaryButton';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { STORAGE_KEYS } from '../../../shared/storageKeys';
@@ -13,16 +13,14 @@ import { useToolScreen } from '../../screenKit/useToolScreen';
 import '../../screenKit/screenTexts';
 import { readPins, TOOL_SCREENS, type ToolScreenId } from '../../workspace/logic/toolScreens';
 import { applySetup, asksBeforeRemoving, removalWarningParts, setupMessageParts, setupRemovals } from '../logic/applySetup';
-import { currentStep, FRESH_FEED_MS, overlayAttached, testArrived } from '../logic/setupSteps';
+import { currentStep, overlayAttached, testArrived } from '../logic/setupSteps';
 import { initialWants, PATH_WANTS, SETUP_WANTS, type WantId } from '../logic/setupWants';
 import { ChoiceCard } from './ChoiceCard';
 import { PlainButton, textStyle } from './ScreenBits';
+import { OverlayStep, TestStep } from './LastSteps';
 import { StepCard } from './StepCard';
-import { CopyByHand } from '../../screenKit/CopyByHand';
-import { useCopy } from './useCopy';
+import { useRedrawWhenStale } from './useRedrawWhenStale';
 import { useSecondPress } from './useSecondPress';
-
-export const OVERLAY_COPIED_MS = 1_800;
 /** How long a first press of "Set up my stream" that would take out changed rules waits for the second. */
 export const SET_UP_ARMED_MS = 6_000;
 
@@ -35,18 +33,9 @@ export function SetupScreen() {
   const [wants, setWants] = useState<Set<WantId>>(() => initialWants(config, readPins(readStored(STORAGE_KEYS.streamToolsBasic))));
   const [showRest, setShowRest] = useState(false);
   const [message, setMessage] = useState<string | null>(null);
-  const { copied, failed, copy } = useCopy(OVERLAY_COPIED_MS, flash);
   const dir = useDirection() === 'rtl' ? 'rtl' : 'ltr';
   const confirm = useSecondPress(SET_UP_ARMED_MS);
-  // Redraws at the moment the newest feed item turns 20 s old, so the test step turns undone then.
-  const [now, setNow] = useState(() => Date.now());
-  useEffect(() => {
-    if (newestFeedAt === null) return;
-    const left = newestFeedAt + FRESH_FEED_MS - Date.now();
-    if (left <= 0) return;
-    const timer = setTimeout(() => setNow(Date.now()), left);
-    return () => clearTimeout(timer);
-  }, [newestFeedAt]);
+  const now = useRedrawWhenStale(newestFeedAt);
 
   const choose = (next: StreamerPath) => {
     // The path already chosen: the wants as switched stay.
@@ -111,28 +100,8 @@ export function SetupScreen() {
             {warned && <p data-setup-confirm role="alert" style={{ ...textStyle, color: THEME.warn }}>{warning}</p>}
             {message && <p data-setup-message role="status" style={{ ...textStyle, color: THEME.text }}>{message}</p>}
           </StepCard>
-          <StepCard {...step(3)} title={t('suStep3')} text={t('suStep3Text')}>
-            <div style={{ display: 'flex', gap: 12, alignItems: 'center', flexWrap: 'wrap' }}>
-              <PlainButton label={copied ? t('wsCopied') : t('wsCopyLink')} icon={copied ? 'check' : 'content_copy'} onClick={() => copy(sceneUrl)} />
-              <span data-overlay-status style={{ ...textStyle, color: overlayAttached(clients) ? THEME.good : THEME.dim }}>
-                {overlayAttached(clients) ? t('suFound', { n: clients }) : t('suWaiting')}
-              </span>
-            </div>
-            {failed && <CopyByHand text={failed} />}
-            <ol style={{ ...textStyle, paddingInlineStart: 20 }}>
-              <li>{t('suHowSource')}</li>
-              <li>{t('suHowPaste')}</li>
-              <li>{t('suHowSize')}</li>
-            </ol>
-          </StepCard>
-          <StepCard {...step(4)} title={t('suStep4')} text={t('suStep4Text')}>
-            <div style={{ display: 'flex', gap: 12, alignItems: 'center', flexWrap: 'wrap' }}>
-              <PlainButton label={t('wsTestGift')} icon="card_giftcard" onClick={testGift} />
-              <span data-test-status style={{ ...textStyle, color: tested ? THEME.good : THEME.dim }}>
-                {tested ? t('suWorked') : t('suWatch')}
-              </span>
-            </div>
-          </StepCard>
+          <OverlayStep {...step(3)} sceneUrl={sceneUrl} clients={clients} flash={flash} />
+          <TestStep {...step(4)} tested={tested} testGift={testGift} />
         </>
       )}
     </div>
