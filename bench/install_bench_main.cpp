@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "unpack") == 0) {
     std::optional<std::size_t> workers;
     if (argc == 5) workers = std::strtoul(argv[4], nullptr, 10);
-    auto unpacked = zl::install::unpack_full_package("bench", argv[2], argv[3], nullptr, workers);
+    auto unpacked = zl::install::unpack_full_package(
+        "bench", argv[2], argv[3], zl::install::DownloadControl(), nullptr, workers);
     if (!unpacked) {
       std::fprintf(stderr, "%s\n", unpacked.message().c_str());
       return 1;

@@ -4,8 +4,11 @@
 # Run as
 #   cmake -DSOURCE_DIR=<repo>/src -P check_file_io.cmake
 # It names each line under src/ (src/platform aside) that uses fopen, fwrite,
-# an ifstream, ofstream or fstream, ::open( or ::write(, and fails when there
-# is one. libzip's own calls (zip_fopen_index, ...) are not these names.
+# an ifstream, ofstream or fstream, ::open( or ::write(, or a std::filesystem
+# call that changes the disk (remove, rename, create_directories, copy_file,
+# permissions, ..., through std::filesystem:: or a namespace alias ending in
+# fs), and fails when there is one: FileOps does those jobs. libzip's own
+# calls (zip_fopen_index, ...) are not these names.
 # It also names each line outside src/platform and src/shell that starts a
 # thread with pthread_create or reads a variable with getenv.
 
@@ -17,7 +20,8 @@ set(patterns
   "${word_start}fwrite[ \t]*\\("
   "${word_start}[io]?fstream([^A-Za-z0-9_]|$)"
   "::open[ \t]*\\("
-  "::write[ \t]*\\(")
+  "::write[ \t]*\\("
+  "${word_start}(std::)?(filesystem|[A-Za-z_]*fs)::(remove|remove_all|rename|copy|copy_file|copy_symlink|create_directory|create_directories|create_hard_link|create_symlink|create_directory_symlink|permissions|resize_file)[ \t]*\\(")
 
 set(found 0)
 file(GLOB_RECURSE files ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.inl

@@ -13,8 +13,7 @@ std::filesystem::path logs_dir() {
   const std::filesystem::path base = platform::local_app_data();
   if (base.empty()) {
     std::filesystem::path dir("logs");
-    std::error_code ignored;
-    std::filesystem::create_directories(dir, ignored);
+    (void)platform::file_ops().make_folders(dir);
     return dir;
   }
   const std::filesystem::path own = base / "Zolvex Larkspin";

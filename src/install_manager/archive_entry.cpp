@@ -21,15 +21,10 @@ Error prefixed(std::string_view prefix, const Error& error) {
   return prefixed(prefix, error.message, error.os_code);
 }
 
-Error prefixed_errno(std::string_view prefix, int errno_value) {
-  return prefixed(prefix, platform::os_error_text(errno_value),
-                  platform::win32_code_from_errno(errno_value));
-}
-
 Status create_folders(const std::filesystem::path& folder, std::string_view prefix) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return prefixed_errno(prefix, error.value());
+  if (auto created = platform::file_ops().make_folders(folder); !created) {
+    return prefixed(prefix, created.error());
+  }
   return {};
 }
 
@@ -56,10 +51,10 @@ Status write_archive_entry(zip_file_t* entry, bool is_directory,
   if (is_directory) {
     if (auto created = create_folders(target, prefix); !created) return created;
     if (!unix_mode) return {};
-    std::error_code error;
-    std::filesystem::permissions(
-        target, static_cast<std::filesystem::perms>(folder_mode_from_archive(*unix_mode)), error);
-    if (error) return prefixed_errno(prefix, error.value());
+    if (auto set = platform::file_ops().set_path_mode(target, folder_mode_from_archive(*unix_mode));
+        !set) {
+      return prefixed(prefix, set.error());
+    }
     return {};
   }
   return write_file_entry(
@@ -94,7 +89,7 @@ Status write_file_entry(const EntryBytesSource& source, const std::filesystem::p
   if (!file && file.error().os_code == platform::win32_code_from_errno(ELOOP)) {
     std::error_code ignored;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ignored))) {
-      std::filesystem::remove(target, ignored);
+      (void)files.remove_file(target);
       file = files.open_write(target, 0644);
     }
   }

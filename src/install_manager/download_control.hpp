@@ -1,11 +1,13 @@
 #pragma once
-// The control token of one download: running, paused or cancelled. The one
-// who started the download keeps it and may pause or cancel it from any
-// thread; every segment and the single stream read it before each chunk and
-// about ten times a second while no bytes arrive. A token made for an
-// install id also follows that id's marks in the install controls (the
-// page's pause_install and cancel_install), which is how a game's or the
-// launcher update's download is paused. Cancelled wins over paused.
+// The halt token of one install or download: running, paused or cancelled.
+// The one who started the job keeps it and may pause or cancel it from any
+// thread. An install makes one token and hands it to every step: every
+// segment and the single stream read it before each chunk and about ten
+// times a second while no bytes arrive; unpacking, the patch and the check
+// of the files read it before each entry. A token made for an install id
+// also follows that id's marks in the install controls (the page's
+// pause_install and cancel_install), which is how a game's or the launcher
+// update's download is paused or cancelled. Cancelled wins over paused.
 
 #include <atomic>
 #include <optional>
@@ -31,6 +33,7 @@ class DownloadControl {
   void pause();
   void cancel();
   DownloadState state() const;
+  bool cancelled() const { return state() == DownloadState::cancelled; }
 
  private:
   std::atomic<DownloadState> own_{DownloadState::running};

@@ -4,6 +4,7 @@
 
 #include "core/log_writer.hpp"
 #include "install_manager/resume_file.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 
@@ -39,8 +40,7 @@ void record_segment_positions(const std::filesystem::path& download,
 }
 
 void remove_resume_file(const std::filesystem::path& download) {
-  std::error_code ignored;
-  std::filesystem::remove(part_state_path(download), ignored);
+  (void)platform::file_ops().remove_entry(part_state_path(download));
 }
 
 }  // namespace zl::install

@@ -8,6 +8,7 @@
 #include "core/unicode_trim.hpp"
 #include "install_manager/write_probe.hpp"
 #include "platform/environment.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/mounted_volumes.hpp"
 
 namespace zl::install {
@@ -55,9 +56,7 @@ std::optional<std::string> mount_point_of(std::string_view folder,
 }  // namespace
 
 bool is_writable_dir(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return false;
+  if (!platform::file_ops().make_folders(folder)) return false;
   return probe_write(folder).ok();
 }
 

@@ -22,8 +22,7 @@ namespace zl::install {
 namespace {
 
 void remove_quietly(const std::filesystem::path& path) {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
+  (void)platform::file_ops().remove_entry(path);
 }
 
 // The uncompressed sizes the directory declares, added up (held at the
@@ -40,7 +39,7 @@ std::uint64_t declared_bytes(const std::vector<ZipDirectoryEntry>& directory) {
 
 // The unpacking through libzip's reading of the directory.
 Status unpack_through_libzip(std::string_view game_id, const std::filesystem::path& archive_path,
-                             const std::filesystem::path& folder,
+                             const std::filesystem::path& folder, const DownloadControl& halt,
                              const DownloadProgressSink& progress,
                              std::optional<std::size_t> workers) {
   auto archive = open_zip_archive(archive_path);
@@ -58,7 +57,7 @@ Status unpack_through_libzip(std::string_view game_id, const std::filesystem::pa
     for (const std::string& name : names) size.name_bytes += name.size();
     workers = unpack_worker_count(std::thread::hardware_concurrency(), size);
   }
-  return unpack_planned(PlannedUnpack{game_id, archive_path, *plan, folder, progress},
+  return unpack_planned(PlannedUnpack{game_id, halt, archive_path, *plan, folder, progress},
                         std::move(*archive), *workers);
 }
 
@@ -71,6 +70,7 @@ Status unpack_through_libzip(std::string_view game_id, const std::filesystem::pa
 std::optional<Status> unpack_directly(std::string_view game_id,
                                       const std::filesystem::path& archive_path,
                                       const std::filesystem::path& folder,
+                                      const DownloadControl& halt,
                                       const DownloadProgressSink& progress,
                                       std::optional<std::size_t> workers) {
   auto directory = read_zip_directory(archive_path);
@@ -111,15 +111,14 @@ std::optional<Status> unpack_directly(std::string_view game_id,
     for (const ZipDirectoryEntry& entry : *directory) size.name_bytes += entry.name.size();
     workers = unpack_worker_count(std::thread::hardware_concurrency(), size);
   }
-  PlannedUnpack job{game_id, archive_path, *plan, folder, progress};
+  PlannedUnpack job{game_id, halt, archive_path, *plan, folder, progress};
   job.directory = &*directory;
   job.archive_size = archive_status->size;
   Status unpacked = unpack_planned(job, ZipArchive(), *workers);
   if (auto refused = libzip_verdict()) {
     // Nothing of the package stays: as when libzip refuses it first.
     remove_quietly(folder);
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    (void)platform::file_ops().make_folders(folder);
     if (refused->ok()) return std::nullopt;
     return refused;
   }
@@ -129,21 +128,21 @@ std::optional<Status> unpack_directly(std::string_view game_id,
 }  // namespace
 
 Status unpack_full_package(std::string_view game_id, const std::filesystem::path& archive_path,
-                           const std::filesystem::path& folder,
+                           const std::filesystem::path& folder, const DownloadControl& halt,
                            const DownloadProgressSink& progress,
                            std::optional<std::size_t> workers) {
   remove_quietly(folder);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return fail("cannot create install dir: " + platform::os_error_text(error.value()));
+  if (auto created = platform::file_ops().make_folders(folder); !created) {
+    return fail("cannot create install dir: " + created.message(), created.error().os_code);
+  }
 
   if (auto readable = platform::file_ops().open_read(archive_path); !readable) {
     return fail("cannot read download: " + readable.error().message, readable.error().os_code);
   }
   std::optional<Status> unpacked =
-      unpack_directly(game_id, archive_path, folder, progress, workers);
+      unpack_directly(game_id, archive_path, folder, halt, progress, workers);
   if (!unpacked) {
-    unpacked = unpack_through_libzip(game_id, archive_path, folder, progress, workers);
+    unpacked = unpack_through_libzip(game_id, archive_path, folder, halt, progress, workers);
   }
   if (!unpacked->ok() && is_cancelled_stop(unpacked->error())) {
     remove_quietly(folder);
@@ -158,16 +157,16 @@ Status unpack_full_package(std::string_view game_id, const std::filesystem::path
 }
 
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,
-                            const InstallTemporaries& temporaries,
+                            const InstallTemporaries& temporaries, const DownloadControl& halt,
                             const DownloadProgressSink& progress, const DownloadOptions& options) {
   const VerifiedDownload download{
       "download",           package.url,       package.size,           package.sha256,
       temporaries.download, temporaries.parts, kCorruptPackageMessage, true};
-  if (auto verified = download_and_verify(game_id, download, progress, options); !verified) {
+  if (auto verified = download_and_verify(game_id, download, halt, progress, options); !verified) {
     return verified;
   }
   if (auto unpacked =
-          unpack_full_package(game_id, temporaries.download, temporaries.unpacked, progress);
+          unpack_full_package(game_id, temporaries.download, temporaries.unpacked, halt, progress);
       !unpacked) {
     return unpacked;
   }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "install_manager/download_control.hpp"
 #include "install_manager/download_options.hpp"
 #include "install_manager/download_progress.hpp"
 #include "install_manager/install_temporaries.hpp"
@@ -25,16 +26,17 @@ inline constexpr std::string_view kCorruptPackageMessage =
 
 // `temporaries` are the game's install temporaries in the library folder.
 Status prepare_full_install(std::string_view game_id, const GameDownload& package,
-                            const InstallTemporaries& temporaries,
+                            const InstallTemporaries& temporaries, const DownloadControl& halt,
                             const DownloadProgressSink& progress,
                             const DownloadOptions& options = {});
 
 // Unpacks the archive at `archive_path` into `folder` (emptied and created
 // first) as parallel_unpack.hpp describes, with `workers` threads or by
 // default unpack_worker_count's. Errors as prepare_full_install's unpacking
-// step; a cancel seen between entries removes `folder` and the archive.
+// step; a cancel of `halt` seen between entries removes `folder` and the
+// archive.
 Status unpack_full_package(std::string_view game_id, const std::filesystem::path& archive_path,
-                           const std::filesystem::path& folder,
+                           const std::filesystem::path& folder, const DownloadControl& halt,
                            const DownloadProgressSink& progress,
                            std::optional<std::size_t> workers = std::nullopt);
 

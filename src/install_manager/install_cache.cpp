@@ -14,6 +14,7 @@
 #include "install_manager/installed_record_file.hpp"
 #include "install_manager/library_location.hpp"
 #include "install_manager/swap_repair.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -41,14 +42,7 @@ std::uint64_t entry_bytes(const fs::path& path) {
 // that worked, else 0.
 std::uint64_t remove_counted(const fs::path& path) {
   const std::uint64_t size = entry_bytes(path);
-  std::error_code ec;
-  const auto status = fs::symlink_status(path, ec);
-  if (fs::is_directory(status)) {
-    fs::remove_all(path, ec);
-  } else {
-    fs::remove(path, ec);
-  }
-  return ec ? 0 : size;
+  return platform::file_ops().remove_entry(path) ? size : 0;
 }
 
 // The game folder names that have install temporaries at the top of the library.

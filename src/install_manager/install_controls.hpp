@@ -1,7 +1,8 @@
 #pragma once
 // The install-control lists: paused, cancelled and installing game ids.
-// The page marks and unmarks ids; the downloader, the install pipeline and
-// verification poll them at their checkpoints. Ids are compared byte for
+// The page marks and unmarks ids; a halt token that follows an id's marks
+// (download_control.hpp) is what the install's steps and verification read
+// at their checkpoints. Ids are compared byte for
 // byte (case-sensitive, untrimmed). Every function is safe from any thread.
 
 #include <string_view>

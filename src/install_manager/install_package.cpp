@@ -5,6 +5,7 @@
 #include "core/path_text.hpp"
 #include "core/text_file.hpp"
 #include "install_manager/dir_size.hpp"
+#include "install_manager/download_control.hpp"
 #include "install_manager/file_in_use.hpp"
 #include "install_manager/foreign_folder.hpp"
 #include "install_manager/full_install.hpp"
@@ -58,8 +59,11 @@ Result<PackageInstall> install_into(const GameManifest& manifest, const Download
                                     const InstallTemporaries& temporaries,
                                     const fs::path& game_folder) {
   const std::string& id = manifest.id;
+  // One token for the whole install: every step reads it, and it follows the
+  // id's pause and cancel marks.
+  const DownloadControl halt = DownloadControl::following_marks(id);
   if (patch_applies(manifest, game_folder)) {
-    auto applied = apply_patch(id, *manifest.patch, game_folder, temporaries,
+    auto applied = apply_patch(id, *manifest.patch, game_folder, temporaries, halt,
                                forward_install_progress, options);
     if (applied) {
       make_owner_executable(game_folder, manifest.executable);
@@ -75,7 +79,7 @@ Result<PackageInstall> install_into(const GameManifest& manifest, const Download
     if (game_runs_from(id, game_folder)) return applied.error();
     append_games_log("patch failed for " + id + ", falling back to full: " + applied.message());
   }
-  if (auto prepared = prepare_full_install(id, manifest.download, temporaries,
+  if (auto prepared = prepare_full_install(id, manifest.download, temporaries, halt,
                                            forward_install_progress, options);
       !prepared) {
     return prepared.error();

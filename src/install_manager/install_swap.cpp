@@ -46,7 +46,8 @@ Result<std::optional<std::string>> read_live_settings(const fs::path& file) {
 
 Status write_whole_file(const fs::path& file, const std::string& bytes) {
   std::error_code ignored;
-  if (fs::is_symlink(fs::symlink_status(file, ignored))) fs::remove(file, ignored);
+  if (fs::is_symlink(fs::symlink_status(file, ignored)))
+    (void)platform::file_ops().remove_file(file);
   auto& files = platform::file_ops();
   auto out = files.open_write(file, 0600);
   if (!out) return out.error();

@@ -6,6 +6,7 @@
 #include "core/text_file.hpp"
 #include "core/unicode_trim.hpp"
 #include "install_manager/library_location.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::install {
 namespace {
@@ -38,8 +39,7 @@ void remember_library(const std::filesystem::path& folder) {
   }
   // The application-data folder may not exist yet (a library elsewhere never
   // creates it); without the line a moved game would not be found again.
-  std::error_code ignored;
-  std::filesystem::create_directories(history->parent_path(), ignored);
+  (void)platform::file_ops().make_folders(history->parent_path());
   (void)core::replace_file_bytes(*history, old_text + entry + "\n");
 }
 

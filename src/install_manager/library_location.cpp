@@ -10,6 +10,7 @@
 #include "install_manager/library_registry.hpp"
 #include "install_manager/write_probe.hpp"
 #include "model/shown_value.hpp"
+#include "platform/file_ops.hpp"
 #include "platform/known_folders.hpp"
 #include "platform/os_error.hpp"
 #include "platform/private_folder.hpp"
@@ -59,8 +60,7 @@ std::optional<std::string> configured_library() {
   }
   const auto saved = save_library_path(trimmed);
   if (saved.ok()) {
-    std::error_code ignored;
-    fs::remove(*legacy, ignored);
+    (void)platform::file_ops().remove_file(*legacy);
     append_games_log("library " + trimmed + " moved into the registry");
   } else {
     append_games_log("could not move the library into the registry: " + saved.message());
@@ -99,9 +99,7 @@ Result<fs::path> library_folder_resolve() {
   fs::path candidate;
   if (const auto configured = configured_library()) {
     candidate = *configured;
-    std::error_code ec;
-    fs::create_directories(candidate, ec);
-    if (ec) {
+    if (!platform::file_ops().make_folders(candidate)) {
       append_games_log("library " + core::path_text(candidate) +
                        " is unreachable; falling back to the default");
       auto fallback = private_default_library();
@@ -113,10 +111,8 @@ Result<fs::path> library_folder_resolve() {
     if (!fallback.ok()) return fallback.error();
     candidate = *fallback;
   }
-  std::error_code ec;
-  fs::create_directories(candidate, ec);
-  if (ec)
-    return fail("cannot create " + core::path_text(candidate) + ": " + core::system_error_text(ec));
+  if (auto created = platform::file_ops().make_folders(candidate); !created)
+    return fail("cannot create " + core::path_text(candidate) + ": " + created.message());
   return candidate;
 }
 
@@ -134,9 +130,8 @@ Result<std::string> set_library_path(std::string_view path) {
   if (!fs::path(folder).is_absolute()) return fail(std::string(kFullLibraryPathMessage));
   // Uninstalling that game would delete the library with it.
   if (auto around = installed_game_around(folder)) return fail(inside_game_message(*around));
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return fail("cannot use " + shown_value(folder) + ": " + core::system_error_text(ec));
+  if (auto created = platform::file_ops().make_folders(folder); !created)
+    return fail("cannot use " + shown_value(folder) + ": " + created.message());
   if (const auto written = probe_write(folder); !written.ok()) {
     return fail("cannot write to " + shown_value(folder) + ": " + written.message());
   }

@@ -121,16 +121,14 @@ std::string copy_not_removed_message(const std::string& system_error) {
 }
 
 Error discard_partial_copy(const fs::path& target, Error copy_error) {
-  std::error_code ignored;
-  fs::remove_all(target, ignored);
+  (void)platform::file_ops().remove_entry(target);
   return copy_error;
 }
 
 Status copy_dir_recursive(const fs::path& source, const fs::path& target) {
+  if (auto created = platform::file_ops().make_folders(target); !created)
+    return fail("cannot create " + core::path_text(target) + ": " + created.message());
   std::error_code ec;
-  fs::create_directories(target, ec);
-  if (ec)
-    return fail("cannot create " + core::path_text(target) + ": " + core::system_error_text(ec));
   fs::directory_iterator it(source, ec);
   if (ec)
     return fail("cannot read " + core::path_text(source) + ": " + core::system_error_text(ec));
@@ -143,9 +141,8 @@ Status copy_dir_recursive(const fs::path& source, const fs::path& target) {
     if (fs::is_symlink(status)) {
       // A link is copied as a link: following it could leave the game's
       // folder or loop forever.
-      fs::copy_symlink(from, to, ec);
-      if (ec)
-        return fail("cannot copy " + core::path_text(from) + ": " + core::system_error_text(ec));
+      if (auto copied = platform::file_ops().copy_link(from, to); !copied)
+        return fail("cannot copy " + core::path_text(from) + ": " + copied.message());
     } else if (fs::is_directory(status)) {
       if (auto copied = copy_dir_recursive(from, to); !copied.ok()) return copied;
     } else {
@@ -173,9 +170,8 @@ Result<std::string> move_installed_game(std::string_view game_id, std::string_vi
   // Copying a folder into itself would never end.
   if (folder_lies_inside(folder, *current)) return fail("cannot move a game into its own folder");
   if (auto around = installed_game_around(folder)) return fail(inside_game_message(*around));
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return fail("cannot use " + shown_value(folder) + ": " + core::system_error_text(ec));
+  if (auto created = platform::file_ops().make_folders(folder); !created)
+    return fail("cannot use " + shown_value(folder) + ": " + created.message());
 
   const std::string name = safe_dir_name(game_id);
   const fs::path target = fs::path(folder) / name;

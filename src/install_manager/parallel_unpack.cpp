@@ -83,7 +83,7 @@ class UnpackRun {
       while (counted < completed) {
         ++counted;
         if ((counted - 1) % kProgressEvery == 0 || counted == total_) report(counted);
-        if (counted < total_ && is_cancelled(job_.game_id)) {
+        if (counted < total_ && job_.halt.cancelled()) {
           cancelled_.store(true);
           return;
         }
@@ -131,7 +131,7 @@ class UnpackRun {
                    const std::vector<std::uint64_t>& group) {
     for (const std::uint64_t index : group) {
       if (index > lowest_failure_.load()) return;
-      if (cancelled_.load() || is_cancelled(job_.game_id)) {
+      if (cancelled_.load() || job_.halt.cancelled()) {
         cancelled_.store(true);
         return;
       }

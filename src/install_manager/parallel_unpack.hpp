@@ -7,8 +7,8 @@
 // are skipped), so the failure reported is always that of the lowest index.
 // The calling thread counts the finished entries in completion order and
 // sends the extracting progress after the 1st, 17th, 33rd, ... and the last;
-// every worker looks for a cancel before each entry and the calling thread
-// after each counted one.
+// every worker reads the install's halt token before each entry and the
+// calling thread after each counted one.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "install_manager/download_control.hpp"
 #include "install_manager/download_progress.hpp"
 #include "install_manager/extraction_plan.hpp"
 #include "install_manager/zip_handles.hpp"
@@ -26,6 +27,7 @@ namespace zl::install {
 
 struct PlannedUnpack {
   std::string_view game_id;
+  const DownloadControl& halt;  // read before each entry and after each counted one
   const std::filesystem::path& archive_path;
   const ExtractionPlan& plan;
   const std::filesystem::path& folder;  // exists; entries are written below it

@@ -20,10 +20,7 @@ void report(const DownloadProgressSink& progress, InstallProgress value) {
   if (progress) progress(value);
 }
 
-void remove_quietly(const fs::path& path) {
-  std::error_code ignored;
-  fs::remove_all(path, ignored);
-}
+void remove_quietly(const fs::path& path) { (void)platform::file_ops().remove_entry(path); }
 
 std::optional<std::string> strip_folder(std::string_view game_id, const fs::path& game_folder,
                                         const std::optional<std::string>& top) {
@@ -69,8 +66,8 @@ std::optional<std::string> single_top_folder(zip_t* archive) {
 }
 
 Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::path& game_folder,
-                   const InstallTemporaries& temporaries, const DownloadProgressSink& progress,
-                   const DownloadOptions& options) {
+                   const InstallTemporaries& temporaries, const DownloadControl& halt,
+                   const DownloadProgressSink& progress, const DownloadOptions& options) {
   const VerifiedDownload download{"patch",
                                   patch.url,
                                   patch.size,
@@ -79,7 +76,7 @@ Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::p
                                   temporaries.parts,
                                   "Patch failed verification.",
                                   false};
-  if (auto verified = download_and_verify(game_id, download, progress, options); !verified) {
+  if (auto verified = download_and_verify(game_id, download, halt, progress, options); !verified) {
     return verified;
   }
   if (auto readable = platform::file_ops().open_read(temporaries.patch); !readable) {
@@ -96,7 +93,7 @@ Status apply_patch(std::string_view game_id, const GamePatch& patch, const fs::p
   const std::uint64_t total = zip_entry_count(archive->get());
   const std::vector<std::string> names = stored_entry_names(temporaries.patch, archive->get());
   for (std::uint64_t index = 0; index < total; ++index) {
-    if (is_cancelled(game_id)) {
+    if (halt.cancelled()) {
       archive->reset();
       remove_quietly(temporaries.patch);
       return cancelled_error();

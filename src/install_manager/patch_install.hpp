@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "install_manager/download_control.hpp"
 #include "install_manager/download_options.hpp"
 #include "install_manager/download_progress.hpp"
 #include "install_manager/install_temporaries.hpp"
@@ -23,7 +24,8 @@ namespace zl::install {
 
 Status apply_patch(std::string_view game_id, const GamePatch& patch,
                    const std::filesystem::path& game_folder, const InstallTemporaries& temporaries,
-                   const DownloadProgressSink& progress, const DownloadOptions& options = {});
+                   const DownloadControl& halt, const DownloadProgressSink& progress,
+                   const DownloadOptions& options = {});
 
 // The one first path component shared by every entry, when no entry is a
 // file at the top and every name is safe; nothing otherwise or when empty.

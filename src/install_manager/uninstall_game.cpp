@@ -63,8 +63,9 @@ Status uninstall_game(std::string_view game_id) {
       }
     }
   }
-  fs::remove_all(*folder, ec);
-  if (ec) return removal_failure(ec);
+  if (auto removed = platform::file_ops().remove_entry(*folder); !removed) {
+    return removal_failure(removed.error());
+  }
   return {};
 }
 

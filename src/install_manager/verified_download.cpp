@@ -50,7 +50,8 @@ std::uint64_t missing_bytes(const VerifiedDownload& download) {
 }  // namespace
 
 Status download_and_verify(std::string_view game_id, const VerifiedDownload& download,
-                           const DownloadProgressSink& progress, const DownloadOptions& options) {
+                           const DownloadControl& halt, const DownloadProgressSink& progress,
+                           const DownloadOptions& options) {
   // A whole package left by an install that ended before its unpacking did
   // (a kill) is used again once its digest is checked.
   if (reusable_package(download)) {
@@ -65,8 +66,7 @@ Status download_and_verify(std::string_view game_id, const VerifiedDownload& dow
   }
   DownloadPlan plan{std::string(game_id), download.url, download.size, true, download.file};
   plan.expected_sha256 = published_digest(download);
-  const DownloadControl control = DownloadControl::following_marks(game_id);
-  const DownloadOutcome downloaded = run_download(plan, control, progress, options);
+  const DownloadOutcome downloaded = run_download(plan, halt, progress, options);
   if (!downloaded.completed()) return outcome_status(downloaded);
   if (progress) progress(InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
   auto expected = require_integrity_hash(game_id, download.kind, download.published_sha256);
@@ -80,9 +80,8 @@ Status download_and_verify(std::string_view game_id, const VerifiedDownload& dow
     append_games_log("download: " + std::string(game_id) + " hash " + *actual + " != published " +
                      *expected + "; discarding");
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(download.file, ignored);
-  std::filesystem::remove_all(download.resume_file, ignored);
+  (void)platform::file_ops().remove_entry(download.file);
+  (void)platform::file_ops().remove_entry(download.resume_file);
   return fail(std::string(download.mismatch_message));
 }
 

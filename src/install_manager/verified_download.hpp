@@ -1,7 +1,7 @@
 #pragma once
 // The "download, then verify" step shared by full installs and patches: the
-// file is fetched with run_download (its token follows the game id's
-// marks), verifying is reported once, the
+// file is fetched with run_download under the install's halt token,
+// verifying is reported once, the
 // published hash must be usable (require_integrity_hash with the kind) and
 // equal the file's SHA-256 (as taken while downloading, else read from the
 // file). On a mismatch the file and the resume file are removed and the step
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "install_manager/download_control.hpp"
 #include "install_manager/download_options.hpp"
 #include "install_manager/download_progress.hpp"
 #include "model/result.hpp"
@@ -30,6 +31,7 @@ struct VerifiedDownload {
 };
 
 Status download_and_verify(std::string_view game_id, const VerifiedDownload& download,
-                           const DownloadProgressSink& progress, const DownloadOptions& options);
+                           const DownloadControl& halt, const DownloadProgressSink& progress,
+                           const DownloadOptions& options);
 
 }  // namespace zl::install

@@ -7,6 +7,7 @@
 #include "core/curl_handles.hpp"
 #include "core/path_text.hpp"
 #include "install_manager/download_client.hpp"
+#include "install_manager/download_control.hpp"
 #include "install_manager/download_transfer.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/install_log.hpp"
@@ -100,8 +101,9 @@ Result<VerifyReport> verify_game_files(const GameManifest& manifest) {
 
   VerifyReport report{id, 0, false, {}, std::nullopt};
   const std::uint64_t total = list->files.size();
+  const DownloadControl halt = DownloadControl::following_marks(id);
   for (std::uint64_t index = 0; index < total; ++index) {
-    if (is_cancelled(id)) return cancelled_error();
+    if (halt.cancelled()) return cancelled_error();
     const file_list::Entry& entry = list->files[index];
     auto file = listed_file_path(*game_folder, entry.path);
     if (!file || !metadata_readable(*file)) {

@@ -9,6 +9,7 @@
 #include "launcher_update/release_feed.hpp"
 #include "launcher_update/update_installer_path.hpp"
 #include "model/json_parse.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::update {
 
@@ -36,8 +37,7 @@ Result<std::string> fetch_feed(const ReleaseUpdaterOptions& options) {
   const Status downloaded = install::outcome_status(
       install::run_download(plan, control, {}, download_options(options).download));
   if (!downloaded) {
-    std::error_code ignored;
-    std::filesystem::remove(feed, ignored);
+    (void)platform::file_ops().remove_file(feed);
     return fail("could not reach the release feed: " + downloaded.message());
   }
   std::error_code ec;
@@ -45,7 +45,7 @@ Result<std::string> fetch_feed(const ReleaseUpdaterOptions& options) {
   Result<std::string> body = (ec || size > kFeedLimitBytes)
                                  ? Result<std::string>(fail(std::string(kFeedUnexpected)))
                                  : core::read_file_bytes(feed);
-  std::filesystem::remove(feed, ec);
+  (void)platform::file_ops().remove_file(feed);
   if (!body) return fail(std::string(kFeedUnexpected));
   return body;
 }

@@ -10,6 +10,7 @@
 #include "launcher_update/update_installer_path.hpp"
 #include "launcher_update/update_signature.hpp"
 #include "launcher_update/verified_update.hpp"
+#include "platform/file_ops.hpp"
 
 namespace zl::update {
 
@@ -71,8 +72,7 @@ Status download_verified_installer(const std::string& url, std::uint64_t size,
   if (!key) return key.error();
   auto check = check_update_signature(*bytes, signature, *key);
   if (check.outcome == SignatureCheck::Outcome::refused) {
-    std::error_code ignored;
-    std::filesystem::remove(*installer, ignored);
+    (void)platform::file_ops().remove_file(*installer);
   }
   if (check.outcome != SignatureCheck::Outcome::verified) return fail(std::move(check.sentence));
 

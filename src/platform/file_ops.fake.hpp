@@ -44,6 +44,10 @@ class FakeFileOps final : public FileOps {
     set_mode,
     sync,
     reserve,
+    remove_entry,
+    make_folders,
+    copy_link,
+    set_path_mode,
   };
 
   struct Call {
@@ -109,6 +113,22 @@ class FakeFileOps final : public FileOps {
   Status remove_tree(const std::filesystem::path& path) override {
     if (auto failure = record(Op::remove_tree, path, {})) return *failure;
     return real().remove_tree(path);
+  }
+  Status remove_entry(const std::filesystem::path& path) override {
+    if (auto failure = record(Op::remove_entry, path, {})) return *failure;
+    return real().remove_entry(path);
+  }
+  Status make_folders(const std::filesystem::path& path) override {
+    if (auto failure = record(Op::make_folders, path, {})) return *failure;
+    return real().make_folders(path);
+  }
+  Status copy_link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (auto failure = record(Op::copy_link, from, to)) return *failure;
+    return real().copy_link(from, to);
+  }
+  Status set_path_mode(const std::filesystem::path& path, unsigned mode) override {
+    if (auto failure = record(Op::set_path_mode, path, {})) return *failure;
+    return real().set_path_mode(path, mode);
   }
   Status open_existing_for_write(const std::filesystem::path& path) override {
     if (auto failure = record(Op::open_existing_for_write, path, {})) return *failure;

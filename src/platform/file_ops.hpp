@@ -48,6 +48,22 @@ class FileOps {
   // removed, never followed. A missing folder fails with 2.
   virtual Status remove_tree(const std::filesystem::path& path) = 0;
 
+  // Removes whatever the path names: a file, a symbolic link itself (never
+  // what it leads to) or a folder with everything in it. Nothing there is
+  // no failure.
+  virtual Status remove_entry(const std::filesystem::path& path) = 0;
+
+  // SHCreateDirectoryExW: creates the folder and any missing folders above
+  // it; a folder already there (or a link to one) is no failure.
+  virtual Status make_folders(const std::filesystem::path& path) = 0;
+
+  // Copies a symbolic link as a link (the text it holds), never what it
+  // leads to; a file at `to` fails with 183.
+  virtual Status copy_link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+
+  // chmod: sets the permission bits of what the path names (links followed).
+  virtual Status set_path_mode(const std::filesystem::path& path, unsigned mode) = 0;
+
   // Opens an existing file for writing (no creation, no truncation) and
   // closes it again: 32 when the file is a running program (in use).
   virtual Status open_existing_for_write(const std::filesystem::path& path) = 0;

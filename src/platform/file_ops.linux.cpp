@@ -97,6 +97,29 @@ class LinuxFileOps final : public FileOps {
     return from_error_code(error);
   }
 
+  Status remove_entry(const fs::path& path) override {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return from_error_code(error);
+  }
+
+  Status make_folders(const fs::path& path) override {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return from_error_code(error);
+  }
+
+  Status copy_link(const fs::path& from, const fs::path& to) override {
+    std::error_code error;
+    fs::copy_symlink(from, to, error);
+    return from_error_code(error);
+  }
+
+  Status set_path_mode(const fs::path& path, unsigned mode) override {
+    if (::chmod(path.c_str(), static_cast<mode_t>(mode)) != 0) return os_failure(errno);
+    return {};
+  }
+
   Status open_existing_for_write(const fs::path& path) override {
     const int fd = retry_on_eintr([&] { return open(path.c_str(), O_WRONLY | O_CLOEXEC); });
     if (fd < 0) return os_failure(errno);

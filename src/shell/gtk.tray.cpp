@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/file_ops.hpp"
 #include "shell/glib_handles.hpp"
 #include "shell/tray.hpp"
 
@@ -21,7 +22,7 @@ class IndicatorTray final : public Tray {
 
   Status build(const std::filesystem::path& icon_dir) {
     std::error_code ec;
-    std::filesystem::create_directories(icon_dir, ec);
+    (void)platform::file_ops().make_folders(icon_dir);
     const auto png = icon_dir / (spec_.id + ".png");
     auto pixbuf = adopt(gdk_pixbuf_new_from_data(spec_.icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE,
                                                  8, spec_.icon.width, spec_.icon.height,

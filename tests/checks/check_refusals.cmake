@@ -82,6 +82,16 @@ write_graph(file_io_outside_platform)
 expect_refusal(file_io_outside_platform ${file_io}
   "src/core/a.cpp: file I/O outside src/platform: auto\\* file = std::fopen.*  1 line\\(s\\) do file I/O")
 
+write_tree(filesystem_changes_outside_platform
+  "src/install_manager/a.cpp=std::filesystem::remove_all(folder, ignored)"
+  "src/core/b.cpp=fs::create_directories(dir, ec)"
+  "src/launcher_update/c.cpp=stdfs::rename(from, to)"
+  "src/commands/d.cpp=if (fs::exists(path, ec) && fs::is_directory(path, ec)) return"
+  "src/platform/e.cpp=fs::copy_symlink(from, to, error)")
+write_graph(filesystem_changes_outside_platform)
+expect_refusal(filesystem_changes_outside_platform ${file_io}
+  "src/core/b.cpp: file I/O outside src/platform: fs::create_directories.*src/install_manager/a.cpp: file I/O outside src/platform: std::filesystem::remove_all.*src/launcher_update/c.cpp: file I/O outside src/platform: stdfs::rename.*  3 line\\(s\\) do file I/O")
+
 write_tree(os_calls_outside_platform
   "src/main/a.cpp=int rc = pthread_create(&thread, &attr, run, nullptr)"
   "src/core/b.cpp=const char* proxy = std::getenv(\"NO_PROXY\")"

@@ -114,7 +114,9 @@ TEST_F(DirectEntryReadingTest, StoredAndDeflatedEntriesComeOutWhole) {
     for (const std::size_t workers : {std::size_t{1}, std::size_t{4}}) {
       FakeFileOps files;
       platform::ScopedOverride<platform::FileOps> override_files(files);
-      ASSERT_TRUE(unpack_full_package("g1", archive(), target(), {}, workers).ok());
+      ASSERT_TRUE(unpack_full_package("g1", archive(), target(),
+                                      DownloadControl::following_marks("g1"), {}, workers)
+                      .ok());
       for (const ZipFixtureEntry& entry : entries) {
         EXPECT_EQ(read_bytes(target() / entry.name), entry.data) << entry.name;
       }
@@ -159,7 +161,8 @@ TEST_F(DirectEntryReadingTest, ADamagedEntryFailsWithLibzipsWords) {
     write_bytes(archive(), damaged);
     const std::string expected = libzip_words(archive(), 2);
     for (const std::size_t workers : {std::size_t{1}, std::size_t{3}}) {
-      auto unpacked = unpack_full_package("g1", archive(), target(), {}, workers);
+      auto unpacked = unpack_full_package("g1", archive(), target(),
+                                          DownloadControl::following_marks("g1"), {}, workers);
       // What libzip lets pass passes here too.
       EXPECT_EQ(unpacked.ok() ? std::string("fine") : unpacked.message(), expected);
       // Those below are written, unless an entry ran past its size: then the folder goes.
@@ -176,7 +179,9 @@ TEST_F(DirectEntryReadingTest, FolderEntriesAreMadeAndADamagedHeaderIsLibzips) {
   const std::vector<ZipFixtureEntry> entries{
       {"docs/", "", 040750}, {"docs/a.txt", "a"}, {"empty/", ""}};
   test::write_zip(archive(), entries);
-  ASSERT_TRUE(unpack_full_package("g1", archive(), target(), {}, 2).ok());
+  ASSERT_TRUE(
+      unpack_full_package("g1", archive(), target(), DownloadControl::following_marks("g1"), {}, 2)
+          .ok());
   EXPECT_TRUE(fs::is_directory(target() / "empty"));
   EXPECT_EQ(fs::status(target() / "docs").permissions() & fs::perms::all,
             static_cast<fs::perms>(0750));
@@ -186,7 +191,8 @@ TEST_F(DirectEntryReadingTest, FolderEntriesAreMadeAndADamagedHeaderIsLibzips) {
   damaged[directory_of(damaged)[2].local_header_offset] = 'X';
   write_bytes(archive(), damaged);
   const std::string expected = libzip_words(archive(), 2);
-  auto unpacked = unpack_full_package("g1", archive(), target(), {}, 2);
+  auto unpacked =
+      unpack_full_package("g1", archive(), target(), DownloadControl::following_marks("g1"), {}, 2);
   EXPECT_EQ(unpacked.ok() ? std::string("fine") : unpacked.message(), expected);
 }
 
@@ -246,7 +252,8 @@ TEST_F(DirectEntryReadingTest, NoEntryWritesPastItsDeclaredSize) {
   EXPECT_EQ(fs::file_size(written), 600u);
 
   for (const std::size_t workers : {std::size_t{1}, std::size_t{3}}) {
-    const Status unpacked = unpack_full_package("g1", archive(), target(), {}, workers);
+    const Status unpacked = unpack_full_package(
+        "g1", archive(), target(), DownloadControl::following_marks("g1"), {}, workers);
     ASSERT_FALSE(unpacked.ok());
     EXPECT_EQ(unpacked.message(), "extract failed: " + std::string(kEntryPastDeclaredSize));
     EXPECT_FALSE(fs::exists(target()));

@@ -219,7 +219,8 @@ TEST_F(DownloadDigest, HasherFailuresFallBackToTheFullRead) {
     const VerifiedDownload download{"download", server.url(), kSegmentedSize,         published,
                                     path,       parts,        kCorruptPackageMessage, true};
 
-    const Status verified = download_and_verify(id, download, nullptr, {});
+    const Status verified =
+        download_and_verify(id, download, DownloadControl::following_marks(id), nullptr, {});
     if (row.answer.empty()) {
       EXPECT_TRUE(verified) << verified.message();
       EXPECT_EQ(testing::read_file(path), server.body());

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "install_manager/dir_size.hpp"
 #include "install_manager/game_health.hpp"
 #include "install_manager/install_cache.hpp"
 #include "install_manager/install_controls.hpp"
 #include "install_manager/installed_records.hpp"
+#include "install_manager/library_location.hpp"
 #include "install_manager/library_registry.hpp"
 #include "install_manager/move_installed_game.hpp"
 #include "install_manager/move_repair.hpp"
@@ -278,6 +280,47 @@ TEST_F(MaintenanceTest, uninstall_leaves_a_folder_that_is_not_a_game_and_removes
   EXPECT_TRUE(fs::exists(game_folder() / "installed.json"));
   ASSERT_TRUE(uninstall_game("racer.2").ok());
   EXPECT_FALSE(fs::exists(game_folder()));
+}
+
+// Every change the library's jobs make on disk goes through the file
+// operations: a refused call is answered, and nothing is done beside it.
+TEST_F(MaintenanceTest, the_library_jobs_change_the_disk_through_the_file_operations) {
+  using Op = platform::FakeFileOps::Op;
+  write_text(default_library() / "old.tmp", "left over");
+  struct Row {
+    const char* name;
+    Op refused;
+    std::function<std::string()> run;
+    std::string expected;
+  };
+  const std::array rows{
+      Row{"uninstall's last removal", Op::remove_entry,
+          [] { return uninstall_game("racer.2").message(); },
+          "cannot remove game: Access is denied. (os error 5)"},
+      Row{"cache clear", Op::remove_entry,
+          [] { return std::to_string(clear_install_cache().value()); }, "0"},
+      Row{"move's new folder", Op::make_folders,
+          [this] {
+            return move_installed_game("racer.2", (home_.path() / "new" / "games").string())
+                .message();
+          },
+          "Access is denied. (os error 5)"},
+      Row{"library's new folder", Op::make_folders,
+          [this] { return set_library_path((home_.path() / "lib" / "here").string()).message(); },
+          "Access is denied. (os error 5)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    platform::FakeFileOps files;
+    platform::ScopedOverride<platform::FileOps> use(files);
+    files.fail_from_now(row.refused, 5);
+    const std::string answer = row.run();
+    EXPECT_NE(answer.find(row.expected), std::string::npos) << answer;
+    EXPECT_GT(files.count(row.refused), 0);
+  }
+  EXPECT_TRUE(fs::exists(default_library() / "old.tmp"));
+  EXPECT_FALSE(fs::exists(home_.path() / "new"));
+  EXPECT_FALSE(fs::exists(home_.path() / "lib"));
 }
 
 // "a/b", "a.b" and "ab" all map to the folder "ab": only the id its record

@@ -123,9 +123,9 @@ class UnpackTest : public InstallTest {
   fs::path archive() const { return home_.path() / "package.zip"; }
   fs::path target() const { return home_.path() / "lib" / ".g1.new"; }
   Status unpack() {
-    return unpack_full_package("g1", archive(), target(), [](const InstallProgress& progress) {
-      emit_install_progress(progress);
-    });
+    return unpack_full_package(
+        "g1", archive(), target(), DownloadControl::following_marks("g1"),
+        [](const InstallProgress& progress) { emit_install_progress(progress); });
   }
 };
 
@@ -231,12 +231,38 @@ TEST_F(UnpackTest, ExtractingEventsAreThinnedToEverySixteenthAndTheLast) {
 TEST_F(UnpackTest, CancelDuringUnpackingRemovesFolderAndPackage) {
   test::write_zip(archive(), test::numbered_entries(40));
   auto cancel_after_first = [&](const InstallProgress&) { mark_cancelled("g1"); };
-  auto unpacked = unpack_full_package("g1", archive(), target(), cancel_after_first);
+  auto unpacked = unpack_full_package("g1", archive(), target(),
+                                      DownloadControl::following_marks("g1"), cancel_after_first);
   unmark_cancelled("g1");
   ASSERT_FALSE(unpacked.ok());
   EXPECT_EQ(unpacked.message(), "Cancelled.");
   EXPECT_FALSE(fs::exists(target()));
   EXPECT_FALSE(fs::exists(archive()));
+}
+
+// The unpacking reads the install's own token: its holder's cancel halts it
+// without any mark of the id, on either reading route.
+TEST_F(UnpackTest, TheInstallsTokenHaltsTheUnpackingWithoutAMark) {
+  struct Row {
+    const char* name;
+    bool deflated;
+  };
+  for (const Row row : {Row{"stored, read directly", false}, Row{"deflated", true}}) {
+    SCOPED_TRACE(row.name);
+    if (row.deflated) {
+      test::write_deflated_zip(archive(), {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}});
+    } else {
+      test::write_zip(archive(), test::numbered_entries(40));
+    }
+    DownloadControl halt;
+    auto cancel_after_first = [&](const InstallProgress&) { halt.cancel(); };
+    auto unpacked = unpack_full_package("g1", archive(), target(), halt, cancel_after_first);
+    ASSERT_FALSE(unpacked.ok());
+    EXPECT_EQ(unpacked.message(), "Cancelled.");
+    EXPECT_FALSE(is_cancelled("g1"));
+    EXPECT_FALSE(fs::exists(target()));
+    EXPECT_FALSE(fs::exists(archive()));
+  }
 }
 
 // An archive that declares more than the disk holds is refused before

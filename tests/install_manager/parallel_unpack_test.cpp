@@ -51,7 +51,8 @@ class ParallelUnpackTest : public InstallTest {
   fs::path archive() const { return home_.path() / "package.zip"; }
   fs::path target() const { return home_.path() / "lib" / ".g1.new"; }
   Status unpack(const DownloadProgressSink& progress = {}) {
-    return unpack_full_package("g1", archive(), target(), progress, kWorkers);
+    return unpack_full_package("g1", archive(), target(), DownloadControl::following_marks("g1"),
+                               progress, kWorkers);
   }
 };
 

@@ -119,8 +119,9 @@ TEST_F(PatchInstallTest, CancelWhileWritingThePatchFallsBackAndStops) {
   });
   mark_cancelled("other");  // marks of other ids do not matter
   GameManifest game_manifest = manifest_with_patch("1.0.0", patch_sha());
-  auto patched = apply_patch("g1", *game_manifest.patch, game(),
-                             install_temporaries(library(), "g1"), emit_install_progress);
+  auto patched =
+      apply_patch("g1", *game_manifest.patch, game(), install_temporaries(library(), "g1"),
+                  DownloadControl::following_marks("g1"), emit_install_progress);
   core::set_event_sink(previous);
   unmark_cancelled("other");
   unmark_cancelled("g1");
@@ -128,6 +129,24 @@ TEST_F(PatchInstallTest, CancelWhileWritingThePatchFallsBackAndStops) {
   EXPECT_EQ(patched.message(), "Cancelled.");
   EXPECT_EQ(read_text(game() / "data" / "level.txt"),
             "level two (patched)");  // written before the cancel
+  EXPECT_FALSE(fs::exists(install_temporaries(library(), "g1").patch));
+}
+
+// The patch reads the install's own token, the one its download read: its
+// holder's cancel halts the writing without any mark of the id.
+TEST_F(PatchInstallTest, TheInstallsTokenHaltsThePatchWithoutAMark) {
+  DownloadControl halt;
+  core::EventSink previous =
+      core::set_event_sink([&](std::string_view, const std::string& payload) {
+        if (payload.find("\"extracting\"") != std::string::npos) halt.cancel();
+      });
+  GameManifest game_manifest = manifest_with_patch("1.0.0", patch_sha());
+  auto patched = apply_patch("g1", *game_manifest.patch, game(),
+                             install_temporaries(library(), "g1"), halt, emit_install_progress);
+  core::set_event_sink(previous);
+  ASSERT_FALSE(patched.ok());
+  EXPECT_EQ(patched.message(), "Cancelled.");
+  EXPECT_FALSE(is_cancelled("g1"));
   EXPECT_FALSE(fs::exists(install_temporaries(library(), "g1").patch));
 }
 

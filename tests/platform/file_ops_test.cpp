@@ -127,6 +127,47 @@ TEST_F(file_ops_test, removal_never_follows_links_out_of_the_tree) {
   }
 }
 
+TEST_F(file_ops_test, entries_folders_links_and_modes_change_only_what_the_path_names) {
+  write_text(dir_ / "outside" / "keep.txt", "keep");
+  write_text(dir_ / "game" / "file.txt", "x");
+  fs::create_directory_symlink(dir_ / "outside", dir_ / "game" / "link");
+  fs::create_directory_symlink(dir_ / "outside", dir_ / "folder-link");
+  write_text(dir_ / "plain.txt", "x");
+
+  ASSERT_TRUE(file_ops().copy_link(dir_ / "folder-link", dir_ / "copied-link").ok());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / "copied-link")));
+  EXPECT_EQ(fs::read_symlink(dir_ / "copied-link"), dir_ / "outside");
+  EXPECT_EQ(file_ops().copy_link(dir_ / "folder-link", dir_ / "plain.txt").error().os_code,
+            win32::kAlreadyExists);
+
+  ASSERT_TRUE(file_ops().make_folders(dir_ / "a" / "b" / "c").ok());
+  EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b" / "c"));
+  EXPECT_TRUE(file_ops().make_folders(dir_ / "a" / "b").ok());
+  EXPECT_FALSE(file_ops().make_folders(dir_ / "plain.txt" / "below").ok());
+
+  ASSERT_TRUE(file_ops().set_path_mode(dir_ / "a", 0750).ok());
+  EXPECT_EQ(file_ops().status(dir_ / "a")->mode, 0750u);
+  EXPECT_EQ(file_ops().set_path_mode(dir_ / "nothing", 0700).error().os_code, win32::kFileNotFound);
+
+  struct Row {
+    const char* name;
+    fs::path path;
+  };
+  const std::array rows{
+      Row{"a folder holding a link", dir_ / "game"},
+      Row{"a link to a folder", dir_ / "folder-link"},
+      Row{"a file", dir_ / "plain.txt"},
+      Row{"nothing", dir_ / "nothing"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(file_ops().remove_entry(row.path).ok());
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(row.path, ec)));
+    EXPECT_EQ(read_text(dir_ / "outside" / "keep.txt"), "keep");
+  }
+}
+
 TEST_F(file_ops_test, a_running_program_is_in_use) {
   const fs::path program = dir_ / "game";
   fs::copy_file("/bin/sleep", program);
