@@ -8,7 +8,9 @@
 #include <chrono>
 #include <future>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "install_fixture.hpp"
 #include "install_manager/install_controls.hpp"
@@ -58,8 +60,10 @@ TEST_F(ResumeAfterPauseTest, a_resume_right_after_pause_finishes_the_install) {
     EXPECT_TRUE(stopped.ok() || stopped.message() == "__zolvex_paused__") << stopped.message();
     for (int i = 0; i < 100 && !ACTIVE_INSTALLS().lock()->empty(); ++i)
       std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(ACTIVE_INSTALLS().lock()->empty())
-        << (ACTIVE_INSTALLS().lock()->empty() ? "" : ACTIVE_INSTALLS().lock()->front());
+    // One lock for the check and its message: a second one inside the same
+    // expression would wait for the first for ever.
+    const std::vector<std::string> active = *ACTIVE_INSTALLS().lock();
+    EXPECT_TRUE(active.empty()) << (active.empty() ? "" : active.front());
     EXPECT_TRUE(read_installed_record(id).has_value());
   }
 }
