@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/clock.hpp"
+
 namespace zl::install {
 
 PieceBoard::PieceBoard(std::uint64_t size, const std::vector<std::uint64_t>& done)
@@ -9,7 +11,9 @@ PieceBoard::PieceBoard(std::uint64_t size, const std::vector<std::uint64_t>& don
       recorded_(done),
       pieces_(plan_pieces(size, done)),
       positions_(pieces_.size()),
-      segments_(static_cast<std::size_t>(segment_count(size))) {
+      segments_(static_cast<std::size_t>(segment_count(size))),
+      holdings_(pieces_.size()),
+      write_locks_(std::make_unique<std::mutex[]>(pieces_.size())) {
   recorded_.resize(segments_.size(), 0);
   for (std::size_t index = 0; index < pieces_.size(); ++index) {
     positions_[index].store(pieces_[index].first, std::memory_order_relaxed);
@@ -37,7 +41,60 @@ std::optional<std::size_t> PieceBoard::take() {
     index = never_taken_++;
   }
   segments_[static_cast<std::size_t>(pieces_[index].segment)].taken = true;
+  Holding& holding = holdings_[index];
+  if (holding.taken_at == Clock::time_point{}) {
+    holding.taken_at = platform::clock().now();
+    holding.taken_from = position(index);
+  }
   return index;
+}
+
+std::optional<std::size_t> PieceBoard::take_lagging() {
+  std::lock_guard lock(mutex_);
+  if (!handing_out_ || !released_.empty()) return std::nullopt;
+  const Clock::time_point now = platform::clock().now();
+  std::vector<OpenPiece> open;
+  for (std::size_t index = first_open_; index < never_taken_; ++index) {
+    const Holding& holding = holdings_[index];
+    if (holding.second || complete(index)) continue;
+    const std::uint64_t at = position(index);
+    open.push_back(
+        {index, pieces_[index].last + 1 - at, at - holding.taken_from, now - holding.taken_at});
+  }
+  const std::optional<std::size_t> lagging = lagging_piece(open, finished_pieces_);
+  if (lagging) holdings_[*lagging].second = true;
+  return lagging;
+}
+
+bool PieceBoard::may_lag() {
+  std::lock_guard lock(mutex_);
+  if (!handing_out_) return false;
+  for (std::size_t index = first_open_; index < never_taken_; ++index) {
+    if (!holdings_[index].second && !complete(index)) return true;
+  }
+  return false;
+}
+
+void PieceBoard::finished(std::size_t index) {
+  std::lock_guard lock(mutex_);
+  Holding& holding = holdings_[index];
+  if (holding.finished || holding.taken_at == Clock::time_point{}) return;
+  holding.finished = true;
+  finished_pieces_.bytes += pieces_[index].last + 1 - holding.taken_from;
+  finished_pieces_.time += platform::clock().now() - holding.taken_at;
+}
+
+Result<std::uint64_t> PieceBoard::deliver(std::size_t index, std::uint64_t offset,
+                                          std::string_view chunk, const DownloadFile& file) {
+  std::lock_guard lock(write_locks_[index]);
+  const std::uint64_t at = position(index);
+  const std::uint64_t end = std::min<std::uint64_t>(offset + chunk.size(), pieces_[index].last + 1);
+  if (offset > at || end <= at) return std::uint64_t{0};
+  const std::string_view bytes =
+      chunk.substr(static_cast<std::size_t>(at - offset), static_cast<std::size_t>(end - at));
+  if (Status written = file.write_at(at, bytes); !written) return written.error();
+  advance(index, end);
+  return std::uint64_t{bytes.size()};
 }
 
 void PieceBoard::release(std::size_t index) {

@@ -4,17 +4,27 @@
 // fills nearly in order and its gap-free prefix grows behind the slowest
 // task; the hasher follows that prefix, and the resume file records each
 // segment's gap-free run from its start, in the resume file's own terms.
-// Safe from any thread.
+// A task with nothing left to take may fetch the rest of a piece that lags
+// far behind (download_lag.hpp) on a second connection: both connections
+// then deliver through the board, which writes each byte once, from
+// whichever brings it first, and the piece is complete when either has
+// brought its end. Safe from any thread.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
+#include "install_manager/download_file.hpp"
+#include "install_manager/download_lag.hpp"
 #include "install_manager/download_plan.hpp"
+#include "model/result.hpp"
 
 namespace zl::install {
 
@@ -38,6 +48,25 @@ class PieceBoard {
   // No piece is handed out any more (a task failed or stopped).
   void stop_handing_out();
 
+  // When nothing is left to take: the open piece that lags furthest behind
+  // and has no second connection yet; from now on it has one, the caller's.
+  // nullopt when none lags now or handing out has stopped.
+  std::optional<std::size_t> take_lagging();
+  // True while an open piece has no second connection, so one may still
+  // come to lag.
+  bool may_lag();
+  // The holder (first or second) has fetched the piece to its end; the
+  // first to say so lends the finished pieces' rate its bytes and time.
+  void finished(std::size_t index);
+
+  // Writes the bytes of `chunk`, which a connection received for offsets
+  // from `offset` on, that lie at or after the piece's position and not past
+  // its last byte, and advances the position past them. Answers the bytes
+  // written (0 for those another connection brought first).
+  Result<std::uint64_t> deliver(std::size_t index, std::uint64_t offset, std::string_view chunk,
+                                const DownloadFile& file);
+  bool is_complete(std::size_t index) const { return complete(index); }
+
   // The next offset piece `index` still has to fetch (last + 1 once complete).
   std::uint64_t position(std::size_t index) const;
   // Every byte of the piece before `position` is written. Called by its holder.
@@ -51,6 +80,8 @@ class PieceBoard {
 
  private:
   bool complete(std::size_t index) const;
+
+  using Clock = std::chrono::steady_clock;
 
   std::uint64_t size_;
   std::vector<std::uint64_t> recorded_;  // the entries the pieces were planned from
@@ -70,6 +101,18 @@ class PieceBoard {
   };
   std::vector<SegmentPieces> segments_;
   std::size_t first_open_ = 0;  // pieces before this index are complete
+
+  // Per piece: when it was first taken and from where, whether it has a
+  // second connection, whether its end was reported; one writer at a time.
+  struct Holding {
+    Clock::time_point taken_at{};
+    std::uint64_t taken_from = 0;
+    bool second = false;
+    bool finished = false;
+  };
+  std::vector<Holding> holdings_;
+  std::unique_ptr<std::mutex[]> write_locks_;
+  FinishedPieces finished_pieces_;
 };
 
 }  // namespace zl::install

@@ -10,6 +10,7 @@
 #include "install_manager/download_texts.hpp"
 #include "install_manager/download_transfer.hpp"
 #include "install_manager/transfer_status.hpp"
+#include "platform/clock.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -37,7 +38,7 @@ class SegmentRun {
         return {*stop, {}};
       }
       const std::optional<std::size_t> piece = pieces.take();
-      if (!piece) return {};
+      if (!piece) return help_lagging_pieces();
       SegmentEnd end = fetch(*piece);
       end.piece = *piece;
       if (end.kind != Kind::done) {
@@ -45,14 +46,42 @@ class SegmentRun {
         pieces.stop_handing_out();
         return end;
       }
+      pieces.finished(*piece);
     }
   }
 
  private:
-  // One piece, from where it stands to its end, in up to six attempts.
+  // Nothing is left to take: while an open piece may still come to lag,
+  // looks again every so often and fetches the rest of one that does on
+  // this task's connection. A second connection that fails gives up
+  // quietly: the piece's holder still has it.
+  SegmentEnd help_lagging_pieces() {
+    constexpr auto kLookAgain = std::chrono::milliseconds(100);
+    PieceBoard& pieces = *job_.pieces;
+    for (;;) {
+      if (auto stop = stop_reason()) return {*stop, {}};
+      if (const std::optional<std::size_t> piece = pieces.take_lagging()) {
+        journal_line(download_text::second_connection_line(job_.id, pieces.piece(*piece).segment,
+                                                           pieces.position(*piece),
+                                                           pieces.piece(*piece).last));
+        SegmentEnd end = fetch(*piece);
+        end.piece = *piece;
+        if (end.kind == Kind::done) {
+          pieces.finished(*piece);
+        } else if (end.kind != Kind::failed) {
+          return end;
+        }
+        continue;
+      }
+      if (!pieces.may_lag()) return {};
+      platform::sleeper().sleep_for(kLookAgain);
+    }
+  }
+
+  // One piece, from where it stands to its end, in up to six attempts; it
+  // ends early once another connection has brought the piece's end.
   SegmentEnd fetch(std::size_t piece) {
     piece_ = piece;
-    position_ = job_.pieces->position(piece);
     last_ = job_.pieces->piece(piece).last;
     const std::uint64_t segment = job_.pieces->piece(piece).segment;
     Error last_error;
@@ -65,6 +94,7 @@ class SegmentRun {
         options_.sleep_before_retry(wait);
         if (auto stop = stop_reason()) return {*stop, {}};
       }
+      position_ = job_.pieces->position(piece);
       if (position_ > last_) return {};
       SegmentEnd outcome = attempt_once();
       save_position();
@@ -101,13 +131,25 @@ class SegmentRun {
     return std::nullopt;
   }
 
-  // As checked before each chunk and while no bytes arrive.
+  // As checked before each chunk and while no bytes arrive; a piece that
+  // another connection completed ends this one's transfer as done.
   Status check_marks() {
     if (auto stop = stop_reason()) {
       stop_ = *stop;
       return stopped();
     }
+    if (completed_elsewhere()) {
+      stop_ = Kind::done;
+      return stopped();
+    }
     return {};
+  }
+
+  // The piece is complete, but not by this transfer's own end (which ends
+  // the transfer by itself and keeps the connection for the next piece): the
+  // other connection brought it first, or this one's body runs past it.
+  bool completed_elsewhere() const {
+    return position_ != last_ + 1 && job_.pieces->is_complete(piece_);
   }
 
   // The answer to a segment request must be exactly the requested range.
@@ -136,24 +178,18 @@ class SegmentRun {
     hooks.on_head = [&](const ResponseHead& head) { return check_answer(head); };
     hooks.on_chunk = [&](std::string_view body) -> Status {
       if (Status marks = check_marks(); !marks) return marks;
-      // Nothing past the range's end is written: a longer body has completed
-      // the range there, and its surplus would overwrite the next piece.
-      const std::uint64_t room = position_ <= last_ ? last_ + 1 - position_ : 0;
-      const bool surplus = body.size() > room;
-      const std::string_view chunk = surplus ? body.substr(0, room) : body;
-      if (surplus && chunk.empty()) {
-        stop_ = Kind::done;
-        return stopped();
-      }
-      if (Status written = job_.file->write_at(position_, chunk); !written) {
+      // Only the bytes no other connection brought first are written, and
+      // nothing past the range's end: a longer body has completed the range
+      // there, and its surplus would overwrite the next piece.
+      auto written = job_.pieces->deliver(piece_, position_, body, *job_.file);
+      if (!written) {
         return fail(download_text::cannot_write(written.message()), written.error().os_code);
       }
-      position_ += chunk.size();
-      job_.pieces->advance(piece_, position_);
-      unsaved_bytes_ += chunk.size();
+      position_ += body.size();
+      unsaved_bytes_ += *written;
       save_position_every_so_often();
-      job_.counter->fetch_add(chunk.size(), std::memory_order_relaxed);
-      if (surplus) {
+      job_.counter->fetch_add(*written, std::memory_order_relaxed);
+      if (completed_elsewhere()) {
         stop_ = Kind::done;
         return stopped();
       }

@@ -2,8 +2,10 @@
 // One segment task of a segmented download: takes the lowest piece nobody
 // holds (download_pieces.hpp), fetches its bytes into the download's open
 // file at the same offsets, in up to six attempts, then takes the next,
-// until none is left. The resume file gets every segment's position after
-// every attempt. Shared by game installs and the launcher update.
+// until none is left; then it fetches the rest of a piece that lags far
+// behind on its own connection, while one may still come to lag. The
+// resume file gets every segment's position after every attempt. Shared by
+// game installs and the launcher update.
 
 #include <atomic>
 #include <cstddef>
@@ -26,7 +28,7 @@ struct SegmentJob {
   std::filesystem::path path;  // the target, for its resume file
   std::string url;
   std::shared_ptr<const DownloadClient> client;         // the download's client
-  std::shared_ptr<std::atomic<std::uint64_t>> counter;  // bytes received by the whole download
+  std::shared_ptr<std::atomic<std::uint64_t>> counter;  // bytes the whole download wrote
   // The download's pieces, shared by its segment tasks.
   std::shared_ptr<PieceBoard> pieces;
   // Shared by the segments of one download: set when a segment request was

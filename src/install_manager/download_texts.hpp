@@ -44,6 +44,12 @@ inline std::string retry_line(std::string_view id, std::uint64_t index, int retr
          std::to_string(retry) + "/" + std::to_string(retries) + " in " +
          std::to_string(wait_seconds) + "s after " + std::string(last_error);
 }
+inline std::string second_connection_line(std::string_view id, std::uint64_t segment,
+                                          std::uint64_t first, std::uint64_t last) {
+  return "download: " + std::string(id) + " segment " + std::to_string(segment) +
+         " lags; fetching bytes " + std::to_string(first) + "-" + std::to_string(last) +
+         " on a second connection too";
+}
 inline std::string failed_line(std::string_view id, std::string_view error,
                                std::string_view destination) {
   return "download: " + std::string(id) + " failed \u2014 " + std::string(error) + "; keeping " +

@@ -203,8 +203,12 @@ TEST_F(DownloadInPieces, EachPieceIsAskedForOnce) {
 // the hole, and the next run asks for exactly the rest of that segment.
 TEST_F(DownloadInPieces, PauseWithAHoleResumesFromEachSegmentsGapFreeRun) {
   DownloadServer server(testing::body_of(kSize, 22));
+  // The piece at L sticks after 1000 bytes, also when a second connection
+  // asks for its rest.
   server.set_script([](const ServedRequest& request) {
-    return request.first == L && request.range != "bytes=0-0" ? Reply::stall_after(1000) : Reply{};
+    const bool stuck_piece = request.first && *request.first >= L && *request.first < L + 4 * MiB;
+    if (!stuck_piece) return Reply{};
+    return Reply::stall_after(*request.first == L ? 1000 : 0);
   });
   // Marks the pause once everything but the stuck piece's rest is written.
   testing::ProgressLog progress;

@@ -147,6 +147,9 @@ bool DownloadServer::answer(int client, const ServedRequest& request) {
     stall_cv_.wait(lock, [this] { return stalls_released_ || stopping(); });
     return false;
   }
+  if (reply.kind == Reply::Kind::paced) {
+    return send_body(client, request.number, offset, length, std::nullopt, reply.after_bytes);
+  }
   if (surplus != 0) {
     if (!send_body(client, request.number, offset, length, std::nullopt)) return false;
     return send_all(client, std::string(static_cast<std::size_t>(surplus), '\xee'));
@@ -161,13 +164,14 @@ void DownloadServer::note_sent(std::size_t number, std::uint64_t bytes, bool com
 }
 
 bool DownloadServer::send_body(int client, std::size_t number, std::uint64_t offset,
-                               std::uint64_t length, std::optional<std::uint64_t> stop_after) {
+                               std::uint64_t length, std::optional<std::uint64_t> stop_after,
+                               std::uint64_t own_pace) {
   std::uint64_t sent = 0;
   const std::uint64_t limit = stop_after ? std::min(*stop_after, length) : length;
   const auto started = std::chrono::steady_clock::now();
   while (sent < limit) {
     if (stopping()) return false;
-    const std::uint64_t pace = pace_;
+    const std::uint64_t pace = own_pace != 0 ? own_pace : pace_.load();
     const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(
         pace != 0 ? std::max<std::uint64_t>(pace / 20, 1) : kSendChunk, limit - sent));
     std::string bytes = body_.substr(static_cast<std::size_t>(offset + sent), piece);

@@ -41,6 +41,7 @@ struct Reply {
     other_range,  // 206 whose Content-Range names a range that starts one byte later
     redirect,     // 302 to `location`
     surplus,      // normal 206 headers and range, then `after_bytes` more body bytes (0xEE)
+    paced,        // normal, its body sent at `after_bytes` bytes a second
   };
   Kind kind = Kind::normal;
   int status = 0;
@@ -54,6 +55,9 @@ struct Reply {
   static Reply shifted_range() { return {Kind::other_range, 0, 0, {}}; }
   static Reply redirect_to(std::string target) { return {Kind::redirect, 0, 0, std::move(target)}; }
   static Reply with_surplus(std::uint64_t bytes) { return {Kind::surplus, 0, bytes, {}}; }
+  static Reply paced_at(std::uint64_t bytes_per_second) {
+    return {Kind::paced, 0, bytes_per_second, {}};
+  }
 };
 
 class DownloadServer {
@@ -86,7 +90,7 @@ class DownloadServer {
   void serve(int client);
   bool answer(int client, const ServedRequest& request);
   bool send_body(int client, std::size_t number, std::uint64_t offset, std::uint64_t length,
-                 std::optional<std::uint64_t> stop_after);
+                 std::optional<std::uint64_t> stop_after, std::uint64_t own_pace = 0);
   void note_sent(std::size_t number, std::uint64_t bytes, bool completed);
   bool stopping() const { return server_.stopping(); }
 
