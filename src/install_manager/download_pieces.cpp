@@ -76,12 +76,16 @@ bool PieceBoard::may_lag() {
 }
 
 void PieceBoard::finished(std::size_t index) {
-  std::lock_guard lock(mutex_);
-  Holding& holding = holdings_[index];
-  if (holding.finished || holding.taken_at == Clock::time_point{}) return;
-  holding.finished = true;
-  finished_pieces_.bytes += pieces_[index].last + 1 - holding.taken_from;
-  finished_pieces_.time += platform::clock().now() - holding.taken_at;
+  {
+    std::lock_guard lock(mutex_);
+    Holding& holding = holdings_[index];
+    if (holding.finished || holding.taken_at == Clock::time_point{}) return;
+    holding.finished = true;
+    finished_pieces_.bytes += pieces_[index].last + 1 - holding.taken_from;
+    finished_pieces_.time += platform::clock().now() - holding.taken_at;
+    ++changes_;
+  }
+  changed_.notify_all();
 }
 
 Result<std::uint64_t> PieceBoard::deliver(std::size_t index, std::uint64_t offset,
@@ -103,8 +107,18 @@ void PieceBoard::release(std::size_t index) {
 }
 
 void PieceBoard::stop_handing_out() {
-  std::lock_guard lock(mutex_);
-  handing_out_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    handing_out_ = false;
+    ++changes_;
+  }
+  changed_.notify_all();
+}
+
+void PieceBoard::wait_for_change(std::chrono::milliseconds most) {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t seen = changes_;
+  changed_.wait_for(lock, most, [&] { return changes_ != seen; });
 }
 
 std::uint64_t PieceBoard::position(std::size_t index) const {

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,9 @@ class PieceBoard {
   // True while an open piece has no second connection, so one may still
   // come to lag.
   bool may_lag();
+  // Waits at most `most`, less when a piece is finished or handing out stops
+  // meanwhile, so an idle task ends with the last piece.
+  void wait_for_change(std::chrono::milliseconds most);
   // The holder (first or second) has fetched the piece to its end; the
   // first to say so lends the finished pieces' rate its bytes and time.
   void finished(std::size_t index);
@@ -113,6 +117,8 @@ class PieceBoard {
   std::vector<Holding> holdings_;
   std::unique_ptr<std::mutex[]> write_locks_;
   FinishedPieces finished_pieces_;
+  std::condition_variable changed_;
+  std::uint64_t changes_ = 0;  // finished pieces and stops so far
 };
 
 }  // namespace zl::install

@@ -10,7 +10,6 @@
 #include "install_manager/download_texts.hpp"
 #include "install_manager/download_transfer.hpp"
 #include "install_manager/transfer_status.hpp"
-#include "platform/clock.hpp"
 #include "platform/os_error.hpp"
 
 namespace zl::install {
@@ -74,7 +73,7 @@ class SegmentRun {
         continue;
       }
       if (!pieces.may_lag()) return {};
-      platform::sleeper().sleep_for(kLookAgain);
+      pieces.wait_for_change(kLookAgain);
     }
   }
 
