@@ -50,6 +50,10 @@ TEST(install_state, controls_write_to_their_own_list) {
   EXPECT_EQ(*PAUSED_INSTALLS().lock(), std::vector<std::string>{"g"});
   EXPECT_EQ(*CANCELLED_INSTALLS().lock(), std::vector<std::string>{"h"});
   EXPECT_EQ(*ACTIVE_INSTALLS().lock(), std::vector<std::string>{"i"});
+  // Later cases in the same process start from empty lists.
+  unmark_paused("g");
+  unmark_cancelled("h");
+  unmark_installing("i");
 }
 
 TEST(install_state_death, a_broken_list_ends_the_process_at_its_next_use) {
