@@ -407,7 +407,7 @@ describe("a game's page", () => {
     }
   });
 
-  it('moves through the prompt when the folder dialog answers nothing, and uninstalls', async () => {
+  it('moves in the library folder: a cancel asks nothing, no dialog asks in the page\'s own field, a refusal is a red toast; and uninstalls', async () => {
     const s = await openWindow({
       bridge: {
         list_installed_games: { value: [record('sky', 'Sky Climb', '1.3')] },
@@ -418,16 +418,37 @@ describe("a game's page", () => {
     });
     try {
       await showGamePage(s, 'Sky Climb');
-      const asked = [];
-      s.page.once('dialog', (d) => {
-        asked.push([d.message(), d.defaultValue()]);
-        void d.accept('/mnt/fast');
+      const browserDialogs = [];
+      s.page.on('dialog', (d) => {
+        browserDialogs.push(d.message());
+        void d.dismiss();
       });
-      await s.page.getByRole('button', { name: 'Move' }).click();
+      const move = s.page.locator('aside').getByRole('button', { name: 'Move', exact: true });
+      await move.click();
+      const [cancelled] = await waitForCalls(s, 'pick_folder', 1);
+      assert.deepEqual(cancelled.args, { title: 'Move to another folder', startIn: '/home/ana/Zolvex Games' });
+      await move.and(s.page.locator(':enabled')).waitFor();
+      assert.equal(await s.page.getByRole('dialog').count(), 0);
+      assert.deepEqual(await s.calls('move_installed_game'), []);
+
+      await s.script('pick_folder', { reject: 'The folder dialog could not be opened.' });
+      await move.click();
+      const question = s.page.getByRole('dialog', { name: 'Move to another folder' });
+      const field = question.getByRole('textbox', { name: 'Move to another folder' });
+      assert.equal(await field.inputValue(), '/home/ana/Zolvex Games');
+      await field.fill('/mnt/fast');
+      await question.getByRole('button', { name: 'Move' }).click();
       await s.page.getByText('/mnt/fast/sky').waitFor();
-      assert.deepEqual(asked, [['Move to another folder', (await s.calls('pick_folder'))[0].args.startIn ?? '']]);
       assert.deepEqual((await s.calls('move_installed_game')).map((c) => c.args), [{ gameId: 'sky', destination: '/mnt/fast' }]);
       await s.shot('detail-moved');
+
+      await s.script('pick_folder', { value: '/mnt/slow' });
+      await s.script('move_installed_game', { reject: 'Sky Climb is running. Close it before moving it.' });
+      await move.click();
+      await s.page.locator('[role="status"]').getByText('Sky Climb is running. Close it before moving it.').waitFor();
+      await move.and(s.page.locator(':enabled')).waitFor();
+      await s.shot('detail-move-refused');
+      assert.deepEqual(browserDialogs, []);
       await s.page.getByRole('button', { name: 'Uninstall' }).click();
       const confirm = s.page.getByRole('dialog', { name: 'Uninstall' });
       await confirm.getByText('Uninstall Sky Climb?').waitFor();

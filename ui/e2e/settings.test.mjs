@@ -213,11 +213,17 @@ describe('the settings screen', () => {
     }
   });
 
-  it('downloads: "Change" falls back to the prompt when the dialog gives no folder; the saved folder is a toast', async () => {
+  it('downloads: "Change": a cancelled dialog changes nothing, no dialog asks in the page\'s own field, a refusal is a red toast', async () => {
     const s = await openSection('downloads', { bridge: { pick_folder: { value: null }, set_library_path: ({ path }) => path } });
     try {
       const { page } = s;
+      const browserDialogs = [];
+      page.on('dialog', (box) => {
+        browserDialogs.push(box.message());
+        void box.dismiss();
+      });
       const folder = page.locator('[data-library-folder]');
+      const change = page.locator('[data-settings-section="downloads"]').getByRole('button', { name: 'Change' });
       await folder.getByText(LIBRARY).waitFor();
       assert.equal(await folder.evaluate((el) => getComputedStyle(el).maxWidth), '320px');
       await page.getByRole('combobox', { name: 'Concurrent downloads' }).selectOption('3');
@@ -226,24 +232,40 @@ describe('the settings screen', () => {
       assert.deepEqual([stored.concurrent, stored.limit], ['3', '25 Mbit/s']);
       await s.shot('settings-downloads');
 
-      const asked = new Promise((resolve) => page.once('dialog', async (dialog) => {
-        resolve({ message: dialog.message(), value: dialog.defaultValue() });
-        await dialog.accept('/media/ssd/zolvex');
-      }));
-      await page.getByRole('button', { name: 'Change' }).click();
-      assert.deepEqual(await asked, { message: 'Install folder', value: LIBRARY });
+      // The dialog's null is a cancel: nothing else is asked and nothing is saved.
+      await change.click();
       assert.deepEqual(await lastCall(s, 'pick_folder'), { title: 'Install folder', startIn: LIBRARY });
+      await change.and(page.locator(':enabled')).waitFor();
+      assert.equal(await page.getByRole('dialog').count(), 0);
+      assert.deepEqual(await s.calls('set_library_path'), []);
+
+      // Without a folder dialog the page asks in its own field, holding the current folder.
+      await s.script('pick_folder', { reject: 'The folder dialog could not be opened.' });
+      await change.click();
+      const question = page.getByRole('dialog', { name: 'Install folder' });
+      const field = question.getByRole('textbox', { name: 'Install folder' });
+      assert.equal(await field.inputValue(), LIBRARY);
+      await s.shot('settings-downloads-folder-field');
+      await field.fill('/media/ssd/zolvex');
+      await field.press('Enter');
       await toast(s, '/media/ssd/zolvex');
       await folder.getByText('/media/ssd/zolvex').waitFor();
       assert.deepEqual(await lastCall(s, 'set_library_path'), { path: '/media/ssd/zolvex' });
 
-      // A refused change shows nothing and the folder stays.
+      // Dismissing the field changes nothing and frees the button.
+      await change.click();
+      await question.getByRole('button', { name: 'Cancel' }).click();
+      await change.and(page.locator(':enabled')).waitFor();
+      assert.equal((await s.calls('set_library_path')).length, 1);
+
+      // A refused change shows the native sentence in red; the folder stays.
       await s.script('pick_folder', { value: '/root/nope' });
       await s.script('set_library_path', { reject: 'The folder cannot be written to.' });
-      await page.getByRole('button', { name: 'Change' }).click();
-      await page.waitForFunction(() => window.__fakeBridge.calls.filter((c) => c.cmd === 'set_library_path').length === 2);
-      await page.getByRole('button', { name: 'Change' }).and(page.locator(':enabled')).waitFor();
+      await change.click();
+      await toast(s, 'The folder cannot be written to.');
+      await change.and(page.locator(':enabled')).waitFor();
       await folder.getByText('/media/ssd/zolvex').waitFor();
+      assert.deepEqual(browserDialogs, []);
       s.assertClean();
     } finally {
       await s.close();

@@ -16,9 +16,13 @@ const buttonBase = { height: 40, padding: '0 18px', borderRadius: 10, fontSize: 
 export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
   const t = useTranslator();
   const close = () => setConfirm(null);
+  const dismiss = () => {
+    confirm?.onCancel?.();
+    close();
+  };
   const focusReturn = useRadixFocusReturn();
   return (
-    <Dialog.Root open={confirm !== null} onOpenChange={(open) => !open && close()}>
+    <Dialog.Root open={confirm !== null} onOpenChange={(open) => !open && dismiss()}>
       <Dialog.Portal>
         <Dialog.Overlay style={{ position: 'fixed', inset: 0, zIndex: 70, background: 'rgba(4,5,8,0.6)' }} />
         {confirm && (
@@ -52,7 +56,7 @@ export function ConfirmDialog({ confirm, setConfirm }: ConfirmDialogProps) {
                   {confirm.altLabel}
                 </button>
               )}
-              <button type="button" style={{ ...buttonBase, border: `1px solid ${THEME.lineStrong}`, background: THEME.raised, color: THEME.text }} onClick={close}>
+              <button type="button" style={{ ...buttonBase, border: `1px solid ${THEME.lineStrong}`, background: THEME.raised, color: THEME.text }} onClick={dismiss}>
                 {t('cancel2')}
               </button>
               {confirm.okBlocked && (

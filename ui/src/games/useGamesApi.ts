@@ -14,6 +14,7 @@ import { createGamesApi, type GamesApi } from './logic/gamesApi';
 import { createGamesPartActions, type GamesWindowState } from './gamesPart';
 import { shownTitle } from './logic/types';
 import { installConfirmRequest } from './screens/installConfirm';
+import { folderQuestion } from '../components/FolderQuestion';
 
 export interface GamesWiring {
   notify(kind: string, tk: string, enabled: boolean, arg?: string | number): void;
@@ -41,6 +42,8 @@ export function useGamesApi(store: PartStore<GamesWindowState>, wiring: GamesWir
       },
       loadLiveConfig: (id, m) => loadLiveConfig(id, m as LiveCatalogueEntry | undefined),
       confirm: (question) => now.current.setConfirm(installConfirmRequest(question)),
+      askFolder: (title, value, okLabel) =>
+        new Promise((answer) => now.current.setConfirm(folderQuestion(title, value, okLabel, answer))),
     }),
   );
 

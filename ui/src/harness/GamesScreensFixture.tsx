@@ -5,6 +5,7 @@
 import { useEffect, useMemo, useState, useSyncExternalStore } from 'react';
 import { Toast, useToast } from '../components/Toast';
 import { ConfirmDialog } from '../components/ConfirmDialog';
+import { folderQuestion } from '../components/FolderQuestion';
 import { navBadges, type ConfirmRequest } from '../frame/logic/frameState';
 import { createWindowStore } from '../shared/store';
 import { ALL_TAG } from '../games/logic/browse';
@@ -61,6 +62,7 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
       },
       loadLiveConfig: (id, m) => loadLiveConfig(id, m as LiveCatalogueEntry | undefined),
       confirm: (question) => setConfirm(installConfirmRequest(question)),
+      askFolder: (title, value, okLabel) => new Promise((answer) => setConfirm(folderQuestion(title, value, okLabel, answer))),
     });
   }, [store, record, flash]);
 

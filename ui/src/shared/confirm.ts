@@ -11,6 +11,8 @@ export interface ConfirmRequest {
   okBlocked?: string;
   altLabel?: string;
   onAlt?: () => void;
+  /** Runs when the dialog closes by Cancel, Escape or a press outside it. */
+  onCancel?: () => void;
   /** Shown under the body; the dialog takes `width` when given. */
   extra?: ReactNode;
   width?: number;

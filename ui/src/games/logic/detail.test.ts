@@ -127,28 +127,48 @@ describe('the page actions', () => {
   });
 
   it.each([
-    { answer: '/games/new/sky', synced: 99, toasts: [['/games/new/sky', 'folder']] },
-    { answer: '', synced: null, toasts: [] },
-    { answer: null, synced: null, toasts: [] },
-  ])('a move answering $answer', async ({ answer, synced, toasts }) => {
+    { answer: '/games/new/sky', synced: 99, toasts: [['/games/new/sky', 'folder']], failures: [] },
+    { answer: '', synced: null, toasts: [], failures: [] },
+    { answer: null, synced: null, toasts: [], failures: [] },
+    { answer: 'reject', synced: null, toasts: [], failures: ['Sky Climb is running. Close it before moving it.'] },
+  ])('a move answering $answer', async ({ answer, synced, toasts, failures }) => {
     const store = createGamesStore({ ...INITIAL_GAMES_STATE, libraryPath: '/games' });
     const flash = vi.fn();
-    await moveGame('sky', '/games/new', { store, flash, moveInstalledGame: async () => answer, now: () => 99 });
+    const showFailure = vi.fn();
+    const moveInstalledGame = async () => (answer === 'reject' ? Promise.reject('Sky Climb is running. Close it before moving it.') : answer);
+    expect(await moveGame('sky', '/games/new', { store, flash, showFailure, moveInstalledGame, now: () => 99 })).toBe(answer === 'reject' ? null : answer);
     expect(store.state.catalogueSyncedAt).toBe(synced);
     expect(store.state.libraryPath).toBe('/games');
     expect(flash.mock.calls).toEqual(toasts);
+    expect(showFailure.mock.calls).toEqual(failures.map((text) => [text]));
+  });
+
+  // A null from the dialog is a cancel; only a dialog that cannot open asks in the page's own field.
+  it.each([
+    { picked: '/mnt/b', typed: null, folder: '/mnt/b', asked: false },
+    { picked: null, typed: '/mnt/c', folder: null, asked: false },
+    { picked: 'reject', typed: '/mnt/c', folder: '/mnt/c', asked: true },
+    { picked: 'reject', typed: '  ', folder: null, asked: true },
+    { picked: 'reject', typed: null, folder: null, asked: true },
+  ])('the folder dialog answering $picked', async ({ picked, typed, folder, asked }) => {
+    const store = createGamesStore({ ...INITIAL_GAMES_STATE, libraryPath: '/games' });
+    const askFolder = vi.fn(async () => typed);
+    const pickFolder = vi.fn(async () => (picked === 'reject' ? Promise.reject('no dialog') : picked));
+    const getLibraryPath = vi.fn(async () => '/native');
+    expect(await chooseMoveFolder('Move to another folder', 'Move', { store, getLibraryPath, pickFolder, askFolder })).toBe(folder);
+    expect(pickFolder).toHaveBeenCalledWith('Move to another folder', '/games');
+    expect(askFolder.mock.calls).toEqual(asked ? [['Move to another folder', '/games', 'Move']] : []);
   });
 
   it.each([
-    { picked: '/mnt/b', prompted: null, folder: '/mnt/b', asked: false },
-    { picked: null, prompted: '/mnt/c', folder: '/mnt/c', asked: true },
-    { picked: null, prompted: '  ', folder: null, asked: true },
-    { picked: 'reject', prompted: null, folder: null, asked: true },
-  ])('the folder dialog answering $picked', async ({ picked, prompted, folder, asked }) => {
-    const prompt = vi.fn(() => prompted);
-    const pickFolder = vi.fn(async () => (picked === 'reject' ? Promise.reject('no dialog') : picked));
-    expect(await chooseMoveFolder('Move to another folder', '/games', { pickFolder, prompt })).toBe(folder);
-    expect(pickFolder).toHaveBeenCalledWith('Move to another folder', '/games');
-    expect(prompt.mock.calls).toEqual(asked ? [['Move to another folder', '/games']] : []);
+    { known: '/games', native: async () => '/native', startIn: '/games' },
+    { known: null, native: async () => '/native', startIn: '/native' },
+    { known: null, native: async () => Promise.reject('no library'), startIn: null },
+    { known: null, native: async () => '', startIn: null },
+  ])('the move starts in $startIn with the games area knowing $known', async ({ known, native, startIn }) => {
+    const store = createGamesStore({ ...INITIAL_GAMES_STATE, libraryPath: known });
+    const pickFolder = vi.fn(async () => null);
+    await chooseMoveFolder('Move to another folder', 'Move', { store, getLibraryPath: native, pickFolder, askFolder: async () => null });
+    expect(pickFolder).toHaveBeenCalledWith('Move to another folder', startIn);
   });
 });

@@ -1,6 +1,8 @@
 // A game page's own actions: verifying the installed files against the catalogue's list,
 // and moving the game to another folder.
 import type { VerifyReport } from '../../native/records';
+import { chooseFolder, type FolderAsk } from '../../shared/chooseFolder';
+import { failureText } from './installs';
 import type { GamesStore } from './types';
 
 /** Verifies with the catalogue entry as received (its file list included); null without an entry. */
@@ -15,14 +17,27 @@ export async function verifyGame(
 
 /**
  * Moves an installed game; a new folder makes the installed states resync and shows as a
- * toast. The library folder for new installs stays. Failures are passed on.
+ * toast. The library folder for new installs stays. A refusal shows its native sentence as
+ * the red failure toast and answers null.
  */
 export async function moveGame(
   id: string,
   destination: string,
-  deps: { store: GamesStore; flash(message: string, icon?: string): void; moveInstalledGame(id: string, destination: string): Promise<string | null>; now(): number },
+  deps: {
+    store: GamesStore;
+    flash(message: string, icon?: string): void;
+    showFailure(text: string): void;
+    moveInstalledGame(id: string, destination: string): Promise<string | null>;
+    now(): number;
+  },
 ): Promise<string | null> {
-  const folder = await deps.moveInstalledGame(id, destination);
+  let folder: string | null;
+  try {
+    folder = await deps.moveInstalledGame(id, destination);
+  } catch (failure) {
+    deps.showFailure(failureText(failure));
+    return null;
+  }
   if (typeof folder === 'string' && folder !== '') {
     deps.store.update((s) => ({ ...s, catalogueSyncedAt: deps.now() }));
     deps.flash(folder, 'folder');
@@ -30,13 +45,15 @@ export async function moveGame(
   return folder;
 }
 
-/** The folder to move to: the shell's folder dialog, else (null or a failure) the browser's prompt. */
+/**
+ * The folder to move to, asked in the library folder (the native one while the games area
+ * has none yet): the shell's folder dialog, or the page's own field when it has none.
+ */
 export async function chooseMoveFolder(
   title: string,
-  startIn: string | null,
-  deps: { pickFolder(title: string, startIn: string | null): Promise<string | null>; prompt(title: string, defaultValue: string): string | null },
+  okLabel: string,
+  deps: FolderAsk & { store: GamesStore; getLibraryPath(): Promise<string | null> },
 ): Promise<string | null> {
-  const picked = await deps.pickFolder(title, startIn).catch(() => null);
-  const folder = picked ?? deps.prompt(title, startIn ?? '');
-  return folder && folder.trim() !== '' ? folder : null;
+  const startIn = deps.store.get().libraryPath ?? (await deps.getLibraryPath().catch(() => null));
+  return chooseFolder(title, startIn || null, okLabel, deps);
 }

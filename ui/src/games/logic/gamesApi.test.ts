@@ -43,6 +43,7 @@ function world() {
     checkBeforePlay: async () => null,
     loadLiveConfig: vi.fn(async () => ({})),
     confirm: (q) => questions.push(q),
+    askFolder: async () => null,
     fetch: vi.fn(async () => new Response(JSON.stringify(CATALOGUE))),
     commands,
     isDesktopApp: () => true,

@@ -3,6 +3,7 @@
 import * as native from '../../native/commandCalls';
 import { onGameExited, onInstallProgress } from '../../shared/events';
 import { isDesktopApp } from '../../native/invoke';
+import { chooseFolder } from '../../shared/chooseFolder';
 import { timedFetch } from '../../shared/timedFetch';
 import type { Translate } from '../../i18n/translator';
 import { loadCatalogue, refreshCatalogue, runPrimaryAction, syncInstalledStates, withRecordGames } from './catalogue';
@@ -46,8 +47,10 @@ export interface GamesApiDeps {
   loadLiveConfig(id: string, m: CatalogueGame | undefined): Promise<unknown>;
   /** Opens the confirm dialog with the install question. */
   confirm(question: InstallQuestion): void;
-  /** The browser's prompt (the folder fallback). */
+  /** The browser's prompt (the install question's folder fallback). */
   prompt?(title: string, defaultValue: string): string | null;
+  /** The page's own folder field, for when the shell has no folder dialog. */
+  askFolder(title: string, value: string, okLabel: string): Promise<string | null>;
   fetch?: (url: string, init?: RequestInit) => Promise<Response>;
   commands?: Partial<GamesCommands>;
   isDesktopApp?: () => boolean;
@@ -121,14 +124,20 @@ export function createGamesApi(deps: GamesApiDeps) {
     stopGame: (id?: string) => stopGame({ store, stop: commands.stopGame }, id),
     uninstall: (id: string) => uninstall(id, { store, uninstallGame: commands.uninstallGame }),
     /** The folder a game moves to, asked with the library folder to start in. */
-    chooseMoveFolder: (title: string) =>
-      chooseMoveFolder(title, store.get().libraryPath, {
-        pickFolder: commands.pickFolder,
-        prompt: deps.prompt ?? ((question, value) => window.prompt(question, value)),
-      }),
+    chooseMoveFolder: (title: string, okLabel: string) =>
+      chooseMoveFolder(title, okLabel, { store, getLibraryPath: commands.getLibraryPath, pickFolder: commands.pickFolder, askFolder: deps.askFolder }),
+    /** A folder asked by the shell's dialog, else by the page's own field; null for a cancel. */
+    chooseFolder: (title: string, startIn: string | null, okLabel: string) =>
+      chooseFolder(title, startIn, okLabel, { pickFolder: commands.pickFolder, askFolder: deps.askFolder }),
     verifyGame: (id: string) => verifyGame(id, { store, verifyGameFiles: commands.verifyGameFiles }),
     moveGame: (id: string, destination: string) =>
-      moveGame(id, destination, { store, flash: feedback.flash, moveInstalledGame: commands.moveInstalledGame, now: Date.now }),
+      moveGame(id, destination, {
+        store,
+        flash: feedback.flash,
+        showFailure: feedback.setInstallError,
+        moveInstalledGame: commands.moveInstalledGame,
+        now: Date.now,
+      }),
     /** Play, Update or Install for a game's main button. */
     primaryAction: (game: GameEntry, title: string, t: Translate) =>
       runPrimaryAction(game, title, t, {

@@ -89,13 +89,11 @@ export function DetailActionColumn({ game, title, facts, download: shownDownload
   };
 
   const move = async () => {
-    const folder = await api.chooseMoveFolder(t('stMoveTo'));
+    const folder = await api.chooseMoveFolder(t('stMoveTo'), t('stMove'));
     if (!folder) return;
     setMoving(true);
     try {
       await api.moveGame(game.id, folder);
-    } catch {
-      // The native core's refusal is not shown.
     } finally {
       setMoving(false);
     }

@@ -24,7 +24,7 @@ export function DownloadsSection() {
           options={LIMIT_CHOICES.map((value) => ({ value, label: value === 'Unlimited' ? t('dUnlimited') : value }))}
           onChange={(value) => setKey('limit', value)} />
       </SettingRow>
-      <SettingRow label={t('stLibrary')} hint={t('stLibraryH')} below={<div style={{ paddingTop: 8 }}><LibraryFolderRow libraryPath={libraryPath} chooseLibrary={gamesApi.chooseLibrary} /></div>} />
+      <SettingRow label={t('stLibrary')} hint={t('stLibraryH')} below={<div style={{ paddingTop: 8 }}><LibraryFolderRow libraryPath={libraryPath} chooseLibrary={gamesApi.chooseLibrary} chooseFolder={gamesApi.chooseFolder} /></div>} />
     </SettingsCard>
   );
 }

@@ -1,7 +1,9 @@
 import { useEffect, useState } from 'react';
 import { useTranslator } from '../../i18n/TranslatorContext';
-import { getLibraryPath, pickFolder } from '../../native/commandCalls';
+import { getLibraryPath } from '../../native/commandCalls';
+import { useFlash } from '../../shared/windowContext';
 import { FONT_MONO, THEME } from '../../theme/theme';
+import { changeLibrary } from '../logic/libraryChange';
 import { SmallButton } from './rows';
 
 export interface LibraryFolderRowProps {
@@ -9,13 +11,14 @@ export interface LibraryFolderRowProps {
   libraryPath: string | null;
   /** Saves the folder and shows it as a toast; failures are passed on. */
   chooseLibrary(path: string): Promise<string | null>;
-  /** The browser's prompt, for when the folder dialog gives no folder. */
-  prompt?: (title: string, value: string) => string | null;
+  /** The folder dialog, else the page's own field; null for a cancel. */
+  chooseFolder(title: string, startIn: string | null, okLabel: string): Promise<string | null>;
 }
 
 /** The install folder, cut at its start when long, and "Change". */
-export function LibraryFolderRow({ libraryPath, chooseLibrary, prompt = (title, value) => window.prompt(title, value) }: LibraryFolderRowProps) {
+export function LibraryFolderRow({ libraryPath, chooseLibrary, chooseFolder }: LibraryFolderRowProps) {
   const t = useTranslator();
+  const flash = useFlash();
   const [loaded, setLoaded] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
   const folder = libraryPath ?? loaded;
@@ -30,13 +33,13 @@ export function LibraryFolderRow({ libraryPath, chooseLibrary, prompt = (title, 
   }, [libraryPath]);
 
   const change = async () => {
-    const title = t('stLibrary');
-    const start = folder ?? '';
     setBusy(true);
     try {
-      const picked = (await pickFolder(title, folder).catch(() => null)) ?? prompt(title, start);
-      // A failed change is not shown: the folder stays as it was.
-      if (picked) await chooseLibrary(picked).catch(() => null);
+      await changeLibrary(folder, {
+        chooseFolder: (startIn) => chooseFolder(t('stLibrary'), startIn, t('stChange')),
+        chooseLibrary,
+        showFailure: (text) => flash(text, 'error', THEME.bad),
+      });
     } finally {
       setBusy(false);
     }
