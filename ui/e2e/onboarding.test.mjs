@@ -29,9 +29,17 @@ describe('the onboarding', () => {
       assert.equal(await autoGame.getAttribute('aria-checked'), 'false');
       await s.page.waitForFunction(() => JSON.parse(localStorage.getItem('zolvex.settings.v1')).autoGame === false);
       assert.equal((await s.stored('zolvex.settings.v1')).autostart, true);
-      await s.page.getByRole('switch', { name: 'Launch Zolvex when your computer starts' }).waitFor();
+      // Nothing is registered to start at login before the switch was shown and passed.
+      const startup = s.page.getByRole('switch', { name: 'Launch Zolvex when your computer starts' });
+      await startup.waitFor();
       await s.shot('onboarding-2');
+      await startup.click();
+      await startup.click();
+      assert.deepEqual(await s.calls('set_autostart'), []);
+      assert.deepEqual(await s.calls('get_autostart'), []);
       await s.page.getByRole('button', { name: 'Continue' }).click();
+      await s.page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'set_autostart'));
+      assert.deepEqual((await s.calls('set_autostart')).map((c) => c.args), [{ enabled: true, startMinimized: false }]);
 
       await s.page.getByText('Quick system check').waitFor();
       const finish = s.page.getByRole('button', { name: 'Finish' });

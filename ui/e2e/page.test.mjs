@@ -119,8 +119,8 @@ describe('the built page', () => {
     }
   });
 
-  it('passes the settings to the native side at start', async () => {
-    const { page, close } = await world.open('/');
+  it('passes the settings to the native side at start, once the start-up choice was made', async () => {
+    const { page, close } = await world.open('/', { storage: { 'zolvex.onboarded.v1': '1' } });
     try {
       assert.equal(await page.title(), 'Zolvex Larkspin');
       await page.waitForFunction(() => window.__fakeBridge.calls.some((c) => c.cmd === 'get_autostart'));

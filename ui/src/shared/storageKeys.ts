@@ -7,6 +7,7 @@ export const STORAGE_KEYS = {
   machineId: 'zolvex.machine.v1',
   legalAccepted: 'zolvex.legal.accepted.v1',
   onboarded: 'zolvex.onboarded.v1',
+  startupChosen: 'zolvex.startupChosen.v1',
   updateDismissed: 'zolvex.update.dismissed',
   sidebarCollapsed: 'zolvex.sidebar.collapsed.v1',
   lastGame: 'zolvex.lastGame.v1',

@@ -3,6 +3,7 @@ import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFakeBridge, removeFakeBridge, type FakeHandler } from '../testing/fakeBridge';
 import { loadSettings, type Settings } from './settings';
+import { markStartupChosen } from './startupChoice';
 import { useSettingsEffects } from './useSettingsEffects';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -40,6 +41,9 @@ function bridgeWith(autostart: unknown, extra: Record<string, FakeHandler> = {})
 }
 
 describe('useSettingsEffects', () => {
+  // A user who passed the onboarding's start-up step (the first start of a fresh install is below).
+  beforeEach(() => localStorage.setItem('zolvex.startupChosen.v1', '1'));
+
   it('at first start stores the defaults and passes them to the native side', async () => {
     const bridge = bridgeWith(true);
     await mount();
@@ -99,5 +103,36 @@ describe('useSettingsEffects', () => {
     await mount();
     await act(async () => change((s) => ({ ...s, autostart: false })));
     expect(stored().autostart).toBe(false);
+  });
+});
+
+describe('useSettingsEffects before the start-up choice', () => {
+  it.each([
+    { name: 'a fresh install', storage: {}, chosen: false },
+    { name: 'an onboarding finished earlier', storage: { 'zolvex.onboarded.v1': '1' }, chosen: true },
+  ])('writes the entry at start only after the choice: $name', async ({ storage, chosen }) => {
+    for (const [key, value] of Object.entries(storage)) localStorage.setItem(key, value);
+    const bridge = bridgeWith(false);
+    await mount();
+    const autostartCalls = bridge.calls.filter((c) => c.cmd !== 'set_window_behaviour').map((c) => c.cmd);
+    expect(autostartCalls).toEqual(chosen ? ['set_autostart', 'get_autostart', 'set_autostart'] : []);
+    expect(stored().autostart).toBe(!chosen);
+  });
+
+  it('on a fresh install writes the switch as left when the step is passed, then follows it; the native answer is not asked over it', async () => {
+    const bridge = bridgeWith(false);
+    await mount();
+    await act(async () => change((s) => ({ ...s, minimized: true })));
+    expect(bridge.calls.map((c) => c.cmd)).toEqual(['set_window_behaviour']);
+
+    await act(async () => markStartupChosen());
+    await act(async () => markStartupChosen());
+    await act(async () => change((s) => ({ ...s, autostart: false })));
+    expect(bridge.calls.filter((c) => c.cmd !== 'set_window_behaviour')).toEqual([
+      { cmd: 'set_autostart', args: { enabled: true, startMinimized: true } },
+      { cmd: 'set_autostart', args: { enabled: false, startMinimized: true } },
+    ]);
+    expect(localStorage.getItem('zolvex.startupChosen.v1')).toBe('1');
+    expect(stored()).toMatchObject({ autostart: false, minimized: true });
   });
 });

@@ -4,6 +4,7 @@ import { PrimaryButton } from '../../components/PrimaryButton';
 import { Switch } from '../../components/Switch';
 import { useModalFocus } from '../../components/useModalFocus';
 import type { Settings } from '../../shared/settings';
+import { markStartupChosen } from '../../shared/startupChoice';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { finishOnboarding, onboarded } from '../logic/legal';
@@ -39,7 +40,12 @@ export function Onboarding({ settings, setSettings, eventChips, onDone }: Onboar
     onDone();
   };
   const primaryDisabled = step === 3 && counter < CHECK_ROWS;
-  const primary = step < 3 ? () => setStep(step + 1) : finish;
+  // Passing the second step is the start-up choice: only then is the start-at-login entry written.
+  const next = () => {
+    if (step === 2) markStartupChosen();
+    setStep(step + 1);
+  };
+  const primary = step < 3 ? next : finish;
   // The onboarding cannot be closed: no Escape; Enter presses its primary button.
   const focusRef = useModalFocus<HTMLDivElement>({ initialFocus: '.zl-btn-primary', onEnter: primaryDisabled ? undefined : primary });
 
