@@ -8,6 +8,7 @@ import { startWorld } from './support/world.mjs';
 
 const OFFER = { version: '9.9.9', currentVersion: '0.8.15', notes: 'Faster installs.\nA calmer start.', date: '2026-12-01' };
 const REFUSAL = 'The update could not be verified, so it was not installed.';
+const NOT_VERIFIED = 'This update could not be verified, so it was not installed.';
 const feed = (version, member = { url: 'https://dl.zolvex.test/ZolvexLauncherSetup.run', size: 52_000_000, signature: 'untrusted comment: sig' }) => ({
   json: { version, size: 52_000_000, platforms: { 'windows-x86_64': member } },
 });
@@ -85,7 +86,8 @@ describe('the start gate', () => {
     });
     try {
       await s.page.getByText('Update failed').waitFor();
-      await s.page.getByText(REFUSAL).waitFor();
+      // The refusal in the page's own words; the native sentence is the tooltip.
+      assert.equal(await s.page.getByText(NOT_VERIFIED).getAttribute('title'), REFUSAL);
       await s.page.getByRole('button', { name: 'Try again' }).waitFor();
       assert.equal((await s.calls('plugin:updater|download')).length, 1);
       assert.equal((await s.calls('download_launcher_update')).length, 0);
@@ -136,6 +138,25 @@ describe('the start gate, seen', () => {
       await s.page.getByRole('heading', { name: 'Update failed' }).waitFor();
       await s.page.getByText('The download did not finish.').waitFor();
       assert.equal(await s.page.getByText(/^Update failed\.?$/).count(), 1);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('a refused signature reads in the language in use, the native text as tooltip', async () => {
+    const native = 'bad update signature: Invalid encoding in minisign data';
+    const s = await world.open('/', {
+      storage: { 'zolvex.lang.v1': 'ar' },
+      bridge: { 'plugin:updater|check': { value: OFFER }, 'plugin:updater|download': { reject: native } },
+      gameHost: { [RELEASE_FEED_PATH]: feed('9.9.8') },
+    });
+    try {
+      const sentence = s.page.getByText('تعذّر التحقق من هذا التحديث، لذلك لم يُثبَّت.');
+      await sentence.waitFor();
+      assert.equal(await sentence.getAttribute('title'), native);
+      assert.equal(await s.page.getByText(/minisign/).count(), 0);
+      await s.shot('gate-not-verified-ar');
       s.assertClean();
     } finally {
       await s.close();

@@ -3,7 +3,7 @@ import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import { useFlash } from '../../shared/windowContext';
-import { launcherUpdate, useAppVersion, useUpdateState } from '../../update';
+import { launcherUpdate, shownUpdateFailure, useAppVersion, useUpdateState } from '../../update';
 import { updateControl } from '../logic/statusLines';
 import { SettingRow, SettingsCard, SmallButton, ToggleRow } from './rows';
 import { useSettingsEdit } from './sectionProps';
@@ -60,14 +60,23 @@ export function UpdatesSection() {
               {control.result && 'upToDate' in control.result && (
                 <span style={{ fontSize: 13, color: THEME.dim }}>{t('uUpToDate')}</span>
               )}
-              {control.result && 'failed' in control.result && (
-                <span style={{ fontSize: 13, color: THEME.bad }}>{control.result.failed ?? t('uCheckFail')}</span>
-              )}
+              {control.result && 'failed' in control.result && <UpdateFailure error={control.result.failed} />}
               <SmallButton label={t('uCheck')} icon="refresh" spinning={control.checking} disabled={control.checking} action={() => void check()} />
             </>
           )}
         </span>
       </SettingRow>
     </SettingsCard>
+  );
+}
+
+/** The last check's or download's failure in red; a refused update in the language in use, the native text as tooltip. */
+function UpdateFailure({ error }: { error: string | null }) {
+  const t = useTranslator();
+  const failure = shownUpdateFailure(error, t('uNotVerified'));
+  return (
+    <span data-update-failure title={failure.tooltip} style={{ fontSize: 13, color: THEME.bad }}>
+      {failure.text ?? t('uCheckFail')}
+    </span>
   );
 }

@@ -5,6 +5,7 @@ import { WindowStrip } from '../../components/WindowStrip';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { formatBytes } from '../../shared/format';
 import { THEME } from '../../theme/theme';
+import { shownUpdateFailure } from '../logic/updateFailure';
 import { gateScreen } from '../logic/gateScreen';
 import type { UpdatePageState } from '../logic/updateState';
 
@@ -32,8 +33,13 @@ export function StartGate({ state, retryGate, restartIntoUpdate }: StartGateProp
         return { icon: 'system_update_alt', title: t('sgCheckT'), text: t('sgCheckB') };
       case 'ready':
         return { icon: 'restart_alt', title: t('sgReadyT'), text: t('sgReadyB'), button: { label: t('sgRestart'), action: restartIntoUpdate } };
-      case 'failed':
-        return { icon: 'system_update_alt', title: t('sgFailT'), text: screen.error ?? t('sgFailB'), button: { label: t('ebTryAgain'), action: retryGate } };
+      case 'failed': {
+        const failure = shownUpdateFailure(screen.error, t('uNotVerified'));
+        return {
+          icon: 'system_update_alt', title: t('sgFailT'), text: failure.text ?? t('sgFailB'), tooltip: failure.tooltip,
+          button: { label: t('ebTryAgain'), action: retryGate },
+        };
+      }
       case 'updating':
         return { icon: 'system_update_alt', title: t('sgUpdT', { v: screen.version }), text: t('sgUpdB') };
     }
@@ -63,7 +69,7 @@ export function StartGate({ state, retryGate, restartIntoUpdate }: StartGateProp
             <Icon name={look.icon} size={32} />
           </span>
           <h1 style={{ margin: 0, fontSize: 22, fontWeight: 800 }}>{look.title}</h1>
-          <p dir="auto" style={{ margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim }}>
+          <p dir="auto" title={'tooltip' in look ? look.tooltip : undefined} style={{ margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim }}>
             {look.text}
           </p>
           {screen.kind === 'updating' && (
