@@ -36,8 +36,13 @@ Status setup_app(shell::App& app) {
 
   const auto& args = app.process_args();
   if (std::find(args.begin(), args.end(), "--minimized") != args.end()) {
-    if (app.has_window(kMain)) (void)app.hide_window(kMain);
-    core::append_log("launcher.log", "started minimised to tray");
+    if (app.tray_shown()) {
+      if (app.has_window(kMain)) (void)app.hide_window(kMain);
+      core::append_log("launcher.log", "started minimised to tray");
+    } else {
+      if (app.has_window(kMain)) (void)app.minimize_window(kMain);
+      core::append_log("launcher.log", "started minimised (no tray icon is shown)");
+    }
   }
   return {};
 }
@@ -86,7 +91,12 @@ void handle_window_event(shell::App& app, shell::WindowEvent& event) {
       }
       if (close_to_tray) {
         event.prevent_close();
-        (void)app.hide_window(event.label());
+        // Without a tray icon a hidden window could not be brought back.
+        if (app.tray_shown()) {
+          (void)app.hide_window(event.label());
+        } else {
+          (void)app.minimize_window(event.label());
+        }
       }
       break;
     }

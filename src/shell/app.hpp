@@ -67,11 +67,15 @@ class App {
   virtual bool has_window(std::string_view label) const = 0;
   virtual Status show_window(std::string_view label) = 0;
   virtual Status hide_window(std::string_view label) = 0;
+  virtual Status minimize_window(std::string_view label) = 0;
   virtual Status unminimize_window(std::string_view label) = 0;
   virtual Status focus_window(std::string_view label) = 0;
 
   // Builds the tray icon; the shell owns it until the process ends.
   virtual Status build_tray(TraySpec spec) = 0;
+  // Whether a tray host shows the tray icon now. Without one a hidden window has nothing
+  // to bring it back.
+  virtual bool tray_shown() const = 0;
 
   // Asks every window's page to finish the saves it still holds, then runs `then` once
   // each has answered, its window has gone, or the wait's limit has passed.

@@ -209,6 +209,12 @@ struct Shell::Impl final : App, PluginHost {
     gtk_widget_hide(w->window);
     return {};
   }
+  Status minimize_window(std::string_view label) override {
+    auto* w = find(label);
+    if (w == nullptr) return missing(label);
+    gtk_window_iconify(GTK_WINDOW(w->window));
+    return {};
+  }
   Status unminimize_window(std::string_view label) override {
     auto* w = find(label);
     if (w == nullptr) return missing(label);
@@ -226,6 +232,9 @@ struct Shell::Impl final : App, PluginHost {
     if (!built) return built.error();
     tray = std::move(built.value());
     return {};
+  }
+  bool tray_shown() const override {
+    return tray && (options.tray_host ? options.tray_host() : tray->shown());
   }
   void finish_page_saves(std::function<void()> then) override {
     save_wait->finish_saves(window_labels(),

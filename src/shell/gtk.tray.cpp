@@ -1,3 +1,4 @@
+#include <gio/gio.h>
 #include <gtk/gtk.h>
 #include <libayatana-appindicator/app-indicator.h>
 
@@ -66,7 +67,36 @@ class IndicatorTray final : public Tray {
     return {};
   }
 
+  // Asks the session bus's status-notifier watcher whether a host (a panel that draws the
+  // icons) is registered. No bus, no watcher or no answer within the limit count as none;
+  // an X11 notification area alone counts as none too, so such a desktop minimises rather
+  // than hides, which still leaves the window reachable.
+  bool shown() const override {
+    GError* raw = nullptr;
+    auto bus = adopt(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw));
+    GErrorPtr bus_error(raw);
+    if (!bus) return false;
+    raw = nullptr;
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus.get(), "org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+        "org.freedesktop.DBus.Properties", "Get",
+        g_variant_new("(ss)", "org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered"),
+        G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, kWatcherAnswerMs, nullptr, &raw);
+    GErrorPtr call_error(raw);
+    if (reply == nullptr) return false;
+    GVariant* value = nullptr;
+    g_variant_get(reply, "(v)", &value);
+    const bool registered = value != nullptr &&
+                            g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) &&
+                            g_variant_get_boolean(value);
+    if (value != nullptr) g_variant_unref(value);
+    g_variant_unref(reply);
+    return registered;
+  }
+
  private:
+  static constexpr gint kWatcherAnswerMs = 500;
+
   static bool in_search_path(GtkIconTheme* theme, const std::string& folder) {
     gchar** paths = nullptr;
     gint count = 0;

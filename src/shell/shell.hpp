@@ -45,6 +45,8 @@ struct ShellOptions {
   std::filesystem::path cache_dir;        // web cache and the tray's icon file
   std::filesystem::path instance_socket;  // empty: no single-instance check
   bool console_to_stdout = false;         // page console lines on stdout (tests)
+  // Whether a tray host shows the tray icon; empty: the tray asks the session bus.
+  std::function<bool()> tray_host;
 };
 
 class Shell {

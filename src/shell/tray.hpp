@@ -13,6 +13,9 @@ namespace zl::shell {
 class Tray {
  public:
   virtual ~Tray() = default;
+  // Whether a tray host is there to show the icon: a status-notifier watcher on the
+  // session bus, or an X11 notification area for the indicator's fallback icon.
+  virtual bool shown() const = 0;
 };
 
 // Builds the tray from `spec`; the icon image is written as a PNG under

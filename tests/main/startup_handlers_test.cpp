@@ -35,6 +35,7 @@ class FakeApp final : public shell::App {
   }
   Status show_window(std::string_view l) override { return op("show", l); }
   Status hide_window(std::string_view l) override { return op("hide", l); }
+  Status minimize_window(std::string_view l) override { return op("minimize", l); }
   Status unminimize_window(std::string_view l) override { return op("unminimize", l); }
   Status focus_window(std::string_view l) override { return op("focus", l); }
   Status build_tray(shell::TraySpec spec) override {
@@ -42,6 +43,7 @@ class FakeApp final : public shell::App {
     tray = std::move(spec);
     return tray_result;
   }
+  bool tray_shown() const override { return tray_host; }
   void finish_page_saves(std::function<void()> then) override {
     calls.push_back("finish page saves");
     saves_finished = std::move(then);
@@ -54,6 +56,7 @@ class FakeApp final : public shell::App {
   std::vector<std::string> calls;
   shell::TraySpec tray;
   Status tray_result;
+  bool tray_host = true;                 // a panel shows the tray icon
   std::function<void()> saves_finished;  // held until the test lets the pages answer
 
  private:
@@ -131,6 +134,36 @@ TEST_F(StartupHandlers, only_the_exact_minimized_argument_hides_main) {
     SCOPED_TRACE(row.args.back() + (row.has_main ? " with main" : " without main"));
     std::filesystem::remove(core::logs_dir() / "launcher.log");
     FakeApp app(row.args);
+    if (!row.has_main) app.windows_.clear();
+    ASSERT_TRUE(setup_app(app).ok());
+    EXPECT_EQ(app.calls, row.calls);
+    EXPECT_EQ(log_messages(), row.log);
+  }
+}
+
+TEST_F(StartupHandlers, minimized_without_a_tray_icon_minimises_main_instead_of_hiding_it) {
+  struct Row {
+    std::vector<std::string> args;
+    bool has_main;
+    Lines calls;
+    Lines log;
+  };
+  const Row rows[] = {
+      {{"prog", "--minimized"},
+       true,
+       {"tray", "minimize main"},
+       {"tray icon created", "started minimised (no tray icon is shown)"}},
+      {{"prog", "--minimized"},
+       false,
+       {"tray"},
+       {"tray icon created", "started minimised (no tray icon is shown)"}},
+      {{"prog"}, true, {"tray"}, {"tray icon created"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args.back() + (row.has_main ? " with main" : " without main"));
+    std::filesystem::remove(core::logs_dir() / "launcher.log");
+    FakeApp app(row.args);
+    app.tray_host = false;
     if (!row.has_main) app.windows_.clear();
     ASSERT_TRUE(setup_app(app).ok());
     EXPECT_EQ(app.calls, row.calls);
@@ -218,16 +251,22 @@ TEST_F(StartupHandlers, tray_menu_show_quit_and_unknown_items) {
 }
 
 TEST_F(StartupHandlers, close_requests_follow_the_close_to_tray_flag_for_every_window) {
-  for (bool flag : {true, false}) {
-    for (const char* label : {"main", "mini"}) {
-      SCOPED_TRACE(std::string(label) + (flag ? " flag on" : " flag off"));
-      *commands::CLOSE_TO_TRAY().lock() = flag;
-      FakeApp app;
-      app.windows_["mini"] = true;
-      shell::WindowEvent event(shell::WindowEventKind::close_requested, label);
-      handle_window_event(app, event);
-      EXPECT_EQ(event.close_prevented(), flag);
-      EXPECT_EQ(app.calls, flag ? Lines{std::string("hide ") + label} : Lines{});
+  // With no tray icon shown, a window kept open is minimised: hidden, nothing could bring it back.
+  for (bool tray_host : {true, false}) {
+    for (bool flag : {true, false}) {
+      for (const char* label : {"main", "mini"}) {
+        SCOPED_TRACE(std::string(label) + (flag ? " flag on" : " flag off") +
+                     (tray_host ? ", tray shown" : ", no tray host"));
+        *commands::CLOSE_TO_TRAY().lock() = flag;
+        FakeApp app;
+        app.tray_host = tray_host;
+        app.windows_["mini"] = true;
+        shell::WindowEvent event(shell::WindowEventKind::close_requested, label);
+        handle_window_event(app, event);
+        EXPECT_EQ(event.close_prevented(), flag);
+        const std::string kept = std::string(tray_host ? "hide " : "minimize ") + label;
+        EXPECT_EQ(app.calls, flag ? Lines{kept} : Lines{});
+      }
     }
   }
   EXPECT_TRUE(calls_from_bridge.empty());

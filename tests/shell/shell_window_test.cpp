@@ -57,6 +57,7 @@ class ShellWindow : public ::testing::Test {
     o.data_dir = home_.path() / "data";
     o.cache_dir = home_.path() / "cache";
     o.console_to_stdout = true;
+    o.tray_host = [this] { return tray_host_; };
     o.hooks.command = [this](const std::string& label, const std::string& command, json::Value a,
                              CommandResponder respond) {
       calls_.push_back(label + " " + command);
@@ -116,6 +117,7 @@ class ShellWindow : public ::testing::Test {
   config::AppContext context_;
   std::unique_ptr<Shell> shell_;
   std::vector<std::string> calls_;
+  bool tray_host_ = true;  // a panel shows the tray icon
   int bridge_stops_ = 0;
   startup::BridgeShutdown previous_bridge_;
 };
@@ -410,6 +412,23 @@ TEST_F(ShellWindow, a_closing_window_waits_for_its_page_to_finish_its_saves) {
     shell_.reset();
     bridge_stops_ = 0;
   }
+}
+
+// With no tray host a hidden window could not be brought back: it is kept on screen
+// (minimised where a window manager does that) instead.
+TEST_F(ShellWindow, without_a_tray_host_close_to_tray_and_minimized_keep_main_shown) {
+  tray_host_ = false;
+  start({"zolvex-launcher", "--minimized"}, true);
+  EXPECT_TRUE(shell_->window_visible("main"));
+  EXPECT_EQ(log_messages(), (std::vector<std::string>{
+                                "tray icon created", "started minimised (no tray icon is shown)"}));
+  *commands::CLOSE_TO_TRAY().lock() = true;
+  shell_->request_close("main");
+  shell_->pump_until([] { return false; }, 200ms);
+  EXPECT_TRUE(shell_->app().has_window("main"));
+  EXPECT_TRUE(shell_->window_visible("main"));
+  EXPECT_FALSE(shell_->exited());
+  EXPECT_EQ(bridge_stops_, 0);
 }
 
 TEST_F(ShellWindow, minimized_argument_hides_main_and_logs) {
