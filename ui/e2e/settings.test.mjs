@@ -353,6 +353,31 @@ describe('the settings screen', () => {
     }
   });
 
+  it('updates: a refused update reads in the language in use, the native sentence as its tooltip', async () => {
+    const native = 'bad update signature: Invalid encoding in minisign data';
+    const s = await openSection('updates', {
+      storage: { 'zolvex.lang.v1': 'ar' },
+      gameHost: { [RELEASE_FEED_PATH]: FEED },
+      bridge: {
+        'plugin:updater|check': [{ value: null }, { value: OFFER }],
+        download_launcher_update: { reject: native },
+        'plugin:updater|download': { reject: native },
+      },
+    });
+    try {
+      const control = s.page.locator('[data-settings="update-control"]');
+      await control.getByRole('button').click();
+      const failure = control.locator('[data-update-failure]');
+      await failure.getByText('تعذّر التحقق من هذا التحديث، لذلك لم يُثبَّت.').waitFor();
+      assert.equal(await failure.getAttribute('title'), native);
+      assert.equal(await s.page.getByText(/minisign/).count(), 0);
+      await s.shot('settings-updates-not-verified-ar');
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
+
   it('account: the e-mail, the name and the TikTok link; "Sign out" returns to the sign-in screen', async () => {
     const s = await openSection('account');
     try {
