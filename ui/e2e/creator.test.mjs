@@ -197,7 +197,7 @@ describe('the home pane', () => {
       const s = await openCreator({ storage: language === 'ar' ? ARABIC : {} });
       try {
         const { page } = s;
-        await page.getByText(language === 'ar' ? 'أهلًا Lina Haddad' : 'Hey Lina Haddad').waitFor();
+        await page.getByText(language === 'ar' ? 'أهلا Lina Haddad' : 'Hey Lina Haddad').waitFor();
         await page.locator('[data-chip="streak"]').getByText(language === 'ar' ? 'سلسلة 5 أيام' : '5-day streak').waitFor();
         await page.getByText(language === 'ar' ? 'المتبقي للوصول إلى ذهبي' : 'Left to reach Gold').waitFor();
         await page.getByText(language === 'ar' ? '6 يوم حتى الدفع' : '6d to payout').waitFor();

@@ -69,7 +69,7 @@ describe('the rehearsal', () => {
     }
     const ar = await openRehearsal({ lang: 'ar' });
     try {
-      await ar.page.getByText('هذا يشغّل قواعدك فعلاً').waitFor();
+      await ar.page.getByText('هذا يشغّل قواعدك فعلا').waitFor();
       assert.equal(await ar.page.locator('[data-rehearsal-warnings] li').count(), 7);
       assert.equal(await ar.page.locator('[data-screen-rehearsal]').evaluate((el) => getComputedStyle(el).direction), 'rtl');
       await ar.shot('rehearsal-form-ar');

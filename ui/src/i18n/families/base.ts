@@ -49,7 +49,7 @@ const BASE_FOUNDATION = family({
     hkAutoplay: 'تشغيل / إيقاف اللعب التلقائي',
     hkAutoplayH: 'يترك اللعبة تلعب وحدها، أو يعيد التحكم إليك.',
     hkNeverLose: 'تشغيل / إيقاف عدم الخسارة',
-    hkNeverLoseH: 'ما دام مفعّلًا، لا يكلّف الموت شيئًا.',
+    hkNeverLoseH: 'ما دام مفعّلا، لا يكلّف الموت شيئًا.',
     hkRailUp: 'تكبير شريط الهدايا',
     hkRailDown: 'تصغير شريط الهدايا',
     hkRailH: 'يغيّر شريط الهدايا بمقدار {step}%، بين {min}% و{max}%.',

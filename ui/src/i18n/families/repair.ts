@@ -35,7 +35,7 @@ export const REPAIR = family({
     rpOk: 'كل شيء سليم.',
     rpFixed: 'تم إصلاح {n}.',
     rpIssues: '{n} ما زالت تحتاج إلى انتباه.',
-    rpRunning: 'جارٍ الإصلاح…',
+    rpRunning: 'جار الإصلاح…',
     rpBackground: 'المتابعة في الخلفية',
     rpCancel: 'إلغاء',
     rpCancelled: 'أُلغي الإصلاح.',

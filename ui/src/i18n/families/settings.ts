@@ -88,7 +88,7 @@ export const SETTINGS_TEXTS = family({
     stReady: 'كل الأنظمة جاهزة لبثك المباشر',
     stDeg: 'يعيد Event Bridge الاتصال — المحاولة 2 من 3',
     lTikTok: 'اتصال TikTok LIVE',
-    lTikTokUnknown: 'جارٍ التحقق...',
+    lTikTokUnknown: 'جار التحقق...',
     lTikTokOn: 'متصل بـ',
     lRestart: 'إعادة تشغيل خدمات البث المباشر',
     supported: 'أحداث البث المباشر المدعومة',

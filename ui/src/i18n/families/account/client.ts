@@ -9,7 +9,7 @@ export const ACCOUNT_CLIENT = family({
   },
   ar: {
     acNoAnswer: 'تعذّر الوصول إلى Zolvex. تحقّق من اتصالك.',
-    acNotJson: 'ردّ غير متوقّع من الخادم.',
+    acNotJson: 'رد غير متوقّع من الخادم.',
     acRequestFailed: 'فشل الطلب ({status}).',
   },
   tr: {

@@ -42,7 +42,7 @@ export const ACCOUNT_LEGAL = family({
     legalEulaP1: 'يمكنك تثبيت Zolvex وألعابه واستخدامها على حواسيبك الخاصة.',
     legalEulaP2: 'لا يجوز لك نسخ المشغّل أو ألعابه أو إعادة بيعها أو تفكيكها.',
     legalEulaP3: 'يحدّث Zolvex نفسه وألعابه لتبقى عاملة وآمنة.',
-    legalRead: 'اقرأ النص كاملًا',
+    legalRead: 'اقرأ النص كاملا',
     legalOpenSite: 'يفتح النص الكامل على موقع Zolvex',
     legalAcceptLabel: 'قرأت شروط الخدمة وسياسة الخصوصية والترخيص وأوافق عليها.',
     legalAccept: 'موافقة ومتابعة',

@@ -26,7 +26,7 @@ export const ACCOUNT_PHONE = family({
     sendCode: 'إرسال الرمز',
     errPhone: 'أدخل رقم هاتف صالحًا.',
     notMember: 'هذا الرقم ليس ضمن وكالة Zolvex بعد.',
-    createInstead: 'أنشئ حسابًا بدلًا من ذلك',
+    createInstead: 'أنشئ حسابًا بدلا من ذلك',
     codeHint: 'أرسلنا رمزًا من 6 أرقام إلى واتساب.',
     codeLabel: 'الرمز من واتساب',
     verify: 'تحقّق وتابع',

@@ -31,7 +31,7 @@ export const ACCOUNT_TIKTOK = family({
     ttTaken: 'حساب TikTok هذا مرتبط بالفعل بحساب Zolvex آخر.',
     ttFailed: 'تعذّر الحفظ. حاول مرة أخرى.',
     ttUnlinkWarn: 'ستتوقف ألعابك عن تلقي الهدايا والإعجابات والتعليقات حتى تربط حسابًا من جديد.',
-    ttUnlinkYes: 'نعم، ألغِ الربط',
+    ttUnlinkYes: 'نعم، ألغ الربط',
     cancel: 'إلغاء',
   },
   tr: {

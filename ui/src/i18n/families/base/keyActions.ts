@@ -18,7 +18,7 @@ export const BASE_KEY_ACTIONS = family({
     hkTSaveRetrying: 'Not saved yet — Zolvex keeps trying and writes it as soon as it can.',
   },
   ar: {
-    hkTNoGame: 'لا توجد لعبة لتغييرها — شغّل لعبة أولًا.',
+    hkTNoGame: 'لا توجد لعبة لتغييرها — شغّل لعبة أولا.',
     hkTUnreadable: "تعذّرت قراءة إعدادات LIVE الخاصة بـ {game}.",
     hkTNoAutoplay: 'هذه اللعبة لا تلعب وحدها.',
     hkTAutoplayOn: 'اللعب التلقائي مفعّل',

@@ -35,7 +35,7 @@ export const BASE_NOTIFICATIONS = family({
     ntfUpdatesPartialT: 'فشلت بعض التحديثات',
     ntfUpdatesPartialB: 'تعذّر تحديث {name}. افتح التنزيلات لمعرفة أيّها.',
     ntfRestartSoonT: 'يلزم إعادة التشغيل',
-    ntfRestartSoonB: 'سيُعاد تشغيل Zolvex لإكمال التحديث. أغلق لعبتك أولًا.',
+    ntfRestartSoonB: 'سيُعاد تشغيل Zolvex لإكمال التحديث. أغلق لعبتك أولا.',
   },
   tr: {
     ntfGameUpdatedT: 'Oyun güncellendi',

@@ -48,7 +48,7 @@ export const CREATOR_REFERRALS = family({
     crReferrals: 'المبدعون الذين أحضرتهم',
     crReferralsHint: 'أحضر مبدعًا إلى Zolvex واكسب من أدائه.',
     crLoadingReferrals: 'نقرأ إحالاتك…',
-    crReferralsBrought: 'أحلتَ',
+    crReferralsBrought: 'أحلت',
     crReferralsMaybeMore: 'أحدث 50، وقد يكون هناك المزيد',
     crReferralsEarned: 'كسبت منهم',
     crReferralsCoins: 'عملات منهم',

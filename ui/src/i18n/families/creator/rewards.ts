@@ -47,7 +47,7 @@ export const CREATOR_REWARDS = family({
     crCatalogHint: 'تُقرأ الأسعار من جديد عند الضغط على الزر.',
     crCoinValue: 'تساوي هذا العدد من العملات',
     crRedeem: 'استبدال',
-    crRedeeming: 'جارٍ الاستبدال…',
+    crRedeeming: 'جار الاستبدال…',
     crShortBy: 'ينقصك {amount}',
     crRedeemed: '{item} في الطريق إليك.',
     crRedeemReplayed: 'تم استبدال هذه من قبل — لم يُخصم شيء مرتين.',

@@ -35,7 +35,7 @@ export const STREAM_TOOLS_QUICK_PANEL = family({
     qpHide: "إخفاء الطبقات",
     qpShow: "إظهار الطبقات",
     qpNothing: "لا شيء يُقرأ",
-    qpSkip: "تخطَّ السطر",
+    qpSkip: "تخط السطر",
     qpSkipped: "تم تخطي ذلك السطر",
     qpBlock: "احظر هذا المتحدث",
     qpBlocked: "محظور — لن تُقرأ رسائله",
