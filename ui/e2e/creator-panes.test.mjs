@@ -264,6 +264,28 @@ describe('the promote pane', () => {
     });
   }
 
+  it('the Undo arrow of a removed link turns along the reading direction: mirrored in Arabic, as drawn in English', async () => {
+    const withoutInstagram = { ...LINK_PAGE, links: LINK_PAGE.links.filter((link) => link.platform !== 'instagram') };
+    for (const [lang, remove, transform] of [['en', 'Remove', 'none'], ['ar', 'إزالة', 'matrix(-1, 0, 0, 1, 0, 0)']]) {
+      const s = await openCreator({
+        tab: 'promote',
+        storage: lang === 'ar' ? ARABIC : {},
+        routes: { 'GET /links/me.php': answerOf(200, LINK_PAGE), 'POST /links/save.php': answerOf(200, withoutInstagram) },
+      });
+      try {
+        await s.page.locator('[data-sub-tab="link"]').click();
+        await s.page.locator('[data-link-row="instagram"]').getByRole('button', { name: remove }).click();
+        const arrow = s.page.locator('[data-link-removed] .zl-icon', { hasText: /^undo$/ });
+        await arrow.waitFor();
+        assert.equal(await arrow.evaluate((icon) => getComputedStyle(icon).transform), transform, lang);
+        await s.shot(`creator-link-undo-${lang}`);
+        s.assertClean();
+      } finally {
+        await s.close();
+      }
+    }
+  });
+
   it('a removed link can be put back with Undo for 8 s, where it stood; the offer goes after that', async () => {
     const withYouTube = { ...LINK_PAGE, links: [...LINK_PAGE.links, { platform: 'youtube', account: 'linatube', url: 'https://youtube.com/@linatube' }] };
     const withoutInstagram = { ...withYouTube, links: withYouTube.links.filter((link) => link.platform !== 'instagram') };

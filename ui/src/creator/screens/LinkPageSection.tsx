@@ -135,7 +135,7 @@ function LinkPage({ page, language, onSaved }: LinkPageProps) {
         </ul>
         {removed && (
           <div data-link-removed>
-            <Banner tone="plain" action={<SmallButton label={t('crLinkUndo')} action={() => undoRemove(removed)} disabled={busy !== null} icon="undo" />}>
+            <Banner tone="plain" action={<SmallButton label={t('crLinkUndo')} action={() => undoRemove(removed)} disabled={busy !== null} icon="undo" mirrored />}>
               {t('crLinkRemoved')}
             </Banner>
             {failureAt({ platform: removed.link.platform })}

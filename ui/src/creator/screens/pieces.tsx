@@ -1,5 +1,6 @@
 // The creator panes' building blocks: cards, section heads, banners, badges,
 // tiles, meters and text that arrives from the backend.
+import { useDirection } from '@radix-ui/react-direction';
 import type { CSSProperties, ReactNode } from 'react';
 import { Icon } from '../../components/Icon';
 import { THEME } from '../../theme/theme';
@@ -89,7 +90,9 @@ export function Badge({ tone, children }: { tone: Tone; children: ReactNode }) {
   );
 }
 
-export function SmallButton({ label, action, disabled, icon }: { label: string; action: () => void; disabled?: boolean; icon?: string }) {
+/** A small button; a `mirrored` icon turns with the reading direction (an arrow such as Undo). */
+export function SmallButton({ label, action, disabled, icon, mirrored }: { label: string; action: () => void; disabled?: boolean; icon?: string; mirrored?: boolean }) {
+  const rtl = useDirection() === 'rtl';
   return (
     <button
       type="button"
@@ -101,7 +104,7 @@ export function SmallButton({ label, action, disabled, icon }: { label: string; 
         gap: 6, cursor: disabled ? 'default' : 'pointer', whiteSpace: 'nowrap', flexShrink: 0,
       }}
     >
-      {icon && <Icon name={icon} size={16} />}
+      {icon && <Icon name={icon} size={16} style={mirrored && rtl ? { transform: 'scaleX(-1)' } : undefined} />}
       {label}
     </button>
   );
