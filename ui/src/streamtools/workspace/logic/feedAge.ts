@@ -20,3 +20,27 @@ export function nextAgeChange(at: number, now: number): number {
   else next = (Math.round(ms / 3_600_000) + 0.5) * 3_600_000;
   return Math.max(1, next - ms);
 }
+
+/**
+ * The rail's clock: the page time cut down to its whole second. Ages are read against it,
+ * so the items that arrived at different moments of a second all move on together, and
+ * the rail is redrawn once a second at most however many ages it shows.
+ */
+export const railClock = (now: number): number => Math.floor(now / 1000) * 1000;
+
+/** The age an item shows on the rail while its clock reads `clock`. */
+export const railAge = (at: number, clock: number): FeedAge => feedAge(at, Math.max(clock, at));
+
+/**
+ * Milliseconds from `now` until the rail's clock reaches the next second at which one of
+ * the ages of items that arrived at `ats` reads differently (at least 1).
+ */
+export function nextRailTick(ats: readonly number[], now: number): number {
+  const clock = railClock(now);
+  let change = Infinity;
+  for (const at of ats) {
+    const from = Math.max(clock, at);
+    change = Math.min(change, from + nextAgeChange(at, from));
+  }
+  return Math.max(1, Math.ceil(change / 1000) * 1000 - now);
+}

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { blockedToSave } from './blockedSpeakers';
-import { feedAge, nextAgeChange } from './feedAge';
+import { feedAge, nextAgeChange, nextRailTick, railAge, railClock } from './feedAge';
 import { maskedLink } from './maskedLink';
 import { showResumed } from './resumed';
 import { saveErrorText } from './saveError';
@@ -72,6 +72,36 @@ describe('the feed ages', () => {
     expect(nextAgeChange(at, now)).toBe(wait);
     if (wait > 1) expect(feedAge(at, now + wait - 1)).toEqual(feedAge(at, now));
     expect(feedAge(at, now + wait)).not.toEqual(feedAge(at, now));
+  });
+});
+
+describe('the rail clock', () => {
+  // Items that arrived at different moments of their seconds move on together, on a whole
+  // second of the page clock, so the rail is redrawn once a second however many it shows.
+  // Each row: how long before `now` (12:00:10.250) the items arrived, then the wait.
+  const now = Date.UTC(2026, 0, 5, 12, 0, 10, 250);
+  it.each([
+    ['one item 0.1 s old', [100], 2_750],
+    ['one item just in, after the clock\'s second', [0], 2_750],
+    ['forty items spread over one second', Array.from({ length: 40 }, (_, i) => 2_000 + i * 25), 750],
+    ['items a second apart', [2_100, 3_100, 4_100], 750],
+    ['the minutes only', [125_000, 200_000], 10_750],
+  ])('%s: the next redraw in %i ms', (_name, olds, wait) => {
+    const ats = olds.map((ms) => now - ms);
+    const ages = (clock: number) => ats.map((at) => railAge(at, clock));
+    const tick = now + nextRailTick(ats, now);
+    expect(tick - now).toBe(wait);
+    expect(railClock(tick)).toBe(tick);
+    for (let clock = railClock(now) + 1000; clock < tick; clock += 1000) expect(ages(clock)).toEqual(ages(railClock(now)));
+    expect(ages(tick)).not.toEqual(ages(railClock(now)));
+  });
+
+  it('shows an age at most a second late', () => {
+    for (let ms = 0; ms < 130_000; ms += 37) {
+      const at = now - ms;
+      const shown = railAge(at, railClock(now));
+      expect([feedAge(at, now), feedAge(at, now - 1000)]).toContainEqual(shown);
+    }
   });
 });
 

@@ -6,7 +6,7 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { usePick } from '../../../shared/usePick';
 import type { FeedItem, FeedKind } from '../../bridge';
-import { feedAge, nextAgeChange } from '../logic/feedAge';
+import { nextRailTick, railAge, railClock } from '../logic/feedAge';
 import '../../screenKit/screenTexts';
 
 const KINDS: Record<FeedKind, { label: TextKey; icon: string }> = {
@@ -22,26 +22,27 @@ const KINDS: Record<FeedKind, { label: TextKey; icon: string }> = {
 
 const TONE_COLOURS: Record<string, string> = { good: THEME.good, warn: THEME.warn, accent: THEME.accent2 };
 
-/** The page's time, moved on only when one of the items' ages would read differently. */
+/** The rail's clock, moved on only at a whole second when one of the items' ages would read differently. */
 function useAgeClock(items: readonly FeedItem[]): number {
-  const [now, setNow] = useState(() => Date.now());
+  const [clock, setClock] = useState(() => railClock(Date.now()));
   useEffect(() => {
     if (items.length === 0) return;
     const current = Date.now();
-    const wait = Math.min(...items.map((item) => nextAgeChange(item.at, current)));
-    const timer = setTimeout(() => setNow(Date.now()), wait);
+    const tick = current + nextRailTick(items.map((item) => item.at), current);
+    // A timer that fires a little early still moves the clock on to the second it waited for.
+    const timer = setTimeout(() => setClock(Math.max(tick, railClock(Date.now()))), tick - current);
     return () => clearTimeout(timer);
-  }, [items, now]);
-  return now;
+  }, [items, clock]);
+  return clock;
 }
 
 export function FeedRail() {
   const t = useTranslator();
   const picked = usePick('tools', 'feed', 'feedConnected');
   const feed = { feed: picked.feed, connected: picked.feedConnected };
-  const now = useAgeClock(feed.feed);
+  const clock = useAgeClock(feed.feed);
   const age = (item: FeedItem) => {
-    const a = feedAge(item.at, Math.max(now, item.at));
+    const a = railAge(item.at, clock);
     return a.unit === 'now' ? t('wsAgeNow') : t(a.unit === 's' ? 'wsAgeS' : a.unit === 'm' ? 'wsAgeM' : 'wsAgeH', { n: a.n });
   };
   return (
