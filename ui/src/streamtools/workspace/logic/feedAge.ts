@@ -22,25 +22,27 @@ export function nextAgeChange(at: number, now: number): number {
 }
 
 /**
- * The rail's clock: the page time cut down to its whole second. Ages are read against it,
- * so the items that arrived at different moments of a second all move on together, and
- * the rail is redrawn once a second at most however many ages it shows.
+ * The rail's clock: whole seconds counted from the newest item's arrival (`anchor`). Every
+ * age is read against it, so the items move on together however many the rail shows, and
+ * at the moments the next arrival of a steady feed redraws the rail anyway.
  */
-export const railClock = (now: number): number => Math.floor(now / 1000) * 1000;
+export const railClock = (now: number, anchor: number): number => anchor + Math.floor((now - anchor) / 1000) * 1000;
+
+/** How long after its clock's second the rail is redrawn: an arrival a little late still comes first. */
+export const RAIL_TICK_SLACK_MS = 250;
 
 /** The age an item shows on the rail while its clock reads `clock`. */
 export const railAge = (at: number, clock: number): FeedAge => feedAge(at, Math.max(clock, at));
 
 /**
- * Milliseconds from `now` until the rail's clock reaches the next second at which one of
- * the ages of items that arrived at `ats` reads differently (at least 1).
+ * Milliseconds from the rail's clock `clock` (a second counted from `anchor`) to its next
+ * second at which one of the ages of items that arrived at `ats` reads differently.
  */
-export function nextRailTick(ats: readonly number[], now: number): number {
-  const clock = railClock(now);
+export function nextRailTick(ats: readonly number[], clock: number, anchor: number): number {
   let change = Infinity;
   for (const at of ats) {
     const from = Math.max(clock, at);
     change = Math.min(change, from + nextAgeChange(at, from));
   }
-  return Math.max(1, Math.ceil(change / 1000) * 1000 - now);
+  return Math.max(1000, anchor + Math.ceil((change - anchor) / 1000) * 1000 - clock);
 }

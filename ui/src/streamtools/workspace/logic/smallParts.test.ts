@@ -76,32 +76,35 @@ describe('the feed ages', () => {
 });
 
 describe('the rail clock', () => {
-  // Items that arrived at different moments of their seconds move on together, on a whole
-  // second of the page clock, so the rail is redrawn once a second however many it shows.
-  // Each row: how long before `now` (12:00:10.250) the items arrived, then the wait.
-  const now = Date.UTC(2026, 0, 5, 12, 0, 10, 250);
+  // The ages are read against whole seconds counted from the newest arrival, so the items
+  // that came at different moments of their seconds all move on together, and a steady
+  // feed's next arrival comes as the rail would move on. Each row: how long before the
+  // newest arrival the items came (the newest at 0), how long after it the clock is read,
+  // then the wait to its next redraw.
+  const anchor = Date.UTC(2026, 0, 5, 12, 0, 10, 250);
   it.each([
-    ['one item 0.1 s old', [100], 2_750],
-    ['one item just in, after the clock\'s second', [0], 2_750],
-    ['forty items spread over one second', Array.from({ length: 40 }, (_, i) => 2_000 + i * 25), 750],
-    ['items a second apart', [2_100, 3_100, 4_100], 750],
-    ['the minutes only', [125_000, 200_000], 10_750],
-  ])('%s: the next redraw in %i ms', (_name, olds, wait) => {
-    const ats = olds.map((ms) => now - ms);
-    const ages = (clock: number) => ats.map((at) => railAge(at, clock));
-    const tick = now + nextRailTick(ats, now);
-    expect(tick - now).toBe(wait);
-    expect(railClock(tick)).toBe(tick);
-    for (let clock = railClock(now) + 1000; clock < tick; clock += 1000) expect(ages(clock)).toEqual(ages(railClock(now)));
-    expect(ages(tick)).not.toEqual(ages(railClock(now)));
+    ['the newest alone, just in', [0], 0, 2_000],
+    ['forty items spread over one second', [0, ...Array.from({ length: 39 }, (_, i) => 2_000 + i * 25)], 0, 1_000],
+    ['items a second apart, read 3.4 s later', [0, 1_000, 2_000], 3_400, 1_000],
+    ['the minutes only', [0, 75_000], 61_000, 14_000],
+  ])('%s: the next redraw in %i ms', (_name, olds, after, wait) => {
+    const ats = olds.map((ms) => anchor - ms);
+    const clock = railClock(anchor + after, anchor);
+    const ages = (at: number) => ats.map((item) => railAge(item, at));
+    const tick = clock + nextRailTick(ats, clock, anchor);
+    expect(tick - clock).toBe(wait);
+    expect(railClock(tick, anchor)).toBe(tick);
+    for (let at = clock + 1000; at < tick; at += 1000) expect(ages(at)).toEqual(ages(clock));
+    expect(ages(tick)).not.toEqual(ages(clock));
   });
 
-  it('shows an age at most a second late', () => {
+  it('shows an age at most a second late and moves on with each arrival', () => {
     for (let ms = 0; ms < 130_000; ms += 37) {
-      const at = now - ms;
-      const shown = railAge(at, railClock(now));
-      expect([feedAge(at, now), feedAge(at, now - 1000)]).toContainEqual(shown);
+      const at = anchor - 5_300;
+      const shown = railAge(at, railClock(anchor + ms, anchor));
+      expect([feedAge(at, anchor + ms), feedAge(at, anchor + ms - 1000)]).toContainEqual(shown);
     }
+    expect(railClock(anchor, anchor)).toBe(anchor);
   });
 });
 

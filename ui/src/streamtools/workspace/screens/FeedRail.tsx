@@ -6,7 +6,7 @@ import { useTranslator } from '../../../i18n/TranslatorContext';
 import { THEME } from '../../../theme/theme';
 import { usePick } from '../../../shared/usePick';
 import type { FeedItem, FeedKind } from '../../bridge';
-import { nextRailTick, railAge, railClock } from '../logic/feedAge';
+import { nextRailTick, RAIL_TICK_SLACK_MS, railAge, railClock } from '../logic/feedAge';
 import '../../screenKit/screenTexts';
 
 const KINDS: Record<FeedKind, { label: TextKey; icon: string }> = {
@@ -22,17 +22,20 @@ const KINDS: Record<FeedKind, { label: TextKey; icon: string }> = {
 
 const TONE_COLOURS: Record<string, string> = { good: THEME.good, warn: THEME.warn, accent: THEME.accent2 };
 
-/** The rail's clock, moved on only at a whole second when one of the items' ages would read differently. */
+/**
+ * The rail's clock: moved on with each arrival, and else at the next second from the newest
+ * arrival at which one of the items' ages reads differently.
+ */
 function useAgeClock(items: readonly FeedItem[]): number {
-  const [clock, setClock] = useState(() => railClock(Date.now()));
+  const [, redraw] = useState(0);
+  const anchor = items[0]?.at ?? 0;
+  const clock = railClock(Date.now(), anchor);
   useEffect(() => {
     if (items.length === 0) return;
-    const current = Date.now();
-    const tick = current + nextRailTick(items.map((item) => item.at), current);
-    // A timer that fires a little early still moves the clock on to the second it waited for.
-    const timer = setTimeout(() => setClock(Math.max(tick, railClock(Date.now()))), tick - current);
+    const wait = nextRailTick(items.map((item) => item.at), clock, anchor) + RAIL_TICK_SLACK_MS;
+    const timer = setTimeout(() => redraw((n) => n + 1), wait);
     return () => clearTimeout(timer);
-  }, [items, clock]);
+  }, [items, clock, anchor]);
   return clock;
 }
 
