@@ -53,13 +53,34 @@ function below(root) {
 
 const ticksOf = (list) => list.reduce((sum, p) => sum + p.ticks, 0);
 
-/** % of one core used by the launcher's processes over `seconds`. */
-async function cpu(root, seconds) {
+/** The short name of a process (its command), to tell the launcher from its web and network processes. */
+function nameOf(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+  } catch {
+    return '?';
+  }
+}
+
+/**
+ * % of one core used by the launcher's processes over `seconds`; each process's own share
+ * goes to the standard error, as where the time goes.
+ */
+async function cpu(root, seconds, what) {
   const from = new Map(below(root).map((p) => [p.pid, p.ticks]));
   await sleep(seconds * 1000);
   let used = 0;
-  for (const p of below(root)) used += p.ticks - (from.get(p.pid) ?? 0);
-  return ((used * 100) / HZ / seconds).toFixed(1);
+  const shares = new Map();
+  for (const p of below(root)) {
+    const ticks = p.ticks - (from.get(p.pid) ?? 0);
+    used += ticks;
+    const name = nameOf(p.pid);
+    shares.set(name, (shares.get(name) ?? 0) + ticks);
+  }
+  const percent = (ticks) => ((ticks * 100) / HZ / seconds).toFixed(1);
+  const split = [...shares].filter(([, ticks]) => ticks > 0).map(([name, ticks]) => `${name} ${percent(ticks)}`);
+  console.error(`${what}: ${percent(used)} % of one core (${split.join(', ')}; load ${readFileSync('/proc/loadavg', 'utf8').split(' ')[0]})`);
+  return percent(used);
 }
 
 function pss(root) {
@@ -99,23 +120,23 @@ try {
   try {
     await s.waitForText('Ready when you are', { timeout: 60_000 });
     await sleep(SETTLE_S * 1000);
-    say('home_cpu', await cpu(driver.pid, CPU_S));
+    say('home_cpu', await cpu(driver.pid, CPU_S, 'home'));
     say('home_pss', pss(driver.pid));
     const shown = windows(driver.pid, true);
     for (const w of shown) execFileSync('xdotool', ['windowunmap', w]);
     await sleep(5000);
-    say('home_minimised_cpu', await cpu(driver.pid, MIN_CPU_S));
+    say('home_minimised_cpu', await cpu(driver.pid, MIN_CPU_S, 'home minimised'));
     for (const w of shown) execFileSync('xdotool', ['windowmap', w]);
     await sleep(3000);
 
     await s.clickOn('[data-nav="tools"]', null);
     await s.find('[data-feed-connected="1"]', null, { timeout: 60_000 });
     await sleep(SETTLE_S * 1000);
-    say('workspace_cpu', await cpu(driver.pid, CPU_S));
+    say('workspace_cpu', await cpu(driver.pid, CPU_S, 'workspace'));
     say('workspace_pss', pss(driver.pid));
     await rate(1);
     await sleep(5000);
-    say('feed_cpu', await cpu(driver.pid, CPU_S));
+    say('feed_cpu', await cpu(driver.pid, CPU_S, 'workspace with one event a second'));
     if (STREAM_S > 0) {
       await rate(10);
       await sleep(5000);
