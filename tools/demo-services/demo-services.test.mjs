@@ -276,6 +276,33 @@ describe('game host', () => {
     assert.equal((await catalogue()).length, 3);
   });
 
+  it('fails its gift list on demand (500, HTML, an empty list, a dropped connection, no answer) and answers again when told', async () => {
+    const fault = async (name) => (await post(demo.urls.control, `/gift-list-fault/${name}`, {})).json();
+    const attempt = async () => {
+      try {
+        const response = await fetch(`${demo.urls.gameHost}/api/tiktok-gifts.json`, { signal: AbortSignal.timeout(1_500) });
+        const type = (response.headers.get('content-type') ?? '').split(';')[0];
+        return type === 'application/json' ? `${response.status} ${(await response.json()).gifts?.length ?? 'no'} gifts` : `${response.status} ${type}`;
+      } catch (failure) {
+        return failure.name === 'TimeoutError' ? 'no answer' : 'network failure';
+      }
+    };
+    try {
+      const seen = {};
+      for (const name of ['500', 'html', 'empty', 'drop', 'hang']) {
+        assert.deepEqual(await fault(name), { giftListFault: name });
+        seen[name] = await attempt();
+      }
+      assert.deepEqual(seen, { 500: '500 no gifts', html: '200 text/html', empty: '200 0 gifts', drop: 'network failure', hang: 'no answer' });
+      assert.equal((await (await fetch(`${demo.urls.control}/state`)).json()).giftListFault, 'hang');
+      assert.equal((await (await fetch(`${demo.urls.gameHost}/api/games`)).json()).games.length, 3, 'the catalogue still answers');
+      assert.equal((await post(demo.urls.control, '/gift-list-fault/teapot', {})).status, 404);
+    } finally {
+      await fault('none');
+    }
+    assert.equal(await attempt(), '200 40 gifts');
+  });
+
   it('names the running version in the release feed and keeps problem reports', async () => {
     const feed = await (await fetch(`${demo.urls.gameHost}/api/launcher/latest.json?v=0.8.15`)).json();
     assert.equal(feed.version, '0.8.15');

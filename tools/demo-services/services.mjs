@@ -4,6 +4,7 @@
 // Control address: POST /publish-update, GET /state, /downloads, /reports, /requests (with their bodies
 // and the creator key each carried);
 // the catalogue's faults: POST /catalogue-fault/<500|html|drop|hang|none> (none: answering again);
+// TikTok's gift list the same way: POST /gift-list-fault/<500|html|empty|drop|hang|none>;
 // a game that fails: POST /game-exit/<1-255|none> makes every later start of a demo game end at
 // once with that exit code (none: the games run again);
 // the pace of the bridge's live events: POST /live-rate/<events a second> (0: none, at most 1000);
@@ -60,6 +61,9 @@ const CATALOGUE_FAULTS = {
   hang: { hang: true },
 };
 
+/** How the gift-list host misbehaves: the catalogue's faults and an empty list. */
+const GIFT_LIST_FAULTS = { ...CATALOGUE_FAULTS, empty: { json: { gifts: [] } } };
+
 const closeServer = (server) => {
   server.closeAllConnections();
   return new Promise((resolve) => server.close(resolve));
@@ -100,6 +104,7 @@ export async function startDemoServices({
   const reports = [];
   let published = false;
   let catalogueFault = 'none';
+  let giftListFault = 'none';
   let gameExitCode = null;
   const backendHolds = new Map(); // backend path → how long its answers are held, in ms
   const started = [];
@@ -127,7 +132,7 @@ export async function startDemoServices({
       script: {
         '/api/games': () => CATALOGUE_FAULTS[catalogueFault] ?? { json: games.catalogue(published, files.url, gameHostUrl) },
         // TikTok's gift list for the gift picker, every gift with its picture.
-        [GIFT_LIST_PATH]: DEMO_GIFT_LIST_ANSWER,
+        [GIFT_LIST_PATH]: (request) => GIFT_LIST_FAULTS[giftListFault] ?? DEMO_GIFT_LIST_ANSWER(request),
         '/api/launcher/latest.json': () => ({
           json: { version: launcherVersion, notes: '', pub_date: '2026-01-01T00:00:00Z', platforms: {} },
         }),
@@ -190,6 +195,13 @@ export async function startDemoServices({
         log(`catalogue: ${fault === 'none' ? 'answering again' : `fault ${fault}`}`);
         return reply({ catalogueFault });
       }
+      const giftFault = /^POST \/gift-list-fault\/([a-z0-9]+)$/.exec(route)?.[1];
+      if (giftFault !== undefined) {
+        if (giftFault !== 'none' && !Object.hasOwn(GIFT_LIST_FAULTS, giftFault)) return reply({ error: `no gift-list fault ${giftFault}` }, 404);
+        giftListFault = giftFault;
+        log(`gift list: ${giftFault === 'none' ? 'answering again' : `fault ${giftFault}`}`);
+        return reply({ giftListFault });
+      }
       const exit = /^POST \/game-exit\/([a-z0-9]+)$/.exec(route)?.[1];
       if (exit !== undefined) {
         const code = exit === 'none' ? null : /^[0-9]{1,3}$/.test(exit) ? Number(exit) : NaN;
@@ -215,7 +227,7 @@ export async function startDemoServices({
         return reply({ eventsPerSecond: perSecond });
       }
       if (route === 'GET /state') {
-        return reply({ published, catalogueFault, gameExitCode, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
+        return reply({ published, catalogueFault, giftListFault, gameExitCode, bridge: bridge.status(), bridgeRestarts: bridge.restarts(), desktopClients: bridge.desktopClients() });
       }
       if (route === 'GET /stream-tools') {
         const calls = (path) => bridge.fake.requests(path).map(({ method, body, at }) => ({ method, body, at }));
