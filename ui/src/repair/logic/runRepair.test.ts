@@ -253,6 +253,8 @@ describe('runRepair', () => {
       });
       expect(report.repaired).toEqual(reinstalled ? ['Reinstalled Sky Climb.'] : []);
       expect(deps.verifyGameFiles).toHaveBeenCalledTimes(catalogue[0].files ? 1 : 0);
+      // The check is given the version's file list, which the install manifest alone leaves out.
+      if (catalogue[0].files) expect(deps.verifyGameFiles).toHaveBeenCalledWith(expect.objectContaining({ id: 'sky', files: catalogue[0].files }));
     });
 
     it('checks no file list of another version: the update follows anyway', async () => {

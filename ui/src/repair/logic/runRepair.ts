@@ -221,7 +221,9 @@ async function gameFiles({ deps, signal }: Run, record: InstalledGame, entry: Ca
   if (!entry?.files || entry.version !== record.version) return 'unknown';
   let report: Awaited<ReturnType<RepairDeps['verifyGameFiles']>> = null;
   try {
-    report = await unlessCancelled(whileProgressing(deps.verifyGameFiles(deps.toInstallManifest(entry)), record.id, REPAIR_LIMITS_MS.quiet, deps), signal);
+    // The install manifest carries no file list; the check needs the version's (the native side reads it).
+    const manifest = { ...deps.toInstallManifest(entry), files: entry.files as InstallManifest['files'] };
+    report = await unlessCancelled(whileProgressing(deps.verifyGameFiles(manifest), record.id, REPAIR_LIMITS_MS.quiet, deps), signal);
   } catch (failure) {
     // A check that stalled or was cancelled is stopped; one that failed has ended by itself.
     if (failure instanceof RepairCancelled || failure instanceof RequestTimedOut) await deps.cancelInstall(record.id).catch(() => undefined);
