@@ -33,37 +33,8 @@ type Message = { tone: 'good' | 'dim' | 'bad'; text: string };
 
 export function QuickPanel({ config, connected, onChange, onClose, failed }: QuickPanelProps) {
   const t = useTranslator();
-  const [voice, setVoice] = useState<VoiceState>(EMPTY_STATE);
-  const [reachable, setReachable] = useState(true);
-  const [message, setMessage] = useState<Message | null>(null);
-  const live = useRef(true);
-
-  const refresh = useCallback(async () => {
-    try {
-      const state = await voiceState();
-      if (!live.current) return;
-      setVoice({ current: state?.current ?? null, queued: typeof state?.queued === 'number' ? state.queued : 0 });
-      setReachable(true);
-    } catch {
-      if (!live.current) return;
-      setVoice(EMPTY_STATE);
-      setReachable(false);
-    }
-  }, []);
-  useEffect(() => {
-    live.current = true;
-    void refresh();
-    const timer = setInterval(() => void refresh(), VOICE_POLL_MS);
-    return () => {
-      live.current = false;
-      clearInterval(timer);
-    };
-  }, [refresh]);
-  useEffect(() => {
-    if (!message) return;
-    const timer = setTimeout(() => setMessage(null), MESSAGE_SHOWN_MS);
-    return () => clearTimeout(timer);
-  }, [message]);
+  const { voice, reachable, refresh, live } = useVoiceQueue();
+  const [message, setMessage] = useMessage();
 
   const runAction = async (call: () => Promise<unknown>, okText?: string, failText?: string) => {
     setMessage(null);
@@ -110,17 +81,7 @@ export function QuickPanel({ config, connected, onChange, onClose, failed }: Qui
     <section data-quick-panel aria-label={t('qpTitle')}
       style={{ display: 'flex', flexDirection: 'column', gap: 10, padding: 12, borderRadius: 14, background: 'rgba(15,18,24,0.98)',
         border: `1px solid ${THEME.lineStrong}`, color: THEME.text, width: '100%', height: '100%', boxSizing: 'border-box', overflow: 'auto' }}>
-      <div {...{ [DRAG_REGION_ATTRIBUTE]: '' }} data-quick-header style={{ display: 'flex', alignItems: 'center', gap: 8, minHeight: 28, cursor: 'grab' }}>
-        {connected && <span data-live-dot aria-hidden="true" className="zl-live-pulse" style={{ width: 8, height: 8, borderRadius: 4, background: THEME.good, flex: 'none' }} />}
-        <span role="status" data-quick-message style={{ flex: 1, minWidth: 0, fontSize: 13, fontWeight: 700, color: headerTone, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
-          {headerText}
-        </span>
-        <span style={{ fontSize: 11, color: THEME.dim, flex: 'none' }}>{t('qpOnTop')}</span>
-        <button type="button" aria-label={t('qpClose')} onClick={onClose}
-          style={{ width: 26, height: 26, borderRadius: 7, border: 'none', background: 'transparent', color: THEME.dim, fontSize: 18, cursor: 'pointer', flex: 'none' }}>
-          ×
-        </button>
-      </div>
+      <PanelHeader connected={connected} text={headerText} tone={headerTone} onClose={onClose} />
 
       <div style={{ display: 'grid', gridTemplateColumns: '1fr 1fr', gap: 8 }}>
         <BigToggle icon={muted ? 'mic_off' : 'mic'} label={muted ? t('qpUnmute') : t('qpMute')} pressed={muted} colour={THEME.bad}
@@ -129,13 +90,7 @@ export function QuickPanel({ config, connected, onChange, onClose, failed }: Qui
           onClick={toggleOverlays} />
       </div>
 
-      <div data-voice-line style={{ display: 'flex', alignItems: 'center', gap: 8, padding: '8px 10px', borderRadius: 10, background: THEME.surface, border: `1px solid ${THEME.line}` }}>
-        <Icon name={current ? 'record_voice_over' : 'voice_over_off'} size={18} style={{ color: current ? THEME.accent2 : THEME.faint }} />
-        <span title={current?.text} dir="auto" style={{ flex: 1, minWidth: 0, fontSize: 12, color: current ? THEME.text : THEME.dim, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
-          {current ? current.text : t('qpNothing')}
-        </span>
-        {voice.queued > 0 && <span data-queued style={{ fontSize: 11, fontWeight: 700, color: THEME.dim, flex: 'none' }} dir="ltr">+{voice.queued}</span>}
-      </div>
+      <VoiceLine voice={voice} />
 
       <div style={{ display: 'grid', gridTemplateColumns: '1fr 1fr', gap: 6 }}>
         <SmallButton icon="skip_next" label={t('qpSkip')} disabled={quiet} onClick={() => void runAction(skipVoice, t('qpSkipped'))} />
@@ -147,6 +102,80 @@ export function QuickPanel({ config, connected, onChange, onClose, failed }: Qui
       <VolumeSlider label={t('qpVolume')} percent={volumePercent(tts.volume)}
         onChange={(percent) => change({ ...config, tts: { ...tts, volume: volumeOfPercent(percent) } })} />
     </section>
+  );
+}
+
+/** What the voice reads now and how many wait, read every VOICE_POLL_MS while the panel is open. */
+function useVoiceQueue() {
+  const [voice, setVoice] = useState<VoiceState>(EMPTY_STATE);
+  const [reachable, setReachable] = useState(true);
+  const live = useRef(true);
+
+  const refresh = useCallback(async () => {
+    try {
+      const state = await voiceState();
+      if (!live.current) return;
+      setVoice({ current: state?.current ?? null, queued: typeof state?.queued === 'number' ? state.queued : 0 });
+      setReachable(true);
+    } catch {
+      if (!live.current) return;
+      setVoice(EMPTY_STATE);
+      setReachable(false);
+    }
+  }, []);
+  useEffect(() => {
+    live.current = true;
+    void refresh();
+    const timer = setInterval(() => void refresh(), VOICE_POLL_MS);
+    return () => {
+      live.current = false;
+      clearInterval(timer);
+    };
+  }, [refresh]);
+  return { voice, reachable, refresh, live };
+}
+
+/** The header's message, gone after MESSAGE_SHOWN_MS. */
+function useMessage() {
+  const [message, setMessage] = useState<Message | null>(null);
+  useEffect(() => {
+    if (!message) return;
+    const timer = setTimeout(() => setMessage(null), MESSAGE_SHOWN_MS);
+    return () => clearTimeout(timer);
+  }, [message]);
+  return [message, setMessage] as const;
+}
+
+/** The draggable header: the live dot, the status line, "on top" and close. */
+function PanelHeader({ connected, text, tone, onClose }: { connected: boolean; text: string; tone: string; onClose(): void }) {
+  const t = useTranslator();
+  return (
+    <div {...{ [DRAG_REGION_ATTRIBUTE]: '' }} data-quick-header style={{ display: 'flex', alignItems: 'center', gap: 8, minHeight: 28, cursor: 'grab' }}>
+      {connected && <span data-live-dot aria-hidden="true" className="zl-live-pulse" style={{ width: 8, height: 8, borderRadius: 4, background: THEME.good, flex: 'none' }} />}
+      <span role="status" data-quick-message style={{ flex: 1, minWidth: 0, fontSize: 13, fontWeight: 700, color: tone, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
+        {text}
+      </span>
+      <span style={{ fontSize: 11, color: THEME.dim, flex: 'none' }}>{t('qpOnTop')}</span>
+      <button type="button" aria-label={t('qpClose')} onClick={onClose}
+        style={{ width: 26, height: 26, borderRadius: 7, border: 'none', background: 'transparent', color: THEME.dim, fontSize: 18, cursor: 'pointer', flex: 'none' }}>
+        ×
+      </button>
+    </div>
+  );
+}
+
+/** The line being read, or that nothing is, with how many wait. */
+function VoiceLine({ voice }: { voice: VoiceState }) {
+  const t = useTranslator();
+  const current = voice.current;
+  return (
+    <div data-voice-line style={{ display: 'flex', alignItems: 'center', gap: 8, padding: '8px 10px', borderRadius: 10, background: THEME.surface, border: `1px solid ${THEME.line}` }}>
+      <Icon name={current ? 'record_voice_over' : 'voice_over_off'} size={18} style={{ color: current ? THEME.accent2 : THEME.faint }} />
+      <span title={current?.text} dir="auto" style={{ flex: 1, minWidth: 0, fontSize: 12, color: current ? THEME.text : THEME.dim, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }}>
+        {current ? current.text : t('qpNothing')}
+      </span>
+      {voice.queued > 0 && <span data-queued style={{ fontSize: 11, fontWeight: 700, color: THEME.dim, flex: 'none' }} dir="ltr">+{voice.queued}</span>}
+    </div>
   );
 }
 
