@@ -17,6 +17,8 @@ after(async () => {
   await world?.close();
 });
 
+/** A name from the bridge as an option's text holds it: isolated from the text around it. */
+const isolated = (name) => `\u2068${name}\u2069`;
 const rule = (id, type, extra = {}) => ({ id, name: `Rule ${id}`, trigger: { type }, effects: {}, ...extra });
 const configWith = (actions, scenes = [{ id: 'scene_main', name: 'Main', widgets: [] }]) => ({
   version: 1, token: world.eventBridge.token(), lang: 'en', activeSceneId: 'scene_main', actions, media: [], scenes,
@@ -235,7 +237,8 @@ describe('the actions screen', () => {
         await page.locator(`[data-rule-editor="${id}"]`).waitFor();
       };
       await edit('a_goal');
-      assert.equal(await chosen('Goal'), 'Coins goal (in Battle)');
+      // Names from the bridge are isolated inside the option's text.
+      assert.equal(await chosen('Goal'), `${isolated('Coins goal')} (in ${isolated('Battle')})`);
       await button(s, 'Test').click();
       await page.getByRole('status').filter({ hasText: 'Sent a test comment — but a test cannot fire this kind of rule.' }).waitFor();
       assert.deepEqual(world.eventBridge.requests('/overlay/test').at(-1).body, { kind: 'comment', text: 'test' });
@@ -246,7 +249,7 @@ describe('the actions screen', () => {
 
       await edit('a_cd');
       await page.locator('[data-effect="countdown"]').getByRole('button', { expanded: false }).first().click();
-      await page.getByLabel('Countdown to change', { exact: true }).selectOption({ label: 'Battle clock (in Battle)' });
+      await page.getByLabel('Countdown to change', { exact: true }).selectOption({ label: `${isolated('Battle clock')} (in ${isolated('Battle')})` });
       await s.shot('actions-countdown-widget');
       for (let waited = 0; world.eventBridge.config().actions.find((r) => r.id === 'a_cd').effects.countdown.widgetId !== 'd_b'; waited += 100) {
         assert.ok(waited < 10_000, 'the chosen countdown reaches the bridge');

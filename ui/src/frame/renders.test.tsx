@@ -216,7 +216,8 @@ async function showDownloading(page: string, screen: string): Promise<Store> {
     })),
   );
   act(() => changeFrame(store, page === 'detail' ? { page, detail: 'a' } : { page }));
-  for (let wait = 0; wait < 250 && !renders.get(screen); wait += 1) await act(() => new Promise((done) => setTimeout(done, 20)));
+  const until = Date.now() + 45_000;
+  while (!renders.get(screen) && Date.now() < until) await act(() => new Promise((done) => setTimeout(done, 20)));
   return store;
 }
 
@@ -286,7 +287,10 @@ async function showTools(id: string, screen: string) {
   localStorage.setItem('zolvex.streamtools.screen.v1', id);
   const store = await mountFrame();
   act(() => changeFrame(store, { page: 'tools' }));
-  for (let wait = 0; wait < 250 && !(renders.get(screen) && FeedSource.made.length > 0); wait += 1) await act(() => new Promise((done) => setTimeout(done, 20)));
+  // The first screen of a run loads its chunks, which a loaded machine can take many seconds for.
+  const until = Date.now() + 45_000;
+  while (!(renders.get(screen) && FeedSource.made.length > 0) && Date.now() < until) await act(() => new Promise((done) => setTimeout(done, 20)));
+  expect({ shown: Boolean(renders.get(screen)), feedOpen: FeedSource.made.length > 0 }).toEqual({ shown: true, feedOpen: true });
   await settle();
   return { bridge, feed: () => FeedSource.made.at(-1)! };
 }
@@ -295,7 +299,7 @@ async function showTools(id: string, screen: string) {
 const extraSince = (before: Map<string, number>, names: string[]) =>
   Object.fromEntries(names.map((name) => [name, (renders.get(name) ?? 0) - (before.get(name) ?? 0)]));
 
-describe('the render budget of the signed-in frame', { timeout: 20_000 }, () => {
+describe('the render budget of the signed-in frame', { timeout: 60_000 }, () => {
   // Page, its screen, the row that shows download a's bytes, the row of download b (if shown),
   // and what download a's row shows after the ticks.
   it.each([
