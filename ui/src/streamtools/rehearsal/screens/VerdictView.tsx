@@ -2,26 +2,17 @@
 // before, the rules by outcome, what would not have been delivered, what went through, and
 // what a rehearsal cannot check. Long lists show in parts, and the view is drawn again only
 // when its verdict or state is another one.
-import { memo, useMemo } from 'react';
+import { memo } from 'react';
 import { OutsideName } from '../../../components/OutsideName';
 import { useTranslator } from '../../../i18n/TranslatorContext';
-import { formatDuration } from '../../../shared/format';
-import { THEME } from '../../../theme/theme';
-import { codedText, deliveryText, groupNumber, isolatedParams, NEVER_FIRED_TEXTS } from '../logic/codes';
-import type { NeverFiredRow, RehearsalState, Verdict } from '../logic/shapes';
-import {
-  comparisonView,
-  lostText,
-  notVerifiedLines,
-  ruleLabel,
-  rulesUnchanged,
-  verdictCounts,
-  verdictGroups,
-  yardstickParts,
-} from '../logic/verdict';
+import { groupNumber } from '../logic/codes';
+import type { RehearsalState, Verdict } from '../logic/shapes';
+import { comparisonView, lostText, notVerifiedLines, ruleLabel, rulesUnchanged } from '../logic/verdict';
 import { Coded, dayMonth, hourMinute, lineStyle, Section, subTitle } from './bits';
+import { DeliverySection } from './DeliverySection';
+import { FoundSection } from './FoundSection';
 import { InParts } from './InParts';
-import { RuleRow, rowList } from './RuleRows';
+import { RuleOutcomes } from './RuleOutcomes';
 
 const GIFTS_SHOWN = 6;
 
@@ -29,83 +20,17 @@ export const VerdictView = memo(function VerdictView({ state, verdict, locale, o
   state: RehearsalState; verdict: Verdict; locale: string; openRule(id: string): void;
 }) {
   const t = useTranslator();
-  const n = (value: number | undefined) => groupNumber(locale, value ?? 0);
   const open = rulesUnchanged(state) ? openRule : undefined;
-  const groups = useMemo(() => verdictGroups(verdict), [verdict]);
-  const neverFiredRow = (row: NeverFiredRow, tone?: string) => (
-    <RuleRow key={row.ruleId} ruleId={row.ruleId} ruleName={row.ruleName} off={row.reason === 'disabled'} probed={row.probed} tone={tone}
-      reason={codedText(t, NEVER_FIRED_TEXTS, row.detailCode, isolatedParams(row.detailParams), row.detail, locale)} open={open} />
-  );
-  const started = verdict.startedAt ?? 0;
-  const duration = Math.max(0, (verdict.endedAt ?? started) - started);
 
   return (
     <div data-verdict style={{ display: 'flex', flexDirection: 'column', gap: 14 }}>
-      <Section title={t('rhFound')} icon="fact_check" name="found">
-        {verdict.nothingToRehearse ? (
-          <>
-            <p style={subTitle}>{t('rhNothing')}</p>
-            <p style={lineStyle}>{(verdict.rulesConfigured ?? 0) === 0 ? t('rhNoRules') : t('rhNoneOn', { n: n(verdict.rulesConfigured) })}</p>
-          </>
-        ) : (
-          <ul style={{ ...rowList, gap: 2 }}>
-            {verdictCounts(t, verdict).map((line) => <li key={line} style={{ ...subTitle, fontWeight: 600 }}>{line}</li>)}
-          </ul>
-        )}
-        <p style={lineStyle}>{verdict.outcome === 'stopped' ? t('rhStoppedEarly') : t('rhCompleted')}</p>
-        <p style={lineStyle}>{t('rhRanFor', { dur: formatDuration(duration / 1000), seed: String(verdict.seed ?? '') })}</p>
-        {verdict.startedAt !== undefined && <p style={lineStyle}>{t('rhRunOn', { date: dayMonth(locale, started), time: hourMinute(locale, started) })}</p>}
-        {state.rulesChanged?.changed === true && <p style={{ ...lineStyle, color: THEME.warn }}>{t('rhRulesChanged')}</p>}
-        <p style={{ ...lineStyle, fontStyle: 'italic' }}>{t('rhDisclaimer')}</p>
-      </Section>
+      <FoundSection state={state} verdict={verdict} locale={locale} />
 
       <ComparisonSection state={state} locale={locale} />
 
-      {!verdict.nothingToRehearse && (
-        <>
-          <Section title={t('rhCouldNotFire')} tone={THEME.bad} icon="error" name="broken">
-            {groups.broken.length === 0 ? <p style={lineStyle}>{t('rhNothingBroken')}</p>
-              : <InParts items={groups.broken} style={rowList} locale={locale} render={(row) => neverFiredRow(row, THEME.bad)} />}
-            {groups.notEstablished.length > 0 && (
-              <>
-                <h4 style={subTitle}>{t('rhNotEstablished')}</h4>
-                <InParts items={groups.notEstablished} style={rowList} locale={locale} render={(row) => neverFiredRow(row)} />
-              </>
-            )}
-          </Section>
-          {groups.unreached.length > 0 && (
-            <Section title={t('rhNeverNear')} tone={THEME.warn} icon="schedule" name="unreached">
-              <p style={lineStyle}>{t('rhYardstick')} {yardstickParts(t, verdict, locale).join(', ')}</p>
-              <InParts items={groups.unreached} style={rowList} locale={locale} render={(row) => (
-                <RuleRow key={row.ruleId} ruleId={row.ruleId} ruleName={row.ruleName} effects={row.effects} note={t('rhOnlyProbe')} open={open} />
-              )} />
-            </Section>
-          )}
-          {groups.firedInRoom.length > 0 && (
-            <Section title={t('rhFiredReal')} tone={THEME.good} icon="check_circle" name="fired">
-              <InParts items={groups.firedInRoom} style={rowList} locale={locale} render={(row) => (
-                <RuleRow key={row.ruleId} ruleId={row.ruleId} ruleName={row.ruleName} effects={row.effects} open={open}
-                  note={(row.roomFireCount ?? 0) === 1 ? t('rhFiredOnce') : t('rhFiredTimes', { n: n(row.roomFireCount) })} />
-              )} />
-            </Section>
-          )}
-        </>
-      )}
+      {!verdict.nothingToRehearse && <RuleOutcomes verdict={verdict} locale={locale} open={open} />}
 
-      {(verdict.deliveryProblems ?? []).length > 0 && (
-        <Section title={t('rhNotDelivered')} tone={THEME.warn} icon="warning" name="delivery">
-          <InParts items={verdict.deliveryProblems ?? []} style={rowList} locale={locale} render={(problem, i) => (
-            <li key={i} data-delivery-problem style={lineStyle}>
-              <strong style={{ color: THEME.text }}>{problem.ruleName || problem.ruleId ? <OutsideName text={problem.ruleName || problem.ruleId || ''} /> : t('rhThisRun')}</strong>
-              {' · '}
-              <Coded line={deliveryText(t, { ...problem, detailParams: isolatedParams(problem.detailParams) }, locale)} />
-            </li>
-          )} />
-          {(verdict.deliveryProblemCount ?? 0) > (verdict.deliveryProblems ?? []).length && (
-            <p style={lineStyle}>{t('rhMoreFound', { n: n((verdict.deliveryProblemCount ?? 0) - (verdict.deliveryProblems ?? []).length) })}</p>
-          )}
-        </Section>
-      )}
+      <DeliverySection verdict={verdict} locale={locale} />
 
       <WentThrough verdict={verdict} locale={locale} />
 
