@@ -57,6 +57,27 @@ TEST_F(DesktopKeys, ForegroundIsTheActiveWindowsProgram) {
   EXPECT_EQ(foreground_process(), std::nullopt);
 }
 
+// Without a window manager nothing marks the active window: the window holding the
+// keyboard focus is in front, found from a child of it too.
+TEST_F(DesktopKeys, WithoutAWindowManagerTheFocusedWindowIsInFront) {
+  Display* display = window_->display();
+  window_->without_window_manager(window_->window());
+  EXPECT_EQ(foreground_process(), own_process_name());
+
+  const Window child = XCreateSimpleWindow(display, window_->window(), 0, 0, 20, 20, 0, 0, 0);
+  XMapWindow(display, child);
+  XSync(display, False);
+  window_->without_window_manager(child);
+  EXPECT_EQ(platform::foreground_executable_path(),
+            std::filesystem::read_symlink("/proc/self/exe").string());
+  EXPECT_EQ(press_combo({"h"}, 10, 1, 10, "", system_press_devices()).message(), kOwnWindowInFront);
+
+  window_->without_window_manager(PointerRoot);
+  EXPECT_EQ(foreground_process(), std::nullopt);
+  XDestroyWindow(display, child);
+  XSync(display, False);
+}
+
 // The X server's auto-repeat would turn a synthetic hold into many presses:
 // it is off for the held key during the hold and as before after it.
 TEST_F(DesktopKeys, ALongHoldArrivesAsOnePressAndAutoRepeatStaysAsItWas) {

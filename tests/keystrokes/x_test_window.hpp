@@ -76,8 +76,17 @@ class TestWindow {
                     reinterpret_cast<const unsigned char*>(&value), 1);
     XSync(display_, False);
   }
+  // No window in front: none marked active and none holding the keyboard focus.
   void clear_active() {
     XDeleteProperty(display_, root_, atom("_NET_ACTIVE_WINDOW"));
+    XSetInputFocus(display_, None, RevertToNone, CurrentTime);
+    XSync(display_, False);
+  }
+  // The desktop without a window manager: nothing marks the active window, the keyboard
+  // focus goes to `focus`.
+  void without_window_manager(Window focus) {
+    XDeleteProperty(display_, root_, atom("_NET_ACTIVE_WINDOW"));
+    XSetInputFocus(display_, focus, RevertToPointerRoot, CurrentTime);
     XSync(display_, False);
   }
   Window window() const { return window_; }

@@ -129,7 +129,7 @@ describe('the install question', () => {
     }
   });
 
-  it('asks for another folder by the browser prompt when the folder dialog fails, then asks again there', async () => {
+  it('asks for another folder in the page\'s own field when the folder dialog fails, then asks again there; a dismissed field changes nothing', async () => {
     const s = await openGames(world, {
       page: 'games',
       bridge: {
@@ -144,21 +144,35 @@ describe('the install question', () => {
     try {
       const prompts = [];
       s.page.on('dialog', (box) => {
-        prompts.push([box.type(), box.message(), box.defaultValue()]);
-        void box.accept('E:\\Games');
+        prompts.push(box.message());
+        void box.dismiss();
       });
       await card(s, 'Orbit Party').getByRole('button', { name: 'Install' }).click();
       const dialog = s.page.getByRole('dialog');
       await dialog.getByText('Install Orbit Party?').waitFor();
+
+      // Dismissed: the question comes back for the same folder.
       await dialog.getByRole('button', { name: 'Another folder...' }).click();
-      const [pick] = await waitForCalls(s, 'pick_folder');
-      assert.deepEqual(pick.args, { title: 'Change folder', startIn: 'D:\\Zolvex Games\\orbit' });
+      const asked = s.page.getByRole('dialog', { name: 'Change folder' });
+      const field = asked.getByRole('textbox', { name: 'Change folder' });
+      assert.equal(await field.inputValue(), 'D:\\Zolvex Games\\orbit');
+      await asked.getByRole('button', { name: 'Cancel' }).click();
+      await dialog.getByText('Install Orbit Party?').waitFor();
+      await dialog.getByText('D:\\Zolvex Games\\orbit').waitFor();
+      assert.deepEqual(await s.calls('set_library_path'), []);
+
+      await dialog.getByRole('button', { name: 'Another folder...' }).click();
+      const picks = await waitForCalls(s, 'pick_folder', 2);
+      assert.deepEqual(picks[1].args, { title: 'Change folder', startIn: 'D:\\Zolvex Games\\orbit' });
+      await field.fill('E:\\Games');
+      await asked.getByRole('button', { name: 'Change' }).click();
       const [chosen] = await waitForCalls(s, 'set_library_path');
-      assert.deepEqual(prompts, [['prompt', 'Change folder', 'D:\\Zolvex Games\\orbit']]);
       assert.deepEqual(chosen.args, { path: 'E:\\Games' });
       // The question comes back for the new library.
       await dialog.getByText('Install Orbit Party?').waitFor();
+      assert.deepEqual(prompts, []);
       assert.equal(await s.calls('install_game').then((calls) => calls.length), 0);
+      await s.shot('downloads-question-folder-field');
       s.assertClean();
     } finally {
       await s.close();

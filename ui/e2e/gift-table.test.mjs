@@ -120,6 +120,24 @@ describe('the gift table', () => {
     }
   });
 
+  it('never scrolls sideways: the picker\'s results and the dialog are no wider than their boxes, in English and in Arabic', async () => {
+    for (const [language, add, count] of [['en', 'Add gift', '40 TikTok gifts'], ['ar', 'إضافة هدية', '40 هدية TikTok']]) {
+      const { s } = await openSky({ storage: { 'zolvex.lang.v1': language } });
+      try {
+        await gifts(s).getByRole('button', { name: add, exact: true }).click();
+        const dialog = s.page.locator('[data-dialog="gift-picker"]');
+        await dialog.getByText(count).waitFor();
+        await s.page.waitForFunction(() => [...document.querySelectorAll('[data-gift] img')].every((img) => img.complete));
+        const widths = await dialog.evaluate((d) => [d, d.querySelector('[data-grid="gifts"]'), document.documentElement]
+          .map((e) => ({ scroll: e.scrollWidth, client: e.clientWidth })));
+        for (const { scroll, client } of widths) assert.ok(scroll <= client, `${language}: ${scroll} px wide in a ${client} px box`);
+        await s.shot(`gift-picker-width-${language}`);
+      } finally {
+        await s.close();
+      }
+    }
+  });
+
   it('removes Rose and adds it back from the picker: the file forgets it was removed', async () => {
     const { s, live } = await openSky();
     try {

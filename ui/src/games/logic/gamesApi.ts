@@ -47,8 +47,6 @@ export interface GamesApiDeps {
   loadLiveConfig(id: string, m: CatalogueGame | undefined): Promise<unknown>;
   /** Opens the confirm dialog with the install question. */
   confirm(question: InstallQuestion): void;
-  /** The browser's prompt (the install question's folder fallback). */
-  prompt?(title: string, defaultValue: string): string | null;
   /** The page's own folder field, for when the shell has no folder dialog. */
   askFolder(title: string, value: string, okLabel: string): Promise<string | null>;
   fetch?: (url: string, init?: RequestInit) => Promise<Response>;
@@ -100,7 +98,7 @@ export function createGamesApi(deps: GamesApiDeps) {
         getLibraryPath: commands.getLibraryPath,
         installTarget: commands.installTarget,
         pickFolder: commands.pickFolder,
-        prompt: deps.prompt ?? ((title, value) => window.prompt(title, value)),
+        askFolder: deps.askFolder,
         confirm: deps.confirm,
       }),
     updateAll: queue.updateAll,

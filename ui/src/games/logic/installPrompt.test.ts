@@ -93,7 +93,7 @@ function promptSetup(drives: DriveInfo[] = [drive()]) {
     getLibraryPath: vi.fn(async () => 'D:\\Zolvex Games'),
     installTarget: vi.fn(async (id: string, root: string | null) => `${root ?? 'D:\\Zolvex Games'}\\${id}`),
     pickFolder: vi.fn(async (): Promise<string | null> => null),
-    prompt: vi.fn((): string | null => '/typed'),
+    askFolder: vi.fn(async (): Promise<string | null> => '/typed'),
     confirm: vi.fn((q: InstallQuestion) => questions.push(q)),
   } satisfies PromptDeps;
   return { deps, questions, last: () => questions[questions.length - 1] };
@@ -155,35 +155,42 @@ describe('promptInstall', () => {
     expect(questions).toHaveLength(2);
   });
 
-  it('another folder falls back to the prompt with the title and target when the dialog fails, then asks again', async () => {
+  it('another folder falls back to the page\'s own field with the title and target when the dialog fails, then asks again', async () => {
     const { deps, last, questions } = promptSetup();
     await promptInstall('a', 'install', en, deps);
     deps.pickFolder.mockRejectedValueOnce('The folder dialog failed.');
     last().onExtra();
     await settle();
     expect(deps.pickFolder).toHaveBeenCalledWith('Change folder', 'D:\\Zolvex Games\\a');
-    expect(deps.prompt).toHaveBeenCalledWith('Change folder', 'D:\\Zolvex Games\\a');
+    expect(deps.askFolder).toHaveBeenCalledWith('Change folder', 'D:\\Zolvex Games\\a', 'Change');
     expect(deps.installer.chooseLibrary).toHaveBeenCalledWith('/typed');
     expect(questions).toHaveLength(2);
     expect(deps.installTarget).toHaveBeenLastCalledWith('a', '/typed/saved');
   });
 
-  it('another folder cancelled asks again with the previous root and opens no prompt', async () => {
+  it.each([
+    { name: 'the folder dialog cancelled', dialog: 'cancel', field: '/typed', asked: false },
+    { name: 'the field dismissed after the dialog failed', dialog: 'fail', field: null, asked: true },
+    { name: 'the field left blank after the dialog failed', dialog: 'fail', field: '   ', asked: true },
+  ])('another folder: $name changes nothing and asks again with the previous root', async ({ dialog, field, asked }) => {
     const { deps, last, questions } = promptSetup();
     await promptInstall('a', 'install', en, deps);
+    if (dialog === 'fail') deps.pickFolder.mockRejectedValueOnce('The folder dialog failed.');
+    deps.askFolder.mockResolvedValueOnce(field);
     last().onExtra();
     await settle();
-    expect(deps.prompt).not.toHaveBeenCalled();
+    expect(deps.askFolder).toHaveBeenCalledTimes(asked ? 1 : 0);
     expect(deps.installer.chooseLibrary).not.toHaveBeenCalled();
+    expect(deps.feedback.setInstallError).not.toHaveBeenCalled();
     expect(questions).toHaveLength(2);
     expect(deps.installTarget).toHaveBeenLastCalledWith('a', null);
   });
 
-  it('another folder: the prompt cancelled or the chosen folder refused asks again with the previous root', async () => {
+  it('another folder: the field dismissed or the chosen folder refused asks again with the previous root', async () => {
     const { deps, last, questions } = promptSetup();
     await promptInstall('a', 'install', en, deps);
     deps.pickFolder.mockRejectedValueOnce('The folder dialog failed.');
-    deps.prompt.mockReturnValueOnce(null);
+    deps.askFolder.mockResolvedValueOnce(null);
     last().onExtra();
     await settle();
     expect(deps.installer.chooseLibrary).not.toHaveBeenCalled();

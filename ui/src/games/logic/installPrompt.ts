@@ -2,6 +2,7 @@
 // change the library folder from it and install from it.
 import type { DriveInfo } from '../../native/records';
 import type { Translate } from '../../i18n/translator';
+import { chooseFolder } from '../../shared/chooseFolder';
 import { formatBytes } from './format';
 import { failureText, type Installer } from './installs';
 import type { CatalogueGame, DownloadKind, GamesFeedback, GamesStore } from './types';
@@ -107,8 +108,8 @@ export interface PromptDeps {
   getLibraryPath(): Promise<string | null>;
   installTarget(gameId: string, root: string | null): Promise<string | null>;
   pickFolder(title: string, startIn: string | null): Promise<string | null>;
-  /** The browser's prompt, used when the folder dialog fails. */
-  prompt(title: string, defaultValue: string): string | null;
+  /** The page's own folder field, used when the folder dialog fails; null when dismissed. */
+  askFolder(title: string, value: string, okLabel: string): Promise<string | null>;
   /** Opens the confirm dialog with the question. */
   confirm(question: InstallQuestion): void;
 }
@@ -139,9 +140,8 @@ export async function promptInstall(id: string, kind: DownloadKind, t: Translate
     const onExtra = () => {
       const title = t('qChangeFolder');
       (async () => {
-        // The folder dialog answers null for a cancel; only a dialog that fails falls back
-        // to the browser's prompt.
-        const picked = await deps.pickFolder(title, target).catch(() => deps.prompt(title, target));
+        // A cancel (null) keeps the folder; a dialog that fails gives way to the page's own field.
+        const picked = await chooseFolder(title, target || null, t('qChangeFolderOk'), deps);
         const folder = picked ? await deps.installer.chooseLibrary(picked) : null;
         await show(folder || root);
       })().catch((failure) => {

@@ -64,8 +64,10 @@ function BandChips({ band, counts, count, onBand }: { band: PriceBandId; counts:
 /** The drawn results: a button per gift; one already in the table is shown but not offered. */
 function GiftGrid({ found, taken, defaultEffect, onPick }: { found: readonly GiftListEntry[]; taken: ReadonlySet<string>; defaultEffect: string; onPick(gift: LiveGift): void }) {
   const t = useTranslator();
+  // Scrolls up and down only: a vertical scroll box lets its other axis scroll too, and the
+  // window's web view gave it a bar along the bottom though the columns fit.
   return (
-    <div data-grid="gifts" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(108px, 1fr))', gap: 8, overflowY: 'auto', flex: 1, minHeight: 0, alignContent: 'start', paddingBottom: 4 }}>
+    <div data-grid="gifts" style={{ display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(108px, 1fr))', gap: 8, overflowX: 'hidden', overflowY: 'auto', flex: 1, minHeight: 0, alignContent: 'start', paddingBottom: 4 }}>
       {found.map((entry, index) => {
         const added = taken.has(entry.name.toLowerCase());
         return (
