@@ -70,6 +70,8 @@ describe('the modal layers', () => {
       await s.page.clock.runFor(1000);
       assert.equal((await focused(s, dialog)).inside, true);
       await s.page.clock.runFor(2000);
+      // The last tick's render can come a moment after the clock moved on a loaded machine.
+      await s.page.getByRole('dialog').locator('.zl-btn-primary:enabled').waitFor();
       await s.page.keyboard.press('Enter');
       await s.page.getByText('Quick system check').waitFor({ state: 'detached' });
       assert.equal(await s.stored('zolvex.onboarded.v1'), 1);
