@@ -28,10 +28,12 @@ namespace {
 // bytes, its names chosen from the modules in the start's chunks), and 215,777 once the one
 // save path of the records the page edits, the window's named parts with their key-picking
 // hooks, the creator's actions kept above its tabs, the gift list's failure and the repair's
-// step limits joined the start; the later chunks' hashed
+// step limits joined the start, and 219,616 once the LIVE editor's part of the window, the
+// page's own folder field (for a shell without a folder dialog) and the refused update's own
+// sentence joined it; the later chunks' hashed
 // names inside the first chunk move the figure by about a hundred bytes from build to build,
 // hence the round figure.
-constexpr std::size_t kStartBudget = 218000;
+constexpr std::size_t kStartBudget = 222000;
 constexpr std::size_t kPageBudget = 1200000;
 
 std::string sha256_csp_hash(const std::string& data) {
