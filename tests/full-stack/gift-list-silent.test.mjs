@@ -5,10 +5,8 @@
 // again" brings the host's forty gifts.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 import { CONTROL, startJourney } from './support/journey.mjs';
-import { installFromCatalogue, openLibrary, signInByPhone } from './support/steps.mjs';
+import { installAndWait, openLibrary, signInByPhone } from './support/steps.mjs';
 
 let journey;
 before(async () => { journey = await startJourney('gift-list-silent'); });
@@ -25,8 +23,7 @@ describe('the gift picker with the gift host silent', () => {
     assert.deepEqual(await giftListFault('hang'), { giftListFault: 'hang' });
     const s = await journey.launch();
     await signInByPhone(s, journey);
-    await installFromCatalogue(s, journey, 'Pocket Quiz');
-    await s.until(() => existsSync(join(journey.gameFolder(GAME_ID), 'installed.json')), { timeout: 60_000, what: 'Pocket Quiz installed' });
+    await installAndWait(s, journey, 'Pocket Quiz', GAME_ID);
 
     await openLibrary(s);
     await s.find('button', 'Play', { near: 'Pocket Quiz' });

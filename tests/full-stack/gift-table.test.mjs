@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { control, startJourney } from './support/journey.mjs';
-import { installFromCatalogue, openLibrary, signInByPhone } from './support/steps.mjs';
+import { installAndWait, openLibrary, signInByPhone } from './support/steps.mjs';
 
 let journey;
 before(async () => { journey = await startJourney('gift-table'); });
@@ -23,9 +23,7 @@ describe('the gift table of an installed game', () => {
   it('adds a gift from TikTok\'s list, moves it, removes another, picks the reset rescue and restores the default', async () => {
     const s = await journey.launch();
     await signInByPhone(s, journey);
-    await installFromCatalogue(s, journey, 'Pocket Quiz');
-    const folder = journey.gameFolder(GAME_ID);
-    await s.until(() => existsSync(join(folder, 'installed.json')), { timeout: 60_000, what: 'Pocket Quiz installed' });
+    const folder = await installAndWait(s, journey, 'Pocket Quiz', GAME_ID);
     const liveFile = join(folder, 'zolvex-live-config.json');
     const config = () => JSON.parse(readFileSync(liveFile, 'utf8'));
     const giftNames = () => config().gifts.map((g) => g.giftName);

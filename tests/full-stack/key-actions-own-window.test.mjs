@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { control, startJourney, CONTROL } from './support/journey.mjs';
 import { F5_KEYCODE, LISTENER, startListener } from './support/key-listener.mjs';
-import { installFromCatalogue, openLibrary, signInByPhone } from './support/steps.mjs';
+import { installAndWait, openLibrary, signInByPhone } from './support/steps.mjs';
 
 const run = promisify(execFile);
 const MARK_ACTIVE = new URL('./support/mark-active-window.py', import.meta.url).pathname;
@@ -59,9 +59,7 @@ describe('key actions with the launcher in front', () => {
     const s = await journey.launch();
     await signInByPhone(s, journey);
     await s.until(async () => (await control('/state')).desktopClients === 1, { what: 'one desktop feed on the bridge', timeout: 30_000 });
-    await installFromCatalogue(s, journey, 'Pocket Quiz');
-    const folder = journey.gameFolder(GAME_ID);
-    await s.until(() => existsSync(join(folder, 'installed.json')), { timeout: 60_000, what: 'Pocket Quiz installed' });
+    const folder = await installAndWait(s, journey, 'Pocket Quiz', GAME_ID);
     const liveFile = join(folder, 'zolvex-live-config.json');
 
     await openLibrary(s);

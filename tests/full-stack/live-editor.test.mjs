@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startJourney } from './support/journey.mjs';
-import { installFromCatalogue, openLibrary, signInByPhone } from './support/steps.mjs';
+import { installAndWait, openLibrary, signInByPhone } from './support/steps.mjs';
 
 let journey;
 before(async () => { journey = await startJourney('live-editor'); });
@@ -19,9 +19,7 @@ describe('the LIVE settings of an installed game', () => {
   it('shows the three tabs on the game page and writes each change to the game\'s file', async () => {
     const s = await journey.launch();
     await signInByPhone(s, journey);
-    await installFromCatalogue(s, journey, 'Pocket Quiz');
-    const folder = journey.gameFolder(GAME_ID);
-    await s.until(() => existsSync(join(folder, 'installed.json')), { timeout: 60_000, what: 'Pocket Quiz installed' });
+    const folder = await installAndWait(s, journey, 'Pocket Quiz', GAME_ID);
     const liveFile = join(folder, 'zolvex-live-config.json');
     const config = () => JSON.parse(readFileSync(liveFile, 'utf8'));
 

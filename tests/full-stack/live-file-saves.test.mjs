@@ -10,7 +10,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startJourney } from './support/journey.mjs';
 import { launcherGone } from './support/launcher-process.mjs';
-import { gameProcesses, installFromCatalogue, openLibrary, openSidebar, signInByPhone } from './support/steps.mjs';
+import { gameProcesses, installAndWait, openLibrary, openSidebar, signInByPhone } from './support/steps.mjs';
 
 const GAME_ID = 'demo-pocket-quiz';
 
@@ -45,9 +45,7 @@ describe('the LIVE file keeps every change', () => {
     await s.until(async () => (await s.attribute(closeToTray, 'aria-checked')) === 'false', { what: 'close-to-tray off' });
 
     await openSidebar(s, 'Home');
-    await installFromCatalogue(s, journey, 'Pocket Quiz');
-    const folder = journey.gameFolder(GAME_ID);
-    await s.until(() => existsSync(join(folder, 'installed.json')), { timeout: 60_000, what: 'Pocket Quiz installed' });
+    const folder = await installAndWait(s, journey, 'Pocket Quiz', GAME_ID);
     const liveFile = join(folder, 'zolvex-live-config.json');
     const config = () => JSON.parse(readFileSync(liveFile, 'utf8'));
 

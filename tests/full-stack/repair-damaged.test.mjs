@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { startJourney } from './support/journey.mjs';
-import { gameProcesses, installFromCatalogue, openLibrary, signInByPhone } from './support/steps.mjs';
+import { gameProcesses, installAndWait, openLibrary, signInByPhone } from './support/steps.mjs';
 
 let journey;
 before(async () => { journey = await startJourney('repair-damaged'); });
@@ -20,9 +20,7 @@ describe('the guided repair of a damaged game', () => {
   it('reinstalls a game with an empty start script and a deleted file, keeps its LIVE file, and Play starts it', async () => {
     const s = await journey.launch();
     await signInByPhone(s, journey);
-    await installFromCatalogue(s, journey, 'Pocket Quiz');
-    const folder = journey.gameFolder(GAME_ID);
-    await s.until(() => existsSync(join(folder, 'installed.json')), { timeout: 60_000, what: 'Pocket Quiz installed' });
+    const folder = await installAndWait(s, journey, 'Pocket Quiz', GAME_ID);
     const liveFile = join(folder, 'zolvex-live-config.json');
     const play = join(folder, 'play.sh');
     const readme = join(folder, 'README.txt');

@@ -5,12 +5,10 @@
 // the event bridge again (a restart of the bridge).
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
 import { BACKEND_PATHS } from '../../ui/e2e/support/fake-backend.mjs';
 import { PORTS } from '../../tools/demo-services/ports.mjs';
 import { control, startJourney } from './support/journey.mjs';
-import { installFromCatalogue, openLibrary, signInByPhone } from './support/steps.mjs';
+import { installAndWait, openLibrary, signInByPhone } from './support/steps.mjs';
 
 let journey;
 before(async () => { journey = await startJourney('repair'); });
@@ -33,8 +31,7 @@ describe('the guided repair and a game page', () => {
   it('verifies the installed game, repairs, and restarts the bridge with the account after the repair ends', async () => {
     const s = await journey.launch();
     await signInByPhone(s, journey);
-    await installFromCatalogue(s, journey, 'Pocket Quiz');
-    await s.until(() => existsSync(join(journey.gameFolder(GAME_ID), 'installed.json')), { timeout: 60_000, what: 'Pocket Quiz installed' });
+    await installAndWait(s, journey, 'Pocket Quiz', GAME_ID);
 
     await openLibrary(s);
     await s.find('button', 'Play', { near: 'Pocket Quiz' });

@@ -1,5 +1,6 @@
 // Steps that several journeys share.
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 export const DEMO_PHONE = '03 000 000';
 export const DEMO_CODE = '123456';
 export const DEMO_GAMES = ['Pocket Quiz', 'Sky Harbor', 'Ember Run'];
@@ -35,6 +36,14 @@ export async function installFromCatalogue(s, journey, title) {
   await s.waitForText(`Install ${title}?`);
   await journey.shot(s, `install-question-${slug(title)}`);
   await s.clickOn('[data-confirm-ok]', null);
+}
+
+/** Installs a game from the catalogue and waits (up to 60 s) for its installed.json; answers its folder. */
+export async function installAndWait(s, journey, title, id) {
+  await installFromCatalogue(s, journey, title);
+  const folder = journey.gameFolder(id);
+  await s.until(() => existsSync(join(folder, 'installed.json')), { timeout: 60_000, what: `${title} installed` });
+  return folder;
 }
 
 /** Opens a page from the sidebar by its name. */
