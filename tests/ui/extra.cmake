@@ -54,7 +54,8 @@ endforeach()
 # The page's floors: an upward or circular import between its folders fails.
 zl_page_test(ui_imports imports 600 COST 30)
 
-# The page's lint: typescript-eslint and the rules of hooks over ui/src.
+# The page's lint: typescript-eslint and the rules of hooks over ui/src, and no function, arrow
+# or method of the page (tests left out) longer than 80 lines (ui/scripts/long-functions.mjs).
 zl_page_test(ui_lint lint 600 COST 60)
 
 # The e2e build is made once per run; every e2e test needs it.

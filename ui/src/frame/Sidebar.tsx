@@ -27,10 +27,75 @@ export interface SidebarProps {
   setLiveOpen: (open: boolean | ((open: boolean) => boolean)) => void;
 }
 
+/** The mark, and the name beside it while the bar is wide. */
+function SidebarBrand({ collapsed }: { collapsed: boolean }) {
+  const t = useTranslator();
+  return (
+    <div style={{ display: 'flex', alignItems: 'center', gap: 10, padding: '2px 4px 14px', minHeight: 34 }}>
+      <img src={logoMark} alt="" width={34} height={34} style={{ display: 'block', flex: 'none' }} />
+      {!collapsed && (
+        <span style={{ display: 'flex', flexDirection: 'column', gap: 2, lineHeight: 1 }}>
+          <span style={{ fontSize: 15, fontWeight: 900, letterSpacing: '0.13em', color: '#F2F4F8' }}>ZOLVEX</span>
+          <span style={{ fontSize: 10, fontWeight: 700, letterSpacing: '0.16em', color: THEME.faint }}>{t('liveGaming')}</span>
+        </span>
+      )}
+    </div>
+  );
+}
+
+/** Narrows or widens the bar; its chevron turns with the reading direction. */
+function CollapseButton({ collapsed, toggle }: { collapsed: boolean; toggle: () => void }) {
+  const t = useTranslator();
+  const mirrored = useDirection() === 'rtl';
+  return (
+    <button
+      type="button"
+      onClick={toggle}
+      title={collapsed ? t('navExpand') : undefined}
+      aria-label={collapsed ? t('navExpand') : t('navCollapse')}
+      style={{ ...navStyle(false), color: THEME.faint, justifyContent: collapsed ? 'center' : 'flex-start' }}
+    >
+      <span data-chevron data-mirrored={mirrored ? '1' : '0'} style={{ display: 'inline-flex', transform: mirrored ? 'scaleX(-1)' : undefined }}>
+        <Icon name={collapsed ? 'chevron_right' : 'chevron_left'} size={20} />
+      </span>
+      {!collapsed && <span>{t('navCollapse')}</span>}
+    </button>
+  );
+}
+
+/** The LIVE state at the bar's foot: a dot while narrow, the status block while wide; either opens the side panel. */
+function SidebarLive({ collapsed, live, liveOpen, onToggle }: { collapsed: boolean; live: LiveState; liveOpen: boolean; onToggle: () => void }) {
+  const t = useTranslator();
+  const look = LIVE_STATE_LOOK[live];
+  return (
+    <div style={{ marginTop: 8 }}>
+      {collapsed ? (
+        <button
+          type="button"
+          data-live-state={live}
+          onClick={onToggle}
+          title={look.title(t)}
+          aria-label={look.title(t)}
+          style={{ width: '100%', height: 40, borderRadius: 12, border: `1px solid ${look.color}55`, background: `${look.color}14`, display: 'grid', placeItems: 'center', cursor: 'pointer' }}
+        >
+          <span aria-hidden="true" style={{ width: 9, height: 9, borderRadius: '50%', background: look.color, boxShadow: `0 0 10px ${look.color}` }} />
+        </button>
+      ) : (
+        <div style={{ position: 'relative' }}>
+          <LiveStatusBlock live={live} onToggle={onToggle} />
+          <span data-live-arrow={liveOpen ? 'down' : 'up'}
+            style={{ position: 'absolute', insetInlineEnd: 10, top: '50%', transform: 'translateY(-50%)', color: THEME.dim, pointerEvents: 'none', display: 'inline-flex' }}>
+            <Icon name={liveOpen ? 'expand_more' : 'expand_less'} size={18} />
+          </span>
+        </div>
+      )}
+    </div>
+  );
+}
+
 export function Sidebar({ page, navigate, badges, live, liveOpen, setLiveOpen }: SidebarProps) {
   const t = useTranslator();
   const slot = useToolsHeader();
-  const mirrored = useDirection() === 'rtl';
   const [collapsed, setCollapsed] = useState(() => readStored(STORAGE_KEYS.sidebarCollapsed) === '1');
   const toggle = () => {
     const next = !collapsed;
@@ -42,7 +107,6 @@ export function Sidebar({ page, navigate, badges, live, liveOpen, setLiveOpen }:
     <NavButton key={entry.id} entry={entry} label={t(entry.label)} active={page === entry.id} collapsed={collapsed}
       badge={badgeOf(entry.id)} onPress={() => navigate(entry.id)} />
   );
-  const look = LIVE_STATE_LOOK[live];
   const toggleLive = () => setLiveOpen((open) => !open);
 
   return (
@@ -63,53 +127,13 @@ export function Sidebar({ page, navigate, badges, live, liveOpen, setLiveOpen }:
         overflow: 'hidden',
       }}
     >
-      <div style={{ display: 'flex', alignItems: 'center', gap: 10, padding: '2px 4px 14px', minHeight: 34 }}>
-        <img src={logoMark} alt="" width={34} height={34} style={{ display: 'block', flex: 'none' }} />
-        {!collapsed && (
-          <span style={{ display: 'flex', flexDirection: 'column', gap: 2, lineHeight: 1 }}>
-            <span style={{ fontSize: 15, fontWeight: 900, letterSpacing: '0.13em', color: '#F2F4F8' }}>ZOLVEX</span>
-            <span style={{ fontSize: 10, fontWeight: 700, letterSpacing: '0.16em', color: THEME.faint }}>{t('liveGaming')}</span>
-          </span>
-        )}
-      </div>
+      <SidebarBrand collapsed={collapsed} />
       {PRIMARY_NAV.map(item)}
       <div style={{ flex: 1 }} />
       {slot?.footer && !collapsed && <div data-frame="tools-footer">{slot.footer}</div>}
       {SECONDARY_NAV.map(item)}
-      <button
-        type="button"
-        onClick={toggle}
-        title={collapsed ? t('navExpand') : undefined}
-        aria-label={collapsed ? t('navExpand') : t('navCollapse')}
-        style={{ ...navStyle(false), color: THEME.faint, justifyContent: collapsed ? 'center' : 'flex-start' }}
-      >
-        <span data-chevron data-mirrored={mirrored ? '1' : '0'} style={{ display: 'inline-flex', transform: mirrored ? 'scaleX(-1)' : undefined }}>
-          <Icon name={collapsed ? 'chevron_right' : 'chevron_left'} size={20} />
-        </span>
-        {!collapsed && <span>{t('navCollapse')}</span>}
-      </button>
-      <div style={{ marginTop: 8 }}>
-        {collapsed ? (
-          <button
-            type="button"
-            data-live-state={live}
-            onClick={toggleLive}
-            title={look.title(t)}
-            aria-label={look.title(t)}
-            style={{ width: '100%', height: 40, borderRadius: 12, border: `1px solid ${look.color}55`, background: `${look.color}14`, display: 'grid', placeItems: 'center', cursor: 'pointer' }}
-          >
-            <span aria-hidden="true" style={{ width: 9, height: 9, borderRadius: '50%', background: look.color, boxShadow: `0 0 10px ${look.color}` }} />
-          </button>
-        ) : (
-          <div style={{ position: 'relative' }}>
-            <LiveStatusBlock live={live} onToggle={toggleLive} />
-            <span data-live-arrow={liveOpen ? 'down' : 'up'}
-              style={{ position: 'absolute', insetInlineEnd: 10, top: '50%', transform: 'translateY(-50%)', color: THEME.dim, pointerEvents: 'none', display: 'inline-flex' }}>
-              <Icon name={liveOpen ? 'expand_more' : 'expand_less'} size={18} />
-            </span>
-          </div>
-        )}
-      </div>
+      <CollapseButton collapsed={collapsed} toggle={toggle} />
+      <SidebarLive collapsed={collapsed} live={live} liveOpen={liveOpen} onToggle={toggleLive} />
     </nav>
   );
 }

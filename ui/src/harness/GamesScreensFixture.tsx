@@ -32,20 +32,18 @@ export interface GamesScreensFixtureProps {
 
 const PAGES = ['home', 'games', 'library', 'downloads'] as const;
 
-export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', name = 'Mira', context }: GamesScreensFixtureProps) {
-  const { record } = context;
-  const [store] = useState(() => createWindowStore<GamesState>({ ...INITIAL_GAMES_STATE }));
-  const state = useSyncExternalStore(store.subscribe, store.get);
-  const [page, setPage] = useState(firstPage);
-  const [detail, setDetail] = useState<{ id: string; back: string } | null>(null);
-  const [confirm, setConfirm] = useState<ConfirmRequest | null>(null);
-  const { toast, flash } = useToast();
-  const [installError, setInstallError] = useState<string | null>(null);
-  const [q, setQ] = useState('');
-  const [sort, setSort] = useState('popular');
-  const [view, setView] = useState('grid');
-  const [tag, setTag] = useState(ALL_TAG);
+type GamesStoreOf = ReturnType<typeof createWindowStore<GamesState>>;
 
+/** The games api over the fixture's store, listening while the fixture is shown, with the catalogue loaded and retried. */
+function useFixtureGamesApi(
+  context: HarnessContext,
+  store: GamesStoreOf,
+  catalogueSyncedAt: GamesState['catalogueSyncedAt'],
+  flash: ReturnType<typeof useToast>['flash'],
+  setInstallError: (text: string | null) => void,
+  setConfirm: (request: ConfirmRequest | null) => void,
+) {
+  const { record } = context;
   const api = useMemo(() => {
     const notified = record('notify');
     return createGamesApi({
@@ -64,7 +62,7 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
       confirm: (question) => setConfirm(installConfirmRequest(question)),
       askFolder: (title, value, okLabel) => new Promise((answer) => setConfirm(folderQuestion(title, value, okLabel, answer))),
     });
-  }, [store, record, flash]);
+  }, [store, record, flash, setInstallError, setConfirm]);
 
   useEffect(() => {
     context.expose({ store, api });
@@ -79,8 +77,62 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
     // eslint-disable-next-line react-hooks/exhaustive-deps -- see above
   }, [api, store]);
   useEffect(() => {
-    if (state.catalogueSyncedAt !== null) void api.syncInstalledStates();
-  }, [api, state.catalogueSyncedAt]);
+    if (catalogueSyncedAt !== null) void api.syncInstalledStates();
+  }, [api, catalogueSyncedAt]);
+  return api;
+}
+
+interface ScreenStripProps {
+  /** The screen shown, null while a game's page is open. */
+  current: string | null;
+  badges: ReturnType<typeof navBadges>;
+  onPick: (id: string) => void;
+  q: string;
+  setQ: (q: string) => void;
+  sort: string;
+  setSort: (sort: string) => void;
+  view: string;
+  setView: (change: (view: string) => string) => void;
+}
+
+/** The strip that switches screens, with the two badges, the search, the sort and the view. */
+function ScreenStrip({ current, badges, onPick, q, setQ, sort, setSort, view, setView }: ScreenStripProps) {
+  return (
+    <nav aria-label="Screens" style={{ display: 'flex', gap: 8, alignItems: 'center', padding: '10px 24px', borderBottom: `1px solid ${THEME.line}`, background: THEME.panel }}>
+      {PAGES.map((id) => (
+        <button key={id} type="button" data-page={id} aria-pressed={current === id} onClick={() => onPick(id)} style={{ padding: '6px 12px' }}>
+          {id}
+          {id === 'library' && badges.library > 0 && <span data-testid="badge-library"> {badges.library}</span>}
+          {id === 'downloads' && badges.downloads > 0 && <span data-testid="badge-downloads"> {badges.downloads}</span>}
+        </button>
+      ))}
+      <input aria-label="search" value={q} onChange={(event) => setQ(event.target.value)} style={{ marginInlineStart: 'auto' }} />
+      <select aria-label="sort" value={sort} onChange={(event) => setSort(event.target.value)}>
+        {['popular', 'new', 'name', 'size'].map((s) => (
+          <option key={s} value={s}>{s}</option>
+        ))}
+      </select>
+      <button type="button" aria-label="view" onClick={() => setView((v) => (v === 'grid' ? 'list' : 'grid'))}>
+        {view}
+      </button>
+    </nav>
+  );
+}
+
+export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', name = 'Mira', context }: GamesScreensFixtureProps) {
+  const [store] = useState(() => createWindowStore<GamesState>({ ...INITIAL_GAMES_STATE }));
+  const state = useSyncExternalStore(store.subscribe, store.get);
+  const [page, setPage] = useState(firstPage);
+  const [detail, setDetail] = useState<{ id: string; back: string } | null>(null);
+  const [confirm, setConfirm] = useState<ConfirmRequest | null>(null);
+  const { toast, flash } = useToast();
+  const [installError, setInstallError] = useState<string | null>(null);
+  const [q, setQ] = useState('');
+  const [sort, setSort] = useState('popular');
+  const [view, setView] = useState('grid');
+  const [tag, setTag] = useState(ALL_TAG);
+
+  const api = useFixtureGamesApi(context, store, state.catalogueSyncedAt, flash, setInstallError, setConfirm);
 
   const navigate = (id: string) => {
     setDetail(null);
@@ -93,24 +145,7 @@ export function GamesScreensFixture({ page: firstPage = 'home', live = 'Ready', 
 
   return (
     <div style={{ minHeight: '100vh', background: THEME.surface, color: THEME.text, display: 'flex', flexDirection: 'column' }}>
-      <nav aria-label="Screens" style={{ display: 'flex', gap: 8, alignItems: 'center', padding: '10px 24px', borderBottom: `1px solid ${THEME.line}`, background: THEME.panel }}>
-        {PAGES.map((id) => (
-          <button key={id} type="button" data-page={id} aria-pressed={!detail && page === id} onClick={() => navigate(id)} style={{ padding: '6px 12px' }}>
-            {id}
-            {id === 'library' && badges.library > 0 && <span data-testid="badge-library"> {badges.library}</span>}
-            {id === 'downloads' && badges.downloads > 0 && <span data-testid="badge-downloads"> {badges.downloads}</span>}
-          </button>
-        ))}
-        <input aria-label="search" value={q} onChange={(event) => setQ(event.target.value)} style={{ marginInlineStart: 'auto' }} />
-        <select aria-label="sort" value={sort} onChange={(event) => setSort(event.target.value)}>
-          {['popular', 'new', 'name', 'size'].map((s) => (
-            <option key={s} value={s}>{s}</option>
-          ))}
-        </select>
-        <button type="button" aria-label="view" onClick={() => setView((v) => (v === 'grid' ? 'list' : 'grid'))}>
-          {view}
-        </button>
-      </nav>
+      <ScreenStrip current={detail ? null : page} badges={badges} onPick={navigate} q={q} setQ={setQ} sort={sort} setSort={setSort} view={view} setView={setView} />
       {installError && (
         <div role="alert" data-testid="install-error" style={{ margin: '12px 24px 0', padding: '8px 12px', borderRadius: 8, background: 'rgba(196,57,47,0.18)', color: THEME.text }}>
           {installError}

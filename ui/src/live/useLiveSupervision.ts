@@ -5,6 +5,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { createWindowStore, useStoreSelector } from '../shared/store';
 import type { PartStore } from '../shared/windowParts';
+import type { Translate } from '../i18n/translator';
 import { useTranslator } from '../i18n/TranslatorContext';
 import { THEME } from '../theme/theme';
 import { SHELL_LIVE_DEPS } from './bridge';
@@ -85,6 +86,53 @@ function useKeepAlive(on: boolean, current: { readonly current: { deps: LiveDeps
   }, [on, current]);
 }
 
+/** What timers and late answers read: the values of the latest render. */
+type CurrentValues = { readonly current: { token: string | null; deps: LiveDeps; flash: Flash; t: Translate } };
+
+type SimulatorUpgrade = ReturnType<typeof createSimulatorUpgrade>;
+
+/** The LIVE status read into the part at start and every 10 s; answers the read for a refresh asked for. */
+function useStatusRefresh(part: PartStore<LivePart>, current: CurrentValues, upgrade: SimulatorUpgrade) {
+  const refreshLiveStatus = useCallback(async () => {
+    let status: LiveStatusFields | null;
+    try {
+      status = await current.current.deps.queryLiveStatus();
+    } catch {
+      status = null;
+    }
+    // The same status again keeps the held one, so a quiet bridge redraws nothing.
+    part.update((s) => {
+      const liveStatus = JSON.stringify(s.liveStatus) === JSON.stringify(status) ? s.liveStatus : status;
+      const live = liveStateOf(status);
+      return liveStatus === s.liveStatus && live === s.live ? s : { ...s, liveStatus, live };
+    });
+    void upgrade(status);
+    return status;
+  }, [upgrade, part, current]);
+
+  // Status refresh: at start and every 10 s.
+  useEffect(() => {
+    void refreshLiveStatus();
+    const timer = setInterval(() => void refreshLiveStatus(), STATUS_REFRESH_MS);
+    return () => clearInterval(timer);
+  }, [refreshLiveStatus]);
+  return refreshLiveStatus;
+}
+
+/** Attaches the account's LIVE key on every token change and every change of the repair's flag, whatever autoBridge says. */
+function useAccountAttachment(token: string | null, repairFinished: boolean, upgrade: SimulatorUpgrade, current: CurrentValues) {
+  useEffect(() => {
+    if (!token) return;
+    const { deps: d } = current.current;
+    upgrade.attached();
+    void attachAccount(token, {
+      getLiveKey: d.getLiveKey,
+      restart: d.restartBridge,
+      onNeedTikTok: () => current.current.flash(current.current.t('liveNeedTikTok'), 'person_add', THEME.warn),
+    });
+  }, [token, repairFinished, upgrade, current]);
+}
+
 /** The supervision's effects and actions over the `live` part; reads none of it. */
 export function useLiveServices(
   part: PartStore<LivePart>,
@@ -111,44 +159,12 @@ export function useLiveServices(
     [readToken],
   );
 
-  const refreshLiveStatus = useCallback(async () => {
-    let status: LiveStatusFields | null;
-    try {
-      status = await current.current.deps.queryLiveStatus();
-    } catch {
-      status = null;
-    }
-    // The same status again keeps the held one, so a quiet bridge redraws nothing.
-    part.update((s) => {
-      const liveStatus = JSON.stringify(s.liveStatus) === JSON.stringify(status) ? s.liveStatus : status;
-      const live = liveStateOf(status);
-      return liveStatus === s.liveStatus && live === s.live ? s : { ...s, liveStatus, live };
-    });
-    void upgrade(status);
-    return status;
-  }, [upgrade, part]);
-
-  // Status refresh: at start and every 10 s.
-  useEffect(() => {
-    void refreshLiveStatus();
-    const timer = setInterval(() => void refreshLiveStatus(), STATUS_REFRESH_MS);
-    return () => clearInterval(timer);
-  }, [refreshLiveStatus]);
+  const refreshLiveStatus = useStatusRefresh(part, current, upgrade);
 
   // Keep-alive: only while signed in with autoBridge on; stopping it stops nothing natively.
   useKeepAlive(signedIn && settings.autoBridge, current);
 
-  // Account attachment: every token change and every change of the repair's flag, whatever autoBridge says.
-  useEffect(() => {
-    if (!token) return;
-    const { deps: d } = current.current;
-    upgrade.attached();
-    void attachAccount(token, {
-      getLiveKey: d.getLiveKey,
-      restart: d.restartBridge,
-      onNeedTikTok: () => current.current.flash(current.current.t('liveNeedTikTok'), 'person_add', THEME.warn),
-    });
-  }, [token, repairFinished, upgrade]);
+  useAccountAttachment(token, repairFinished, upgrade, current);
 
   const restartLive = useCallback(
     () =>

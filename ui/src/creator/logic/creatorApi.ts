@@ -65,16 +65,29 @@ const EMPTY_REFERRALS = {
 
 export type CreatorApi = ReturnType<typeof makeCreatorApi>;
 
-export function makeCreatorApi(commands: CreatorCommands) {
-  // The newest language change; a request waits for it, so the loads a change starts carry the new language.
-  let languageSet: Promise<void> = Promise.resolve();
-  // The newest disconnect; a connect waits for it, so the old connection cannot outlast the new one.
-  let disconnected: Promise<void> = Promise.resolve();
+const data = (result: CreatorResult) => mapOk(result, (body) => member(body, 'data'));
+const dataOr = <T>(result: CreatorResult, fallback: T) => mapOk(result, (body) => memberOr(body, 'data', fallback));
+/** The data of a call that may be a replay of an earlier one with the same key. */
+const dataAndReplayed = (body: unknown) => ({ data: member(body, 'data'), replayed: member(body, 'replayed') });
 
+/** What later calls wait for. */
+interface CallOrder {
+  // The newest language change; a request waits for it, so the loads a change starts carry the new language.
+  languageSet: Promise<void>;
+  // The newest disconnect; a connect waits for it, so the old connection cannot outlast the new one.
+  disconnected: Promise<void>;
+}
+
+interface Requests {
+  get: (path: string) => Promise<CreatorResult>;
+  post: (path: string, body?: unknown) => Promise<CreatorResult>;
+}
+
+function requestCalls(commands: CreatorCommands, order: CallOrder) {
   /** One backend call through creator_request, judged. */
   async function creatorRequest(method: 'GET' | 'POST', path: string, body?: unknown): Promise<CreatorResult> {
     if (!commands.inApp()) return { kind: 'notInApp' };
-    await languageSet;
+    await order.languageSet;
     try {
       const answer = await commands.request(method, path, body ?? null);
       return answer === null ? { kind: 'notInApp' } : judgeCreatorAnswer(answer);
@@ -82,14 +95,16 @@ export function makeCreatorApi(commands: CreatorCommands) {
       return judgeRequestFailure(failure);
     }
   }
-  const get = (path: string) => creatorRequest('GET', path);
-  const post = (path: string, body?: unknown) => creatorRequest('POST', path, body);
-  const data = (result: CreatorResult) => mapOk(result, (body) => member(body, 'data'));
-  const dataOr = <T>(result: CreatorResult, fallback: T) => mapOk(result, (body) => memberOr(body, 'data', fallback));
-
   return {
     creatorRequest,
+    get: (path: string) => creatorRequest('GET', path),
+    post: (path: string, body?: unknown) => creatorRequest('POST', path, body),
+  };
+}
 
+/** The join status, the figures, the points and what they buy. */
+function pointsCalls({ get, post }: Requests) {
+  return {
     joinStatus: async () => data(await get('/applications/status.php')),
     stats: async () => data(await get('/creators/stats.php')),
     balance: async () => data(await get('/points/balance.php')),
@@ -108,10 +123,15 @@ export function makeCreatorApi(commands: CreatorCommands) {
         await post('/points/redeem.php', {
           item_id: String(item.id), item_title: item.titleEn, coins_cost: coinsCost, idempotency_key: key,
         }),
-        (body) => ({ data: member(body, 'data'), replayed: member(body, 'replayed') }),
+        dataAndReplayed,
       ),
     history: async () => dataOr(await get('/points/history.php'), []),
+  };
+}
 
+/** Announcements, notifications, appeals and referrals. */
+function messageCalls({ get, post }: Requests) {
+  return {
     announcements: async (lang: string) => dataOr(await get(`/announcements/index.php?${langParam(lang)}`), []),
     markAnnouncementSeen: (id: unknown) => post('/announcements/seen.php', { announcement_id: backendId(id) }),
     notifications: async (lang: string) =>
@@ -129,6 +149,12 @@ export function makeCreatorApi(commands: CreatorCommands) {
       data(await post('/appeals/index.php', { action: 'reply', appeal_id: backendId(id), message })),
     referrals: async () => dataOr(await get('/referrals/list.php'), EMPTY_REFERRALS),
     submitReferral: async (username: string) => data(await post('/referrals/submit.php', { username })),
+  };
+}
+
+/** Matches, the link page and the assistant. */
+function toolCalls({ get, post }: Requests) {
+  return {
     matches: async () => dataOr(await get('/matches/index.php'), []),
     requestMatch: async (date: string, from: string, to: string, timeZone: string, key: string) =>
       mapOk(
@@ -136,7 +162,7 @@ export function makeCreatorApi(commands: CreatorCommands) {
           action: 'request', scheduled_date: date, scheduled_time_from: from, scheduled_time_to: to, timezone: timeZone,
           idempotency_key: key,
         }),
-        (body) => ({ data: member(body, 'data'), replayed: member(body, 'replayed') }),
+        dataAndReplayed,
       ),
     cancelMatch: (id: unknown) => post('/matches/index.php', { action: 'cancel', match_id: backendId(id) }),
     linkPage: async (lang: string) => mapOk(await get(`/links/me.php?${langParam(lang)}`), withPlatforms),
@@ -155,11 +181,16 @@ export function makeCreatorApi(commands: CreatorCommands) {
         (body) => ({ reply: member(body, 'reply') }),
       ),
     coachThread: async () => mapOk(await get('/ai_assistant.php'), (body) => memberOr(body, 'messages', [])),
+  };
+}
 
+/** The connection itself: connect, apply, the language and disconnect. */
+function connectionCalls(commands: CreatorCommands, order: CallOrder) {
+  return {
     /** creator_connect: done with the status, notInApp, or refused with the failure's text. */
     async connect(phone: string, sessionToken: string): Promise<ConnectOutcome> {
       if (!commands.inApp()) return { kind: 'notInApp' };
-      await disconnected;
+      await order.disconnected;
       try {
         const status = await commands.connect(phone, sessionToken);
         return status === null ? { kind: 'notInApp' } : { kind: 'done', status };
@@ -183,17 +214,29 @@ export function makeCreatorApi(commands: CreatorCommands) {
     /** creator_set_language with the UI language code unchanged; the requests made after it wait for it. */
     setLanguage(lang: string): void {
       if (!commands.inApp()) return;
-      languageSet = commands.setLanguage(lang).catch((failure: unknown) => console.warn('[zolvex] creator_set_language failed', failure));
+      order.languageSet = commands.setLanguage(lang).catch((failure: unknown) => console.warn('[zolvex] creator_set_language failed', failure));
     },
 
     /** creator_disconnect: the held connection (phone, token and key) is dropped; a connect made after it waits for it. */
     disconnect(): Promise<void> {
       if (!commands.inApp()) return Promise.resolve();
-      disconnected = commands.disconnect().then(
+      order.disconnected = commands.disconnect().then(
         () => undefined,
         (failure: unknown) => console.warn('[zolvex] creator_disconnect failed', failure),
       );
-      return disconnected;
+      return order.disconnected;
     },
+  };
+}
+
+export function makeCreatorApi(commands: CreatorCommands) {
+  const order: CallOrder = { languageSet: Promise.resolve(), disconnected: Promise.resolve() };
+  const requests = requestCalls(commands, order);
+  return {
+    creatorRequest: requests.creatorRequest,
+    ...pointsCalls(requests),
+    ...messageCalls(requests),
+    ...toolCalls(requests),
+    ...connectionCalls(commands, order),
   };
 }

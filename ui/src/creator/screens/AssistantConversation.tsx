@@ -1,6 +1,6 @@
 // The assistant panel's body: the thread read from the backend, the turns,
 // the reply extras (figures, tips, tab buttons) and the question box.
-import { useEffect, useRef, useState, type KeyboardEvent } from 'react';
+import { useEffect, useRef, useState, type KeyboardEvent, type RefObject } from 'react';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
@@ -95,6 +95,44 @@ function Conversation({ initial, language, onAction }: ConversationProps) {
     });
   };
 
+  return (
+    <>
+      <div data-assistant-turns style={{ flex: 1, minHeight: 0, overflowY: 'auto', padding: 14, display: 'flex', flexDirection: 'column', gap: 10 }}>
+        {turns.length === 0 && !thinking && <EmptyThread />}
+        {turns.map((turn, index) => (turn.role === 'user'
+          ? <UserTurn key={index} content={turn.content} />
+          : <AssistantTurnView key={index} content={turn.content} language={language} onAction={onAction} />))}
+        {thinking && <Spinner label={t('crCoachThinking')} />}
+        {error && <Banner tone="warn">{error}</Banner>}
+        <div ref={end} />
+      </div>
+      <QuestionBox field={field} input={input} thinking={thinking} type={type} send={send} />
+    </>
+  );
+}
+
+function EmptyThread() {
+  const t = useTranslator();
+  return (
+    <div style={{ display: 'flex', flexDirection: 'column', alignItems: 'center', gap: 8, padding: '30px 10px', textAlign: 'center' }}>
+      <Icon name="auto_awesome" size={30} style={{ color: THEME.accent2 }} />
+      <span style={{ fontWeight: 700, fontSize: 14 }}>{t('crCoachEmpty')}</span>
+      <span style={{ fontSize: 12.5, color: THEME.dim, lineHeight: 1.5 }}>{t('crCoachEmptyHint')}</span>
+    </div>
+  );
+}
+
+interface QuestionBoxProps {
+  field: RefObject<HTMLTextAreaElement | null>;
+  input: string;
+  thinking: boolean;
+  type: (text: string) => void;
+  send: () => void;
+}
+
+/** The question field, the allowance and the ask button; Enter sends, Shift+Enter starts a new line. */
+function QuestionBox({ field, input, thinking, type, send }: QuestionBoxProps) {
+  const t = useTranslator();
   const onKey = (event: KeyboardEvent<HTMLTextAreaElement>) => {
     if (event.key === 'Enter' && !event.shiftKey) {
       event.preventDefault();
@@ -103,44 +141,27 @@ function Conversation({ initial, language, onAction }: ConversationProps) {
   };
 
   return (
-    <>
-      <div data-assistant-turns style={{ flex: 1, minHeight: 0, overflowY: 'auto', padding: 14, display: 'flex', flexDirection: 'column', gap: 10 }}>
-        {turns.length === 0 && !thinking && (
-          <div style={{ display: 'flex', flexDirection: 'column', alignItems: 'center', gap: 8, padding: '30px 10px', textAlign: 'center' }}>
-            <Icon name="auto_awesome" size={30} style={{ color: THEME.accent2 }} />
-            <span style={{ fontWeight: 700, fontSize: 14 }}>{t('crCoachEmpty')}</span>
-            <span style={{ fontSize: 12.5, color: THEME.dim, lineHeight: 1.5 }}>{t('crCoachEmptyHint')}</span>
-          </div>
-        )}
-        {turns.map((turn, index) => (turn.role === 'user'
-          ? <UserTurn key={index} content={turn.content} />
-          : <AssistantTurnView key={index} content={turn.content} language={language} onAction={onAction} />))}
-        {thinking && <Spinner label={t('crCoachThinking')} />}
-        {error && <Banner tone="warn">{error}</Banner>}
-        <div ref={end} />
-      </div>
-      <div style={{ borderTop: `1px solid ${THEME.line}`, padding: 12, display: 'flex', flexDirection: 'column', gap: 8 }}>
-        <textarea ref={field} aria-label={t('crCoachTitle')} rows={2} maxLength={2000} value={input} placeholder={t('crCoachPlaceholder')}
-          onChange={(event) => type(event.target.value)} onKeyDown={onKey}
+    <div style={{ borderTop: `1px solid ${THEME.line}`, padding: 12, display: 'flex', flexDirection: 'column', gap: 8 }}>
+      <textarea ref={field} aria-label={t('crCoachTitle')} rows={2} maxLength={2000} value={input} placeholder={t('crCoachPlaceholder')}
+        onChange={(event) => type(event.target.value)} onKeyDown={onKey}
+        style={{
+          resize: 'none', width: '100%', boxSizing: 'border-box', padding: '9px 12px', borderRadius: 10, border: `1px solid ${THEME.lineStrong}`,
+          background: 'rgba(255,255,255,0.03)', color: THEME.text, fontFamily: 'inherit', fontSize: 13.5, outline: 'none',
+        }} />
+      <div style={{ display: 'flex', alignItems: 'center', gap: 10 }}>
+        <span style={{ fontSize: 11.5, color: THEME.faint, flex: 1 }}>
+          {t('crCoachAllowance', { count: ALLOWANCE })} · {t('crEnterSends')}
+        </span>
+        <button type="button" onClick={send} disabled={thinking || input.trim() === ''}
           style={{
-            resize: 'none', width: '100%', boxSizing: 'border-box', padding: '9px 12px', borderRadius: 10, border: `1px solid ${THEME.lineStrong}`,
-            background: 'rgba(255,255,255,0.03)', color: THEME.text, fontFamily: 'inherit', fontSize: 13.5, outline: 'none',
-          }} />
-        <div style={{ display: 'flex', alignItems: 'center', gap: 10 }}>
-          <span style={{ fontSize: 11.5, color: THEME.faint, flex: 1 }}>
-            {t('crCoachAllowance', { count: ALLOWANCE })} · {t('crEnterSends')}
-          </span>
-          <button type="button" onClick={send} disabled={thinking || input.trim() === ''}
-            style={{
-              height: 34, padding: '0 16px', borderRadius: 9, border: 'none', fontSize: 13, fontWeight: 700,
-              background: thinking || input.trim() === '' ? '#39404F' : THEME.accent, color: '#fff',
-              cursor: thinking || input.trim() === '' ? 'default' : 'pointer',
-            }}>
-            {thinking ? t('crCoachThinking') : t('crAsk')}
-          </button>
-        </div>
+            height: 34, padding: '0 16px', borderRadius: 9, border: 'none', fontSize: 13, fontWeight: 700,
+            background: thinking || input.trim() === '' ? '#39404F' : THEME.accent, color: '#fff',
+            cursor: thinking || input.trim() === '' ? 'default' : 'pointer',
+          }}>
+          {thinking ? t('crCoachThinking') : t('crAsk')}
+        </button>
       </div>
-    </>
+    </div>
   );
 }
 

@@ -1,6 +1,6 @@
 // The agency's campaigns as a horizontal rail that snaps to card starts, with
 // arrows and dots when it overflows.
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
@@ -12,10 +12,8 @@ import { Card, ForeignText, imageUrl, SectionHead } from './pieces';
 
 const prefersReducedMotion = () => globalThis.matchMedia?.('(prefers-reduced-motion: reduce)').matches ?? false;
 
-export function CampaignRail({ campaigns, language }: { campaigns: BackendRecord[]; language: string }) {
-  const t = useTranslator();
-  const rail = useRef<HTMLDivElement>(null);
-  const rtl = language === 'ar';
+/** Where the rail stands, measured at start, on every resize and scroll, and when the card count changes. */
+function useRailPosition(rail: RefObject<HTMLDivElement | null>, rtl: boolean, count: number) {
   const [position, setPosition] = useState<RailPosition>({ overflow: false, atStart: true, atEnd: true, current: 0 });
 
   const measure = useCallback(() => {
@@ -29,7 +27,7 @@ export function CampaignRail({ campaigns, language }: { campaigns: BackendRecord
     setPosition(railPosition({
       scrollWidth: element.scrollWidth, clientWidth: element.clientWidth, scrolled: Math.abs(element.scrollLeft), starts,
     }));
-  }, [rtl]);
+  }, [rail, rtl]);
 
   useEffect(() => {
     measure();
@@ -42,37 +40,70 @@ export function CampaignRail({ campaigns, language }: { campaigns: BackendRecord
       observer?.disconnect();
       element.removeEventListener('scroll', measure);
     };
-  }, [measure, campaigns.length]);
+  }, [rail, measure, count]);
+  return position;
+}
+
+function RailArrow({ step, disabled, rtl, onPress }: { step: -1 | 1; disabled: boolean; rtl: boolean; onPress: () => void }) {
+  const t = useTranslator();
+  // The arrows point the way the rail moves: swapped when the page runs right to left.
+  const icon = (step < 0) !== rtl ? 'chevron_left' : 'chevron_right';
+  return (
+    <button
+      type="button"
+      aria-label={t(step < 0 ? 'crCampaignPrev' : 'crCampaignNext')}
+      data-arrow={step < 0 ? 'prev' : 'next'}
+      disabled={disabled}
+      onClick={onPress}
+      style={{
+        width: 34, height: 34, borderRadius: 9, border: `1px solid ${THEME.lineStrong}`, background: THEME.raised,
+        color: disabled ? THEME.faint : THEME.text, display: 'grid', placeItems: 'center', cursor: disabled ? 'default' : 'pointer',
+        opacity: disabled ? 0.5 : 1,
+      }}
+    >
+      {/* Kept left to right so the glyph is not mirrored again inside Arabic text. */}
+      <span dir="ltr" style={{ display: 'inline-flex' }}>
+        <Icon name={icon} size={20} />
+      </span>
+    </button>
+  );
+}
+
+/** One dot per campaign, the current one long; a dot scrolls to its card. */
+function RailDots({ campaigns, current, go }: { campaigns: BackendRecord[]; current: number; go: (index: number) => void }) {
+  const t = useTranslator();
+  return (
+    <div style={{ display: 'flex', justifyContent: 'center', gap: 6 }}>
+      {campaigns.map((campaign, index) => (
+        <button
+          key={String(campaign.id ?? index)}
+          type="button"
+          aria-label={t('crCampaignGo', { n: index + 1 })}
+          aria-current={index === current || undefined}
+          onClick={() => go(index)}
+          style={{
+            width: index === current ? 22 : 8, height: 8, borderRadius: 999, border: 'none', padding: 0, cursor: 'pointer',
+            background: index === current ? THEME.accent : THEME.lineStrong, transition: 'width 160ms ease',
+          }}
+        />
+      ))}
+    </div>
+  );
+}
+
+export function CampaignRail({ campaigns, language }: { campaigns: BackendRecord[]; language: string }) {
+  const t = useTranslator();
+  const rail = useRef<HTMLDivElement>(null);
+  const rtl = language === 'ar';
+  const position = useRailPosition(rail, rtl, campaigns.length);
 
   const go = (index: number) => {
     const card = rail.current?.children[Math.max(0, Math.min(campaigns.length - 1, index))] as HTMLElement | undefined;
     card?.scrollIntoView({ behavior: prefersReducedMotion() ? 'auto' : 'smooth', block: 'nearest', inline: 'start' });
   };
-
-  const arrow = (step: -1 | 1) => {
-    const disabled = step < 0 ? position.atStart : position.atEnd;
-    // The arrows point the way the rail moves: swapped when the page runs right to left.
-    const icon = (step < 0) !== rtl ? 'chevron_left' : 'chevron_right';
-    return (
-      <button
-        type="button"
-        aria-label={t(step < 0 ? 'crCampaignPrev' : 'crCampaignNext')}
-        data-arrow={step < 0 ? 'prev' : 'next'}
-        disabled={disabled}
-        onClick={() => go(position.current + step)}
-        style={{
-          width: 34, height: 34, borderRadius: 9, border: `1px solid ${THEME.lineStrong}`, background: THEME.raised,
-          color: disabled ? THEME.faint : THEME.text, display: 'grid', placeItems: 'center', cursor: disabled ? 'default' : 'pointer',
-          opacity: disabled ? 0.5 : 1,
-        }}
-      >
-        {/* Kept left to right so the glyph is not mirrored again inside Arabic text. */}
-        <span dir="ltr" style={{ display: 'inline-flex' }}>
-          <Icon name={icon} size={20} />
-        </span>
-      </button>
-    );
-  };
+  const arrow = (step: -1 | 1) => (
+    <RailArrow step={step} disabled={step < 0 ? position.atStart : position.atEnd} rtl={rtl} onPress={() => go(position.current + step)} />
+  );
 
   return (
     <Card label={t('crCampaigns')}>
@@ -92,23 +123,7 @@ export function CampaignRail({ campaigns, language }: { campaigns: BackendRecord
           <CampaignCard key={String(campaign.id ?? index)} campaign={campaign} language={language} single={campaigns.length === 1} />
         ))}
       </div>
-      {position.overflow && (
-        <div style={{ display: 'flex', justifyContent: 'center', gap: 6 }}>
-          {campaigns.map((campaign, index) => (
-            <button
-              key={String(campaign.id ?? index)}
-              type="button"
-              aria-label={t('crCampaignGo', { n: index + 1 })}
-              aria-current={index === position.current || undefined}
-              onClick={() => go(index)}
-              style={{
-                width: index === position.current ? 22 : 8, height: 8, borderRadius: 999, border: 'none', padding: 0, cursor: 'pointer',
-                background: index === position.current ? THEME.accent : THEME.lineStrong, transition: 'width 160ms ease',
-              }}
-            />
-          ))}
-        </div>
-      )}
+      {position.overflow && <RailDots campaigns={campaigns} current={position.current} go={go} />}
     </Card>
   );
 }

@@ -1,6 +1,6 @@
 // The AI assistant: a round button in the window's bottom end corner, the
 // daily nudge, the unread dot, and the chat panel with the conversation.
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
 import { Icon } from '../../components/Icon';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
@@ -24,24 +24,24 @@ function lastMessage(data: unknown): { id: number; role: unknown } | null {
   return id === null ? null : { id, role: data.role };
 }
 
-export function CreatorAssistant({ language, goToTab }: CreatorAssistantProps) {
-  const t = useTranslator();
-  const api = useCreatorApi();
-  const [open, setOpen] = useState(false);
-  const [unread, setUnread] = useState(false);
-  const [nudge, setNudge] = useState<string | null>(null);
+/** A flag that is true while the component is mounted, so late answers are dropped. */
+function useMountedFlag() {
   const live = useRef(true);
-  const button = useRef<HTMLButtonElement>(null);
-  const panel = useRef<HTMLDivElement>(null);
-
   useEffect(() => {
     live.current = true;
     return () => {
       live.current = false;
     };
   }, []);
+  return live;
+}
 
-  // On becoming visible (this mount) and on every language change: the unread mark, then the nudge.
+/** The unread mark and the daily nudge, read on becoming visible (this mount) and on every language change. */
+function useAssistantMarks(language: string, live: RefObject<boolean>) {
+  const api = useCreatorApi();
+  const [unread, setUnread] = useState(false);
+  const [nudge, setNudge] = useState<string | null>(null);
+  // The unread mark first, then the nudge.
   useEffect(() => {
     void api.coachPeek().then((result) => {
       if (!live.current || result.kind !== 'ok') return;
@@ -55,7 +55,99 @@ export function CreatorAssistant({ language, goToTab }: CreatorAssistantProps) {
       storeNudgedAt(Date.now());
       setNudge(result.data.trim());
     });
-  }, [api, language]);
+  }, [api, language, live]);
+  return { unread, setUnread, nudge, setNudge };
+}
+
+/** Escape, or a press outside both the panel and the button, closes the open panel. */
+function useCloseOnEscapeOrOutside(
+  open: boolean,
+  panel: RefObject<HTMLElement | null>,
+  button: RefObject<HTMLElement | null>,
+  close: () => void,
+  closeToButton: () => void,
+) {
+  useEffect(() => {
+    if (!open) return;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') closeToButton();
+    };
+    const onPress = (event: MouseEvent) => {
+      const target = event.target as Node | null;
+      if (target && (panel.current?.contains(target) || button.current?.contains(target))) return;
+      close();
+    };
+    document.addEventListener('keydown', onKey);
+    document.addEventListener('mousedown', onPress);
+    return () => {
+      document.removeEventListener('keydown', onKey);
+      document.removeEventListener('mousedown', onPress);
+    };
+  }, [open, close, closeToButton, panel, button]);
+}
+
+/** The daily nudge above the round button: pressing it opens the chat, its cross dismisses it. */
+function AssistantNudge({ text, onOpen, onDismiss }: { text: string; onOpen: () => void; onDismiss: () => void }) {
+  const t = useTranslator();
+  return (
+    <div data-assistant-nudge
+      style={{
+        position: 'fixed', bottom: 86, insetInlineEnd: 22, maxWidth: 320, zIndex: 60, display: 'flex', gap: 8, alignItems: 'flex-start',
+        padding: '10px 10px 10px 12px', borderRadius: 14, background: THEME.raised, border: `1px solid ${THEME.lineStrong}`,
+        boxShadow: 'var(--zl-shadow-2, 0 10px 30px rgba(0,0,0,0.45))',
+      }}>
+      <Icon name="auto_awesome" size={18} style={{ color: THEME.accent2, flexShrink: 0, marginTop: 2 }} />
+      <button type="button" onClick={onOpen}
+        style={{ flex: 1, border: 'none', background: 'transparent', color: THEME.text, font: 'inherit', fontSize: 13, lineHeight: 1.45, textAlign: 'start', cursor: 'pointer', padding: 0 }}>
+        <bdi dir="auto" style={{ whiteSpace: 'pre-line' }}>{text}</bdi>
+      </button>
+      <button type="button" aria-label={t('crClose')} title={t('crClose')} onClick={onDismiss}
+        style={{ width: 26, height: 26, border: 'none', borderRadius: 7, background: 'transparent', color: THEME.dim, cursor: 'pointer', display: 'grid', placeItems: 'center', flexShrink: 0 }}>
+        <Icon name="close" size={16} />
+      </button>
+    </div>
+  );
+}
+
+interface AssistantPanelProps {
+  panel: RefObject<HTMLDivElement | null>;
+  title: string;
+  language: string;
+  onClose: () => void;
+  onAction: (tab: string) => void;
+}
+
+/** The chat panel: its title bar with the close button, and the conversation. */
+function AssistantPanel({ panel, title, language, onClose, onAction }: AssistantPanelProps) {
+  const t = useTranslator();
+  return (
+    <div ref={panel} role="dialog" aria-label={title} data-assistant-panel
+      style={{
+        position: 'fixed', bottom: 86, insetInlineEnd: 22, zIndex: 60, width: 'min(420px, calc(100vw - 44px))',
+        height: 'min(560px, calc(100vh - 120px))', display: 'flex', flexDirection: 'column', borderRadius: 16, overflow: 'hidden',
+        background: THEME.card, border: `1px solid ${THEME.lineStrong}`, boxShadow: '0 18px 48px rgba(0,0,0,0.55)',
+      }}>
+      <div style={{ display: 'flex', alignItems: 'center', gap: 10, padding: '12px 14px', borderBottom: `1px solid ${THEME.line}` }}>
+        <Icon name="auto_awesome" size={20} style={{ color: THEME.accent2 }} />
+        <h2 style={{ margin: 0, fontSize: 15, fontWeight: 700, flex: 1 }}>{title}</h2>
+        <button type="button" aria-label={t('crClose')} title={t('crClose')} onClick={onClose}
+          style={{ width: 30, height: 30, border: 'none', borderRadius: 8, background: 'transparent', color: THEME.dim, cursor: 'pointer', display: 'grid', placeItems: 'center' }}>
+          <Icon name="close" size={18} />
+        </button>
+      </div>
+      <AssistantConversation language={language} onAction={onAction} />
+    </div>
+  );
+}
+
+export function CreatorAssistant({ language, goToTab }: CreatorAssistantProps) {
+  const t = useTranslator();
+  const api = useCreatorApi();
+  const [open, setOpen] = useState(false);
+  const live = useMountedFlag();
+  const { unread, setUnread, nudge, setNudge } = useAssistantMarks(language, live);
+  const button = useRef<HTMLButtonElement>(null);
+  const panel = useRef<HTMLDivElement>(null);
 
   const close = useCallback(() => setOpen(false), []);
   // Closed by Escape or its close button, the panel hands focus back to the round button that opened it.
@@ -77,65 +169,13 @@ export function CreatorAssistant({ language, goToTab }: CreatorAssistantProps) {
       if (last) storeSeenId(last.id);
     });
   };
-
-  // Escape, or a press outside both the panel and the button, closes the panel.
-  useEffect(() => {
-    if (!open) return;
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') closeToButton();
-    };
-    const onPress = (event: MouseEvent) => {
-      const target = event.target as Node | null;
-      if (target && (panel.current?.contains(target) || button.current?.contains(target))) return;
-      close();
-    };
-    document.addEventListener('keydown', onKey);
-    document.addEventListener('mousedown', onPress);
-    return () => {
-      document.removeEventListener('keydown', onKey);
-      document.removeEventListener('mousedown', onPress);
-    };
-  }, [open, close, closeToButton]);
+  useCloseOnEscapeOrOutside(open, panel, button, close, closeToButton);
 
   const title = t('crCoachTitle');
   return (
     <div data-assistant>
-      {nudge !== null && !open && (
-        <div data-assistant-nudge
-          style={{
-            position: 'fixed', bottom: 86, insetInlineEnd: 22, maxWidth: 320, zIndex: 60, display: 'flex', gap: 8, alignItems: 'flex-start',
-            padding: '10px 10px 10px 12px', borderRadius: 14, background: THEME.raised, border: `1px solid ${THEME.lineStrong}`,
-            boxShadow: 'var(--zl-shadow-2, 0 10px 30px rgba(0,0,0,0.45))',
-          }}>
-          <Icon name="auto_awesome" size={18} style={{ color: THEME.accent2, flexShrink: 0, marginTop: 2 }} />
-          <button type="button" onClick={toggle}
-            style={{ flex: 1, border: 'none', background: 'transparent', color: THEME.text, font: 'inherit', fontSize: 13, lineHeight: 1.45, textAlign: 'start', cursor: 'pointer', padding: 0 }}>
-            <bdi dir="auto" style={{ whiteSpace: 'pre-line' }}>{nudge}</bdi>
-          </button>
-          <button type="button" aria-label={t('crClose')} title={t('crClose')} onClick={() => setNudge(null)}
-            style={{ width: 26, height: 26, border: 'none', borderRadius: 7, background: 'transparent', color: THEME.dim, cursor: 'pointer', display: 'grid', placeItems: 'center', flexShrink: 0 }}>
-            <Icon name="close" size={16} />
-          </button>
-        </div>
-      )}
-      {open && (
-        <div ref={panel} role="dialog" aria-label={title} data-assistant-panel
-          style={{
-            position: 'fixed', bottom: 86, insetInlineEnd: 22, zIndex: 60, width: 'min(420px, calc(100vw - 44px))',
-            height: 'min(560px, calc(100vh - 120px))', display: 'flex', flexDirection: 'column', borderRadius: 16, overflow: 'hidden',
-            background: THEME.card, border: `1px solid ${THEME.lineStrong}`, boxShadow: '0 18px 48px rgba(0,0,0,0.55)',
-          }}>
-          <div style={{ display: 'flex', alignItems: 'center', gap: 10, padding: '12px 14px', borderBottom: `1px solid ${THEME.line}` }}>
-            <Icon name="auto_awesome" size={20} style={{ color: THEME.accent2 }} />
-            <h2 style={{ margin: 0, fontSize: 15, fontWeight: 700, flex: 1 }}>{title}</h2>
-            <button type="button" aria-label={t('crClose')} title={t('crClose')} onClick={closeToButton}
-              style={{ width: 30, height: 30, border: 'none', borderRadius: 8, background: 'transparent', color: THEME.dim, cursor: 'pointer', display: 'grid', placeItems: 'center' }}>
-              <Icon name="close" size={18} />
-            </button>
-          </div>
-          <AssistantConversation language={language} onAction={(tab) => { close(); goToTab(tab); }} />
-        </div>
-      )}
+      {nudge !== null && !open && <AssistantNudge text={nudge} onOpen={toggle} onDismiss={() => setNudge(null)} />}
+      {open && <AssistantPanel panel={panel} title={title} language={language} onClose={closeToButton} onAction={(tab) => { close(); goToTab(tab); }} />}
       <button ref={button} type="button" aria-label={title} title={title} aria-expanded={open} onClick={toggle} data-assistant-button
         style={{
           position: 'fixed', bottom: 22, insetInlineEnd: 22, zIndex: 61, width: 52, height: 52, borderRadius: 999, border: 'none',

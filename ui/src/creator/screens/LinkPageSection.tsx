@@ -63,25 +63,14 @@ interface LinkPageProps {
   onSaved: (page: unknown) => void;
 }
 
-function LinkPage({ page, language, onSaved }: LinkPageProps) {
+const sameSource = (a: SaveSource | null, b: SaveSource) => a !== null && (a === 'add' ? b === 'add' : b !== 'add' && a.platform === b.platform);
+
+/** One save of the links at a time: where it runs, and its failure shown where it came from. */
+function useLinkSave(language: string, onSaved: (page: unknown) => void) {
   const t = useTranslator();
   const api = useCreatorApi();
   const [busy, setBusy] = useState<SaveSource | null>(null);
   const [failure, setFailure] = useState<{ source: SaveSource; text: ReactNode } | null>(null);
-  const [adding, setAdding] = useState(false);
-  const [removed, setRemoved] = useState<RemovedLink | null>(null);
-  const undoTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
-  useEffect(() => () => clearTimeout(undoTimer.current), []);
-  if (page.eligible !== true) return <Card><EmptyNote icon="link_off" title={t('crLinkLocked')} body={t('crLinkLockedHint')} /></Card>;
-
-  const platforms = asList(page.platforms).map(asRecord);
-  const auto = autoPlatform(platforms);
-  const links = asList(page.links).map(asRecord);
-  const editable = editableLinks(links, auto);
-  const linked = new Set(links.map((link) => String(link.platform)));
-  const addable = platforms.filter((platform) => platform.auto !== true && !linked.has(String(platform.key)));
-  const sameSource = (a: SaveSource | null, b: SaveSource) => a !== null && (a === 'add' ? b === 'add' : b !== 'add' && a.platform === b.platform);
-
   const save = (next: PageLink[], source: SaveSource, done?: () => void) => {
     if (busy !== null) return;
     setBusy(source);
@@ -100,6 +89,26 @@ function LinkPage({ page, language, onSaved }: LinkPageProps) {
       });
     });
   };
+  const failureAt = (source: SaveSource) => (failure && sameSource(failure.source, source) ? <Banner tone="bad">{failure.text}</Banner> : null);
+  return { busy, save, failureAt };
+}
+
+function LinkPage({ page, language, onSaved }: LinkPageProps) {
+  const t = useTranslator();
+  const { busy, save, failureAt } = useLinkSave(language, onSaved);
+  const [adding, setAdding] = useState(false);
+  const [removed, setRemoved] = useState<RemovedLink | null>(null);
+  const undoTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
+  useEffect(() => () => clearTimeout(undoTimer.current), []);
+  if (page.eligible !== true) return <Card><EmptyNote icon="link_off" title={t('crLinkLocked')} body={t('crLinkLockedHint')} /></Card>;
+
+  const platforms = asList(page.platforms).map(asRecord);
+  const auto = autoPlatform(platforms);
+  const links = asList(page.links).map(asRecord);
+  const editable = editableLinks(links, auto);
+  const linked = new Set(links.map((link) => String(link.platform)));
+  const addable = platforms.filter((platform) => platform.auto !== true && !linked.has(String(platform.key)));
+
   // Removing takes the account off the public page at once: for a few seconds it can be put
   // back where it stood.
   const remove = (link: PageLink) => {
@@ -117,7 +126,6 @@ function LinkPage({ page, language, onSaved }: LinkPageProps) {
       setRemoved(null);
     });
   };
-  const failureAt = (source: SaveSource) => (failure && sameSource(failure.source, source) ? <Banner tone="bad">{failure.text}</Banner> : null);
   const platformOf = (key: string) => platforms.find((platform) => String(platform.key) === key) ?? { key };
 
   return (

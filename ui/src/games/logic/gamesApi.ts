@@ -56,25 +56,29 @@ export interface GamesApiDeps {
   placeholderCdnHost?: string;
 }
 
-export function createGamesApi(deps: GamesApiDeps) {
+/** What the games' calls share: the store, the feedback, the commands and the installs. */
+function gamesParts(deps: GamesApiDeps) {
   const { store, feedback } = deps;
   const commands: GamesCommands = { ...GAMES_COMMANDS, ...deps.commands };
   const desktop = deps.isDesktopApp ?? isDesktopApp;
-  const fetcher = deps.fetch ?? timedFetch;
-  const catalogueDeps = { store, fetch: fetcher, gameHost: deps.gameHost };
-
+  const catalogueDeps = { store, fetch: deps.fetch ?? timedFetch, gameHost: deps.gameHost };
   const installer = createInstaller({ store, feedback, commands, isDesktopApp: desktop, placeholderCdnHost: deps.placeholderCdnHost });
   const queue = createGamesUpdateQueue({ store, installer, feedback });
   const refresh = () => refreshCatalogue({ ...catalogueDeps, feedback });
+  return { deps, store, feedback, commands, desktop, catalogueDeps, installer, queue, refresh };
+}
 
+type GamesParts = ReturnType<typeof gamesParts>;
+
+/** The catalogue's load and refresh, and the installed games' states. */
+function catalogueCalls({ store, commands, desktop, catalogueDeps, refresh }: GamesParts) {
   /** Without a catalogue the library still lists the installed games from their records. */
   const listRecordGames = async () => {
     if (!desktop()) return;
     const records = await commands.listInstalledGames().catch(() => null);
     if (records) store.update((s) => withRecordGames(s, records));
   };
-
-  const api = {
+  return {
     /** The load at start, "Try again" and the automatic retries. */
     loadCatalogue: async () => {
       const loaded = await loadCatalogue(catalogueDeps);
@@ -84,6 +88,12 @@ export function createGamesApi(deps: GamesApiDeps) {
     refreshCatalogue: refresh,
     /** Run on each change of catalogueSyncedAt. */
     syncInstalledStates: () => syncInstalledStates({ store, isDesktopApp: desktop, listInstalledGames: commands.listInstalledGames }),
+  };
+}
+
+/** Installs, their question and the update queue. */
+function installCalls({ deps, store, feedback, commands, installer, queue }: GamesParts) {
+  return {
     request: installer.request,
     install: installer.install,
     chooseLibrary: installer.chooseLibrary,
@@ -107,6 +117,12 @@ export function createGamesApi(deps: GamesApiDeps) {
     retryQueued: queue.retryQueued,
     clearQueue: queue.clearQueue,
     queueBusy: () => queue.queue.busy(),
+  };
+}
+
+/** Starting, stopping and removing a game. */
+function playCalls({ deps, store, feedback, commands, installer, refresh }: GamesParts) {
+  return {
     launchGame: (id: string, onStarted?: () => void) =>
       launchGame(id, onStarted, {
         store,
@@ -121,6 +137,12 @@ export function createGamesApi(deps: GamesApiDeps) {
     /** Stops the named game, else the one started last. */
     stopGame: (id?: string) => stopGame({ store, stop: commands.stopGame }, id),
     uninstall: (id: string) => uninstall(id, { store, uninstallGame: commands.uninstallGame }),
+  };
+}
+
+/** Folders, and a game's check and move. */
+function folderCalls({ deps, store, feedback, commands }: GamesParts) {
+  return {
     /** The folder a game moves to, asked with the library folder to start in. */
     chooseMoveFolder: (title: string, okLabel: string) =>
       chooseMoveFolder(title, okLabel, { store, getLibraryPath: commands.getLibraryPath, pickFolder: commands.pickFolder, askFolder: deps.askFolder }),
@@ -136,6 +158,17 @@ export function createGamesApi(deps: GamesApiDeps) {
         moveInstalledGame: commands.moveInstalledGame,
         now: Date.now,
       }),
+  };
+}
+
+export function createGamesApi(deps: GamesApiDeps) {
+  const parts = gamesParts(deps);
+  const { store, feedback, commands, installer } = parts;
+  const api = {
+    ...catalogueCalls(parts),
+    ...installCalls(parts),
+    ...playCalls(parts),
+    ...folderCalls(parts),
     /** Play, Update or Install for a game's main button. */
     primaryAction: (game: GameEntry, title: string, t: Translate) =>
       runPrimaryAction(game, title, t, {

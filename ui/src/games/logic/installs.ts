@@ -136,72 +136,36 @@ export function reduceInstallProgress(
 
 const ignore = (): void => undefined;
 
-/** The installs of the main window: the request chain, the progress handler and the download controls. */
-export function createInstaller(deps: InstallDeps) {
-  const { store, feedback, commands } = deps;
-  const inProgress = new Set<string>();
-  const cancelled = new Set<string>();
-  let chain: Promise<void> = Promise.resolve();
+type Manifest = GamesState['manifests'][string];
 
-  /** Runs the refusal checks, queues the download and waits for its turn; answers with install_game. */
-  async function request(id: string, kind: DownloadKind = 'install'): Promise<void> {
-    const state = store.get();
-    const m = Object.hasOwn(state.manifests, id) ? state.manifests[id] : undefined;
-    feedback.setInstallError(null);
-    const title = titleOf(state.manifests, id);
-    if (inProgress.has(id)) throw new InstallRefused(`${title} is already downloading.`, 'qBusy');
-    if (state.running === id) throw new InstallRefused(`Close ${title} before updating it.`, 'qRunning');
-    const game = state.games.find((g) => g.id === id);
-    if (kind === 'install' && m && game?.st === 'installed' && game.ver === m.version) return;
-    if (!m) throw new InstallRefused('This game is not in the registry yet.', 'qNoPackage');
-    if (!isDownloadable(m, deps.placeholderCdnHost)) throw new InstallRefused(`${m.name} is not available to download yet.`, 'qNoPackage');
-    if (!deps.isDesktopApp()) throw new InstallRefused('Installing games requires the desktop app.', 'qDesktopOnly');
+/** The manifest a request installs, undefined when that version is installed; throws the refusal that stops it. */
+function manifestToInstall(deps: InstallDeps, alreadyRequested: boolean, id: string, kind: DownloadKind): Manifest | undefined {
+  const state = deps.store.get();
+  const m = Object.hasOwn(state.manifests, id) ? state.manifests[id] : undefined;
+  const title = titleOf(state.manifests, id);
+  if (alreadyRequested) throw new InstallRefused(`${title} is already downloading.`, 'qBusy');
+  if (state.running === id) throw new InstallRefused(`Close ${title} before updating it.`, 'qRunning');
+  const game = state.games.find((g) => g.id === id);
+  if (kind === 'install' && m && game?.st === 'installed' && game.ver === m.version) return undefined;
+  if (!m) throw new InstallRefused('This game is not in the registry yet.', 'qNoPackage');
+  if (!isDownloadable(m, deps.placeholderCdnHost)) throw new InstallRefused(`${m.name} is not available to download yet.`, 'qNoPackage');
+  if (!deps.isDesktopApp()) throw new InstallRefused('Installing games requires the desktop app.', 'qDesktopOnly');
+  return m;
+}
 
-    const total = kind === 'update' && m.patch?.size !== undefined ? m.patch.size : m.download?.size;
-    store.update((s) => {
-      const queued = s.dls.some((d) => d.gid === id)
-        ? s
-        : { ...s, dls: [...s.dls, { gid: id, kind, pct: 0, sp: 0, st: 'queued' as const, got: 0, ...(total !== undefined && { total }) }] };
-      return withGame(queued, id, ({ updateFailure: _retried, ...g }) => ({ ...g, st: 'queued' }));
-    });
-    inProgress.add(id);
-    cancelled.delete(id);
+/** The queued download's entry, and the game marked queued. */
+function queueDownload(store: GamesStore, id: string, kind: DownloadKind, m: Manifest): void {
+  const total = kind === 'update' && m.patch?.size !== undefined ? m.patch.size : m.download?.size;
+  store.update((s) => {
+    const queued = s.dls.some((d) => d.gid === id)
+      ? s
+      : { ...s, dls: [...s.dls, { gid: id, kind, pct: 0, sp: 0, st: 'queued' as const, got: 0, ...(total !== undefined && { total }) }] };
+    return withGame(queued, id, ({ updateFailure: _retried, ...g }) => ({ ...g, st: 'queued' }));
+  });
+}
 
-    const previous = chain;
-    let release = ignore;
-    chain = new Promise<void>((resolve) => (release = resolve));
-    try {
-      await previous;
-      if (cancelled.has(id) || store.get().running === id) return;
-      await commands.installGame(toInstallManifest(m));
-    } finally {
-      inProgress.delete(id);
-      release();
-    }
-  }
-
-  /** A request whose refusal becomes the error toast; other failures show through the progress events. */
-  function install(id: string, kind: DownloadKind = 'install'): void {
-    request(id, kind).catch((failure) => {
-      if (failure instanceof InstallRefused) feedback.setInstallError(failure.message);
-    });
-  }
-
-  function onInstallProgress(p: InstallProgress): void {
-    let outcome: ProgressOutcome | undefined;
-    store.update((s) => {
-      outcome = reduceInstallProgress(s, p, cancelled);
-      return outcome.state;
-    });
-    if (!outcome) return;
-    if (outcome.swallowedCancel) cancelled.delete(p.gameId);
-    if (outcome.notification) {
-      const { tk, arg } = outcome.notification;
-      feedback.notify('done', tk, feedback.notifySetting('nGameUpd'), arg);
-    }
-    if (outcome.error) feedback.setInstallError(outcome.error);
-  }
-
+/** Pause and resume, cancel, and the library folder. */
+function downloadControls({ store, feedback, commands }: InstallDeps, cancelled: Set<string>) {
   const setEntry = (id: string, edit: (e: DownloadEntry) => DownloadEntry) =>
     store.update((s) => ({ ...s, dls: s.dls.map((d) => (d.gid === id ? edit(d) : d)) }));
 
@@ -244,7 +208,61 @@ export function createInstaller(deps: InstallDeps) {
     return folder;
   }
 
-  return { request, install, onInstallProgress, pauseResume, cancelDownload, chooseLibrary };
+  return { pauseResume, cancelDownload, chooseLibrary };
+}
+
+/** The installs of the main window: the request chain, the progress handler and the download controls. */
+export function createInstaller(deps: InstallDeps) {
+  const { store, feedback, commands } = deps;
+  const inProgress = new Set<string>();
+  const cancelled = new Set<string>();
+  let chain: Promise<void> = Promise.resolve();
+
+  /** Runs the refusal checks, queues the download and waits for its turn; answers with install_game. */
+  async function request(id: string, kind: DownloadKind = 'install'): Promise<void> {
+    feedback.setInstallError(null);
+    const m = manifestToInstall(deps, inProgress.has(id), id, kind);
+    if (!m) return;
+    queueDownload(store, id, kind, m);
+    inProgress.add(id);
+    cancelled.delete(id);
+
+    const previous = chain;
+    let release = ignore;
+    chain = new Promise<void>((resolve) => (release = resolve));
+    try {
+      await previous;
+      if (cancelled.has(id) || store.get().running === id) return;
+      await commands.installGame(toInstallManifest(m));
+    } finally {
+      inProgress.delete(id);
+      release();
+    }
+  }
+
+  /** A request whose refusal becomes the error toast; other failures show through the progress events. */
+  function install(id: string, kind: DownloadKind = 'install'): void {
+    request(id, kind).catch((failure) => {
+      if (failure instanceof InstallRefused) feedback.setInstallError(failure.message);
+    });
+  }
+
+  function onInstallProgress(p: InstallProgress): void {
+    let outcome: ProgressOutcome | undefined;
+    store.update((s) => {
+      outcome = reduceInstallProgress(s, p, cancelled);
+      return outcome.state;
+    });
+    if (!outcome) return;
+    if (outcome.swallowedCancel) cancelled.delete(p.gameId);
+    if (outcome.notification) {
+      const { tk, arg } = outcome.notification;
+      feedback.notify('done', tk, feedback.notifySetting('nGameUpd'), arg);
+    }
+    if (outcome.error) feedback.setInstallError(outcome.error);
+  }
+
+  return { request, install, onInstallProgress, ...downloadControls(deps, cancelled) };
 }
 
 export type Installer = ReturnType<typeof createInstaller>;

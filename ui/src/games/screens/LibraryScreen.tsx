@@ -27,6 +27,45 @@ const EMPTY: Readonly<Record<LibTab, { icon: string; title: TextKey; body: TextK
   recent: { icon: 'history', title: 'libRecentT', body: 'libRecentB' },
 };
 
+/** The library's tabs, each with its game count. */
+function LibraryTabs({ tabs, shown, setLibTab }: { tabs: ReturnType<typeof libraryTabs>; shown: LibTab; setLibTab: (tab: string) => void }) {
+  const t = useTranslator();
+  return (
+    <div role="group" aria-label={t('nLibrary')} style={{ display: 'flex', gap: 6, flexWrap: 'wrap', flex: 1 }}>
+      {tabs.map((tab) => {
+        const on = tab.id === shown;
+        return (
+          <button
+            key={tab.id}
+            type="button"
+            aria-pressed={on}
+            onClick={() => setLibTab(tab.id)}
+            style={{
+              height: 34,
+              padding: '0 14px',
+              borderRadius: 9,
+              display: 'inline-flex',
+              alignItems: 'center',
+              gap: 8,
+              fontSize: 13,
+              fontWeight: 700,
+              cursor: 'pointer',
+              border: `1px solid ${on ? THEME.accent : THEME.line}`,
+              background: on ? 'rgba(91,127,224,0.16)' : THEME.surface,
+              color: on ? THEME.text : THEME.dim,
+            }}
+          >
+            {t(tab.key)}
+            <span data-testid={`tab-count-${tab.id}`} style={{ fontSize: 11.5, color: tab.id === 'updates' && tab.count > 0 ? THEME.warn : THEME.faint }}>
+              {tab.count}
+            </span>
+          </button>
+        );
+      })}
+    </div>
+  );
+}
+
 /** The library: the tab strip with the update buttons, the queue bar, and the tab's games. */
 export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, flash }: LibraryScreenProps) {
   const t = useTranslator();
@@ -46,38 +85,7 @@ export function LibraryScreen({ state, api, navigate, openDetail, setLibTab, fla
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 16 }}>
       <div style={{ display: 'flex', alignItems: 'center', gap: 12, flexWrap: 'wrap' }}>
-        <div role="group" aria-label={t('nLibrary')} style={{ display: 'flex', gap: 6, flexWrap: 'wrap', flex: 1 }}>
-          {tabs.map((tab) => {
-            const on = tab.id === shown;
-            return (
-              <button
-                key={tab.id}
-                type="button"
-                aria-pressed={on}
-                onClick={() => setLibTab(tab.id)}
-                style={{
-                  height: 34,
-                  padding: '0 14px',
-                  borderRadius: 9,
-                  display: 'inline-flex',
-                  alignItems: 'center',
-                  gap: 8,
-                  fontSize: 13,
-                  fontWeight: 700,
-                  cursor: 'pointer',
-                  border: `1px solid ${on ? THEME.accent : THEME.line}`,
-                  background: on ? 'rgba(91,127,224,0.16)' : THEME.surface,
-                  color: on ? THEME.text : THEME.dim,
-                }}
-              >
-                {t(tab.key)}
-                <span data-testid={`tab-count-${tab.id}`} style={{ fontSize: 11.5, color: tab.id === 'updates' && tab.count > 0 ? THEME.warn : THEME.faint }}>
-                  {tab.count}
-                </span>
-              </button>
-            );
-          })}
-        </div>
+        <LibraryTabs tabs={tabs} shown={shown} setLibTab={setLibTab} />
         <UpdateAllButtons pending={pendingUpdates(state).length} busy={queueBusy(updateQueue)} onUpdateAll={() => api.updateAll()} onStop={api.cancelQueue} />
       </div>
       <QueueBar queue={updateQueue} dls={dls} titleOf={titleOf} onView={() => navigate('downloads')} />

@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import { Icon } from '../../components/Icon';
+import type { Translate } from '../../i18n/translator';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { THEME } from '../../theme/theme';
 import {
@@ -36,12 +37,11 @@ const roomLine = (room: string, text: string) => (
   </>
 );
 
-/** The LIVE side panel's content: the four rows and the Restart and Repair buttons. */
-export function LiveSidePanel({ liveStatus, restartLive, flash, onClose, onRepair, now = Date.now }: LiveSidePanelProps) {
-  const t = useTranslator();
-  const connection = tiktokConnection(liveStatus, now());
+/** The four rows: the bridge, the TikTok room, the game and the events received. */
+function statusRows(liveStatus: LiveStatusFields | null, t: Translate, now: number): Row[] {
+  const connection = tiktokConnection(liveStatus, now);
   const received = eventsReceivedOf(liveStatus);
-  const rows: Row[] = [
+  return [
     {
       label: t('liveRowBridge'),
       value: liveStatus ? t('liveBridgeRunning') : t('liveBridgeStopped'),
@@ -64,6 +64,34 @@ export function LiveSidePanel({ liveStatus, restartLive, flash, onClose, onRepai
     },
     { label: t('liveRowEvents'), value: String(received), ok: received > 0 },
   ];
+}
+
+function StatusRow({ row }: { row: Row }) {
+  return (
+    <li data-ok={row.ok} style={{ display: 'flex', alignItems: 'flex-start', gap: 10 }}>
+      <span
+        aria-hidden="true"
+        style={{
+          width: 8,
+          height: 8,
+          marginTop: 5,
+          borderRadius: '50%',
+          flex: 'none',
+          background: row.ok ? THEME.good : THEME.faint,
+        }}
+      />
+      <span style={{ display: 'flex', flexDirection: 'column', gap: 2, minWidth: 0 }}>
+        <span style={{ fontSize: 12, color: THEME.dim }}>{row.label}</span>
+        <span style={{ fontSize: 13, fontWeight: 600, overflowWrap: 'anywhere' }}>{row.value}</span>
+      </span>
+    </li>
+  );
+}
+
+/** The LIVE side panel's content: the four rows and the Restart and Repair buttons. */
+export function LiveSidePanel({ liveStatus, restartLive, flash, onClose, onRepair, now = Date.now }: LiveSidePanelProps) {
+  const t = useTranslator();
+  const rows = statusRows(liveStatus, t, now());
 
   const restart = async () => {
     onClose();
@@ -92,23 +120,7 @@ export function LiveSidePanel({ liveStatus, restartLive, flash, onClose, onRepai
       <h2 style={{ margin: 0, fontSize: 15, fontWeight: 800 }}>{t('livePanelTitle')}</h2>
       <ul style={{ listStyle: 'none', margin: 0, padding: 0, display: 'flex', flexDirection: 'column', gap: 10 }}>
         {rows.map((row) => (
-          <li key={row.label} data-ok={row.ok} style={{ display: 'flex', alignItems: 'flex-start', gap: 10 }}>
-            <span
-              aria-hidden="true"
-              style={{
-                width: 8,
-                height: 8,
-                marginTop: 5,
-                borderRadius: '50%',
-                flex: 'none',
-                background: row.ok ? THEME.good : THEME.faint,
-              }}
-            />
-            <span style={{ display: 'flex', flexDirection: 'column', gap: 2, minWidth: 0 }}>
-              <span style={{ fontSize: 12, color: THEME.dim }}>{row.label}</span>
-              <span style={{ fontSize: 13, fontWeight: 600, overflowWrap: 'anywhere' }}>{row.value}</span>
-            </span>
-          </li>
+          <StatusRow key={row.label} row={row} />
         ))}
       </ul>
       <div style={{ display: 'flex', gap: 8 }}>

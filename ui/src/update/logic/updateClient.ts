@@ -66,6 +66,44 @@ export function failureText(error: unknown): string {
   return '';
 }
 
+/** The verified download through the native command; false when it did not end ready. */
+async function downloadNatively(deps: UpdateClientDeps, current: Offer, onProgress: (report: DownloadReport) => void): Promise<boolean> {
+  const { url, size, signature } = current.release;
+  let received = 0;
+  let total = size;
+  const unlisten = deps.onUpdateProgress((progress) => {
+    received = progress.received;
+    if (progress.total !== 0) total = progress.total;
+    onProgress({ stage: 'downloading', received, total });
+  });
+  try {
+    await deps.downloadNative(url, size, signature);
+    if ((await deps.updateReady()) !== true) return false;
+    onProgress({ stage: 'ready', received: total, total });
+    return true;
+  } catch {
+    return false;
+  } finally {
+    unlisten();
+  }
+}
+
+/** The download through the updater's own handle, its progress counted from its events. */
+async function downloadThroughHandle(handle: UpdaterHandle, onProgress: (report: DownloadReport) => void): Promise<void> {
+  let received = 0;
+  let total = 0;
+  await handle.download((event) => {
+    if (event.event === 'Started') {
+      total = event.data.contentLength ?? 0;
+      received = 0;
+    } else if (event.event === 'Progress') {
+      received += event.data.chunkLength;
+    }
+    onProgress({ stage: 'downloading', received, total });
+  });
+  onProgress({ stage: 'ready', received: total, total });
+}
+
 export type UpdateClient = ReturnType<typeof createUpdateClient>;
 
 export function createUpdateClient(deps: UpdateClientDeps) {
@@ -92,46 +130,13 @@ export function createUpdateClient(deps: UpdateClientDeps) {
     return info;
   }
 
-  /** The verified download through the native command; false when it did not end ready. */
-  async function downloadNatively(current: Offer, onProgress: (report: DownloadReport) => void): Promise<boolean> {
-    const { url, size, signature } = current.release;
-    let received = 0;
-    let total = size;
-    const unlisten = deps.onUpdateProgress((progress) => {
-      received = progress.received;
-      if (progress.total !== 0) total = progress.total;
-      onProgress({ stage: 'downloading', received, total });
-    });
-    try {
-      await deps.downloadNative(url, size, signature);
-      if ((await deps.updateReady()) !== true) return false;
-      onProgress({ stage: 'ready', received: total, total });
-      return true;
-    } catch {
-      return false;
-    } finally {
-      unlisten();
-    }
-  }
-
   async function downloadUpdate(onProgress: (report: DownloadReport) => void): Promise<boolean> {
     if (!deps.isDesktop()) return false;
     if (!offer) await checkForUpdate();
     const current = offer;
     if (!current) return false;
-    if (current.release.url && current.release.signature && (await downloadNatively(current, onProgress))) return true;
-    let received = 0;
-    let total = 0;
-    await current.handle.download((event) => {
-      if (event.event === 'Started') {
-        total = event.data.contentLength ?? 0;
-        received = 0;
-      } else if (event.event === 'Progress') {
-        received += event.data.chunkLength;
-      }
-      onProgress({ stage: 'downloading', received, total });
-    });
-    onProgress({ stage: 'ready', received: total, total });
+    if (current.release.url && current.release.signature && (await downloadNatively(deps, current, onProgress))) return true;
+    await downloadThroughHandle(current.handle, onProgress);
     return true;
   }
 

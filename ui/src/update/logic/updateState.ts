@@ -53,19 +53,29 @@ const refusal = (text: string, version: string): PlayCheck => ({ go: false, mess
 /** The download's share in per cent; 0 while the total is unknown. */
 export const percentOf = (received: number, total: number) => (total > 0 ? Math.min(100, (received / total) * 100) : 0);
 
-export function createUpdateController({ client, notify, settings }: UpdateControllerDeps) {
+/** The page state and its listeners. */
+function createStateHolder() {
   let state: UpdatePageState = INITIAL_UPDATE_STATE;
   const listeners = new Set<() => void>();
-  const setUpdate = (change: Partial<UpdateState>) => {
-    state = { ...state, update: { ...state.update, ...change } };
+  const set = (next: UpdatePageState) => {
+    state = next;
     listeners.forEach((listener) => listener());
   };
-  const setGate = (gate: GateState) => {
-    state = { ...state, gate };
-    listeners.forEach((listener) => listener());
+  return {
+    getState: () => state,
+    subscribe: (listener: () => void) => {
+      listeners.add(listener);
+      return () => void listeners.delete(listener);
+    },
+    setUpdate: (change: Partial<UpdateState>) => set({ ...state, update: { ...state.update, ...change } }),
+    setGate: (gate: GateState) => set({ ...state, gate }),
   };
-  const announce = (version: string) => notify('update', 'launcherUpdate', settings().nLauncher, version);
+}
 
+type StateHolder = ReturnType<typeof createStateHolder>;
+
+/** Downloading the update and restarting into it. */
+function installSteps({ client, notify, settings }: UpdateControllerDeps, { setUpdate }: StateHolder) {
   async function applyUpdate(version: string): Promise<boolean> {
     if (client.isBusy()) return false;
     if (version === client.readyVersion()) {
@@ -104,6 +114,16 @@ export function createUpdateController({ client, notify, settings }: UpdateContr
     }
   }
 
+  return { applyUpdate, restartIntoUpdate };
+}
+
+/** The checks: the one asked for, the start gate's and the one before a game starts. */
+function checkSteps(
+  client: UpdateClient,
+  { setUpdate, setGate }: StateHolder,
+  announce: (version: string) => void,
+  applyUpdate: (version: string) => Promise<boolean>,
+) {
   async function checkUpdate({ download = true, auto = false }: { download?: boolean; auto?: boolean } = {}) {
     setUpdate({ status: 'checking', error: null });
     let info: UpdateInfo | null;
@@ -167,17 +187,19 @@ export function createUpdateController({ client, notify, settings }: UpdateContr
     return refusal(PLAY_REFUSALS.required, info.version);
   }
 
+  return { checkUpdate, retryGate, checkBeforePlay };
+}
+
+export function createUpdateController(deps: UpdateControllerDeps) {
+  const holder = createStateHolder();
+  const announce = (version: string) => deps.notify('update', 'launcherUpdate', deps.settings().nLauncher, version);
+  const { applyUpdate, restartIntoUpdate } = installSteps(deps, holder);
   return {
-    getState: () => state,
-    subscribe: (listener: () => void) => {
-      listeners.add(listener);
-      return () => void listeners.delete(listener);
-    },
+    getState: holder.getState,
+    subscribe: holder.subscribe,
     applyUpdate,
     restartIntoUpdate,
-    checkUpdate,
-    retryGate,
-    checkBeforePlay,
+    ...checkSteps(deps.client, holder, announce, applyUpdate),
   };
 }
 

@@ -22,18 +22,53 @@ export interface OnboardingProps {
   onDone: () => void;
 }
 
-/** The three-step overlay shown once after the first sign-in. */
-export function Onboarding({ settings, setSettings, eventChips, onDone }: OnboardingProps) {
-  const t = useTranslator();
-  const [step, setStep] = useState(1);
+/** The last step's ticked checks, counted up from 0 each time the step is shown. */
+function useCheckCounter(step: number) {
   const [counter, setCounter] = useState(0);
-
   useEffect(() => {
     if (step !== 3) return;
     setCounter(0);
     const timer = setInterval(() => setCounter((n) => Math.min(CHECK_ROWS, n + 1)), CHECK_STEP_MS);
     return () => clearInterval(timer);
   }, [step]);
+  return counter;
+}
+
+/** The shown step's title, text and content. */
+function StepContent({ step, counter, settings, setSettings, eventChips }: Omit<OnboardingProps, 'onDone'> & { step: number; counter: number }) {
+  const t = useTranslator();
+  return (
+    <>
+      {step === 1 && (
+        <>
+          <h2 style={titleStyle}>{t('ob1T')}</h2>
+          <p style={bodyStyle}>{t('ob1B')}</p>
+          {eventChips}
+        </>
+      )}
+      {step === 2 && (
+        <>
+          <h2 style={titleStyle}>{t('ob2T')}</h2>
+          <p style={bodyStyle}>{t('ob2B')}</p>
+          <StartChoices settings={settings} setSettings={setSettings} />
+        </>
+      )}
+      {step === 3 && (
+        <>
+          <h2 style={titleStyle}>{t('ob4T')}</h2>
+          <p style={bodyStyle}>{t('ob4B')}</p>
+          <CheckList done={counter} />
+        </>
+      )}
+    </>
+  );
+}
+
+/** The three-step overlay shown once after the first sign-in. */
+export function Onboarding({ settings, setSettings, eventChips, onDone }: OnboardingProps) {
+  const t = useTranslator();
+  const [step, setStep] = useState(1);
+  const counter = useCheckCounter(step);
 
   const finish = () => {
     finishOnboarding();
@@ -73,27 +108,7 @@ export function Onboarding({ settings, setSettings, eventChips, onDone }: Onboar
             color: THEME.text,
           }}
         >
-          {step === 1 && (
-            <>
-              <h2 style={titleStyle}>{t('ob1T')}</h2>
-              <p style={bodyStyle}>{t('ob1B')}</p>
-              {eventChips}
-            </>
-          )}
-          {step === 2 && (
-            <>
-              <h2 style={titleStyle}>{t('ob2T')}</h2>
-              <p style={bodyStyle}>{t('ob2B')}</p>
-              <StartChoices settings={settings} setSettings={setSettings} />
-            </>
-          )}
-          {step === 3 && (
-            <>
-              <h2 style={titleStyle}>{t('ob4T')}</h2>
-              <p style={bodyStyle}>{t('ob4B')}</p>
-              <CheckList done={counter} />
-            </>
-          )}
+          <StepContent step={step} counter={counter} settings={settings} setSettings={setSettings} eventChips={eventChips} />
           <PrimaryButton
             label={step < 3 ? t('obContinue') : t('obFinish')}
             disabled={primaryDisabled}

@@ -2,6 +2,7 @@ import { BrandLockup } from '../../components/BrandLockup';
 import { Icon } from '../../components/Icon';
 import { PrimaryButton } from '../../components/PrimaryButton';
 import { WindowStrip } from '../../components/WindowStrip';
+import type { Translate } from '../../i18n/translator';
 import { useTranslator } from '../../i18n/TranslatorContext';
 import { formatBytes } from '../../shared/format';
 import { THEME } from '../../theme/theme';
@@ -21,29 +22,64 @@ export interface StartGateProps {
  */
 const GATE_TRACK_EDGE = THEME.faint;
 
+type GateScreen = ReturnType<typeof gateScreen>;
+
+/** What the gate shows for its screen: icon, title, text, the failure's tooltip and the button. */
+function gateLook(screen: GateScreen, t: Translate, retryGate: () => void, restartIntoUpdate: () => void) {
+  switch (screen.kind) {
+    case 'offline':
+      return { icon: 'cloud_off', title: t('sgOfflineT'), text: t('sgOfflineB'), button: { label: t('ebTryAgain'), action: retryGate } };
+    case 'checking':
+      return { icon: 'system_update_alt', title: t('sgCheckT'), text: t('sgCheckB') };
+    case 'ready':
+      return { icon: 'restart_alt', title: t('sgReadyT'), text: t('sgReadyB'), button: { label: t('sgRestart'), action: restartIntoUpdate } };
+    case 'failed': {
+      const failure = shownUpdateFailure(screen.error, t('uNotVerified'));
+      return {
+        icon: 'system_update_alt', title: t('sgFailT'), text: failure.text ?? t('sgFailB'), tooltip: failure.tooltip,
+        button: { label: t('ebTryAgain'), action: retryGate },
+      };
+    }
+    case 'updating':
+      return { icon: 'system_update_alt', title: t('sgUpdT', { v: screen.version }), text: t('sgUpdB') };
+  }
+}
+
+/** The update's progress track with its per cent and, once the size is known, the bytes. */
+function GateProgress({ screen, label }: { screen: Extract<GateScreen, { kind: 'updating' }>; label: string }) {
+  return (
+    <div style={{ width: 300, maxWidth: '100%', display: 'flex', alignItems: 'center', gap: 12 }}>
+      <div
+        role="progressbar"
+        aria-label={label}
+        aria-valuemin={0}
+        aria-valuemax={100}
+        aria-valuenow={Math.round(screen.pct)}
+        aria-valuetext={`${screen.shown}%`}
+        style={{ flex: 1, height: 8, borderRadius: 4, background: THEME.raised, border: `1px solid ${GATE_TRACK_EDGE}`, overflow: 'hidden' }}
+      >
+        <div style={{ width: `${screen.pct}%`, height: '100%', background: THEME.accent, transition: 'width 200ms' }} />
+      </div>
+      <span data-testid="gate-progress" style={{ fontSize: 12, color: THEME.dim, fontVariantNumeric: 'tabular-nums', whiteSpace: 'nowrap' }}>
+        <bdi>{screen.shown}%</bdi>
+        {screen.total > 0 && (
+          <>
+            {' · '}
+            <bdi>
+              {formatBytes(screen.received)} / {formatBytes(screen.total)}
+            </bdi>
+          </>
+        )}
+      </span>
+    </div>
+  );
+}
+
 /** The full-window screen shown until the start gate is ready. */
 export function StartGate({ state, retryGate, restartIntoUpdate }: StartGateProps) {
   const t = useTranslator();
   const screen = gateScreen(state);
-  const look = (() => {
-    switch (screen.kind) {
-      case 'offline':
-        return { icon: 'cloud_off', title: t('sgOfflineT'), text: t('sgOfflineB'), button: { label: t('ebTryAgain'), action: retryGate } };
-      case 'checking':
-        return { icon: 'system_update_alt', title: t('sgCheckT'), text: t('sgCheckB') };
-      case 'ready':
-        return { icon: 'restart_alt', title: t('sgReadyT'), text: t('sgReadyB'), button: { label: t('sgRestart'), action: restartIntoUpdate } };
-      case 'failed': {
-        const failure = shownUpdateFailure(screen.error, t('uNotVerified'));
-        return {
-          icon: 'system_update_alt', title: t('sgFailT'), text: failure.text ?? t('sgFailB'), tooltip: failure.tooltip,
-          button: { label: t('ebTryAgain'), action: retryGate },
-        };
-      }
-      case 'updating':
-        return { icon: 'system_update_alt', title: t('sgUpdT', { v: screen.version }), text: t('sgUpdB') };
-    }
-  })();
+  const look = gateLook(screen, t, retryGate, restartIntoUpdate);
 
   return (
     <div style={{ display: 'flex', flexDirection: 'column', height: '100%', background: THEME.bg, color: THEME.text }}>
@@ -72,32 +108,7 @@ export function StartGate({ state, retryGate, restartIntoUpdate }: StartGateProp
           <p dir="auto" title={'tooltip' in look ? look.tooltip : undefined} style={{ margin: 0, fontSize: 14, lineHeight: 1.55, color: THEME.dim }}>
             {look.text}
           </p>
-          {screen.kind === 'updating' && (
-            <div style={{ width: 300, maxWidth: '100%', display: 'flex', alignItems: 'center', gap: 12 }}>
-              <div
-                role="progressbar"
-                aria-label={look.title}
-                aria-valuemin={0}
-                aria-valuemax={100}
-                aria-valuenow={Math.round(screen.pct)}
-                aria-valuetext={`${screen.shown}%`}
-                style={{ flex: 1, height: 8, borderRadius: 4, background: THEME.raised, border: `1px solid ${GATE_TRACK_EDGE}`, overflow: 'hidden' }}
-              >
-                <div style={{ width: `${screen.pct}%`, height: '100%', background: THEME.accent, transition: 'width 200ms' }} />
-              </div>
-              <span data-testid="gate-progress" style={{ fontSize: 12, color: THEME.dim, fontVariantNumeric: 'tabular-nums', whiteSpace: 'nowrap' }}>
-                <bdi>{screen.shown}%</bdi>
-                {screen.total > 0 && (
-                  <>
-                    {' · '}
-                    <bdi>
-                      {formatBytes(screen.received)} / {formatBytes(screen.total)}
-                    </bdi>
-                  </>
-                )}
-              </span>
-            </div>
-          )}
+          {screen.kind === 'updating' && <GateProgress screen={screen} label={look.title} />}
           {look.button && (
             <div style={{ width: 220 }}>
               <PrimaryButton label={look.button.label} action={look.button.action} />
