@@ -175,11 +175,14 @@ describe('the creator connection', () => {
 
   it('without a key the page says so, and a 401 route asks to reconnect', async () => {
     const s = await openCreator({
-      creator: { connect: { value: CONNECTED_NO_KEY }, routes: { 'GET /creators/stats.php': answerOf(401, null) } },
+      creator: { connect: { value: CONNECTED_NO_KEY }, routes: { 'GET /creators/stats.php': { hold: true } } },
     });
     try {
       const { page } = s;
+      // The 401 is held until the no-key notice is seen: answered at once, it replaces the
+      // notice within a frame or two, sooner than a loaded machine lets the test look.
       await page.getByText('This launcher has no key for the Creator API yet.').waitFor();
+      await page.evaluate((answer) => window.__fakeCreator.release(answer), answerOf(401, null));
       await page.getByText('Your Zolvex session has ended. Reconnect to keep going.').waitFor();
       await s.shot('creator-no-key-signed-out');
       await page.getByRole('button', { name: 'Reconnect' }).click();

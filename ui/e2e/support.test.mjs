@@ -1,10 +1,12 @@
-// The e2e support itself: the fakes' CORS, the network guard and the scripted bridge.
+// The e2e support itself: the fakes' CORS, the network guard, the scripted bridge and the
+// accessibility check.
 // CTest timeout: 120
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { PAGE_ORIGIN } from './ports.mjs';
 import { BACKEND_PATHS } from './support/fake-backend.mjs';
-import { startWorld } from './support/world.mjs';
+import { accessibilityFaults } from './support/accessibility.mjs';
+import { ARTIFACTS, startWorld } from './support/world.mjs';
 
 let world;
 before(async () => {
@@ -106,6 +108,29 @@ describe('the e2e support', () => {
       assert.equal(rejected, 'That game is not in the catalogue.');
       // The log is the loaded document's: the reload started it again.
       assert.deepEqual((await s.calls('install_target')).map((c) => c.args), [{ gameId: 'orbit' }, { gameId: 'x' }]);
+    } finally {
+      await s.close();
+    }
+  });
+
+  it('finds an accessibility fault on every check of a page, as the page is then, also after a reload', async () => {
+    const s = await world.open('/');
+    try {
+      await s.page.waitForLoadState('networkidle');
+      const faults = () => accessibilityFaults(s.page, 'support', ARTIFACTS);
+      const addNamelessButton = () => s.page.evaluate(() => {
+        const button = document.createElement('button');
+        button.id = 'zl-nameless';
+        document.body.append(button);
+      });
+      assert.deepEqual(await faults(), []);
+      await addNamelessButton();
+      assert.match((await faults()).join('\n'), /^button-name \(critical\) at #zl-nameless/);
+      await s.page.evaluate(() => document.getElementById('zl-nameless').remove());
+      assert.deepEqual(await faults(), []);
+      await s.page.reload({ waitUntil: 'networkidle' });
+      await addNamelessButton();
+      assert.match((await faults()).join('\n'), /^button-name \(critical\) at #zl-nameless/);
     } finally {
       await s.close();
     }

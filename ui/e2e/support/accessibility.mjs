@@ -6,7 +6,6 @@
 import { appendFileSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { AxeBuilder } from '@axe-core/playwright';
 import axe from 'axe-core';
 
 const THEME_FILE = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'src', 'theme', 'theme.ts');
@@ -17,6 +16,8 @@ const BLOCKING = new Set(['serious', 'critical']);
 
 // axe waits on timers; under Playwright's clock page time may stand still, so axe gets the
 // browser's own timers (kept by the clock as __pwClock.builtins) and the page's time is left alone.
+// The source is evaluated once per document (a reload or a new page brings a fresh one), not
+// once per check: it is half a megabyte of script, and the checks run on every screen shot.
 const AXE_SOURCE = `(function (setTimeout, clearTimeout, setInterval, clearInterval) {
 ${axe.source}
 }).apply(window, ['setTimeout', 'clearTimeout', 'setInterval', 'clearInterval']
@@ -47,7 +48,11 @@ const themeOwnContrast = (node) => {
 
 /** Runs axe on the page; answers the blocking violations, each as one readable line. */
 export async function accessibilityFaults(page, screen, artifacts) {
-  const { violations } = await new AxeBuilder({ page, axeSource: AXE_SOURCE }).setLegacyMode(true).analyze();
+  // Only the violations are collected: the passing checks' nodes are never read and cost as much again.
+  const { violations } = await page.evaluate(async (source) => {
+    if (!window.axe) (0, eval)(source);
+    return window.axe.run(document, { resultTypes: ['violations'] });
+  }, AXE_SOURCE);
   const faults = [];
   for (const violation of violations) {
     if (!BLOCKING.has(violation.impact)) continue;
