@@ -34,6 +34,7 @@ while True:
     held.append(client)  # read nothing, answer nothing
 ' "$PORT" &
 NGINX_PID=$!
+RANGE_SERVER=1  # stopped with TERM, as bench_cleanup stops its Python servers
 for _ in $(seq 100); do (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null && break; sleep 0.05; done
 
 # seconds_of <line>: the figure of zl-stall-bench's line.

@@ -124,6 +124,12 @@ for run in $(seq 0 $((RUNS - 1))); do
 done
 
 gaps="$(timeline_install)"
+# The harness's own start (loading the launcher's libraries) with a command
+# that does nothing: a launcher already running pays it once, at its start.
+harness=()
+for _ in $(seq "$RUNS"); do
+  harness+=("$(bench_time "${ours_env[@]}" "$INVOKE" get_library_path)")
+done
 
 m_ours=$(median "${ours[@]}"); m_ref=$(median "${reference[@]}")
 printf 'package: %d bytes, %d files; target: %s\n' "$SIZE" "$FILES" "$TARGET"
@@ -143,4 +149,6 @@ bound="$(printf '%s\n' "$m_curl" "$m_openssl" | sort -g | tail -1)"
 printf 'pipeline stages (median s): curl %.3f  openssl %.3f  unzip %.3f; overlapped bound (the longer of curl and openssl) %.3f\n' \
   "$m_curl" "$m_openssl" "$m_unzip" "$bound"
 awk -v o="$m_ours" -v b="$bound" 'BEGIN { printf "ratio whole install ours/overlapped bound %.3f (target <= 2)\n", o / b }'
+m_harness=$(median "${harness[@]}")
+awk -v o="$m_ours" -v h="$m_harness" -v r="$m_ref" 'BEGIN { printf "zolvex-invoke start alone %.3f s; ours less it %.3f s, %.3f of the pipeline\n", h, o - h, (o - h) / r }'
 awk -v o="$m_ours" -v r="$m_ref" 'BEGIN { printf "ratio whole install ours/curl+openssl+unzip %.3f (target <= 0.25 at 1 GiB, <= 0.30 from 100 MiB up)\n", o / r }'
