@@ -36,7 +36,11 @@
 # ZL_BENCH_STREAM_S (default 0: left out) adds the web and main processes'
 # PSS growth over that long a stream at ten events a second. Targets: 2 % of
 # one core at rest, 0.5 % minimised, 5 % above rest for a feed of one event a
-# second, under 10 MiB of growth through the stream. The demo services take their
+# second, under 10 MiB of growth through the stream. The bare window
+# (zl-webkit-floor) is then taken on the same signed-in home: the demo
+# launcher's page (ZL_BENCH_DEMO_PAGE, else the page beside the demo launcher)
+# with the page's own stored sign-in and a stand-in shell, shown and
+# minimised, with its PSS. The demo services take their
 # fixed loopback ports (21211 among them): run it where nothing else holds them,
 # for example in a network namespace of its own.
 #
