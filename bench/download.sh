@@ -73,7 +73,9 @@ run_curl() {
 # with another tool, so none always runs first.
 curl -s -o /dev/null "$URL"
 ours=(); aria=(); plain=(); baseline=()
-order=(run_ours run_aria run_curl)
+order=(run_ours run_curl)
+HAS_ARIA=0
+if command -v aria2c >/dev/null 2>&1; then HAS_ARIA=1; order+=(run_aria); fi
 [ -z "$BASELINE" ] || order+=(run_baseline)
 for run in $(seq "$RUNS"); do
   for k in $(seq 0 $(( ${#order[@]} - 1 ))); do
@@ -82,12 +84,19 @@ for run in $(seq "$RUNS"); do
   done
 done
 
-m_ours=$(median "${ours[@]}"); m_aria=$(median "${aria[@]}"); m_curl=$(median "${plain[@]}")
-printf 'runs: ours %s | aria2c %s | curl %s\n' "${ours[*]}" "${aria[*]}" "${plain[*]}"
+m_ours=$(median "${ours[@]}"); m_curl=$(median "${plain[@]}")
+m_aria=0
+[ "$HAS_ARIA" = 0 ] || m_aria=$(median "${aria[@]}")
+printf 'runs: ours %s | aria2c %s | curl %s\n' "${ours[*]}" "${aria[*]:-n/a}" "${plain[*]}"
 printf 'median wall time (s): ours %.3f  aria2c %.3f  curl %.3f\n' "$m_ours" "$m_aria" "$m_curl"
 if [ -n "$BASELINE" ]; then
   m_base=$(median "${baseline[@]}")
   printf 'baseline %s: runs %s, median %.3f s\n' "$BASELINE" "${baseline[*]}" "$m_base"
   awk -v o="$m_ours" -v b="$m_base" 'BEGIN { printf "ratio ours/baseline %.3f\n", o / b }'
 fi
-awk -v o="$m_ours" -v a="$m_aria" -v c="$m_curl" 'BEGIN { printf "ratio ours/aria2c %.3f  ours/curl %.3f\n", o / a, o / c }'
+if [ "$HAS_ARIA" = 1 ]; then
+  awk -v o="$m_ours" -v a="$m_aria" 'BEGIN { printf "ratio ours/aria2c %.3f (target <= 1.0)\n", o / a }'
+else
+  echo "ratio ours/aria2c n/a (aria2c not installed) (target <= 1.0)"
+fi
+awk -v o="$m_ours" -v c="$m_curl" 'BEGIN { printf "ratio ours/curl %.3f (target <= 1.1)\n", o / c }'

@@ -36,7 +36,11 @@
 # ZL_BENCH_STREAM_S (default 0: left out) adds the web and main processes'
 # PSS growth over that long a stream at ten events a second. Targets: 2 % of
 # one core at rest, 0.5 % minimised, 5 % above rest for a feed of one event a
-# second, under 10 MiB of growth through the stream. The demo services take their
+# second, under 10 MiB of growth through the stream. The bare window
+# (zl-webkit-floor) is then taken on the same signed-in home: the demo
+# launcher's page (ZL_BENCH_DEMO_PAGE, else the page beside the demo launcher)
+# with the page's own stored sign-in and a stand-in shell, shown and
+# minimised, with its PSS. The demo services take their
 # fixed loopback ports (21211 among them): run it where nothing else holds them,
 # for example in a network namespace of its own.
 #
@@ -226,9 +230,55 @@ signed_in_scenes() {
     XDG_CACHE_HOME="$run/cache" XDG_STATE_HOME="$run/state" XDG_RUNTIME_DIR="$run/runtime" GIO_USE_NETWORK_MONITOR=base)
   "${profile[@]}" node "$repo/bench/signed-in-profile.mjs" "$1" >&2 &&
     "${profile[@]}" node "$repo/bench/signed-in-scenes.mjs" "$1" "$control" || status=$?
+  if [ "$status" -eq 0 ] && [ -f "$DEMO_PAGE/index.html" ]; then
+    # In a subshell of its own: a floor that never paints leaves ours' figures.
+    (floor_signed_in_home) || echo "the bare window on the signed-in home could not be measured" >&2
+  fi
   kill "$services" 2>/dev/null || true
   wait "$services" 2>/dev/null || true
   return "$status"
+}
+
+# floor_signed_in_home: the bare window on the signed-in home: the demo
+# launcher's page (its hosts are the demo services', running now) with a
+# stand-in for the shell that answers as a shell of a machine without games
+# running whose event bridge (the demo services') is up (every other command
+# null, the update check finding nothing), and
+# the page's own stored sign-in, accepted terms and finished onboarding, so
+# the page opens on the home as ours does on the signed-in profile. Prints
+# floor_home_cpu, floor_home_minimised_cpu and floor_home_pss lines.
+floor_signed_in_home() {
+  local www="$WORK/www-signed-in"
+  mkdir -p "$www"
+  cp -r "$DEMO_PAGE/." "$www/"
+  cat > "$www/zl-bench-shell.js" <<'JS'
+// The demo services' event bridge runs: the shell's bridge commands find it, as ours do.
+const answers = {
+  get_autostart: true, machine_fingerprint: null, running_game_ids: [],
+  ensure_event_bridge_running: 'Event Bridge already reachable on port 21211',
+  wait_for_event_bridge: true, event_bridge_status: true,
+};
+window.__ZOLVEX_IPC__ = {
+  invoke: (command) => Promise.resolve(answers[command] ?? null),
+  listen: () => () => {},
+};
+const stored = {
+  'zolvex.legal.accepted.v1': '2026-08-16',
+  'zolvex.onboarded.v1': '1',
+  'zolvex.session.v1': JSON.stringify({
+    method: 'email', tier: 'none', displayName: 'bench', email: 'bench@example.com', avatarUrl: null,
+    sessionToken: 'demo-bench-session', emailVerified: true, signedInAt: '2026-01-05T09:00:00.000Z',
+    tiktokUsername: null, tiktokNickname: null, tiktokAvatarUrl: null,
+  }),
+};
+for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
+JS
+  sed -i 's|<head>|<head><script src="/zl-bench-shell.js"></script>|' "$www/index.html"
+  grep -q zl-bench-shell "$www/index.html" || { echo "cannot add the shell stand-in to the demo page" >&2; return 1; }
+  # The network state as ours is given it (a namespace with loopback only reads offline).
+  measure floorhome env GIO_USE_NETWORK_MONITOR=base "$FLOOR" "$www" >&2
+  printf 'floor_home_cpu %s\nfloor_home_minimised_cpu %s\nfloor_home_pss %s\n' \
+    "${cpu_floorhome[-1]}" "${min_floorhome[-1]}" "${pss_floorhome[-1]}"
 }
 
 # A proxy nobody listens on: every request of ours that would leave the machine
@@ -283,6 +333,8 @@ for who in ours chromium floor; do medians_of "$who"; done
 
 # The signed-in screens of ours (above).
 DEMO_LAUNCHER="${ZL_BENCH_DEMO_LAUNCHER:-$BUILD_DIR/full-stack/zolvex-launcher}"
+DEMO_PAGE="${ZL_BENCH_DEMO_PAGE:-$(dirname "$DEMO_LAUNCHER")/page}"
+declare -a cpu_floorhome=() min_floorhome=() pss_floorhome=() paint_floorhome=()
 scenes=""
 if [ -x "$DEMO_LAUNCHER" ]; then
   scenes="$(signed_in_scenes "$DEMO_LAUNCHER")" || { echo "the signed-in screens could not be measured" >&2; scenes=""; }
@@ -294,6 +346,14 @@ printf 'load at the end %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 if [ -n "$scenes" ]; then
   printf 'signed-in home: idle CPU ours %s %% (target <= 2), minimised %s %% (target <= 0.5), PSS %s MiB\n' \
     "$(figure home_cpu)" "$(figure home_minimised_cpu)" "$(figure home_pss)"
+  if [ -n "$(figure floor_home_pss)" ]; then
+    printf 'signed-in home: idle CPU floor %s %%, minimised %s %%, PSS %s MiB\n' \
+      "$(figure floor_home_cpu)" "$(figure floor_home_minimised_cpu)" "$(figure floor_home_pss)"
+    awk -v o="$(figure home_pss)" -v f="$(figure floor_home_pss)" \
+      'BEGIN { printf "ratio signed-in home PSS ours/floor %.3f (target <= 1.0)\n", o / f }'
+  else
+    echo "signed-in home: no floor figures (no demo page at $DEMO_PAGE)"
+  fi
   printf 'stream tools workspace: idle CPU ours %s %% (target <= 2), PSS %s MiB; one live event a second %s %% (target <= 5 above rest)\n' \
     "$(figure workspace_cpu)" "$(figure workspace_pss)" "$(figure feed_cpu)"
   if [ -n "$(figure stream_pss_start)" ]; then

@@ -3,9 +3,15 @@
 # wall-clock timing and the median.
 # Sourced by bench/*.sh, which set -euo pipefail themselves.
 
-# bench_install_missing <package...>: installs the named Debian packages.
+# bench_install_missing <package...>: installs the named Debian packages;
+# with ZL_BENCH_NO_INSTALL=1 only names them (the scripts then do without:
+# bench/range_server.py in place of nginx, no aria2c column).
 bench_install_missing() {
   [ "$#" -gt 0 ] || return 0
+  if [ "${ZL_BENCH_NO_INSTALL:-}" = 1 ]; then
+    echo "not installing (ZL_BENCH_NO_INSTALL=1): $*" >&2
+    return 0
+  fi
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
@@ -31,6 +37,8 @@ bench_disk_workdir() {
 
 bench_cleanup() {
   if [ -n "$NGINX_PID" ] && kill -0 "$NGINX_PID" 2>/dev/null; then
+    # nginx stops gracefully on QUIT; a background python ignores it.
+    if [ -n "${RANGE_SERVER:-}" ]; then kill -TERM "$NGINX_PID" 2>/dev/null || true; fi
     kill -QUIT "$NGINX_PID" 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$NGINX_PID" 2>/dev/null || break; sleep 0.1; done
   fi
@@ -38,9 +46,14 @@ bench_cleanup() {
   if [ -n "${DISK_WORK:-}" ]; then rm -rf "$DISK_WORK"; fi
 }
 
+# bench_has_nginx: true when nginx is installed.
+bench_has_nginx() { command -v nginx >/dev/null 2>&1 || [ -x /usr/sbin/nginx ]; }
+
 # bench_start_nginx <port> <workers> <connections> [extra http directives]:
-# serves $WORK/www on 127.0.0.1:<port> and sets NGINX_PID.
+# serves $WORK/www on 127.0.0.1:<port> and sets NGINX_PID; without nginx,
+# bench/range_server.py serves it (see bench_start_range_server).
 bench_start_nginx() {
+  if ! bench_has_nginx; then bench_start_range_server "$1"; return; fi
   local nginx
   nginx="$(command -v nginx || echo /usr/sbin/nginx)"
   mkdir -p "$WORK/nginx"
@@ -67,6 +80,23 @@ CONF
   "$nginx" -p "$WORK/nginx" -c "$WORK/nginx/nginx.conf"
   for _ in $(seq 50); do [ -s "$WORK/nginx/nginx.pid" ] && break; sleep 0.1; done
   NGINX_PID="$(cat "$WORK/nginx/nginx.pid")"
+}
+
+# bench_start_range_server <port> [range_server.py options]: serves
+# $WORK/www on 127.0.0.1:<port> with bench/range_server.py and sets
+# NGINX_PID (stopped by bench_cleanup like nginx).
+bench_start_range_server() {
+  local port="$1"
+  shift
+  rm -f "$WORK/range_server.pid"
+  echo "serving with bench/range_server.py on port $port" >&2
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/range_server.py" "$port" "$WORK/www" "$@" &
+  NGINX_PID=$!
+  RANGE_SERVER=1
+  for _ in $(seq 100); do
+    curl -s -o /dev/null "http://127.0.0.1:$port/" && break
+    sleep 0.05
+  done
 }
 
 # median <number...>

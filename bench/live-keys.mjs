@@ -158,7 +158,8 @@ try {
   const reference = report('curl -N + xdotool -', await referenceRun(listener));
   const ours = report('launcher desktop feed', await launcherRun(journey, listener));
   writeFileSync(join(journey.work, 'figures.json'), JSON.stringify({ count: COUNT, rate: RATE, ours, reference }, null, 1));
-  console.log(`ratio p99 ours/reference: ${(ours.p99 / reference.p99).toFixed(2)}`);
+  console.log(`ours at ${RATE} a second: p99 ${ours.p99.toFixed(1)} ms (goal <= 50), lost ${ours.lost} (goal 0)`);
+  console.log(`ratio p99 ours/reference: ${(ours.p99 / reference.p99).toFixed(2)} (goal <= 1.0, aiming at 0.5)`);
 } catch (error) {
   failed = true;
   console.error(`live-keys: ${error.message}`);

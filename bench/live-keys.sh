@@ -6,7 +6,7 @@
 # carried by `curl -N` into one `xdotool -` reading a key command per message (what a streamer would
 # otherwise script), then by the real launcher window, signed in, under Xvfb. Prints
 # p50, p99 and the number lost of each, and last the ratio of our p99 to curl's.
-# Target: 0 lost; ratio at most 1.0, aiming at 0.5.
+# Targets: ours p99 <= 50 ms and 0 lost at 50 a second; ratio at most 1.0, aiming at 0.5.
 #
 # Usage: bench/live-keys.sh [build-dir]   (default: build; needs zl-key-listener and the
 #        full-stack launcher <build-dir>/full-stack/zolvex-launcher, see tests/full-stack/README.md)

@@ -8,8 +8,10 @@
 # untimed run. The package holds 10,000 files of random bytes,
 # 1 GiB in all, by default. Rounds alternate which runs first; the disk is
 # synced before each timed run. Prints the medians and, last, the ratio.
-# Targets: ours <= 0.25x the pipeline's time; less than 0.1 s from the last
-# download progress to "verifying".
+# Targets: ours <= 0.25x the pipeline's time at 1 GiB and <= 0.30x from 100
+# MiB up, <= 2x the overlapped bound (the longer of the pipeline's fetch and
+# hash, each timed on its own); less than 0.1 s from the last download
+# progress to "verifying".
 #
 # Usage: bench/whole-install.sh [--tmpfs] [build-dir]   (default: build; needs
 # the target zolvex-invoke)
@@ -68,15 +70,20 @@ run_ours() { ours+=("$(time_install "$INVOKE" "$WORK/ours.rss")"); }
 run_baseline() { baseline+=("$(time_install "$BASELINE" "$WORK/baseline.rss")"); }
 # peak_mib <rss-file>: the largest peak resident set recorded, in MiB.
 peak_mib() { sort -n "$1" | tail -1 | awk '{ printf "%.1f", $1 / 1024 }'; }
-reference_pipeline() {
-  curl -s -o "$OUT/reference/game.zip" "$URL" &&
-    openssl dgst -sha256 "$OUT/reference/game.zip" &&
-    unzip -q -o "$OUT/reference/game.zip" -d "$OUT/reference/game"
-}
+# run_reference: the pipeline, each tool timed on its own; the pipeline's
+# time is their sum. The overlapped bound is the longer of the fetch and the
+# hash: one stream of SHA-256 and one server cannot be split, the unpacking
+# can, so an install that overlaps all three can reach no less.
+stage_curl=(); stage_openssl=(); stage_unzip=()
 run_reference() {
   rm -rf "$OUT/reference" && mkdir -p "$OUT/reference"
   sync
-  reference+=("$(bench_time reference_pipeline)")
+  local fetched hashed unpacked
+  fetched="$(bench_time curl -s -o "$OUT/reference/game.zip" "$URL")"
+  hashed="$(bench_time openssl dgst -sha256 "$OUT/reference/game.zip")"
+  unpacked="$(bench_time unzip -q -o "$OUT/reference/game.zip" -d "$OUT/reference/game")"
+  stage_curl+=("$fetched"); stage_openssl+=("$hashed"); stage_unzip+=("$unpacked")
+  reference+=("$(awk -v a="$fetched" -v b="$hashed" -v c="$unpacked" 'BEGIN { printf "%.3f", a + b + c }')")
 }
 
 # timeline_install: one more install_game (untimed) with each printed event
@@ -100,7 +107,7 @@ for line in sys.stdin:
 def gap(a, b, last_of_a=True):
     if a not in stamps or b not in stamps: return "n/a"
     return "%.3f" % (stamps[b][0] - stamps[a][1 if last_of_a else 0])
-print("stage gaps (s): last download progress -> verifying %s, verifying -> first extracting %s, "
+print("stage gaps (s): last download progress -> verifying %s (target < 0.1), verifying -> first extracting %s, "
       "last extracting -> complete %s" % (gap("downloading", "verifying"),
       gap("verifying", "extracting"), gap("extracting", "complete")))
 '
@@ -117,6 +124,12 @@ for run in $(seq 0 $((RUNS - 1))); do
 done
 
 gaps="$(timeline_install)"
+# The harness's own start (loading the launcher's libraries) with a command
+# that does nothing: a launcher already running pays it once, at its start.
+harness=()
+for _ in $(seq "$RUNS"); do
+  harness+=("$(bench_time "${ours_env[@]}" "$INVOKE" get_library_path)")
+done
 
 m_ours=$(median "${ours[@]}"); m_ref=$(median "${reference[@]}")
 printf 'package: %d bytes, %d files; target: %s\n' "$SIZE" "$FILES" "$TARGET"
@@ -131,4 +144,11 @@ if [ -n "$BASELINE" ]; then
   awk -v o="$m_ours" -v b="$m_base" 'BEGIN { printf "ratio whole install ours/baseline %.3f\n", o / b }'
   awk -v b="$m_base" -v r="$m_ref" 'BEGIN { printf "ratio whole install baseline/curl+openssl+unzip %.3f\n", b / r }'
 fi
-awk -v o="$m_ours" -v r="$m_ref" 'BEGIN { printf "ratio whole install ours/curl+openssl+unzip %.3f (target <= 0.25)\n", o / r }'
+m_curl=$(median "${stage_curl[@]}"); m_openssl=$(median "${stage_openssl[@]}"); m_unzip=$(median "${stage_unzip[@]}")
+bound="$(printf '%s\n' "$m_curl" "$m_openssl" | sort -g | tail -1)"
+printf 'pipeline stages (median s): curl %.3f  openssl %.3f  unzip %.3f; overlapped bound (the longer of curl and openssl) %.3f\n' \
+  "$m_curl" "$m_openssl" "$m_unzip" "$bound"
+awk -v o="$m_ours" -v b="$bound" 'BEGIN { printf "ratio whole install ours/overlapped bound %.3f (target <= 2)\n", o / b }'
+m_harness=$(median "${harness[@]}")
+awk -v o="$m_ours" -v h="$m_harness" -v r="$m_ref" 'BEGIN { printf "zolvex-invoke start alone %.3f s; ours less it %.3f s, %.3f of the pipeline\n", h, o - h, (o - h) / r }'
+awk -v o="$m_ours" -v r="$m_ref" 'BEGIN { printf "ratio whole install ours/curl+openssl+unzip %.3f (target <= 0.25 at 1 GiB, <= 0.30 from 100 MiB up)\n", o / r }'
