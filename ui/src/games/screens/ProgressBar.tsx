@@ -1,3 +1,4 @@
+import { useState } from 'react';
 import { THEME } from '../../theme/theme';
 
 export interface ProgressBarProps {
@@ -6,11 +7,28 @@ export interface ProgressBarProps {
   label?: string;
 }
 
+/**
+ * A move of at least this many points glides; a smaller one (a running download's steady
+ * report, four a second) lands at once: gliding every report would keep the bar repainting
+ * every frame for as long as the download runs, for a move of a pixel or two.
+ */
+export const GLIDE_FROM_POINTS = 2;
+
 const clampPercent = (pct: number) => (Number.isFinite(pct) ? Math.min(100, Math.max(0, pct)) : 0);
 
-/** A thin bar with the accent gradient; width changes glide over 400 ms. */
+/** Whether the bar's latest move glides; kept until the next move. */
+function useGlide(shown: number): boolean {
+  const [last, setLast] = useState({ pct: shown, glide: false });
+  if (last.pct === shown) return last.glide;
+  const glide = Math.abs(shown - last.pct) >= GLIDE_FROM_POINTS;
+  setLast({ pct: shown, glide });
+  return glide;
+}
+
+/** A thin bar with the accent gradient; a width change of two points or more glides over 400 ms. */
 export function ProgressBar({ pct, height = 5, label }: ProgressBarProps) {
   const shown = clampPercent(pct);
+  const glide = useGlide(shown);
   return (
     <div
       role="progressbar"
@@ -26,7 +44,7 @@ export function ProgressBar({ pct, height = 5, label }: ProgressBarProps) {
           height: '100%',
           borderRadius: height,
           background: 'linear-gradient(90deg,#557DCE,#6653A9)',
-          transition: 'width 400ms var(--zl-ease)',
+          transition: glide ? 'width 400ms var(--zl-ease)' : 'none',
         }}
       />
     </div>
