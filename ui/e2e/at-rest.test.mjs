@@ -193,4 +193,30 @@ describe('the spinners and pulses', () => {
       }
     });
   }
+
+  it('stand still while out of the window\'s view', async () => {
+    const s = await world.open('/', { storage: SIGNED_IN, eventBridge: OVERLAY_OPEN });
+    try {
+      const { page } = s;
+      await page.getByTestId('live-pill').waitFor();
+      // The mark the page puts on a spinner out of view, on one with the screens' own style.
+      const states = await page.evaluate(() => {
+        const mark = document.createElement('span');
+        mark.style.animation = 'zl-spin 900ms linear infinite';
+        document.body.append(mark);
+        const [played] = mark.getAnimations();
+        const shown = played.playState;
+        mark.setAttribute('data-zl-offscreen', '');
+        const away = mark.getAnimations()[0].playState;
+        mark.removeAttribute('data-zl-offscreen');
+        const back = mark.getAnimations()[0].playState;
+        mark.remove();
+        return [shown, away, back];
+      });
+      assert.deepEqual(states, ['running', 'paused', 'running']);
+      s.assertClean();
+    } finally {
+      await s.close();
+    }
+  });
 });
