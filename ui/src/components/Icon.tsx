@@ -1,4 +1,5 @@
-import type { CSSProperties } from 'react';
+import { useRef, type CSSProperties } from 'react';
+import { useOnScreen } from './useOnScreen';
 
 export interface IconProps {
   /** The icon's ligature name, for example "check_circle". */
@@ -13,10 +14,20 @@ export interface IconProps {
 // not fall back name by name, so the choice is made here.
 const START_ICONS = new Set('__ZL_START_ICON_NAMES__'.split(' '));
 
-/** One glyph of the compiled-in icon fonts; hidden from assistive technology. */
+const isEndless = (style: CSSProperties | undefined) => typeof style?.animation === 'string' && style.animation.includes('infinite');
+
+/**
+ * One glyph of the compiled-in icon fonts; hidden from assistive technology. An endlessly
+ * turning or pulsing one (a spinner) stands still while it is out of the window's view, as a
+ * running animation costs its steps even where nobody sees them (data-zl-offscreen, styles.css).
+ */
 export function Icon({ name, size = 18, style }: IconProps) {
+  const glyph = useRef<HTMLSpanElement>(null);
+  const endless = isEndless(style);
+  const onScreen = useOnScreen(glyph, endless);
   return (
-    <span className={START_ICONS.has(name) ? 'zl-icon' : 'zl-icon zl-icon-later'} aria-hidden="true" style={{ fontSize: size, ...style }}>
+    <span ref={glyph} className={START_ICONS.has(name) ? 'zl-icon' : 'zl-icon zl-icon-later'} aria-hidden="true"
+      data-zl-offscreen={endless && !onScreen ? '' : undefined} style={{ fontSize: size, ...style }}>
       {name}
     </span>
   );

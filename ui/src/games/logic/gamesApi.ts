@@ -10,6 +10,7 @@ import { loadCatalogue, refreshCatalogue, runPrimaryAction, syncInstalledStates,
 import { promptInstall, type InstallQuestion } from './installPrompt';
 import { createInstaller } from './installs';
 import { launchGame, stopGame, trackGameExits, uninstall } from './launching';
+import { paceInstallProgress } from './progressPacing';
 import { chooseMoveFolder, moveGame, verifyGame } from './detailActions';
 import type { CatalogueGame, DownloadKind, GameEntry, GamesFeedback, GamesStore } from './types';
 import { createGamesUpdateQueue } from './updateQueue';
@@ -179,10 +180,12 @@ export function createGamesApi(deps: GamesApiDeps) {
       }),
     /** Subscribes to install progress and game exits; answers the unsubscribe. */
     listen(): () => void {
-      const stopProgress = commands.onInstallProgress(installer.onInstallProgress);
+      const progress = paceInstallProgress(installer.onInstallProgress);
+      const stopProgress = commands.onInstallProgress(progress.take);
       const stopExits = trackGameExits({ store, onGameExited: commands.onGameExited, runningGameIds: commands.runningGameIds });
       return () => {
         stopProgress();
+        progress.stop();
         stopExits();
       };
     },

@@ -247,10 +247,11 @@ export function createInstaller(deps: InstallDeps) {
     });
   }
 
-  function onInstallProgress(p: InstallProgress): void {
+  /** Takes one progress report, which arrived at `at`. */
+  function onInstallProgress(p: InstallProgress, at: number = Date.now()): void {
     let outcome: ProgressOutcome | undefined;
     store.update((s) => {
-      outcome = reduceInstallProgress(s, p, cancelled);
+      outcome = reduceInstallProgress(s, p, cancelled, at);
       return outcome.state;
     });
     if (!outcome) return;

@@ -1,3 +1,4 @@
+import { useGlide } from '../../components/useGlide';
 import { THEME } from '../../theme/theme';
 
 export interface ProgressBarProps {
@@ -8,9 +9,10 @@ export interface ProgressBarProps {
 
 const clampPercent = (pct: number) => (Number.isFinite(pct) ? Math.min(100, Math.max(0, pct)) : 0);
 
-/** A thin bar with the accent gradient; width changes glide over 400 ms. */
+/** A thin bar with the accent gradient; a width change of two points or more glides over 400 ms. */
 export function ProgressBar({ pct, height = 5, label }: ProgressBarProps) {
   const shown = clampPercent(pct);
+  const glide = useGlide(shown);
   return (
     <div
       role="progressbar"
@@ -26,7 +28,7 @@ export function ProgressBar({ pct, height = 5, label }: ProgressBarProps) {
           height: '100%',
           borderRadius: height,
           background: 'linear-gradient(90deg,#557DCE,#6653A9)',
-          transition: 'width 400ms var(--zl-ease)',
+          transition: glide ? 'width 400ms var(--zl-ease)' : 'none',
         }}
       />
     </div>

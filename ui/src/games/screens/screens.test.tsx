@@ -29,6 +29,29 @@ describe('ProgressBar', () => {
     expect([bar.getAttribute('aria-valuemin'), bar.getAttribute('aria-valuemax'), bar.getAttribute('aria-label')]).toEqual(['0', '100', 'Alpha']);
     expect((bar.firstElementChild as HTMLElement).style.width).toBe(width);
   });
+
+  // A download's steady reports move the bar at once; a jump (a resume, a first report) glides.
+  it.each([
+    { moves: [10, 11.5], glides: false },
+    { moves: [10, 12], glides: true },
+    { moves: [40, 10], glides: true },
+    { moves: [10, 30, 30.5], glides: false },
+    { moves: [10, 10.5, 11, 11.5, 12], glides: false },
+    { moves: [0, 130], glides: true },
+  ])('the moves $moves end gliding: $glides', ({ moves, glides }) => {
+    render(<ProgressBar pct={moves[0]} />);
+    let host: HTMLElement | null = null;
+    for (const pct of moves.slice(1)) host = rerender(<ProgressBar pct={pct} />);
+    const fill = host!.querySelector('[role=progressbar]')!.firstElementChild as HTMLElement;
+    expect(fill.style.transition).toBe(glides ? 'width 400ms var(--zl-ease)' : 'none');
+  });
+
+  it('stands still while its value stays, whatever it did before', () => {
+    render(<ProgressBar pct={10} />);
+    rerender(<ProgressBar pct={50} />);
+    const fill = rerender(<ProgressBar pct={50} label="Again" />).querySelector('[role=progressbar]')!.firstElementChild as HTMLElement;
+    expect([fill.style.width, fill.style.transition]).toEqual(['50%', 'width 400ms var(--zl-ease)']);
+  });
 });
 
 describe('ProgressRow', () => {

@@ -4,6 +4,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { Icon } from '../../../components/Icon';
 import { NumberBox } from '../../../components/NumberBox';
 import { PrimaryButton } from '../../../components/PrimaryButton';
+import { useGlide } from '../../../components/useGlide';
 import { useTranslator } from '../../../i18n/TranslatorContext';
 import { formatDuration } from '../../../shared/format';
 import { THEME } from '../../../theme/theme';
@@ -118,6 +119,7 @@ function SetupForm({ bounds, busy, start, values, setValues }: {
 function RunProgress({ progress, busy, stop, locale }: { progress: RehearsalProgress | null; busy: RehearsalBusy; stop(): void; locale: string }) {
   const t = useTranslator();
   const fraction = barFraction(progress);
+  const glide = useGlide(fraction * 100);
   const probe = progress?.phase === 'probe';
   return (
     <Section title={t('rhRunning')} tone={THEME.accent} icon="play_arrow" name="progress">
@@ -134,7 +136,7 @@ function RunProgress({ progress, busy, stop, locale }: { progress: RehearsalProg
       </div>
       <div role="progressbar" aria-label={t('rhRunning')} aria-valuemin={0} aria-valuemax={100} aria-valuenow={Math.round(fraction * 100)}
         style={{ height: 8, borderRadius: 4, background: THEME.raised, overflow: 'hidden' }}>
-        <div style={{ width: `${fraction * 100}%`, height: '100%', background: THEME.accent, transition: 'width 0.4s linear' }} />
+        <div style={{ width: `${fraction * 100}%`, height: '100%', background: THEME.accent, transition: glide ? 'width 0.4s linear' : 'none' }} />
       </div>
       <p style={lineStyle}>{probe ? t('rhPhaseProbe') : t('rhPhaseRoom')}</p>
       <p style={{ ...lineStyle, color: THEME.warn, display: 'flex', gap: 6, alignItems: 'flex-start' }}>
