@@ -1,6 +1,7 @@
 import { BrandLockup } from '../../components/BrandLockup';
 import { Icon } from '../../components/Icon';
 import { PrimaryButton } from '../../components/PrimaryButton';
+import { useGlide } from '../../components/useGlide';
 import { WindowStrip } from '../../components/WindowStrip';
 import type { Translate } from '../../i18n/translator';
 import { useTranslator } from '../../i18n/TranslatorContext';
@@ -47,6 +48,7 @@ function gateLook(screen: GateScreen, t: Translate, retryGate: () => void, resta
 
 /** The update's progress track with its per cent and, once the size is known, the bytes. */
 function GateProgress({ screen, label }: { screen: Extract<GateScreen, { kind: 'updating' }>; label: string }) {
+  const glide = useGlide(screen.pct);
   return (
     <div style={{ width: 300, maxWidth: '100%', display: 'flex', alignItems: 'center', gap: 12 }}>
       <div
@@ -58,7 +60,7 @@ function GateProgress({ screen, label }: { screen: Extract<GateScreen, { kind: '
         aria-valuetext={`${screen.shown}%`}
         style={{ flex: 1, height: 8, borderRadius: 4, background: THEME.raised, border: `1px solid ${GATE_TRACK_EDGE}`, overflow: 'hidden' }}
       >
-        <div style={{ width: `${screen.pct}%`, height: '100%', background: THEME.accent, transition: 'width 200ms' }} />
+        <div style={{ width: `${screen.pct}%`, height: '100%', background: THEME.accent, transition: glide ? 'width 200ms' : undefined }} />
       </div>
       <span data-testid="gate-progress" style={{ fontSize: 12, color: THEME.dim, fontVariantNumeric: 'tabular-nums', whiteSpace: 'nowrap' }}>
         <bdi>{screen.shown}%</bdi>
