@@ -88,6 +88,14 @@ void report(const Download& download, std::uint64_t received, std::uint64_t tota
       downloading_progress(download.plan.id, received, total, bytes_per_sec(received, elapsed)));
 }
 
+// With a digest asked for, every byte is in: what is left is checking the file,
+// so the screen says so while the digest's last part is read.
+void report_verifying(const Download& download) {
+  if (download.progress && download.plan.sha256) {
+    download.progress(InstallProgress{download.plan.id, InstallProgress::Verifying{}});
+  }
+}
+
 DownloadOutcome single_stream(const Download& download, std::uint64_t size) {
   StreamDigest digest;
   const DownloadPlan& plan = download.plan;
@@ -96,7 +104,8 @@ DownloadOutcome single_stream(const Download& download, std::uint64_t size) {
   StreamEnd end = download_single_stream(*download.client, job, download.progress);
   switch (end.kind) {
     case StreamEnd::Kind::done:
-      return {Kind::completed, plan.sha256 ? digest.finish() : std::nullopt, {}};
+      report_verifying(download);
+      return {Kind::completed, plan.sha256 ? digest.finish() : std::nullopt, {}, plan.sha256};
     case StreamEnd::Kind::paused:
       return {Kind::paused, std::nullopt, {}};
     case StreamEnd::Kind::cancelled:
@@ -209,7 +218,8 @@ DownloadOutcome segmented(const Download& download, std::uint64_t size) {
     return failed(fail(download_text::cannot_write(closed.message()), closed.error().os_code));
   }
   remove_resume_file(plan.target);
-  return {Kind::completed, digest ? digest->finish() : std::nullopt, {}};
+  report_verifying(download);
+  return {Kind::completed, digest ? digest->finish() : std::nullopt, {}, plan.sha256};
 }
 
 }  // namespace

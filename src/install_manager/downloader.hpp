@@ -39,7 +39,9 @@
 // interval (so even a fast download reports), on the calling thread;
 // `received` never decreases and counts resumed bytes, except that the single
 // stream started after ignored ranges counts again from 0. There is no final
-// report.
+// downloading report; with plan.sha256 a completed download ends with one
+// verifying report, sent as soon as every byte is written (the digest's last
+// part is read after it).
 //
 // Failure sentences (whole texts): "download failed: {}", "download failed:
 // HTTP {code reason}", "cannot write download: {}", "cannot seek download:
@@ -89,6 +91,9 @@ struct DownloadOutcome {
   std::optional<std::string> sha256;
   // Failed: the sentence (and the system's code where there is one).
   Error error;
+  // Completed with plan.sha256: the verifying report went to the progress
+  // sink once the last byte was written, before the digest's tail was read.
+  bool verifying_reported = false;
 
   bool completed() const { return kind == Kind::completed; }
 };

@@ -68,7 +68,9 @@ Status download_and_verify(std::string_view game_id, const VerifiedDownload& dow
   plan.expected_sha256 = published_digest(download);
   const DownloadOutcome downloaded = run_download(plan, halt, progress, options);
   if (!downloaded.completed()) return outcome_status(downloaded);
-  if (progress) progress(InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
+  if (progress && !downloaded.verifying_reported) {
+    progress(InstallProgress{std::string(game_id), InstallProgress::Verifying{}});
+  }
   auto expected = require_integrity_hash(game_id, download.kind, download.published_sha256);
   if (!expected) return expected.error();
   // The digest taken while downloading, else a full read of the file.

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "download_fixture.hpp"
@@ -132,6 +135,64 @@ TEST_F(DownloadDigest, SegmentedDownloadHashesItsPrefixWhileSegmentsRun) {
     return ended - at > std::chrono::milliseconds(150);
   });
   EXPECT_GE(early, 1) << reads.size() << " reads, none while the segments ran";
+}
+
+// An install says "verifying" as soon as its last byte is written, not once
+// the digest's tail is read: every read of the file after the last byte waits
+// for the verifying report, which must come without it. One verifying report
+// in all, the last one, for a single stream and for segments.
+TEST_F(DownloadDigest, VerifyingIsReportedOnceTheLastByteIsIn) {
+  struct Row {
+    const char* name;
+    std::uint64_t size;
+  };
+  const std::array rows{Row{"single stream", 1'000'000}, Row{"segments", kSegmentedSize}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto [id, path] = row_download(&row - rows.data());
+    DownloadServer server(testing::body_of(row.size, 15));
+    FakeFileOps files;
+    std::mutex mutex;
+    std::condition_variable reported;
+    bool all_in = false, verifying = false;
+    int reads_left_waiting = 0;
+    std::vector<std::string> phases;
+    files.before_each([&, &path = path](const FakeFileOps::Call& call) {
+      if (call.op != Op::read || call.from != path) return;
+      std::unique_lock lock(mutex);
+      if (!all_in || verifying || reads_left_waiting > 0) return;
+      if (!reported.wait_for(lock, std::chrono::seconds(5), [&] { return verifying; })) {
+        ++reads_left_waiting;
+      }
+    });
+    platform::ScopedOverride<platform::FileOps> installed(files);
+    const auto sink = [&](const InstallProgress& report) {
+      std::lock_guard lock(mutex);
+      if (const auto* down = std::get_if<InstallProgress::Downloading>(&report.phase)) {
+        phases.push_back("downloading");
+        all_in = all_in || down->received == down->total;
+      } else if (std::holds_alternative<InstallProgress::Verifying>(report.phase)) {
+        phases.push_back("verifying");
+        verifying = true;
+        reported.notify_all();
+      } else {
+        phases.push_back("other");
+      }
+    };
+    const std::string published = testing::sha256_hex(server.body());
+    const auto parts = library_ / ("." + id + ".parts");
+    const VerifiedDownload download{"download", server.url(),          row.size, published, path,
+                                    parts,      kCorruptPackageMessage};
+
+    const Status verified =
+        download_and_verify(id, download, DownloadControl::following_marks(id), sink, {});
+    ASSERT_TRUE(verified) << verified.message();
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(reads_left_waiting, 0) << "the digest's tail was read before verifying was reported";
+    EXPECT_EQ(std::count(phases.begin(), phases.end(), "verifying"), 1);
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.back(), "verifying");
+  }
 }
 
 // A resumed download hashes from offset 0 again: the earlier run's bytes are
