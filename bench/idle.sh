@@ -31,8 +31,11 @@
 # fixed ports, the bench makes a signed-in profile with it (phone sign-in,
 # bench/signed-in-profile.mjs), and bench/signed-in-scenes.mjs takes, over
 # ZL_BENCH_CPU_S after settling, the CPU of the home at rest (shown and
-# minimised) and of the stream tools' workspace with the demo bridge
-# connected and quiet, then with one live event a second, and the PSS on each;
+# minimised), of the home showing the progress of the large game's download
+# on its card (the demo services serve it at 3 MiB/s, made large enough to
+# last beyond the measuring; cancelled then), and of the stream tools'
+# workspace with the demo bridge connected and quiet, then with one live
+# event a second, and the PSS on each;
 # ZL_BENCH_STREAM_S (default 0: left out) adds the web and main processes'
 # PSS growth over that long a stream at ten events a second. Targets: 2 % of
 # one core at rest, 0.5 % minimised, 5 % above rest for a feed of one event a
@@ -40,7 +43,20 @@
 # (zl-webkit-floor) is then taken on the same signed-in home: the demo
 # launcher's page (ZL_BENCH_DEMO_PAGE, else the page beside the demo launcher)
 # with the page's own stored sign-in and a stand-in shell, shown and
-# minimised, with its PSS. The demo services take their
+# minimised, with its PSS, and likewise on the stream tools' workspace, to
+# which that stand-in opens the page once the home shows (as a press on the
+# sidebar does) and, once the workspace's feed is connected, names it in the
+# page's title, which the bare window shows as its window's: a run whose
+# window does not say so gives no figures. Last, the cold start to the
+# signed-in home, median over ZL_BENCH_RUNS starts of each on fresh folders
+# with an empty cache: ours, the demo launcher on a copy of the signed-in
+# profile, and the bare window on that signed-in page. Both clocks run from
+# the process start to the first grab of its window like a picture of the
+# same program's settled home, taken once before, IDLE_S after its first
+# paint (zl-first-paint with ZL_FIRST_PAINT_LIKE: 97 % of the pixels within
+# 24 levels of it): the home's content drawn, whatever screen (ours' start
+# gate, a loading state) comes first. Target: ours <= 1.1x the bare window.
+# The demo services take their
 # fixed loopback ports (21211 among them): run it where nothing else holds them,
 # for example in a network namespace of its own.
 #
@@ -51,6 +67,8 @@
 #   time to settle after the first paint); ZL_BENCH_CPU_S (default 46, the
 #   time the idle CPU is taken over); ZL_BENCH_PAINT_TIMEOUT_S (default 30);
 #   ZL_BENCH_DEMO_LAUNCHER, ZL_BENCH_STREAM_S (the signed-in screens, above);
+#   ZL_BENCH_PICTURES=<folder> keeps there a grab (PPM) of each contender's
+#   window at the end of its shown CPU and the pictures of the settled homes;
 #   ZL_BENCH_VARIANT="NAME=VALUE ..." adds a third contender: ours with those
 #   environment settings (for example ZOLVEX_WEBVIEW_ACCELERATION=default).
 # Runs itself under xvfb-run when DISPLAY is unset. Installs nginx-light and
@@ -58,6 +76,8 @@
 set -euo pipefail
 # shellcheck source=bench/lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source=bench/signed-in-floor.sh
+source "$(dirname "$0")/signed-in-floor.sh"
 
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
@@ -76,6 +96,10 @@ VARIANT="${ZL_BENCH_VARIANT:-}"
 CPU_S="${ZL_BENCH_CPU_S:-46}"  # the idle CPU is taken over this time after settling
 SETTLE_S=5  # after minimising, before the CPU is taken again
 MIN_CPU_S=20  # long, as one clock tick is already 1/20 % of it
+DOWNLOAD_KIB=3072  # the demo services' rate limit for the large game
+# The large game lasts its install's start, the settling and the measuring, and half a minute more.
+LARGE_MIB=$(( (IDLE_S + CPU_S + 30) * DOWNLOAD_KIB / 1024 ))
+PICTURES="${ZL_BENCH_PICTURES:-}"
 
 for bin in "$LAUNCHER" "$PROBE" "$FLOOR"; do
   [ -x "$bin" ] || { echo "missing $bin: cmake --build ${1:-build} --target $(basename "$bin")" >&2; exit 1; }
@@ -201,6 +225,12 @@ measure() {
   local pss cpu minimised
   pss="$(pss_mib "${pids[@]}")"
   cpu="$(cpu_percent "$ticks_from" "$(cpu_ticks "${pids[@]}")" "$CPU_S")"
+  # With MEASURE_TITLE set, TITLE_SEEN says whether a window of the program carries that title.
+  TITLE_SEEN=""
+  if [ -n "${MEASURE_TITLE:-}" ] && xdotool search --all --pid "$pid" --name "$MEASURE_TITLE" >/dev/null 2>&1; then
+    TITLE_SEEN=1
+  fi
+  [ -z "$PICTURES" ] || "$PROBE" --grab "$pid" "$PICTURES/run$RUN_NO-$name.ppm" || true
   minimise "$pid"
   sleep "$SETTLE_S"
   mapfile -t pids < <(run_pids "$pid" "$run")
@@ -220,7 +250,8 @@ signed_in_scenes() {
   repo="$(cd "$(dirname "$0")/.." && pwd)"
   mkdir -p "$run/home" "$run/config" "$run/data" "$run/cache" "$run/state" "$run/runtime" "$run/games"
   chmod 700 "$run/runtime"
-  node "$repo/tools/demo-services/main.mjs" --games "$run/games" >"$run/services.log" 2>&1 &
+  node "$repo/tools/demo-services/main.mjs" --games "$run/games" --large-mib "$LARGE_MIB" --rate-kib "$DOWNLOAD_KIB" \
+    >"$run/services.log" 2>&1 &
   services=$!
   for _ in $(seq 300); do grep -q '^Ready\.' "$run/services.log" && break; kill -0 "$services" 2>/dev/null || break; sleep 0.1; done
   grep -q '^Ready\.' "$run/services.log" || { cat "$run/services.log" >&2; kill "$services" 2>/dev/null; return 1; }
@@ -229,56 +260,17 @@ signed_in_scenes() {
   local profile=(env -u APPDATA -u LOCALAPPDATA HOME="$run/home" XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data"
     XDG_CACHE_HOME="$run/cache" XDG_STATE_HOME="$run/state" XDG_RUNTIME_DIR="$run/runtime" GIO_USE_NETWORK_MONITOR=base)
   "${profile[@]}" node "$repo/bench/signed-in-profile.mjs" "$1" >&2 &&
-    "${profile[@]}" node "$repo/bench/signed-in-scenes.mjs" "$1" "$control" || status=$?
+    "${profile[@]}" ZL_BENCH_IDLE_S="$IDLE_S" ZL_BENCH_CPU_S="$CPU_S" \
+      node "$repo/bench/signed-in-scenes.mjs" "$1" "$control" || status=$?
   if [ "$status" -eq 0 ] && [ -f "$DEMO_PAGE/index.html" ]; then
-    # In a subshell of its own: a floor that never paints leaves ours' figures.
+    # Each in a subshell of its own: a floor that never paints leaves ours' figures.
     (floor_signed_in_home) || echo "the bare window on the signed-in home could not be measured" >&2
+    (floor_signed_in_workspace) || echo "the bare window on the stream tools' workspace could not be measured" >&2
+    (cold_signed_in_home "$run") || echo "the cold start to the signed-in home could not be measured" >&2
   fi
   kill "$services" 2>/dev/null || true
   wait "$services" 2>/dev/null || true
   return "$status"
-}
-
-# floor_signed_in_home: the bare window on the signed-in home: the demo
-# launcher's page (its hosts are the demo services', running now) with a
-# stand-in for the shell that answers as a shell of a machine without games
-# running whose event bridge (the demo services') is up (every other command
-# null, the update check finding nothing), and
-# the page's own stored sign-in, accepted terms and finished onboarding, so
-# the page opens on the home as ours does on the signed-in profile. Prints
-# floor_home_cpu, floor_home_minimised_cpu and floor_home_pss lines.
-floor_signed_in_home() {
-  local www="$WORK/www-signed-in"
-  mkdir -p "$www"
-  cp -r "$DEMO_PAGE/." "$www/"
-  cat > "$www/zl-bench-shell.js" <<'JS'
-// The demo services' event bridge runs: the shell's bridge commands find it, as ours do.
-const answers = {
-  get_autostart: true, machine_fingerprint: null, running_game_ids: [],
-  ensure_event_bridge_running: 'Event Bridge already reachable on port 21211',
-  wait_for_event_bridge: true, event_bridge_status: true,
-};
-window.__ZOLVEX_IPC__ = {
-  invoke: (command) => Promise.resolve(answers[command] ?? null),
-  listen: () => () => {},
-};
-const stored = {
-  'zolvex.legal.accepted.v1': '2026-08-16',
-  'zolvex.onboarded.v1': '1',
-  'zolvex.session.v1': JSON.stringify({
-    method: 'email', tier: 'none', displayName: 'bench', email: 'bench@example.com', avatarUrl: null,
-    sessionToken: 'demo-bench-session', emailVerified: true, signedInAt: '2026-01-05T09:00:00.000Z',
-    tiktokUsername: null, tiktokNickname: null, tiktokAvatarUrl: null,
-  }),
-};
-for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
-JS
-  sed -i 's|<head>|<head><script src="/zl-bench-shell.js"></script>|' "$www/index.html"
-  grep -q zl-bench-shell "$www/index.html" || { echo "cannot add the shell stand-in to the demo page" >&2; return 1; }
-  # The network state as ours is given it (a namespace with loopback only reads offline).
-  measure floorhome env GIO_USE_NETWORK_MONITOR=base "$FLOOR" "$www" >&2
-  printf 'floor_home_cpu %s\nfloor_home_minimised_cpu %s\nfloor_home_pss %s\n' \
-    "${cpu_floorhome[-1]}" "${min_floorhome[-1]}" "${pss_floorhome[-1]}"
 }
 
 # A proxy nobody listens on: every request of ours that would leave the machine
@@ -335,6 +327,7 @@ for who in ours chromium floor; do medians_of "$who"; done
 DEMO_LAUNCHER="${ZL_BENCH_DEMO_LAUNCHER:-$BUILD_DIR/full-stack/zolvex-launcher}"
 DEMO_PAGE="${ZL_BENCH_DEMO_PAGE:-$(dirname "$DEMO_LAUNCHER")/page}"
 declare -a cpu_floorhome=() min_floorhome=() pss_floorhome=() paint_floorhome=()
+declare -a cpu_floorworkspace=() min_floorworkspace=() pss_floorworkspace=()
 scenes=""
 if [ -x "$DEMO_LAUNCHER" ]; then
   scenes="$(signed_in_scenes "$DEMO_LAUNCHER")" || { echo "the signed-in screens could not be measured" >&2; scenes=""; }
@@ -354,8 +347,28 @@ if [ -n "$scenes" ]; then
   else
     echo "signed-in home: no floor figures (no demo page at $DEMO_PAGE)"
   fi
+  if [ -n "$(figure download_cpu)" ]; then
+    printf 'download progress on the home: %s %% (target <= 5 above rest: rest %s %%)\n' \
+      "$(figure download_cpu)" "$(figure home_cpu)"
+  else
+    echo "download progress on the home: not measured"
+  fi
   printf 'stream tools workspace: idle CPU ours %s %% (target <= 2), PSS %s MiB; one live event a second %s %% (target <= 5 above rest)\n' \
     "$(figure workspace_cpu)" "$(figure workspace_pss)" "$(figure feed_cpu)"
+  if [ -n "$(figure floor_workspace_pss)" ]; then
+    printf 'stream tools workspace: idle CPU floor %s %%, minimised %s %%, PSS %s MiB\n' \
+      "$(figure floor_workspace_cpu)" "$(figure floor_workspace_minimised_cpu)" "$(figure floor_workspace_pss)"
+    awk -v o="$(figure workspace_pss)" -v f="$(figure floor_workspace_pss)" \
+      'BEGIN { printf "ratio stream tools workspace PSS ours/floor %.3f (target <= 1.0)\n", o / f }'
+  else
+    echo "stream tools workspace: no floor figures"
+  fi
+  if [ -n "$(figure cold_home_floor)" ]; then
+    awk -v o="$(figure cold_home_ours)" -v f="$(figure cold_home_floor)" \
+      'BEGIN { printf "cold start to the signed-in home: ours %d ms, bare window %d ms, ratio %.3f (target <= 1.1)\n", o, f, o / f }'
+  else
+    echo "cold start to the signed-in home: not measured"
+  fi
   if [ -n "$(figure stream_pss_start)" ]; then
     awk -v a="$(figure stream_pss_start)" -v b="$(figure stream_pss_end)" -v s="${ZL_BENCH_STREAM_S}" \
       'BEGIN { printf "long stream (%d s at 10 events a second): PSS %.1f -> %.1f MiB, growth %.1f MiB (target < 10)\n", s, a, b, b - a }'

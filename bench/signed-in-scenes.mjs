@@ -4,6 +4,8 @@
 // services running) under WebKit's WebDriver, and on each screen takes the CPU used by the
 // launcher's processes (its process tree) as % of one core, and their summed PSS:
 //   home        the home screen at rest, shown, then minimised (unmapped)
+//   download    the home while the demo services' large game downloads, at their rate limit,
+//               with its card's progress on screen; the download is then cancelled
 //   workspace   the stream tools' workspace with the demo bridge connected and quiet
 //   feed        the same with one live event a second
 //   stream      PSS before and after a long busy stream (ZL_BENCH_STREAM_S at ten events a second)
@@ -13,6 +15,7 @@
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { installFromCatalogue } from '../tests/full-stack/support/steps.mjs';
 import { startDriver } from '../tests/full-stack/support/webdriver.mjs';
 import { profileLeft } from './profile-processes.mjs';
 
@@ -109,6 +112,26 @@ function windows(root, visible) {
   return found;
 }
 
+/** The demo services' large game, whose download lasts as long as its size asks at their rate. */
+const LARGE = 'Sky Harbor';
+
+/**
+ * In the page: whether a download named `title` runs with its progress on screen: a progress bar
+ * of that name is drawn at its middle (the element there is the bar) and the texts above it name
+ * a speed. With `scroll`, the first such bar is scrolled to the middle of its view first when
+ * none is on screen.
+ */
+function downloadOnScreen(title, scroll) {
+  const bars = [...document.querySelectorAll('[role=progressbar]')].filter((bar) => bar.getAttribute('aria-label') === title);
+  const onScreen = (bar) => {
+    const box = bar.getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return box.width > 0 && hit !== null && bar.contains(hit);
+  };
+  if (scroll && bars.length > 0 && !bars.some(onScreen)) bars[0].scrollIntoView({ block: 'center' });
+  return bars.some((bar) => onScreen(bar) && /\/s\b/.test(bar.parentElement?.innerText ?? ''));
+}
+
 const rate = (perSecond) => fetch(`${control}/live-rate/${perSecond}`, { method: 'POST' });
 const say = (name, value) => console.log(`${name} ${value}`);
 
@@ -128,6 +151,18 @@ try {
     say('home_minimised_cpu', await cpu(driver.pid, MIN_CPU_S, 'home minimised'));
     for (const w of shown) execFileSync('xdotool', ['windowmap', w]);
     await sleep(3000);
+
+    await installFromCatalogue(s, { shot: async () => {} }, LARGE);
+    await s.waitFor(downloadOnScreen, { args: [LARGE, true], timeout: 60_000, what: `${LARGE}'s download on the home` });
+    await sleep(SETTLE_S * 1000);
+    const downloading = await cpu(driver.pid, CPU_S, 'home with a download');
+    if (await s.execute(downloadOnScreen, LARGE, false)) say('download_cpu', downloading);
+    else console.error(`download: ${LARGE}'s download was not running on screen to the end of the measuring: no figure`);
+    await s.clickOn('[data-nav="downloads"]', null);
+    await s.clickOn('button', 'Cancel download', { near: LARGE });
+    await s.waitFor((title) => !document.querySelector(`[role=progressbar][aria-label="${title}"]`), {
+      args: [LARGE], what: `${LARGE}'s download cancelled`,
+    });
 
     await s.clickOn('[data-nav="tools"]', null);
     await s.find('[data-feed-connected="1"]', null, { timeout: 60_000 });

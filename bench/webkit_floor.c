@@ -76,6 +76,9 @@ int main(int argc, char **argv) {
   gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
   gtk_container_add(GTK_CONTAINER(window), view);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
+  /* The page's title becomes the window's: a stand-in shell's only way to tell the bench
+   * which screen the page reached. */
+  g_object_bind_property(view, "title", window, "title", G_BINDING_DEFAULT);
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "zolvex://app/index.html");
   gtk_widget_show_all(window);
   gtk_main();
