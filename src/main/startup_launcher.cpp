@@ -1,5 +1,6 @@
 #include "main/startup_launcher.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "main/startup_handlers.hpp"
 #include "main/startup_hooks.hpp"
 #include "platform/file_size_signal.hpp"
+#include "platform/free_heap.hpp"
 #include "platform/known_folders.hpp"
 #include "platform/private_folder.hpp"
 #include "shell/shell.hpp"
@@ -23,6 +25,9 @@
 namespace zl::startup {
 
 namespace {
+
+// By then the page has loaded its files and the start's first answers are in.
+constexpr auto kStartSettled = std::chrono::seconds(15);
 
 int fatal(const std::string& text) {
   std::fprintf(stderr, "error while running Zolvex Larkspin launcher: %s\n", text.c_str());
@@ -96,6 +101,9 @@ int launcher_main(const std::vector<std::string>& args) {
   });
   if (auto started = shell.value()->start(); !started)
     return fatal("setup hook failed: " + started.message());
+  // The heap keeps the pages of what the start freed (the page's files on their way, the
+  // first answers) for later use; once the start has settled they go back to the system.
+  core::runtime().run_after(kStartSettled, [] { platform::release_free_heap(); });
   return shell.value()->run();
 }
 
