@@ -19,7 +19,22 @@ long long resident_bytes() {
   return resident * ::sysconf(_SC_PAGESIZE);
 }
 
+// AddressSanitizer's allocator keeps freed blocks in quarantine and answers no trim.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerAllocator = true;
+#else
+constexpr bool kSanitizerAllocator = false;
+#endif
+#else
+constexpr bool kSanitizerAllocator = false;
+#endif
+
 TEST(release_free_heap, gives_back_the_pages_of_blocks_freed_below_a_block_still_held) {
+  if (kSanitizerAllocator)
+    GTEST_SKIP() << "the sanitizer's allocator does not give pages back on a trim";
   // 64 MiB of small blocks, each written, then one block above them that stays: freeing the
   // small ones leaves their pages with the heap, as the top of the heap is still in use.
   constexpr std::size_t kBlock = 16 * 1024, kBlocks = 4096;
