@@ -10,8 +10,10 @@ namespace {
 // The runtime whose worker (or stand-in) the current thread is, if any.
 thread_local const Runtime* current_worker_of = nullptr;
 
-// How often a stand-in looks whether its wait has ended.
-constexpr auto kStandInPoll = std::chrono::milliseconds(20);
+// How often an idle stand-in looks whether its wait has ended. A task wakes it at once; with
+// none, a stand-in whose wait is over ends within this time (meanwhile it serves the pool as
+// a worker would). Long, as a download keeps nine of them for its whole run.
+constexpr auto kStandInPoll = std::chrono::seconds(1);
 
 }  // namespace
 

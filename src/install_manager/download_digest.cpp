@@ -10,13 +10,10 @@
 #include "platform/file_ops.hpp"
 
 namespace zl::install {
-namespace {
-
-// How often the reading job looks at the segments' positions while it has
-// caught up with them.
-constexpr auto kFollowInterval = std::chrono::milliseconds(5);
-
-}  // namespace
+std::chrono::milliseconds next_follow_wait(std::chrono::milliseconds last, std::uint64_t brought) {
+  if (brought >= kDigestReadBlock) return kShortestFollowWait;
+  return std::min(last * 2, kLongestFollowWait);
+}
 
 void StreamDigest::restart() { hash_ = Sha256::start(); }
 
@@ -71,9 +68,9 @@ void PrefixDigest::stop(State state) {
 }
 
 // True when there may be more to read; false once abandoned.
-bool PrefixDigest::wait_for_more() {
+bool PrefixDigest::wait_for_more(std::chrono::milliseconds wait) {
   std::unique_lock lock(mutex_);
-  wake_.wait_for(lock, kFollowInterval, [this] { return state_.load() != State::following; });
+  wake_.wait_for(lock, wait, [this] { return state_.load() != State::following; });
   return state_.load() != State::abandoned;
 }
 
@@ -85,6 +82,8 @@ std::optional<std::string> PrefixDigest::follow() {
   if (!file) return std::nullopt;
   std::vector<char> buffer(kDigestReadBlock);
   std::uint64_t hashed = 0;
+  std::uint64_t caught_up_at = 0;  // what was hashed when it last caught up
+  std::chrono::milliseconds wait = kShortestFollowWait;
   for (;;) {
     const State state = state_.load();
     if (state == State::abandoned) return std::nullopt;
@@ -100,7 +99,9 @@ std::optional<std::string> PrefixDigest::follow() {
       continue;
     }
     if (state == State::finishing) break;
-    if (!wait_for_more()) return std::nullopt;
+    wait = next_follow_wait(wait, hashed - caught_up_at);
+    caught_up_at = hashed;
+    if (!wait_for_more(wait)) return std::nullopt;
   }
   // A file longer than its size is not the download that was hashed.
   char extra = 0;

@@ -16,6 +16,7 @@
 // caller then reads the whole file as before, with that read's errors.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,17 @@
 #include "install_manager/package_digest.hpp"
 
 namespace zl::install {
+
+// How long the reading job waits, once it has caught up with the segments, before it looks
+// again: doubled after each wait that brought less than a read block, up to the longest; a
+// wait that brought a block or more starts over at the shortest. A fast download is followed
+// closely, a slow one is read a block or so at a time instead of two hundred times a second;
+// either way the job is woken at once when the last segment ends, and what is left to hash
+// then is about a block.
+inline constexpr std::chrono::milliseconds kShortestFollowWait{5};
+inline constexpr std::chrono::milliseconds kLongestFollowWait{160};
+// The wait after one of `last` that brought `brought` bytes to hash.
+std::chrono::milliseconds next_follow_wait(std::chrono::milliseconds last, std::uint64_t brought);
 
 // Used by the one thread that writes the stream.
 class StreamDigest {
@@ -66,7 +78,7 @@ class PrefixDigest {
   enum class State { following, finishing, abandoned };
 
   std::optional<std::string> follow();
-  bool wait_for_more();
+  bool wait_for_more(std::chrono::milliseconds wait);
   void stop(State state);
 
   std::filesystem::path file_;

@@ -1,6 +1,7 @@
 #include "core/runtime.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -81,6 +82,37 @@ TEST(RuntimeTest, TaskWaitsForABlockingJob) {
   ASSERT_EQ(task.wait_for(kGenerous), std::future_status::ready);
   EXPECT_EQ(task.get(), 5);
   EXPECT_FALSE(runtime.on_worker_thread());
+}
+
+// The times the calling thread has gone to sleep so far.
+long sleeps_of_this_thread() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
+// While the only worker waits in block_in_place, its stand-in is the one thread that takes
+// tasks; with nothing to run it sleeps until there is, instead of waking to look whether
+// the wait is over (a download's nine waits would otherwise wake the process hundreds of
+// times a second).
+TEST(RuntimeTest, AnIdleStandInDoesNotWake) {
+  Runtime runtime(RuntimeOptions{.worker_threads = 1});
+  std::promise<void> release;
+  auto waiting = runtime.spawn_future([&runtime, released = release.get_future()] {
+    runtime.block_in_place([&] { released.wait(); });
+  });
+  auto probe = [] { return std::pair(std::this_thread::get_id(), sleeps_of_this_thread()); };
+  auto before = runtime.spawn_future(probe);
+  ASSERT_EQ(before.wait_for(kGenerous), std::future_status::ready);
+  const auto [thread, slept_before] = before.get();
+  std::this_thread::sleep_for(400ms);
+  auto after = runtime.spawn_future(probe);
+  ASSERT_EQ(after.wait_for(kGenerous), std::future_status::ready);
+  const auto [same_thread, slept_after] = after.get();
+  ASSERT_EQ(same_thread, thread);  // the stand-in both times: the worker is still waiting
+  EXPECT_LE(slept_after - slept_before, 3);
+  release.set_value();
+  ASSERT_EQ(waiting.wait_for(kGenerous), std::future_status::ready);
 }
 
 TEST(RuntimeTest, AFailingTaskLeavesThePoolWorking) {

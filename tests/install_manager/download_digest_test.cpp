@@ -3,6 +3,8 @@
 // taken without reading a single stream back and while segments still run,
 // and given up (the check then reads the whole file, with that read's error
 // sentences) when the hasher's own reads fail.
+#include "install_manager/download_digest.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -290,6 +292,40 @@ TEST_F(DownloadDigest, HasherFailuresFallBackToTheFullRead) {
       EXPECT_EQ(verified.message(), row.answer);
     }
     EXPECT_EQ(calls_on(files, Op::open_read, path), row.opens_of_the_file);
+  }
+}
+
+}  // namespace
+}  // namespace zl::install
+
+namespace zl::install {
+namespace {
+
+// The reading job's wait once it has caught up: a download that brings less than a block per
+// wait is looked at less and less often (a few MiB a second no longer wakes it two hundred
+// times a second), one that brings a block or more is followed closely again.
+TEST(FollowWait, LengthensWhileLittleArrivesAndShortensWhenABlockDoes) {
+  using std::chrono::milliseconds;
+  struct Row {
+    const char* name;
+    milliseconds last;
+    std::uint64_t brought;
+    milliseconds next;
+  };
+  const std::array rows{
+      Row{"nothing came: twice as long", kShortestFollowWait, 0, kShortestFollowWait * 2},
+      Row{"less than a block: twice as long", milliseconds(40), kDigestReadBlock - 1,
+          milliseconds(80)},
+      Row{"little at the longest: stays", kLongestFollowWait, 4096, kLongestFollowWait},
+      Row{"near the longest: not past it", kLongestFollowWait - milliseconds(1), 0,
+          kLongestFollowWait},
+      Row{"a block: the shortest again", kLongestFollowWait, kDigestReadBlock, kShortestFollowWait},
+      Row{"many blocks: the shortest", milliseconds(20), 64 * kDigestReadBlock,
+          kShortestFollowWait},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(next_follow_wait(row.last, row.brought), row.next);
   }
 }
 
