@@ -335,18 +335,23 @@ else
   echo "no demo launcher with the automation switch at $DEMO_LAUNCHER: the signed-in screens are left out" >&2
 fi
 figure() { awk -v k="$1" '$1 == k { print $2 }' <<<"$scenes"; }
+# floor_figures <screen> <figure prefix> <line when missing>: the bare window's figures on a
+# signed-in screen and its PSS ratio against ours.
+floor_figures() {
+  if [ -n "$(figure "floor_$2_pss")" ]; then
+    printf '%s: idle CPU floor %s %%, minimised %s %%, PSS %s MiB\n' "$1" \
+      "$(figure "floor_$2_cpu")" "$(figure "floor_$2_minimised_cpu")" "$(figure "floor_$2_pss")"
+    awk -v o="$(figure "$2_pss")" -v f="$(figure "floor_$2_pss")" -v s="$1" \
+      'BEGIN { printf "ratio %s PSS ours/floor %.3f (target <= 1.0)\n", s, o / f }'
+  else
+    echo "$3"
+  fi
+}
 printf 'load at the end %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 if [ -n "$scenes" ]; then
   printf 'signed-in home: idle CPU ours %s %% (target <= 2), minimised %s %% (target <= 0.5), PSS %s MiB\n' \
     "$(figure home_cpu)" "$(figure home_minimised_cpu)" "$(figure home_pss)"
-  if [ -n "$(figure floor_home_pss)" ]; then
-    printf 'signed-in home: idle CPU floor %s %%, minimised %s %%, PSS %s MiB\n' \
-      "$(figure floor_home_cpu)" "$(figure floor_home_minimised_cpu)" "$(figure floor_home_pss)"
-    awk -v o="$(figure home_pss)" -v f="$(figure floor_home_pss)" \
-      'BEGIN { printf "ratio signed-in home PSS ours/floor %.3f (target <= 1.0)\n", o / f }'
-  else
-    echo "signed-in home: no floor figures (no demo page at $DEMO_PAGE)"
-  fi
+  floor_figures "signed-in home" home "signed-in home: no floor figures (no demo page at $DEMO_PAGE)"
   if [ -n "$(figure download_cpu)" ]; then
     printf 'download progress on the home: %s %% (target <= 5 above rest: rest %s %%)\n' \
       "$(figure download_cpu)" "$(figure home_cpu)"
@@ -355,14 +360,7 @@ if [ -n "$scenes" ]; then
   fi
   printf 'stream tools workspace: idle CPU ours %s %% (target <= 2), PSS %s MiB; one live event a second %s %% (target <= 5 above rest)\n' \
     "$(figure workspace_cpu)" "$(figure workspace_pss)" "$(figure feed_cpu)"
-  if [ -n "$(figure floor_workspace_pss)" ]; then
-    printf 'stream tools workspace: idle CPU floor %s %%, minimised %s %%, PSS %s MiB\n' \
-      "$(figure floor_workspace_cpu)" "$(figure floor_workspace_minimised_cpu)" "$(figure floor_workspace_pss)"
-    awk -v o="$(figure workspace_pss)" -v f="$(figure floor_workspace_pss)" \
-      'BEGIN { printf "ratio stream tools workspace PSS ours/floor %.3f (target <= 1.0)\n", o / f }'
-  else
-    echo "stream tools workspace: no floor figures"
-  fi
+  floor_figures "stream tools workspace" workspace "stream tools workspace: no floor figures"
   if [ -n "$(figure cold_home_floor)" ]; then
     awk -v o="$(figure cold_home_ours)" -v f="$(figure cold_home_floor)" \
       'BEGIN { printf "cold start to the signed-in home: ours %d ms, bare window %d ms, ratio %.3f (target <= 1.1)\n", o, f, o / f }'
