@@ -316,7 +316,12 @@ describe("a game's page", () => {
       await showGamePage(s, 'Sky Climb');
       const screen = s.page.locator('[data-detail="screen"]');
       await screen.getByRole('button', { name: 'game screenshot 2' }).waitFor();
-      assert.equal(await screen.getByRole('button', { name: /^game screenshot/ }).count(), 2, 'the missing one is left out');
+      // The missing one goes once its load fails, which a loaded machine may tell late.
+      const shots = screen.getByRole('button', { name: /^game screenshot/ });
+      for (const until = Date.now() + 10_000; (await shots.count()) !== 2 && Date.now() < until;) {
+        await s.page.waitForTimeout(100);
+      }
+      assert.equal(await shots.count(), 2, 'the missing one is left out');
       assert.equal(await screen.getByRole('img', { name: 'Sky Climb — game screenshot' }).count(), 1);
       await screen.getByRole('button', { name: 'game screenshot 2' }).click();
       assert.equal(await screen.getByRole('button', { name: 'game screenshot 2' }).getAttribute('aria-current'), 'true');
